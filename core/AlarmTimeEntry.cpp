@@ -17,7 +17,9 @@ std::int32_t ClampHour(std::int32_t hour, bool twelveHour) {
     return std::clamp(hour, 0, twelveHour ? 12 : 23);
 }
 
-std::int32_t ClampMinute(std::int32_t minute) { return std::clamp(minute, 0, 59); }
+std::int32_t ClampMinute(std::int32_t minute) {
+    return std::clamp(minute, 0, 59);
+}
 
 } // namespace
 
@@ -30,7 +32,8 @@ AlarmEntry AlarmTimeToEntry(std::int32_t time, bool twelveHour, std::uint8_t& fl
     if (twelveHour) {
         const bool pm = hour >= 12;
         entry.AmPmCaption = pm ? "PM" : "AM";
-        flags = static_cast<std::uint8_t>(pm ? (flags | ClockState::CustomAlarmPm) : (flags & ~ClockState::CustomAlarmPm));
+        flags = static_cast<std::uint8_t>(pm ? (flags | ClockState::CustomAlarmPm)
+                                             : (flags & ~ClockState::CustomAlarmPm));
         if (hour == 0)
             hour = 12;
         else if (hour > 12)
@@ -41,8 +44,8 @@ AlarmEntry AlarmTimeToEntry(std::int32_t time, bool twelveHour, std::uint8_t& fl
     return entry;
 }
 
-std::optional<std::int32_t> EntryToAlarmTime(std::string_view hourText, std::string_view minuteText, bool twelveHour,
-                                             bool pm) {
+std::optional<std::int32_t> EntryToAlarmTime(std::string_view hourText, std::string_view minuteText,
+                                             bool twelveHour, bool pm) {
     const auto enteredHour = TextToInt(hourText);
     const auto enteredMinute = TextToInt(minuteText);
     if (!enteredHour || !enteredMinute)

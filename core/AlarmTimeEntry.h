@@ -24,8 +24,8 @@ AlarmEntry AlarmTimeToEntry(std::int32_t time, bool twelveHour, std::uint8_t& fl
 
 // The stored time that the entry stands for, or nothing while either text does
 // not convert.
-std::optional<std::int32_t> EntryToAlarmTime(std::string_view hourText, std::string_view minuteText, bool twelveHour,
-                                             bool pm);
+std::optional<std::int32_t> EntryToAlarmTime(std::string_view hourText, std::string_view minuteText,
+                                             bool twelveHour, bool pm);
 
 // Tidies a field when the user leaves it; text that does not convert counts as 0.
 std::string NormalizeHourEntry(std::string_view hourText, bool twelveHour);

@@ -7,10 +7,13 @@ namespace {
 // 32-bit arithmetic that wraps like the two's-complement hardware it was
 // written for, without signed overflow in C++.
 std::int32_t Wrap(std::uint32_t bits) {
-    return bits <= INT32_MAX ? static_cast<std::int32_t>(bits)
-                             : static_cast<std::int32_t>(static_cast<std::int64_t>(bits) - (std::int64_t{1} << 32));
+    return bits <= INT32_MAX
+               ? static_cast<std::int32_t>(bits)
+               : static_cast<std::int32_t>(static_cast<std::int64_t>(bits) - (std::int64_t{1} << 32));
 }
-std::uint32_t Bits(std::int32_t value) { return static_cast<std::uint32_t>(value); }
+std::uint32_t Bits(std::int32_t value) {
+    return static_cast<std::uint32_t>(value);
+}
 
 } // namespace
 
