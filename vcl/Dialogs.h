@@ -1,0 +1,141 @@
+#pragma once
+
+// The colour and open-file dialogs. Both run Qt's own (not the desktop's)
+// dialogs, which write nothing to disk once TApplication::Initialize has run.
+//
+// Tests: an answer queued with QueueAnswer is taken by the next Execute of that
+// dialog kind instead of showing the dialog; LastRequest tells what the last
+// Execute opened (or would have opened) the dialog with.
+
+#include "Classes.h"
+#include "Graphics.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum TColorDialogOption : unsigned {
+    cdFullOpen = 0x01,
+    cdPreventFullOpen = 0x02,
+    cdShowHelp = 0x04,
+    cdSolidColor = 0x08,
+    cdAnyColor = 0x10,
+};
+using TColorDialogOptions = unsigned;
+
+// The colour-choice dialog. CustomColors holds up to sixteen entries
+// "ColorA=6699CC" .. "ColorP=FFFFFF": key "Color" plus a letter A to P, value
+// six hex digits of the 0x00BBGGRR value. Missing or malformed entries are
+// white. The dialog opens with them as its custom colours; after OK they hold
+// the custom colours as the user left them, in the same form, sixteen entries.
+// They live in this object only. Qt's dialog always shows its custom colours
+// and all its basic colours, so cdFullOpen and cdAnyColor need nothing more.
+class TColorDialog : public TComponent {
+public:
+    explicit TColorDialog(TComponent* Owner);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor Color) { color_ = Color; }
+    const std::vector<std::string>& CustomColors() const { return customColors_; }
+    void SetCustomColors(std::vector<std::string> Colors) { customColors_ = std::move(Colors); }
+    TColorDialogOptions Options() const { return options_; }
+    void SetOptions(TColorDialogOptions Options) { options_ = Options; }
+
+    // Modal. true = OK, and Color is the chosen colour; false = cancelled,
+    // nothing changed.
+    bool Execute();
+
+    // The sixteen custom colours as 0x00BBGGRR values, from CustomColors.
+    std::vector<TColor> CustomColorValues() const;
+
+    struct Request {
+        TColor Color;
+        std::vector<TColor> CustomColors;
+        TColorDialogOptions Options;
+    };
+    // nullopt = cancel; a colour = OK with that colour.
+    static void QueueAnswer(std::optional<TColor> Answer);
+    static void ClearQueuedAnswers();
+    static std::size_t QueuedAnswers();
+    static std::optional<Request> LastRequest();
+
+private:
+    TColor color_ = clBlack;
+    std::vector<std::string> customColors_;
+    TColorDialogOptions options_ = 0;
+};
+
+enum TOpenOption : unsigned {
+    ofReadOnly = 0x1,
+    ofOverwritePrompt = 0x2,
+    ofHideReadOnly = 0x4,
+    ofNoChangeDir = 0x8,
+    ofAllowMultiSelect = 0x10,
+    ofPathMustExist = 0x20,
+    ofFileMustExist = 0x40,
+    ofEnableSizing = 0x80,
+};
+using TOpenOptions = unsigned;
+
+// The open-file dialog. Filter is "Description|patterns|Description|patterns"
+// with patterns separated by ';' and matched whatever their letter case;
+// "*.*" lists every file. FilterIndex (from 1) selects the filter it opens with
+// and becomes the filter of the last confirmed use.
+//
+// Where it opens: a FileName with a directory part opens in that directory with
+// the file selected; otherwise InitialDir (when set) with FileName as the name.
+// Both may be DOS paths ("X:\dir\file"), which are mapped into the Wine prefix.
+// After OK FileName is the chosen file's full path. ofFileMustExist admits only
+// existing files. Qt's dialog has no read-only box and can always be resized:
+// ofHideReadOnly and ofEnableSizing need nothing more.
+class TOpenDialog : public TComponent {
+public:
+    explicit TOpenDialog(TComponent* Owner);
+
+    const std::string& FileName() const { return fileName_; }
+    void SetFileName(const std::string& FileName) { fileName_ = FileName; }
+    const std::string& InitialDir() const { return initialDir_; }
+    void SetInitialDir(const std::string& Dir) { initialDir_ = Dir; }
+    const std::string& Filter() const { return filter_; }
+    void SetFilter(const std::string& Filter) { filter_ = Filter; }
+    int FilterIndex() const { return filterIndex_; }
+    void SetFilterIndex(int Index) { filterIndex_ = Index; }
+    TOpenOptions Options() const { return options_; }
+    void SetOptions(TOpenOptions Options) { options_ = Options; }
+    // Empty: "Open".
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& Title) { title_ = Title; }
+
+    // Modal. true = OK (FileName and FilterIndex updated); false = cancelled.
+    bool Execute();
+
+    struct Request {
+        std::string Directory;                // native directory the dialog opens in ("" = current)
+        std::string SelectedFile;             // name (or native path) preselected, may be ""
+        std::vector<std::string> NameFilters; // Qt form: "Wave files (*.wav) (*.WAV)"
+        int FilterIndex;                      // from 1, within NameFilters
+        bool FileMustExist;
+        std::string Title;
+    };
+    // What Execute opens the dialog with, from the current properties.
+    Request MakeRequest() const;
+
+    // nullopt = cancel; a path = OK with that file (FilterIndex: the filter the
+    // user left selected, 0 = unchanged).
+    static void QueueAnswer(std::optional<std::string> FileName, int FilterIndex = 0);
+    static void ClearQueuedAnswers();
+    static std::size_t QueuedAnswers();
+    static std::optional<Request> LastRequest();
+
+private:
+    std::string fileName_;
+    std::string initialDir_;
+    std::string filter_;
+    int filterIndex_ = 1;
+    TOpenOptions options_ = ofHideReadOnly | ofEnableSizing;
+    std::string title_;
+};
+
+// Splits a "Description|patterns|..." filter into Qt name filters
+// "Description (patterns)", patterns separated by spaces; "*.*" becomes "*".
+std::vector<std::string> ParseOpenFilter(const std::string& Filter);

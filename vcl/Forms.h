@@ -1,0 +1,177 @@
+#pragma once
+
+// Forms (top-level windows) and the application object.
+
+#include "Controls.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+
+class QApplication;
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TFormStyle { fsNormal, fsStayOnTop };
+// poDefaultPosOnly: the form's design position is never used; the form is
+// placed at the desktop's next default place for a new window (a cascade from
+// the top-left of the work area) when it is made.
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// A top-level window (a QWidget with no parent, named after the form).
+//
+// A form is built in two steps: the derived class's constructor builds the
+// components from its form description, then AfterConstruction (called by
+// TApplication::CreateForm) places the window, runs OnCreate and shows the form
+// when its description marked it Visible. Until then SetVisible/Show only
+// record the wish.
+//
+// Close runs OnClose with Action = caHide. caNone keeps the form open; on the
+// application's main form any other action ends the application (the message
+// loop stops); on another form caHide and caFree hide it, caMinimize minimises.
+// An exception in OnClose is shown and the form stays open.
+//
+// OnShow and OnHide run on every change of visibility made by the program.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* Owner);
+    ~TForm() override;
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle Style);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle Style);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition Position);
+
+    // The window title. On this desktop the main form's title is also the text
+    // of the application's taskbar entry.
+    std::string Caption() const;
+    void SetCaption(const std::string& Caption);
+
+    bool Visible() const override;
+    void SetVisible(bool Visible) override;
+    // Shows the form and brings it to the front.
+    void Show();
+    void Hide() { SetVisible(false); }
+    void Close();
+
+    void SetClientWidth(int Width) { SetWidth(Width); }
+    void SetClientHeight(int Height) { SetHeight(Height); }
+
+    // false: the window system never gives this window the focus, also not when
+    // it is mapped again (a strip beside the window the user types in).
+    bool AcceptsFocus() const { return acceptsFocus_; }
+    void SetAcceptsFocus(bool Accepts);
+
+    // Ends the construction: places the window, runs OnCreate (an exception goes
+    // to the exception box), shows the form if it was marked Visible.
+    virtual void AfterConstruction();
+    bool Loading() const { return loading_; }
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TCloseEvent OnClose;
+
+protected:
+    void ApplyColor() override;
+
+private:
+    friend class FormWindow;
+    void ApplyWindowFlags();
+    void PlaceAtDefaultPosition();
+    // Called by the window on a close request; true when the window may close.
+    bool HandleCloseRequest();
+    void HandleShowHide(bool Shown);
+    void HandleRightRelease(int ScreenX, int ScreenY);
+
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TFormStyle formStyle_ = fsNormal;
+    TPosition position_ = poDesigned;
+    bool acceptsFocus_ = true;
+    bool loading_ = true;
+    bool visibleWish_ = false;
+    bool designPosSet_ = false;
+    int designLeft_ = 0;
+    int designTop_ = 0;
+    friend class TControl;
+};
+
+using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
+
+// The application object. `Application` is the one the program uses; a test may
+// make its own TApplication, which stands in for `Application` until it is
+// destroyed (it then destroys its forms, and the QApplication if it made it).
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Makes the QApplication (unless one exists) with no settings file of Qt's
+    // own (QSettings point at /dev/null, so Qt's dialogs write nothing), windows
+    // that do not end the program by closing, and the fonts the forms ask for
+    // ("Arial", "MS Sans Serif") resolved to metric-compatible faces.
+    void Initialize();
+
+    // What the application calls itself: the caption of the exception box. It
+    // is not given to Qt (an application display name would be appended to
+    // every window title); the taskbar shows the main form's caption.
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& Title) { title_ = Title; }
+
+    // Creates a form owned by the application: Reference is set as soon as the
+    // form's components exist and before its OnCreate runs. The first form
+    // created becomes the main form.
+    template <class T> void CreateForm(T*& Reference) {
+        Reference = nullptr;
+        T* form = new T(this); // owned by the application from here on
+        Reference = form;
+        FormConstructed(form);
+    }
+
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main form and runs the message loop until the main form closes
+    // (or Terminate). Returns at once when the application has already ended.
+    void Run();
+    // Ends the message loop (or the next Run).
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    void ProcessMessages();
+
+    // The standard exception box: a modal error box with the exception's text.
+    // When OnException is set it runs instead. Only one box is open at a time:
+    // exceptions raised while it is open (from other timers or events) are
+    // counted in SuppressedExceptions and not shown, so a handler that keeps
+    // failing cannot stack boxes without end.
+    void ShowException(const std::exception& E);
+    TExceptionEvent OnException;
+    int ExceptionsShown() const { return exceptionsShown_; }
+    int SuppressedExceptions() const { return suppressedExceptions_; }
+
+private:
+    void FormConstructed(TForm* Form);
+
+    TApplication* previous_;
+    std::unique_ptr<QApplication> ownQApp_;
+    std::string title_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+    bool boxOpen_ = false;
+    int exceptionsShown_ = 0;
+    int suppressedExceptions_ = 0;
+};
+
+extern TApplication* Application;
+
+// Runs a handler so that no exception leaves it: an exception goes to
+// Application->ShowException. Every event the layer raises runs through this.
+void CallHandler(const std::function<void()>& Handler);
+
+template <class Event, class... Args> void CallEvent(const Event& Handler, Args&&... args) {
+    if (Handler)
+        CallHandler([&] { Handler(std::forward<Args>(args)...); });
+}
