@@ -92,12 +92,18 @@ protected:
     bool PopupAt(int ScreenX, int ScreenY);
 
     friend class TWinControl;
+    friend class LabelWidget;
+    friend class ImageWidget;
+    friend class FormWindow;
 
 private:
     void FontChanged();
 
     QPointer<QWidget> widget_;
+    QPointer<QObject> resizeWatcher_;
     TWinControl* parent_ = nullptr;
+    bool visible_ = true;
+    bool enabled_ = true;
     TColor color_ = clBtnFace;
     bool parentColor_ = true;
     TFont font_;
@@ -132,7 +138,6 @@ protected:
     void ApplyFont() override;
     // Re-chains Qt's focus order from the children's TabOrder values.
     void UpdateTabOrder();
-    void ResizeAlignedChildren();
 
     friend class TControl;
 

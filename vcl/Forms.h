@@ -168,10 +168,13 @@ private:
 extern TApplication* Application;
 
 // Runs a handler so that no exception leaves it: an exception goes to
-// Application->ShowException. Every event the layer raises runs through this.
-void CallHandler(const std::function<void()>& Handler);
+// Application->ShowException and the result is false. Every event the layer
+// raises runs through this.
+bool CallHandler(const std::function<void()>& Handler);
 
-template <class Event, class... Args> void CallEvent(const Event& Handler, Args&&... args) {
-    if (Handler)
-        CallHandler([&] { Handler(std::forward<Args>(args)...); });
+// Runs an event's handler, when one is set, through CallHandler.
+template <class Event, class... Args> bool CallEvent(const Event& Handler, Args&&... args) {
+    if (!Handler)
+        return true;
+    return CallHandler([&] { Handler(std::forward<Args>(args)...); });
 }

@@ -50,7 +50,8 @@ private:
     void SyncAction();
 
     QPointer<QAction> action_;
-    QPointer<QMenu> menu_; // set on the root item of a pop-up menu
+    QPointer<QMenu> menu_;  // the menu this item's items are in
+    bool ownsMenu_ = false; // false for the root item of a TPopupMenu
     TMenuItem* parentItem_ = nullptr;
     std::vector<TMenuItem*> items_;
     std::string caption_;

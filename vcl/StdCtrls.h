@@ -105,4 +105,7 @@ public:
     void Click();
 
     TNotifyEvent OnClick;
+
+protected:
+    void ApplyColor() override;
 };

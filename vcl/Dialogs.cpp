@@ -1,0 +1,254 @@
+#include "Dialogs.h"
+
+#include "DosPath.h"
+#include "Forms.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <cctype>
+#include <cstdio>
+#include <deque>
+
+namespace {
+
+constexpr int kCustomColorCount = 16;
+constexpr TColor kDefaultCustomColor = 0xFFFFFF;
+
+struct OpenAnswer {
+    std::optional<std::string> fileName;
+    int filterIndex;
+};
+
+std::deque<std::optional<TColor>>& ColorAnswers() {
+    static std::deque<std::optional<TColor>> answers;
+    return answers;
+}
+
+std::optional<TColorDialog::Request>& LastColorRequest() {
+    static std::optional<TColorDialog::Request> request;
+    return request;
+}
+
+std::deque<OpenAnswer>& OpenAnswers() {
+    static std::deque<OpenAnswer> answers;
+    return answers;
+}
+
+std::optional<TOpenDialog::Request>& LastOpenRequest() {
+    static std::optional<TOpenDialog::Request> request;
+    return request;
+}
+
+// "ColorA=6699CC": the slot (0 for A .. 15 for P) and the 0x00BBGGRR value.
+std::optional<std::pair<int, TColor>> ParseCustomColor(const std::string& entry) {
+    const std::size_t equals = entry.find('=');
+    if (equals != 6)
+        return std::nullopt;
+    std::string key = entry.substr(0, 5);
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const int slot = std::toupper(static_cast<unsigned char>(entry[5])) - 'A';
+    if (key != "color" || slot < 0 || slot >= kCustomColorCount)
+        return std::nullopt;
+    const std::string digits = entry.substr(equals + 1);
+    if (digits.empty() || digits.size() > 6)
+        return std::nullopt;
+    TColor value = 0;
+    for (char c : digits) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
+        const int lower = std::tolower(static_cast<unsigned char>(c));
+        value = value * 16 + static_cast<TColor>(std::isdigit(lower) ? lower - '0' : lower - 'a' + 10);
+    }
+    return std::make_pair(slot, value);
+}
+
+std::string FormatCustomColor(int slot, TColor value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "Color%c=%06X", 'A' + slot, value & 0xFFFFFFu);
+    return text;
+}
+
+QWidget* DialogParent() {
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+TColorDialog::TColorDialog(TComponent* Owner) : TComponent(Owner) {}
+
+std::vector<TColor> TColorDialog::CustomColorValues() const {
+    std::vector<TColor> values(kCustomColorCount, kDefaultCustomColor);
+    for (const std::string& entry : customColors_)
+        if (const auto parsed = ParseCustomColor(entry))
+            values[static_cast<std::size_t>(parsed->first)] = parsed->second;
+    return values;
+}
+
+bool TColorDialog::Execute() {
+    const Request request{color_, CustomColorValues(), options_};
+    LastColorRequest() = request;
+
+    if (!ColorAnswers().empty()) {
+        const std::optional<TColor> answer = ColorAnswers().front();
+        ColorAnswers().pop_front();
+        if (!answer)
+            return false;
+        color_ = *answer;
+        return true;
+    }
+
+    QColorDialog dialog(ColorToQColor(color_), DialogParent());
+    dialog.setObjectName(QString::fromStdString(Name().empty() ? "ColorDialog" : Name()));
+    // Qt's own dialog: the desktop's would keep the custom colours elsewhere.
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    // Qt keeps one set of custom colours for every dialog: load ours.
+    for (int i = 0; i < kCustomColorCount; ++i)
+        QColorDialog::setCustomColor(i, ColorToQColor(request.CustomColors[static_cast<std::size_t>(i)]));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+
+    color_ = QColorToColor(dialog.selectedColor());
+    customColors_.clear();
+    for (int i = 0; i < kCustomColorCount; ++i)
+        customColors_.push_back(FormatCustomColor(i, QColorToColor(QColorDialog::customColor(i))));
+    return true;
+}
+
+void TColorDialog::QueueAnswer(std::optional<TColor> Answer) {
+    ColorAnswers().push_back(Answer);
+}
+void TColorDialog::ClearQueuedAnswers() {
+    ColorAnswers().clear();
+    LastColorRequest().reset();
+}
+std::size_t TColorDialog::QueuedAnswers() {
+    return ColorAnswers().size();
+}
+std::optional<TColorDialog::Request> TColorDialog::LastRequest() {
+    return LastColorRequest();
+}
+
+std::vector<std::string> ParseOpenFilter(const std::string& Filter) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= Filter.size()) {
+        const std::size_t bar = Filter.find('|', start);
+        const std::size_t end = bar == std::string::npos ? Filter.size() : bar;
+        parts.push_back(Filter.substr(start, end - start));
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    std::vector<std::string> filters;
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        std::string patterns;
+        std::size_t from = 0;
+        const std::string& list = parts[i + 1];
+        while (from <= list.size()) {
+            const std::size_t semicolon = list.find(';', from);
+            const std::size_t to = semicolon == std::string::npos ? list.size() : semicolon;
+            std::string pattern = list.substr(from, to - from);
+            pattern.erase(0, pattern.find_first_not_of(' '));
+            pattern.erase(pattern.find_last_not_of(' ') + 1);
+            // "*.*" lists every file, those without a dot too.
+            if (pattern == "*.*")
+                pattern = "*";
+            if (!pattern.empty())
+                patterns += (patterns.empty() ? "" : " ") + pattern;
+            if (semicolon == std::string::npos)
+                break;
+            from = semicolon + 1;
+        }
+        if (patterns.empty())
+            patterns = "*";
+        filters.push_back(parts[i] + " (" + patterns + ")");
+    }
+    return filters;
+}
+
+TOpenDialog::TOpenDialog(TComponent* Owner) : TComponent(Owner) {}
+
+TOpenDialog::Request TOpenDialog::MakeRequest() const {
+    Request request;
+    request.NameFilters = ParseOpenFilter(filter_);
+    const int count = static_cast<int>(request.NameFilters.size());
+    request.FilterIndex = (filterIndex_ >= 1 && filterIndex_ <= count) ? filterIndex_ : 1;
+    request.FileMustExist = (options_ & ofFileMustExist) != 0;
+    request.Title = title_.empty() ? "Open" : title_;
+
+    if (!fileName_.empty()) {
+        const QFileInfo file(QString::fromStdString(MapDosPath(fileName_)));
+        if (file.isAbsolute()) {
+            // A full path opens its own folder, whatever InitialDir says.
+            request.Directory = file.absolutePath().toStdString();
+            request.SelectedFile = file.fileName().toStdString();
+            return request;
+        }
+        request.SelectedFile = file.filePath().toStdString();
+    }
+    if (!initialDir_.empty())
+        request.Directory = MapDosPath(initialDir_);
+    return request;
+}
+
+bool TOpenDialog::Execute() {
+    const Request request = MakeRequest();
+    LastOpenRequest() = request;
+
+    if (!OpenAnswers().empty()) {
+        const OpenAnswer answer = OpenAnswers().front();
+        OpenAnswers().pop_front();
+        if (!answer.fileName)
+            return false;
+        fileName_ = *answer.fileName;
+        filterIndex_ = answer.filterIndex > 0 ? answer.filterIndex : request.FilterIndex;
+        return true;
+    }
+
+    QFileDialog dialog(DialogParent(), QString::fromStdString(request.Title),
+                       QString::fromStdString(request.Directory));
+    dialog.setObjectName(QString::fromStdString(Name().empty() ? "OpenDialog" : Name()));
+    // Qt's own dialog: the desktop's would record recently used files.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // "Wave files (*.wav) (*.WAV)" shows as "Wave files (*.wav)".
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    QStringList filters;
+    for (const std::string& filter : request.NameFilters)
+        filters << QString::fromStdString(filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.at(request.FilterIndex - 1));
+    }
+    if (!request.SelectedFile.empty())
+        dialog.selectFile(QString::fromStdString(request.SelectedFile));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return false;
+    fileName_ = QFileInfo(chosen.first()).absoluteFilePath().toStdString();
+    const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    if (index >= 0)
+        filterIndex_ = index + 1;
+    return true;
+}
+
+void TOpenDialog::QueueAnswer(std::optional<std::string> FileName, int FilterIndex) {
+    OpenAnswers().push_back({std::move(FileName), FilterIndex});
+}
+void TOpenDialog::ClearQueuedAnswers() {
+    OpenAnswers().clear();
+    LastOpenRequest().reset();
+}
+std::size_t TOpenDialog::QueuedAnswers() {
+    return OpenAnswers().size();
+}
+std::optional<TOpenDialog::Request> TOpenDialog::LastRequest() {
+    return LastOpenRequest();
+}

@@ -1,0 +1,201 @@
+#include "ExtCtrls.h"
+
+#include "Forms.h"
+#include "MouseEvents.h"
+
+#include <QFile>
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+class ShapeWidget : public QWidget {
+public:
+    explicit ShapeWidget(TShape* shape) : shape_(shape) {
+        // Presses on the frame belong to what lies beneath.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect area = rect();
+        if (shape_->brushStyle_ == bsSolid)
+            painter.fillRect(area, ColorToQColor(shape_->brushColor_));
+        const int pen = std::min({shape_->penWidth_, area.width(), area.height()});
+        if (pen <= 0)
+            return;
+        // The frame covers exactly the outermost pixels, whatever the size.
+        const QColor color = ColorToQColor(shape_->penColor_);
+        painter.fillRect(QRect(0, 0, area.width(), pen), color);
+        painter.fillRect(QRect(0, area.height() - pen, area.width(), pen), color);
+        painter.fillRect(QRect(0, 0, pen, area.height()), color);
+        painter.fillRect(QRect(area.width() - pen, 0, pen, area.height()), color);
+    }
+
+private:
+    TShape* shape_;
+};
+
+TShape::TShape(TComponent* Owner) : TGraphicControl(Owner) {
+    AttachWidget(new ShapeWidget(this));
+}
+
+void TShape::SetBrushStyle(TBrushStyle Style) {
+    brushStyle_ = Style;
+    Widget()->update();
+}
+
+void TShape::SetBrushColor(TColor Color) {
+    brushColor_ = Color;
+    Widget()->update();
+}
+
+void TShape::SetPenColor(TColor Color) {
+    penColor_ = Color;
+    Widget()->update();
+}
+
+void TShape::SetPenWidth(int Width) {
+    penWidth_ = Width;
+    Widget()->update();
+}
+
+struct TImage::Pictures {
+    QImage loaded;
+    QPixmap shown;
+};
+
+class ImageWidget : public QWidget {
+public:
+    explicit ImageWidget(TImage* image) : image_(image) {
+        setMouseTracking(true);
+        setContextMenuPolicy(Qt::PreventContextMenu);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (image_->pictures_->shown.isNull())
+            return;
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, image_->pictures_->shown);
+    }
+    void mousePressEvent(QMouseEvent* event) override { Events().Press(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { Events().Move(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (Events().Release(event)) {
+            const QPoint at = event->globalPosition().toPoint();
+            image_->PopupAt(at.x(), at.y());
+        }
+    }
+
+private:
+    MouseEvents Events() const {
+        return {image_, image_->OnMouseDown, image_->OnMouseMove, image_->OnMouseUp};
+    }
+    TImage* image_;
+};
+
+TImage::TImage(TComponent* Owner) : TGraphicControl(Owner), pictures_(std::make_unique<Pictures>()) {
+    AttachWidget(new ImageWidget(this));
+}
+
+TImage::~TImage() = default;
+
+bool TImage::LoadFromMemory(const unsigned char* Data, std::size_t Size) {
+    QImage image;
+    if (!Data || Size == 0 || !image.loadFromData(Data, static_cast<int>(Size)))
+        return false;
+    pictures_->loaded = image;
+    RebuildPixmap();
+    return true;
+}
+
+bool TImage::LoadFromFile(const std::string& Path) {
+    QFile file(QString::fromStdString(Path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    return LoadFromMemory(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                          static_cast<std::size_t>(bytes.size()));
+}
+
+bool TImage::Empty() const {
+    return pictures_->loaded.isNull();
+}
+
+const QImage& TImage::Picture() const {
+    return pictures_->loaded;
+}
+
+void TImage::SetTransparent(bool Transparent) {
+    transparent_ = Transparent;
+    RebuildPixmap();
+}
+
+void TImage::SetEnabled(bool Enabled) {
+    TGraphicControl::SetEnabled(Enabled);
+    // A disabled picture lets the mouse through to what lies beneath.
+    Widget()->setAttribute(Qt::WA_TransparentForMouseEvents, !Enabled);
+}
+
+void TImage::RebuildPixmap() {
+    const QImage& loaded = pictures_->loaded;
+    if (loaded.isNull()) {
+        pictures_->shown = QPixmap();
+    } else if (!transparent_) {
+        pictures_->shown = QPixmap::fromImage(loaded);
+    } else {
+        // The bottom-left pixel's colour is the key that is left out.
+        QImage keyed = loaded.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = keyed.pixel(0, keyed.height() - 1) | 0xFF000000u;
+        for (int y = 0; y < keyed.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+            for (int x = 0; x < keyed.width(); ++x)
+                if ((line[x] | 0xFF000000u) == key)
+                    line[x] = 0;
+        }
+        pictures_->shown = QPixmap::fromImage(keyed);
+    }
+    Widget()->update();
+}
+
+TTimer::TTimer(TComponent* Owner) : TComponent(Owner), timer_(std::make_unique<QTimer>()) {
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { CallEvent(OnTimer, this); });
+    Update();
+}
+
+TTimer::~TTimer() = default;
+
+QObject* TTimer::QtObject() const {
+    return timer_.get();
+}
+
+QTimer* TTimer::Timer() const {
+    return timer_.get();
+}
+
+void TTimer::SetEnabled(bool Enabled) {
+    if (enabled_ == Enabled)
+        return;
+    enabled_ = Enabled;
+    Update();
+}
+
+void TTimer::SetInterval(int Interval) {
+    if (interval_ == Interval)
+        return;
+    interval_ = Interval;
+    Update();
+}
+
+void TTimer::Update() {
+    if (enabled_ && interval_ > 0)
+        timer_->start(interval_);
+    else
+        timer_->stop();
+}

@@ -1,0 +1,425 @@
+#include "Forms.h"
+
+#include "Menus.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+TApplication* Application = new TApplication(); // lives as long as the program
+
+namespace {
+
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
+    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+// Only the main window belongs in the taskbar. Qt sets no skip-taskbar state
+// for any kind of window, so it goes straight into _NET_WM_STATE of the still
+// unmapped window; Qt keeps the atoms it finds there when it maps the window,
+// and the window manager reads them at the map. Window managers drop the
+// property whenever a window is unmapped, so this runs before every map.
+void MarkSkipTaskbar(QWindow* window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    static const xcb_atom_t netWmState = InternAtom(connection, "_NET_WM_STATE");
+    static const xcb_atom_t skipTaskbar = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (netWmState == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+
+    bool present = false;
+    const auto cookie = xcb_get_property(connection, 0, id, netWmState, XCB_ATOM_ATOM, 0, 64);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            const int count = xcb_get_property_value_length(reply) / 4;
+            for (int i = 0; i < count; ++i)
+                present = present || atoms[i] == skipTaskbar;
+        }
+        std::free(reply);
+    }
+    if (!present)
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, netWmState, XCB_ATOM_ATOM, 32, 1,
+                            &skipTaskbar);
+    xcb_flush(connection);
+}
+
+// Watches a form's platform window for the moments just before it is mapped:
+// QWindow gets its show event before the native window is mapped, also when Qt
+// maps it again by itself (a window that grows from width 0).
+class MapWatcher : public QObject {
+public:
+    MapWatcher(QObject* parent, std::function<void(QWindow*)> beforeMap)
+        : QObject(parent), beforeMap_(std::move(beforeMap)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* window = qobject_cast<QWindow*>(watched))
+                beforeMap_(window);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QWindow*)> beforeMap_;
+};
+
+int defaultPlacements = 0;
+
+std::string BoxText(const std::exception& E) {
+    std::string text = E.what();
+    if (!text.empty() && text.back() != '.')
+        text += '.';
+    return text;
+}
+
+} // namespace
+
+// The platform window of a TForm.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {}
+
+    void Detach() { form_ = nullptr; }
+
+    // Runs before every map of the window (see MarkSkipTaskbar).
+    void BeforeMap(QWindow* window) {
+        if (form_ && (!Application || Application->MainForm() != form_))
+            MarkSkipTaskbar(window);
+    }
+
+    // Qt makes a new platform window when the window flags change: watch
+    // whichever is current.
+    void EnsureMapWatcher() {
+        winId(); // makes the platform window
+        QWindow* window = windowHandle();
+        if (!window || window == watched_)
+            return;
+        if (!watcher_)
+            watcher_ = new MapWatcher(this, [this](QWindow* w) { BeforeMap(w); });
+        window->installEventFilter(watcher_);
+        watched_ = window;
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!form_ || form_->HandleCloseRequest())
+            event->accept();
+        else
+            event->ignore();
+    }
+
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        if (form_ && !event->spontaneous())
+            form_->HandleShowHide(true);
+    }
+
+    void hideEvent(QHideEvent* event) override {
+        QWidget::hideEvent(event);
+        if (form_ && !event->spontaneous())
+            form_->HandleShowHide(false);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (form_ && event->button() == Qt::RightButton) {
+            const QPoint at = event->globalPosition().toPoint();
+            form_->HandleRightRelease(at.x(), at.y());
+            event->accept();
+            return;
+        }
+        QWidget::mouseReleaseEvent(event);
+    }
+
+private:
+    TForm* form_;
+    QPointer<QWindow> watched_;
+    QPointer<MapWatcher> watcher_;
+};
+
+TForm::TForm(TComponent* Owner) : TWinControl(Owner) {
+    AttachWidget(new FormWindow(this));
+    SetParentFont(false);
+    SetColor(clBtnFace);
+    ApplyWindowFlags();
+}
+
+TForm::~TForm() {
+    // The window must not call back into a form whose parts are going away.
+    if (auto* window = static_cast<FormWindow*>(Widget()))
+        window->Detach();
+    OnShow = nullptr;
+    OnHide = nullptr;
+    OnClose = nullptr;
+    DestroyComponents();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle Style) {
+    borderStyle_ = Style;
+    ApplyWindowFlags();
+}
+
+void TForm::SetFormStyle(TFormStyle Style) {
+    formStyle_ = Style;
+    ApplyWindowFlags();
+}
+
+void TForm::SetPosition(TPosition Position) {
+    position_ = Position;
+}
+
+void TForm::SetAcceptsFocus(bool Accepts) {
+    acceptsFocus_ = Accepts;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags() {
+    QWidget* window = Widget();
+    Qt::WindowFlags flags = Qt::Window;
+    if (borderStyle_ == bsNone)
+        flags |= Qt::FramelessWindowHint;
+    if (formStyle_ == fsStayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    if (!acceptsFocus_)
+        flags |= Qt::WindowDoesNotAcceptFocus;
+    if (window->windowFlags() == flags)
+        return;
+    const bool shown = !window->isHidden();
+    window->setWindowFlags(flags); // hides the window
+    if (shown)
+        window->show();
+}
+
+std::string TForm::Caption() const {
+    return Widget()->windowTitle().toStdString();
+}
+
+void TForm::SetCaption(const std::string& Caption) {
+    Widget()->setWindowTitle(QString::fromStdString(Caption));
+}
+
+bool TForm::Visible() const {
+    return loading_ ? visibleWish_ : !Widget()->isHidden();
+}
+
+void TForm::SetVisible(bool Visible) {
+    if (loading_) {
+        visibleWish_ = Visible;
+        return;
+    }
+    auto* window = static_cast<FormWindow*>(Widget());
+    if (Visible) {
+        window->EnsureMapWatcher();
+        window->show();
+    } else {
+        window->hide();
+    }
+}
+
+void TForm::Show() {
+    SetVisible(true);
+    if (loading_)
+        return;
+    Widget()->raise();
+    if (acceptsFocus_)
+        Widget()->activateWindow();
+}
+
+void TForm::Close() {
+    Widget()->close();
+}
+
+void TForm::ApplyColor() {
+    TWinControl::ApplyColor();
+}
+
+void TForm::PlaceAtDefaultPosition() {
+    // A cascade from the top-left of the work area, as new windows are placed
+    // by default on the desktops the forms were designed for.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int step = 24 * (1 + defaultPlacements++ % 8);
+    Widget()->move(area.left() + step, area.top() + step);
+}
+
+void TForm::AfterConstruction() {
+    if (!loading_)
+        return;
+    loading_ = false;
+    switch (position_) {
+    case poDefault:
+    case poDefaultPosOnly:
+        PlaceAtDefaultPosition();
+        break;
+    case poScreenCenter:
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            Widget()->move(area.center().x() - Width() / 2, area.center().y() - Height() / 2);
+        }
+        break;
+    case poDesigned:
+    case poDefaultSizeOnly:
+        break;
+    }
+    CallEvent(OnCreate, this);
+    if (visibleWish_)
+        Show();
+}
+
+bool TForm::HandleCloseRequest() {
+    TCloseAction action = caHide;
+    if (!CallEvent(OnClose, this, action))
+        return false;
+    if (action == caNone)
+        return false;
+    auto* app = dynamic_cast<TApplication*>(Owner());
+    if (!app)
+        app = Application;
+    if (app && app->MainForm() == this) {
+        app->Terminate();
+        return true;
+    }
+    if (action == caMinimize) {
+        Widget()->showMinimized();
+        return false;
+    }
+    return true;
+}
+
+void TForm::HandleShowHide(bool Shown) {
+    CallEvent(Shown ? OnShow : OnHide, this);
+}
+
+void TForm::HandleRightRelease(int ScreenX, int ScreenY) {
+    PopupAt(ScreenX, ScreenY);
+}
+
+TApplication::TApplication() : TComponent(nullptr), previous_(Application) {
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    DestroyComponents();
+    if (Application == this)
+        Application = previous_;
+}
+
+void TApplication::Initialize() {
+    // Qt's dialogs keep their history and custom colours in a settings file of
+    // their own shared by every Qt program; this program writes no file but its
+    // own settings file.
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, QStringLiteral("/dev/null"));
+
+    if (!QApplication::instance()) {
+        // The program takes no command line; argv[0] gives Qt the program's name
+        // (the window class).
+        static int argc = 1;
+        static char* argv[] = {program_invocation_name, nullptr};
+        ownQApp_ = std::make_unique<QApplication>(argc, argv);
+    }
+    // The main form's close ends the program (see TForm), not the last window.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    // Metric-compatible faces for the fonts the forms were designed with.
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
+}
+
+void TApplication::FormConstructed(TForm* Form) {
+    if (!mainForm_)
+        mainForm_ = Form;
+    Form->AfterConstruction();
+}
+
+void TApplication::Run() {
+    if (terminated_)
+        return;
+    if (mainForm_)
+        mainForm_->Show();
+    if (terminated_ || !QApplication::instance())
+        return;
+    QApplication::exec();
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
+void TApplication::ShowException(const std::exception& E) {
+    if (boxOpen_) {
+        ++suppressedExceptions_;
+        return;
+    }
+    ++exceptionsShown_;
+    boxOpen_ = true;
+    struct Reopen {
+        bool& open;
+        ~Reopen() { open = false; }
+    } reopen{boxOpen_};
+
+    if (OnException) {
+        try {
+            OnException(this, E);
+        } catch (...) {
+            // A failing exception handler has nowhere left to report to.
+        }
+        return;
+    }
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        std::fprintf(stderr, "%s\n", BoxText(E).c_str());
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_), QString::fromStdString(BoxText(E)),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ExceptionBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool CallHandler(const std::function<void()>& Handler) {
+    try {
+        Handler();
+        return true;
+    } catch (const std::exception& e) {
+        if (Application)
+            Application->ShowException(e);
+    } catch (...) {
+        if (Application)
+            Application->ShowException(std::runtime_error("Unknown exception"));
+    }
+    return false;
+}
