@@ -1,0 +1,283 @@
+#include "SettingsFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The legacy layout is told by this exact size; it is never written.
+constexpr std::size_t LegacyRecordSize = 25;
+
+// Header (29 bytes) and four sound records of the longest possible paths:
+// nothing beyond this can belong to a settings file, so nothing more is read.
+constexpr std::size_t LargestRecordSize = 29 + 4 * (2 + MaxStoredPathLength);
+
+// Reads the record's fields one after another. A field that the bytes hold
+// only in part, or not at all, is not read and leaves the reader at the end,
+// so every later field is missing too.
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view record) : bytes(record) {}
+
+    template <typename Unsigned> std::optional<Unsigned> ReadUnsigned() {
+        if (bytes.size() - pos < sizeof(Unsigned)) {
+            pos = bytes.size();
+            return std::nullopt;
+        }
+        Unsigned value = 0;
+        for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
+            value = static_cast<Unsigned>(
+                value | static_cast<Unsigned>(static_cast<unsigned char>(bytes[pos + i])) << (8 * i));
+        pos += sizeof(Unsigned);
+        return value;
+    }
+
+    std::optional<std::int32_t> ReadInt32() {
+        const auto value = ReadUnsigned<std::uint32_t>();
+        return value ? std::optional<std::int32_t>(static_cast<std::int32_t>(*value)) : std::nullopt;
+    }
+
+    std::optional<std::int16_t> ReadInt16() {
+        const auto value = ReadUnsigned<std::uint16_t>();
+        return value ? std::optional<std::int16_t>(static_cast<std::int16_t>(*value)) : std::nullopt;
+    }
+
+    // Up to count bytes: those that are there.
+    std::string_view ReadBytes(std::size_t count) {
+        const std::string_view taken = bytes.substr(pos, count);
+        pos += taken.size();
+        return taken;
+    }
+
+private:
+    std::string_view bytes;
+    std::size_t pos = 0;
+};
+
+template <typename T> void Assign(T& field, const std::optional<T>& value) {
+    if (value)
+        field = *value;
+}
+
+// Each of the four values that the bytes hold in full takes effect; the
+// others keep what the window has now.
+void ReadWindowBlockInto(RecordReader& reader, ClockWindowLink& window) {
+    const auto left = reader.ReadInt32();
+    const auto top = reader.ReadInt32();
+    const auto color = reader.ReadUnsigned<std::uint32_t>();
+    const auto fontColor = reader.ReadUnsigned<std::uint32_t>();
+    if (!left && !top && !color && !fontColor)
+        return;
+    WindowBlock block = window.ReadWindowBlock();
+    Assign(block.Left, left);
+    Assign(block.Top, top);
+    Assign(block.Color, color);
+    Assign(block.FontColor, fontColor);
+    window.ApplyWindowBlock(block);
+}
+
+void ReadSoundRecords(RecordReader& reader, ClockState& state) {
+    for (AlarmSlot slot : AllAlarmSlots) {
+        const auto count = reader.ReadInt16();
+        // A negative count only comes from a damaged file: nothing after it
+        // can be trusted, so the load ends there with this slot none.
+        if (!count || *count < 0)
+            return;
+        if (*count == 0)
+            continue;
+        std::string_view stored = reader.ReadBytes(static_cast<std::size_t>(*count));
+        // A zero byte ends the text, as it always has for these paths.
+        stored = stored.substr(0, stored.find('\0'));
+        state.Sound(slot) = std::string(stored);
+    }
+}
+
+void AppendLittleEndian(std::string& out, std::uint32_t value, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// Reads at most LargestRecordSize bytes. Nothing when the file cannot be
+// opened or read; the file's size decides its layout, so a file that is
+// larger than what is read still counts as the current layout.
+std::optional<std::string> ReadSettingsBytes(const std::string& path) {
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return std::nullopt;
+    std::string bytes(LargestRecordSize + 1, '\0');
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file.get());
+    if (std::ferror(file.get()))
+        return std::nullopt; // a directory, for one, opens but cannot be read
+    bytes.resize(read);
+    return bytes;
+}
+
+// Where the file really is: the target of a symbolic link is replaced, not
+// the link.
+std::string ResolvedTarget(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    struct FreeDeleter {
+        void operator()(char* text) const { std::free(text); }
+    };
+    std::unique_ptr<char, FreeDeleter> resolved(realpath(path.c_str(), nullptr));
+    return resolved ? std::string(resolved.get()) : path;
+}
+
+// A new, empty file beside the target, made with the usual permissions.
+int CreateTemporaryBeside(const std::string& target, std::string& temporaryPath) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporaryPath = target + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        const int descriptor = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Once a file is open the switches are gathered, and the record goes out.
+bool GatherAndWrite(int descriptor, ClockState& state, ClockWindowLink& window) {
+    GatherSwitches(state, window.ReadSwitches());
+    return WriteAll(descriptor, BuildSettingsRecord(state, window.ReadWindowBlock()));
+}
+
+// A folder that takes no new files can still hold a settings file that may
+// be written (an installation folder of the administrator's, say): then the
+// file is rewritten where it is, as it always was.
+void WriteInPlace(const std::string& target, ClockState& state, ClockWindowLink& window) {
+    const int descriptor = open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    const bool written = GatherAndWrite(descriptor, state, window);
+    const off_t end = lseek(descriptor, 0, SEEK_CUR);
+    if (written && end >= 0)
+        static_cast<void>(ftruncate(descriptor, end));
+    close(descriptor);
+}
+
+// The file is written beside its final place and renamed over it, so a full
+// disk or a crash half-way leaves the previous settings whole.
+void WriteSettingsFile(const std::string& configPath, ClockState& state, ClockWindowLink& window) {
+    const std::string target = ResolvedTarget(configPath);
+    struct stat existing {};
+    const bool exists = stat(target.c_str(), &existing) == 0;
+    // A file that could not be opened for writing in place keeps its content.
+    if (exists && (!S_ISREG(existing.st_mode) || access(target.c_str(), W_OK) != 0))
+        return;
+
+    std::string temporaryPath;
+    const int descriptor = CreateTemporaryBeside(target, temporaryPath);
+    if (descriptor < 0) {
+        if (exists && (errno == EACCES || errno == EPERM))
+            WriteInPlace(target, state, window);
+        return;
+    }
+    bool written = GatherAndWrite(descriptor, state, window);
+    if (written && exists)
+        written = fchmod(descriptor, existing.st_mode & 07777) == 0;
+    written = written && fsync(descriptor) == 0;
+    written = close(descriptor) == 0 && written;
+    if (!written || std::rename(temporaryPath.c_str(), target.c_str()) != 0)
+        unlink(temporaryPath.c_str());
+}
+
+} // namespace
+
+std::string MakeConfigPath(std::string_view exePath, char separator) {
+    std::string directory(exePath);
+    for (std::size_t pos = directory.size(); pos-- > 1;) {
+        if (directory[pos] == separator) {
+            directory.resize(pos + 1);
+            break;
+        }
+    }
+    return directory + std::string(SettingsFileName);
+}
+
+bool ReadSettingsRecord(std::string_view bytes, ClockState& state, ClockWindowLink& window) {
+    RecordReader reader(bytes);
+    const bool legacy = bytes.size() == LegacyRecordSize;
+    Assign(state.HourAdjust, reader.ReadInt32());
+    Assign(state.MinuteAdjust, reader.ReadInt32());
+    if (legacy) {
+        const auto swap = reader.ReadUnsigned<std::uint8_t>();
+        if (swap && *swap != 0)
+            state.SetFlag(ClockState::SwapDayNight, true);
+    } else {
+        Assign(state.CustomAlarmTime, reader.ReadInt32());
+        Assign(state.Flags, reader.ReadUnsigned<std::uint8_t>());
+    }
+    ReadWindowBlockInto(reader, window);
+    if (legacy)
+        return false;
+    ReadSoundRecords(reader, state);
+    return true;
+}
+
+void SaveSettings(std::optional<std::string>& configPath, ClockState& state, ClockWindowLink& window) {
+    if (configPath)
+        WriteSettingsFile(*configPath, state, window);
+    state.ReleaseSounds();
+    configPath.reset();
+}
+
+bool LoadSettings(const std::string& configPath, ClockState& state, ClockWindowLink& window) {
+    const auto bytes = ReadSettingsBytes(configPath);
+    if (!bytes)
+        return false;
+    return ReadSettingsRecord(*bytes, state, window);
+}
+
+void GatherSwitches(ClockState& state, const SwitchStates& switches) {
+    state.SetFlag(ClockState::SwapDayNight, switches.SwapDayNight);
+    state.SetFlag(ClockState::AmPmDisplay, switches.AmPmDisplay);
+    state.SetFlag(ClockState::HourlyBell, switches.HourlyBell);
+    state.SetFlag(ClockState::GraveyardAlarm, switches.GraveyardAlarm);
+    state.SetFlag(ClockState::NodeAlarm, switches.NodeAlarm);
+    state.SetFlag(ClockState::CustomAlarm, switches.CustomAlarm);
+}
+
+std::string BuildSettingsRecord(const ClockState& state, const WindowBlock& block) {
+    std::string record;
+    AppendLittleEndian(record, static_cast<std::uint32_t>(state.HourAdjust), 4);
+    AppendLittleEndian(record, static_cast<std::uint32_t>(state.MinuteAdjust), 4);
+    AppendLittleEndian(record, static_cast<std::uint32_t>(state.CustomAlarmTime), 4);
+    AppendLittleEndian(record, state.Flags, 1);
+    AppendLittleEndian(record, static_cast<std::uint32_t>(block.Left), 4);
+    AppendLittleEndian(record, static_cast<std::uint32_t>(block.Top), 4);
+    AppendLittleEndian(record, block.Color, 4);
+    AppendLittleEndian(record, block.FontColor, 4);
+    for (AlarmSlot slot : AllAlarmSlots) {
+        const SoundPath& path = state.Sound(slot);
+        // A path too long for its count cannot name a file on any system the
+        // clock runs on; it is stored as none rather than cut into another path.
+        const bool storable = path && path->size() <= MaxStoredPathLength;
+        const std::size_t count = storable ? path->size() : 0;
+        AppendLittleEndian(record, static_cast<std::uint32_t>(count), 2);
+        if (count != 0)
+            record += *path;
+    }
+    return record;
+}
