@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake pkg-config clang llvm libclang-rt-14-dev
   libgtest-dev libgmock-dev clang-format
   qt6-base-dev libgl-dev libxcb1-dev
-  libcanberra-dev libsndfile1-dev libpulse-dev
+  libcanberra-dev libsndfile1-dev libpulse-dev libcanberra-pulse
   # run and test
   fonts-liberation sound-theme-freedesktop
   xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
