@@ -233,9 +233,15 @@ bool TOpenDialog::Execute() {
     if (chosen.isEmpty())
         return false;
     fileName_ = QFileInfo(chosen.first()).absoluteFilePath().toStdString();
-    const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
-    if (index >= 0)
-        filterIndex_ = index + 1;
+    // With the details hidden Qt names the filter by its shown text.
+    const QString selected = dialog.selectedNameFilter();
+    for (int i = 0; i < filters.size(); ++i) {
+        const QString& filter = filters.at(i);
+        if (selected == filter || selected == filter.left(filter.lastIndexOf(QLatin1String(" (")))) {
+            filterIndex_ = i + 1;
+            break;
+        }
+    }
     return true;
 }
 

@@ -367,12 +367,17 @@ void TApplication::Run() {
         mainForm_->Show();
     if (terminated_ || !QApplication::instance())
         return;
+    running_ = true;
     QApplication::exec();
+    running_ = false;
 }
 
 void TApplication::Terminate() {
     terminated_ = true;
-    QCoreApplication::exit(0);
+    // Outside the loop Qt would remember the request and end the next modal
+    // dialog's loop at once instead; Run checks Terminated before it starts.
+    if (running_)
+        QCoreApplication::exit(0);
 }
 
 void TApplication::ProcessMessages() {

@@ -160,6 +160,7 @@ private:
     std::string title_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    bool running_ = false;
     bool boxOpen_ = false;
     int exceptionsShown_ = 0;
     int suppressedExceptions_ = 0;

@@ -1,0 +1,346 @@
+#include "VclTestSupport.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+const char* const kWaveFilter = "Wave files (*.wav)|*.WAV|All files (*.*)|*.*";
+
+std::vector<std::string> PresetCustomColors() {
+    std::vector<std::string> colors{"ColorA=6699CC", "ColorB=003162"};
+    for (char letter = 'C'; letter <= 'P'; ++letter)
+        colors.push_back(std::string("Color") + letter + "=FFFFFF");
+    return colors;
+}
+
+void Touch(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+// Dialogs answered from the queue or by a "user" on a timer.
+class DialogsTest : public VclTest {
+protected:
+    DialogsTest() {
+        TColorDialog::ClearQueuedAnswers();
+        TOpenDialog::ClearQueuedAnswers();
+    }
+    ~DialogsTest() override {
+        TColorDialog::ClearQueuedAnswers();
+        TOpenDialog::ClearQueuedAnswers();
+    }
+};
+
+// Points WINEPREFIX at a prefix of its own for the test's duration.
+class ScopedPrefix {
+public:
+    ScopedPrefix() {
+        if (const char* old = std::getenv("WINEPREFIX"))
+            old_ = old;
+        qputenv("WINEPREFIX", dir.path().toUtf8());
+        QDir(dir.path()).mkpath("dosdevices/d:/Sounds");
+        QDir(dir.path()).mkpath("dosdevices/c:/Games/Talvoran/resource");
+    }
+    ~ScopedPrefix() {
+        if (old_)
+            qputenv("WINEPREFIX", old_->c_str());
+        else
+            qunsetenv("WINEPREFIX");
+    }
+    QString Path(const QString& relative) const { return dir.path() + "/" + relative; }
+    QTemporaryDir dir;
+
+private:
+    std::optional<std::string> old_;
+};
+
+struct FilterCase {
+    const char* name;
+    const char* filter;
+    std::vector<std::string> expected;
+};
+
+const FilterCase kFilterCases[] = {
+    {"the sound filter: *.* lists every file",
+     kWaveFilter,
+     {"Wave files (*.wav) (*.WAV)", "All files (*.*) (*)"}},
+    {"several patterns", "Pictures|*.bmp;*.png", {"Pictures (*.bmp *.png)"}},
+    {"spaces around patterns", "Pictures| *.bmp ; *.png ", {"Pictures (*.bmp *.png)"}},
+    {"a description without patterns is dropped", "Wave files|*.wav|Orphan", {"Wave files (*.wav)"}},
+    {"empty patterns list everything", "Anything|", {"Anything (*)"}},
+    {"no filter", "", {}},
+};
+
+} // namespace
+
+TEST(OpenFilterTest, ThePipeFormBecomesQtNameFilters) {
+    for (const auto& c : kFilterCases)
+        EXPECT_EQ(ParseOpenFilter(c.filter), c.expected) << c.name;
+}
+
+struct CustomColorCase {
+    const char* name;
+    std::vector<std::string> entries;
+    std::vector<std::pair<int, TColor>> expected; // slot, value; the other slots are white
+};
+
+const CustomColorCase kCustomColorCases[] = {
+    {"the panel's presets", PresetCustomColors(), {{0, 0x6699CC}, {1, 0x003162}, {15, 0xFFFFFF}}},
+    {"entries in any order and letter case",
+     {"colorp=000001", "ColorC=0000FF"},
+     {{15, 0x000001}, {2, 0x0000FF}}},
+    {"malformed entries are white",
+     {"ColorA=GG0000", "ColorQ=000000", "ColourB=000000", "ColorC=1234567", "ColorD="},
+     {{0, 0xFFFFFF}, {2, 0xFFFFFF}, {3, 0xFFFFFF}}},
+    {"no entries", {}, {{0, 0xFFFFFF}, {7, 0xFFFFFF}}},
+};
+
+TEST_F(DialogsTest, CustomColourEntriesBecomeSixteenColourValues) {
+    for (const auto& c : kCustomColorCases) {
+        TColorDialog dialog(nullptr);
+        dialog.SetCustomColors(c.entries);
+        const std::vector<TColor> values = dialog.CustomColorValues();
+        ASSERT_EQ(values.size(), 16u) << c.name;
+        for (const auto& [slot, value] : c.expected)
+            EXPECT_EQ(values[static_cast<std::size_t>(slot)], value) << c.name << " slot " << slot;
+    }
+}
+
+TEST_F(DialogsTest, AQueuedColourAnswerStandsForTheUser) {
+    TColorDialog dialog(nullptr);
+    dialog.SetOptions(cdFullOpen | cdAnyColor);
+    dialog.SetCustomColors(PresetCustomColors());
+    dialog.SetColor(0x006699CC);
+    TColorDialog::QueueAnswer(0x00112233);
+    TColorDialog::QueueAnswer(std::nullopt);
+    EXPECT_EQ(TColorDialog::QueuedAnswers(), 2u);
+
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.Color(), 0x00112233u);
+    ASSERT_TRUE(TColorDialog::LastRequest());
+    EXPECT_EQ(TColorDialog::LastRequest()->Color, 0x006699CCu) << "it opened on the colour given";
+    EXPECT_EQ(TColorDialog::LastRequest()->CustomColors[1], 0x003162u);
+    EXPECT_EQ(TColorDialog::LastRequest()->Options, unsigned{cdFullOpen | cdAnyColor});
+
+    EXPECT_FALSE(dialog.Execute()) << "cancel";
+    EXPECT_EQ(dialog.Color(), 0x00112233u) << "a cancelled dialog changes nothing";
+    EXPECT_EQ(TColorDialog::QueuedAnswers(), 0u);
+}
+
+TEST_F(DialogsTest, QtsColourDialogOpensOnTheColourAndKeepsTheUsersCustomColoursInTheObject) {
+    TColorDialog dialog(nullptr);
+    dialog.SetName("ColorDialog1");
+    dialog.SetCustomColors(PresetCustomColors());
+    dialog.SetColor(0x0000254A);
+    QColor shownWith, firstCustom;
+    QString name;
+    ModalAnswer<QColorDialog> user([&](QColorDialog* qt) {
+        shownWith = qt->currentColor();
+        firstCustom = QColorDialog::customColor(0);
+        name = qt->objectName();
+        QColorDialog::setCustomColor(2, QColor(0x10, 0x20, 0x30)); // the user adds a custom colour
+        qt->setCurrentColor(QColor(0xCC, 0x99, 0x66));
+        qt->accept();
+    });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_TRUE(user.answered());
+    EXPECT_EQ(name, "ColorDialog1");
+    EXPECT_EQ(shownWith, QColor(0x4A, 0x25, 0x00));
+    EXPECT_EQ(firstCustom, QColor(0xCC, 0x99, 0x66)) << "ColorA=6699CC is 0x00BBGGRR";
+    EXPECT_EQ(dialog.Color(), 0x006699CCu);
+    ASSERT_EQ(dialog.CustomColors().size(), 16u);
+    EXPECT_EQ(dialog.CustomColors()[0], "ColorA=6699CC");
+    EXPECT_EQ(dialog.CustomColors()[2], "ColorC=302010");
+    EXPECT_EQ(dialog.CustomColors()[15], "ColorP=FFFFFF");
+
+    // Another program's use of Qt's shared custom colours does not reach ours.
+    QColorDialog::setCustomColor(2, Qt::black);
+    ModalAnswer<QColorDialog> again([&](QColorDialog* qt) {
+        firstCustom = QColorDialog::customColor(2);
+        qt->reject();
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(firstCustom, QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(dialog.Color(), 0x006699CCu);
+}
+
+struct OpenRequestCase {
+    const char* name;
+    std::string fileName;
+    std::string initialDir;
+    QString directory; // relative to the prefix; "" = none, "/..." absolute
+    std::string selected;
+};
+
+TEST_F(DialogsTest, WhereTheOpenDialogOpens) {
+    ScopedPrefix prefix;
+    Touch(prefix.Path("dosdevices/d:/Sounds/bell.wav"));
+    const OpenRequestCase cases[] = {
+        {"a native full path opens its folder on the file", "/tmp/x/bell.wav", "/somewhere/else", "/tmp/x",
+         "bell.wav"},
+        {"a DOS path opens its folder inside the prefix", "D:\\Sounds\\bell.wav", "", "dosdevices/d:/Sounds",
+         "bell.wav"},
+        {"DOS components match whatever their letter case", "d:\\SOUNDS\\BELL.WAV", "",
+         "dosdevices/d:/Sounds", "bell.wav"},
+        {"a name alone opens the initial directory", "bell.wav", "D:\\Sounds", "dosdevices/d:/Sounds",
+         "bell.wav"},
+        {"an empty name opens the initial directory", "", "C:\\Games\\Talvoran\\resource",
+         "dosdevices/c:/Games/Talvoran/resource", ""},
+        {"nothing set opens the current directory", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        TOpenDialog dialog(nullptr);
+        dialog.SetFileName(c.fileName);
+        dialog.SetInitialDir(c.initialDir);
+        dialog.SetFilter(kWaveFilter);
+        const TOpenDialog::Request request = dialog.MakeRequest();
+        QString expected = c.directory;
+        if (!expected.isEmpty() && !expected.startsWith('/'))
+            expected = prefix.Path(expected);
+        EXPECT_EQ(QString::fromStdString(request.Directory), expected) << c.name;
+        EXPECT_EQ(request.SelectedFile, c.selected) << c.name;
+    }
+}
+
+TEST_F(DialogsTest, TheOpenDialogsOptionsAndFilterChoiceReachTheRequest) {
+    TOpenDialog dialog(nullptr);
+    EXPECT_EQ(dialog.Options(), unsigned{ofHideReadOnly | ofEnableSizing}) << "the defaults";
+    EXPECT_EQ(dialog.FilterIndex(), 1);
+    dialog.SetFilter(kWaveFilter);
+    dialog.SetOptions(dialog.Options() | ofFileMustExist);
+    dialog.SetFilterIndex(7);
+    TOpenDialog::Request request = dialog.MakeRequest();
+    EXPECT_TRUE(request.FileMustExist);
+    EXPECT_EQ(request.FilterIndex, 1) << "a filter index beyond the list is the first";
+    EXPECT_EQ(request.Title, "Open");
+    dialog.SetFilterIndex(2);
+    EXPECT_EQ(dialog.MakeRequest().FilterIndex, 2);
+}
+
+TEST_F(DialogsTest, AQueuedOpenAnswerStandsForTheUser) {
+    TOpenDialog dialog(nullptr);
+    dialog.SetFilter(kWaveFilter);
+    dialog.SetFileName("D:\\Sounds\\bell.wav");
+    TOpenDialog::QueueAnswer(std::nullopt);
+    TOpenDialog::QueueAnswer(std::string("/home/player/gong.wav"), 2);
+
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), "D:\\Sounds\\bell.wav") << "cancel keeps the file name";
+    ASSERT_TRUE(TOpenDialog::LastRequest());
+    EXPECT_EQ(TOpenDialog::LastRequest()->SelectedFile, "bell.wav");
+
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), "/home/player/gong.wav");
+    EXPECT_EQ(dialog.FilterIndex(), 2);
+}
+
+TEST_F(DialogsTest, QtsFileDialogListsWaveFilesWhateverTheirCaseAndKeepsTheConfirmedFilter) {
+    QTemporaryDir folder;
+    for (const char* name : {"bell.wav", "GONG.WAV", "notes.txt", "README"})
+        Touch(folder.path() + "/" + name);
+
+    TOpenDialog dialog(nullptr);
+    dialog.SetName("OpenDialog1");
+    dialog.SetFilter(kWaveFilter);
+    dialog.SetOptions(dialog.Options() | ofFileMustExist);
+    dialog.SetFileName((folder.path() + "/bell.wav").toStdString());
+
+    auto listed = [](QFileDialog* qt, const QString& dir) {
+        QStringList names;
+        auto* model = qt->findChild<QFileSystemModel*>();
+        if (!model)
+            return names;
+        const QModelIndex root = model->index(dir);
+        for (int row = 0; row < model->rowCount(root); ++row)
+            names << model->index(row, 0, root).data().toString();
+        names.sort();
+        return names;
+    };
+    QString openedIn, preselected, filterShown, name;
+    QStringList waves, everything;
+    ModalAnswer<QFileDialog> user([&](QFileDialog* qt) {
+        name = qt->objectName();
+        openedIn = qt->directory().absolutePath();
+        preselected = qt->selectedFiles().value(0);
+        if (auto* combo = qt->findChild<QComboBox*>("fileTypeCombo"))
+            filterShown = combo->currentText();
+        WaitFor([&] { return listed(qt, folder.path()).size() >= 2; });
+        QTest::qWait(100);
+        waves = listed(qt, folder.path());
+        qt->selectNameFilter(qt->nameFilters().at(1));
+        WaitFor([&] { return listed(qt, folder.path()).size() >= 4; });
+        everything = listed(qt, folder.path());
+        qt->findChild<QLineEdit*>("fileNameEdit")->setText("README"); // typed by the user
+        static_cast<QDialog*>(qt)->accept();                          // the Open button
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(name, "OpenDialog1");
+    EXPECT_EQ(openedIn, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(preselected, folder.path() + "/bell.wav");
+    EXPECT_EQ(filterShown, "Wave files (*.wav)");
+    EXPECT_EQ(waves, (QStringList{"GONG.WAV", "bell.wav"}));
+    EXPECT_EQ(everything, (QStringList{"GONG.WAV", "README", "bell.wav", "notes.txt"}))
+        << "*.* lists a file without a dot too";
+    EXPECT_EQ(dialog.FileName(), (folder.path() + "/README").toStdString()) << "the full path";
+    EXPECT_EQ(dialog.FilterIndex(), 2);
+
+    // The next use opens with the filter last confirmed; a cancel keeps it.
+    ModalAnswer<QFileDialog> cancel([&](QFileDialog* qt) {
+        filterShown = qt->findChild<QComboBox*>("fileTypeCombo")->currentText();
+        qt->reject();
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(filterShown, "All files (*.*)");
+    EXPECT_EQ(dialog.FileName(), (folder.path() + "/README").toStdString());
+}
+
+TEST_F(DialogsTest, QtsFileDialogRefusesANameThatDoesNotExistWhenTheFileMustExist) {
+    QTemporaryDir folder;
+    Touch(folder.path() + "/bell.wav");
+    TOpenDialog dialog(nullptr);
+    dialog.SetFilter(kWaveFilter);
+    dialog.SetOptions(dialog.Options() | ofFileMustExist);
+    dialog.SetInitialDir(folder.path().toStdString());
+    bool stillOpen = false;
+    bool warned = false;
+    ModalAnswer<QFileDialog> user([&](QFileDialog* qt) {
+        ModalAnswer<QMessageBox> warning([&](QMessageBox* box) {
+            warned = true;
+            box->accept();
+        });
+        qt->findChild<QLineEdit*>("fileNameEdit")->setText("missing.wav");
+        static_cast<QDialog*>(qt)->accept(); // the Open button
+        stillOpen = qt->isVisible();
+        qt->reject();
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(dialog.FileName(), "");
+}
+
+TEST_F(DialogsTest, AnOpenDialogOnADosPathOpensInThePrefixFolder) {
+    ScopedPrefix prefix;
+    Touch(prefix.Path("dosdevices/d:/Sounds/bell.wav"));
+    TOpenDialog dialog(nullptr);
+    dialog.SetFilter(kWaveFilter);
+    dialog.SetFileName("D:\\Sounds\\bell.wav");
+    QString openedIn;
+    ModalAnswer<QFileDialog> user([&](QFileDialog* qt) {
+        openedIn = qt->directory().absolutePath();
+        qt->reject();
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(openedIn, QDir(prefix.Path("dosdevices/d:/Sounds")).absolutePath());
+    EXPECT_EQ(dialog.FileName(), "D:\\Sounds\\bell.wav");
+}

@@ -1,0 +1,403 @@
+#include "VclTestSupport.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+class TPanel : public TForm {
+public:
+    explicit TPanel(TComponent* Owner) : TForm(Owner) {
+        SetName("Panel");
+        SetBorderStyle(bsNone);
+        SetClientWidth(200);
+        SetClientHeight(120);
+        SetColor(0x006699CC);
+        Edit1 = MakeEdit("Edit1", 10, 0);
+        Edit2 = MakeEdit("Edit2", 50, 1);
+        CheckBox1 = new TCheckBox(this);
+        CheckBox1->SetName("CheckBox1");
+        CheckBox1->SetBounds(10, 40, 100, 17);
+        CheckBox1->SetCaption("Swap Day/Night");
+        CheckBox1->SetTabOrder(2);
+        Button1 = new TButton(this);
+        Button1->SetName("Button1");
+        Button1->SetBounds(10, 70, 49, 17);
+        Button1->SetCaption("Sound");
+        Button1->SetTabOrder(3);
+    }
+    TEdit* MakeEdit(const char* name, int left, int tabOrder) {
+        auto* edit = new TEdit(this);
+        edit->SetName(name);
+        edit->SetBounds(left, 10, 28, 21);
+        edit->SetMaxLength(3);
+        edit->SetTabOrder(tabOrder);
+        return edit;
+    }
+    TEdit* Edit1;
+    TEdit* Edit2;
+    TCheckBox* CheckBox1;
+    TButton* Button1;
+};
+
+class ControlsTest : public VclTest {
+protected:
+    void SetUp() override {
+        app.CreateForm(panel);
+        ShowAndWait(panel);
+        panel->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel->Widget()));
+    }
+    QLineEdit* LineEdit(TEdit* edit) { return static_cast<QLineEdit*>(edit->Widget()); }
+    TPanel* panel = nullptr;
+};
+
+// The clock's face: a label filling a 128 x 32 window inside its frame.
+class TClockFace : public TForm {
+public:
+    explicit TClockFace(TComponent* Owner) : TForm(Owner) {
+        SetBorderStyle(bsNone);
+        SetClientWidth(128);
+        SetClientHeight(32);
+        Label1 = new TLabel(this);
+        Label1->SetName("Label1");
+        Label1->SetAutoSize(false);
+        Label1->SetBounds(1, 1, 126, 30);
+        Label1->SetAlignment(taCenter);
+        Label1->SetColor(0x006699CC);
+        Label1->Font()->SetName("Arial");
+        Label1->Font()->SetStyle(fsBold);
+        Label1->Font()->SetHeight(-24);
+        Label1->Font()->SetColor(0x0000254A);
+        Label1->SetCaption("0:00");
+    }
+    TLabel* Label1;
+};
+
+// Rows and columns of a widget's picture that hold a given colour.
+struct Ink {
+    int left = -1, right = -1, top = -1, bottom = -1;
+};
+Ink InkOf(QWidget* widget, TColor ink) {
+    const QImage image = widget->grab().toImage();
+    Ink found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (QColorToColor(image.pixelColor(x, y)) != ink)
+                continue;
+            if (found.left < 0 || x < found.left)
+                found.left = x;
+            if (x > found.right)
+                found.right = x;
+            if (found.top < 0)
+                found.top = y;
+            found.bottom = y;
+        }
+    return found;
+}
+
+class LabelTest : public VclTest {
+protected:
+    void SetUp() override {
+        app.CreateForm(face);
+        face->SetLeft(400);
+        face->SetTop(300);
+        ShowAndWait(face);
+        label = face->Label1->Widget();
+        face->Label1->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                           int Y) {
+            EXPECT_EQ(Sender, face->Label1);
+            log.push_back("down " + std::to_string(Button) + " " + std::to_string(X) + "," +
+                          std::to_string(Y) + ((Shift & ssLeft) ? " L" : ""));
+        };
+        face->Label1->OnMouseMove = [this](TObject*, TShiftState Shift, int X, int Y) {
+            log.push_back("move " + std::to_string(X) + "," + std::to_string(Y) +
+                          ((Shift & ssLeft) ? " L" : ""));
+        };
+        face->Label1->OnMouseUp = [this](TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+            menuOpenAtMouseUp = menuOpenAtMouseUp || (menu && menu->Menu()->isVisible());
+            log.push_back("up " + std::to_string(Button) + " " + std::to_string(X) + "," + std::to_string(Y));
+        };
+    }
+    void AddMenu() {
+        menu = new TPopupMenu(face);
+        menu->SetName("PopupMenu1");
+        auto* item = new TMenuItem(face);
+        item->SetCaption("&Quit");
+        menu->Items()->Add(item);
+        face->Label1->SetPopupMenu(menu);
+    }
+    TClockFace* face = nullptr;
+    QWidget* label = nullptr;
+    TPopupMenu* menu = nullptr;
+    bool menuOpenAtMouseUp = false;
+    std::vector<std::string> log;
+};
+
+} // namespace
+
+TEST_F(LabelTest, TheFaceIsFilledWithTheLabelsColourAndTheCaptionIsCentredFromTheTop) {
+    EXPECT_EQ(label->objectName(), "Label1");
+    EXPECT_EQ(qobject_cast<QLabel*>(label)->text(), "0:00");
+    EXPECT_EQ(PixelColor(label, 0, 0), 0x006699CCu);
+    EXPECT_EQ(PixelColor(label, 125, 29), 0x006699CCu);
+
+    const QFont font = label->font();
+    EXPECT_EQ(font.pixelSize(), 24) << "height -24 is a 24-pixel character height";
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
+
+    const Ink ink = InkOf(label, 0x0000254A);
+    ASSERT_GE(ink.left, 0) << "the caption is drawn in the font colour";
+    const int leftMargin = ink.left;
+    const int rightMargin = 125 - ink.right;
+    EXPECT_LE(std::abs(leftMargin - rightMargin), 2) << "centred: " << leftMargin << " vs " << rightMargin;
+
+    // Drawn from the top edge: a taller label does not move the text down.
+    face->SetClientHeight(80);
+    face->Label1->SetHeight(78);
+    const Ink tall = InkOf(label, 0x0000254A);
+    EXPECT_EQ(tall.top, ink.top);
+    EXPECT_LT(ink.top, 8);
+}
+
+TEST_F(LabelTest, ALeftAlignedCaptionStartsAtTheLeftEdgeWithNoIndent) {
+    face->Label1->SetAlignment(taLeftJustify);
+    face->Label1->SetCaption("|");
+    const Ink ink = InkOf(label, 0x0000254A);
+    ASSERT_GE(ink.left, 0);
+    EXPECT_LE(ink.left, 3);
+}
+
+TEST_F(LabelTest, AutoSizeFitsTheLabelToItsCaption) {
+    face->Label1->SetAutoSize(true);
+    face->Label1->SetCaption(":");
+    const int narrow = face->Label1->Width();
+    face->Label1->SetCaption("Time adjustment");
+    EXPECT_GT(face->Label1->Width(), narrow);
+    EXPECT_EQ(face->Label1->Height(), QFontMetrics(label->font()).height());
+}
+
+TEST_F(LabelTest, MovesArriveWithoutAButtonAndInClientCoordinates) {
+    QTest::mouseMove(label, QPoint(10, 12));
+    QTest::mouseMove(label, QPoint(20, 15));
+    EXPECT_EQ(log, (std::vector<std::string>{"move 10,12", "move 20,15"}));
+}
+
+TEST_F(LabelTest, DuringALeftPressMovesAndTheReleaseArriveFarOutsideTheWindow) {
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(30, 10));
+    QTest::mouseMove(label, QPoint(-300, -200));
+    QTest::mouseMove(label, QPoint(900, 700));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(900, 700));
+    EXPECT_EQ(log, (std::vector<std::string>{"down 0 30,10 L", "move -300,-200 L", "move 900,700 L",
+                                             "up 0 900,700"}));
+}
+
+TEST_F(LabelTest, EveryButtonReachesTheHandlers) {
+    QTest::mouseClick(label, Qt::MiddleButton, {}, QPoint(5, 6));
+    QTest::mouseClick(label, Qt::RightButton, {}, QPoint(7, 8));
+    EXPECT_EQ(log, (std::vector<std::string>{"down 2 5,6", "up 2 5,6", "down 1 7,8", "up 1 7,8"}));
+}
+
+TEST_F(LabelTest, TheMenuOpensOnTheRightButtonsReleaseAfterTheMouseUpHandler) {
+    AddMenu();
+    QTest::mousePress(label, Qt::RightButton, {}, QPoint(40, 10));
+    QTest::qWait(20);
+    EXPECT_FALSE(menu->Menu()->isVisible()) << "the press opens nothing";
+    QTest::mouseRelease(label, Qt::RightButton, {}, QPoint(40, 10));
+    EXPECT_TRUE(WaitFor([&] { return menu->Menu()->isVisible(); }));
+    EXPECT_FALSE(menuOpenAtMouseUp) << "OnMouseUp runs before the menu opens";
+    EXPECT_EQ(log.back(), "up 1 40,10");
+    const QPoint at = menu->Menu()->pos();
+    EXPECT_LE((at - label->mapToGlobal(QPoint(40, 10))).manhattanLength(), 2) << "it opens at the pointer";
+}
+
+TEST_F(LabelTest, ARightClickDuringALeftDragReachesTheMouseUpHandler) {
+    AddMenu();
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(30, 10));
+    QTest::mousePress(label, Qt::RightButton, {}, QPoint(35, 12));
+    QTest::mouseRelease(label, Qt::RightButton, {}, QPoint(35, 12));
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0], "down 0 30,10 L");
+    EXPECT_EQ(log[1], "down 1 35,12 L");
+    EXPECT_EQ(log[2], "up 1 35,12");
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(35, 12));
+}
+
+TEST_F(LabelTest, AnExceptionInAMouseHandlerIsShown) {
+    face->Label1->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) {
+        throw std::runtime_error("bad press");
+    };
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(exceptions, std::vector<std::string>{"bad press"});
+}
+
+TEST_F(ControlsTest, AnEditsChangeEventFollowsEveryChangeOfItsTextAlsoByCode) {
+    std::vector<std::string> changes;
+    panel->Edit1->OnChange = [&](TObject* Sender) {
+        EXPECT_EQ(Sender, panel->Edit1);
+        changes.push_back(panel->Edit1->Text());
+    };
+    panel->Edit1->SetText("5");
+    panel->Edit1->SetText("5"); // the same text raises nothing
+    panel->Edit1->SetFocus();
+    QTest::keyClick(LineEdit(panel->Edit1), Qt::Key_End);
+    QTest::keyClick(LineEdit(panel->Edit1), '7');
+    QTest::keyClick(LineEdit(panel->Edit1), Qt::Key_Backspace);
+    panel->Edit1->SetText("");
+    EXPECT_EQ(changes, (std::vector<std::string>{"5", "57", "5", ""}));
+}
+
+TEST_F(ControlsTest, MaxLengthLimitsTypingAndPastingButNotTextSetByCode) {
+    TEdit* edit = panel->Edit1;
+    QLineEdit* line = LineEdit(edit);
+    edit->SetText("1000");
+    EXPECT_EQ(edit->Text(), "1000") << "text set by code shows in full";
+
+    edit->SetFocus();
+    QTest::keyClick(line, Qt::Key_End);
+    QTest::keyClick(line, '5');
+    EXPECT_EQ(edit->Text(), "1000") << "typing beyond the limit is refused";
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(edit->Text(), "100") << "shortening is fine";
+
+    line->selectAll();
+    QTest::keyClicks(line, "98765");
+    EXPECT_EQ(edit->Text(), "987") << "typing over a selection stops at the limit";
+
+    line->selectAll();
+    QGuiApplication::clipboard()->setText("12345");
+    line->paste(); // the context menu's Paste
+    EXPECT_EQ(edit->Text(), "987") << "a paste that does not fit is refused whole";
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), "987");
+
+    QGuiApplication::clipboard()->setText("42");
+    line->selectAll();
+    line->paste();
+    EXPECT_EQ(edit->Text(), "42");
+    line->insert("1234"); // any other insertion path
+    EXPECT_EQ(edit->Text(), "42");
+}
+
+TEST_F(ControlsTest, TheKeyEventSeesEachTypedCharacterAndCanSwallowIt) {
+    TEdit* edit = panel->Edit1;
+    QLineEdit* line = LineEdit(edit);
+    std::vector<int> seen;
+    edit->OnKeyPress = [&](TObject* Sender, char& Key) {
+        EXPECT_EQ(Sender, edit);
+        seen.push_back(static_cast<unsigned char>(Key));
+        const bool digit = Key >= '0' && Key <= '9';
+        if (!digit && Key != '\b')
+            Key = 0;
+    };
+    edit->SetFocus();
+    QTest::keyClicks(line, "1a-2");
+    EXPECT_EQ(edit->Text(), "12");
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(edit->Text(), "1");
+    QTest::keyClick(line, Qt::Key_Left); // navigation types no character
+    QTest::keyClick(line, Qt::Key_Delete);
+    EXPECT_EQ(edit->Text(), "") << "Delete is no character and still works";
+    QGuiApplication::clipboard()->setText("77");
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), "") << "Ctrl+V is character 22, swallowed by the handler";
+    EXPECT_EQ(seen, (std::vector<int>{'1', 'a', '-', '2', 8, 22}));
+}
+
+TEST_F(ControlsTest, TheKeyEventCanReplaceTheTypedCharacter) {
+    panel->Edit1->OnKeyPress = [](TObject*, char& Key) {
+        if (Key == 'x')
+            Key = '9';
+    };
+    panel->Edit1->SetFocus();
+    QTest::keyClicks(LineEdit(panel->Edit1), "1x");
+    EXPECT_EQ(panel->Edit1->Text(), "19");
+}
+
+TEST_F(ControlsTest, TheExitEventRunsWhenTheFocusMovesToAnotherControlInTabOrder) {
+    int exits = 0;
+    panel->Edit1->OnExit = [&](TObject* Sender) {
+        EXPECT_EQ(Sender, panel->Edit1);
+        ++exits;
+    };
+    panel->Edit1->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return panel->Edit1->Focused(); }));
+    QTest::keyClick(LineEdit(panel->Edit1), Qt::Key_Tab);
+    EXPECT_TRUE(panel->Edit2->Focused()) << "Tab follows TabOrder";
+    EXPECT_EQ(exits, 1);
+
+    // Tab order from the numbers, not from the order of creation.
+    panel->Edit2->SetTabOrder(0);
+    panel->Edit1->SetTabOrder(1);
+    QTest::keyClick(LineEdit(panel->Edit2), Qt::Key_Tab);
+    EXPECT_TRUE(panel->Edit1->Focused());
+    QTest::keyClick(LineEdit(panel->Edit1), Qt::Key_Tab);
+    EXPECT_TRUE(panel->CheckBox1->Focused());
+    EXPECT_EQ(exits, 2);
+}
+
+TEST_F(ControlsTest, LosingTheWindowIsNoExitFromTheField) {
+    int exits = 0;
+    panel->Edit1->OnExit = [&](TObject*) { ++exits; };
+    panel->Edit1->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return panel->Edit1->Focused(); }));
+    TForm* other = nullptr;
+    app.CreateForm(other);
+    ShowAndWait(other);
+    other->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other->Widget()));
+    EXPECT_EQ(exits, 0);
+}
+
+TEST_F(ControlsTest, ACheckBoxClickEventFollowsEveryChangeOfStateAlsoByCode) {
+    std::vector<bool> clicks;
+    panel->CheckBox1->OnClick = [&](TObject* Sender) {
+        EXPECT_EQ(Sender, panel->CheckBox1);
+        clicks.push_back(panel->CheckBox1->Checked());
+    };
+    panel->CheckBox1->SetChecked(true);
+    panel->CheckBox1->SetChecked(true); // same state: nothing
+    QTest::mouseClick(panel->CheckBox1->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    panel->CheckBox1->SetChecked(false);
+    QTest::mouseClick(panel->CheckBox1->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(clicks, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(qobject_cast<QCheckBox*>(panel->CheckBox1->Widget())->text(), "Swap Day/Night");
+}
+
+TEST_F(ControlsTest, ACheckBoxTakesItsTextColourFromItsFontAndShowsTheFormsColour) {
+    panel->CheckBox1->Font()->SetColor(0x00FFFFFF);
+    EXPECT_EQ(panel->CheckBox1->Widget()->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    // Beyond its text, the box shows the form's colour: it has no background of its own.
+    EXPECT_EQ(PixelColor(panel->Widget(), 10 + 98, 40 + 15), 0x006699CCu);
+}
+
+TEST_F(ControlsTest, AButtonRaisesItsClickEventOnlyWhileEnabled) {
+    int clicks = 0;
+    panel->Button1->OnClick = [&](TObject* Sender) {
+        EXPECT_EQ(Sender, panel->Button1);
+        ++clicks;
+    };
+    QTest::mouseClick(panel->Button1->Widget(), Qt::LeftButton);
+    panel->Button1->Click();
+    panel->Button1->SetEnabled(false);
+    QTest::mouseClick(panel->Button1->Widget(), Qt::LeftButton);
+    panel->Button1->Click();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(panel->Button1->Enabled());
+    panel->Button1->SetCaption("PM");
+    EXPECT_EQ(qobject_cast<QPushButton*>(panel->Button1->Widget())->text(), "PM");
+}
+
+TEST_F(ControlsTest, AnEditKeepsItsOwnColoursWhenTheFormsChange) {
+    panel->Edit1->SetParentFont(false); // a font of its own in the description
+    panel->SetColor(0x00003162);
+    panel->Font()->SetColor(0x00FFFFFF);
+    EXPECT_EQ(QColorToColor(panel->Edit1->Widget()->palette().color(QPalette::Base)), 0x00FFFFFFu);
+    EXPECT_EQ(QColorToColor(panel->Edit1->Widget()->palette().color(QPalette::Text)), 0u);
+}
