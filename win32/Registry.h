@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Win32Types.h"
+
 #include <cstdint>
 
 // The four registry calls the game sound discovery makes, shaped as their
@@ -11,9 +13,7 @@
 // SOFTWARE\Wow6432Node\. Text comes back as UTF-8.
 
 using LONG = std::int32_t;
-using DWORD = std::uint32_t;
 using BYTE = std::uint8_t;
-using LPCSTR = const char*;
 using LPSTR = char*;
 using PLONG = LONG*;
 using LPDWORD = DWORD*;

@@ -270,22 +270,30 @@ std::optional<RegValue> ParseValue(std::string_view line, std::size_t pos, LineR
     return value;
 }
 
-// The path's components, without empty ones, joined by single backslashes.
-std::string NormalisedPath(std::string_view path) {
-    std::string joined;
+// The path's components between backslashes, without empty ones.
+std::vector<std::string_view> PathComponents(std::string_view path) {
+    std::vector<std::string_view> components;
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = path.find('\\', start);
         if (end == std::string_view::npos)
             end = path.size();
-        if (end > start) {
-            if (!joined.empty())
-                joined += '\\';
-            joined.append(path.substr(start, end - start));
-        }
+        if (end > start)
+            components.push_back(path.substr(start, end - start));
         start = end + 1;
     }
-    return joined;
+    return components;
+}
+
+// The folded components joined by single backslashes: the lookup form of a path.
+std::string FoldedPath(std::string_view path) {
+    std::string folded;
+    for (std::string_view component : PathComponents(path)) {
+        if (!folded.empty())
+            folded += '\\';
+        folded += FoldName(component);
+    }
+    return folded;
 }
 
 } // namespace
@@ -300,24 +308,33 @@ const RegValue* RegKey::FindValue(std::string_view name) const {
 }
 
 const RegKey* SystemReg::FindKey(std::string_view path) const {
-    const auto found = keyIndex.find(FoldName(NormalisedPath(path)));
+    const auto found = keyIndex.find(FoldedPath(path));
     return found == keyIndex.end() ? nullptr : &keys[found->second];
 }
 
 RegKey& SystemReg::KeyAt(std::string_view path) {
-    // Wine leaves out keys that hold nothing but sub-keys; they exist all the same.
-    const std::string normalised = NormalisedPath(path);
-    std::size_t index = 0;
-    for (std::size_t end = normalised.find('\\');; end = normalised.find('\\', end + 1)) {
-        const std::string ancestor = normalised.substr(0, end);
-        const auto [entry, added] = keyIndex.emplace(FoldName(ancestor), keys.size());
+    const auto indexOf = [this](const std::string& joined, const std::string& folded) {
+        const auto [entry, added] = keyIndex.emplace(folded, keys.size());
         if (added)
-            keys.push_back(RegKey{ancestor, {}});
-        index = entry->second;
-        if (end == std::string::npos)
-            break;
+            keys.push_back(RegKey{joined, {}});
+        return entry->second;
+    };
+    // Wine leaves out keys that hold nothing but sub-keys; they exist all the same.
+    std::string joined;
+    std::string folded;
+    std::size_t index = 0;
+    bool any = false;
+    for (std::string_view component : PathComponents(path)) {
+        if (any) {
+            joined += '\\';
+            folded += '\\';
+        }
+        joined.append(component);
+        folded += FoldName(component);
+        index = indexOf(joined, folded);
+        any = true;
     }
-    return keys[index];
+    return keys[any ? index : indexOf("", "")];
 }
 
 SystemReg ParseSystemReg(std::string_view bytes) {

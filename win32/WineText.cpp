@@ -104,6 +104,12 @@ std::string FoldName(std::string_view utf8) {
     std::string folded;
     folded.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
+        const char c = utf8[pos];
+        if (static_cast<unsigned char>(c) < 0x80) {
+            folded += (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
+            ++pos;
+            continue;
+        }
         char32_t codePoint = 0;
         const std::size_t length = DecodeUtf8(utf8, pos, codePoint);
         if (length == 0) {
