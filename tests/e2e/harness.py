@@ -329,7 +329,7 @@ class Desktop:
         self.run("xdotool", "key", "--delay", "50", *keys)
 
     def type_text(self, text):
-        self.run("xdotool", "type", "--delay", "60", text)
+        self.run("xdotool", "type", "--delay", "60", "--", text)
 
     def close_window(self, wid):
         """The window manager's close command, as Alt+F4 or a taskbar entry sends it."""
