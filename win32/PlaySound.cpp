@@ -7,8 +7,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -114,9 +116,6 @@ std::optional<DecodedSound> DecodeToPcm16(const std::string& path) {
     SndfilePtr in(sf_open(path.c_str(), SFM_READ, &inInfo));
     if (!in || inInfo.frames <= 0 || inInfo.channels <= 0 || inInfo.samplerate <= 0)
         return std::nullopt;
-    // Float samples beyond full scale must clip, not wrap around.
-    sf_command(in.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
-
     auto file = std::make_unique<FileDescriptor>(memfd_create("talvoran-sound", MFD_CLOEXEC));
     if (file->Get() < 0)
         return std::nullopt;
@@ -128,13 +127,20 @@ std::optional<DecodedSound> DecodeToPcm16(const std::string& path) {
     if (!out)
         return std::nullopt;
 
+    // Read as float, which libsndfile scales to full scale = 1.0 for every
+    // encoding (its own float-to-short reading leaves float files unscaled),
+    // and clip what lies beyond full scale.
     constexpr sf_count_t FramesPerBlock = 4096;
-    std::vector<short> block(static_cast<size_t>(FramesPerBlock * inInfo.channels));
+    std::vector<float> samples(static_cast<size_t>(FramesPerBlock * inInfo.channels));
+    std::vector<short> block(samples.size());
     sf_count_t written = 0;
     for (;;) {
-        const sf_count_t frames = sf_readf_short(in.get(), block.data(), FramesPerBlock);
+        const sf_count_t frames = sf_readf_float(in.get(), samples.data(), FramesPerBlock);
         if (frames <= 0)
             break;
+        const auto count = static_cast<size_t>(frames * inInfo.channels);
+        for (size_t i = 0; i < count; ++i)
+            block[i] = static_cast<short>(std::lrint(std::clamp(samples[i] * 32768.0f, -32768.0f, 32767.0f)));
         if (sf_writef_short(out.get(), block.data(), frames) != frames)
             return std::nullopt;
         written += frames;

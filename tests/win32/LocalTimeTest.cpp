@@ -1,0 +1,122 @@
+#include "LocalTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace {
+
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ"))
+            previous_ = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (previous_)
+            setenv("TZ", previous_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+struct ZoneCase {
+    const char* name;
+    const char* zone;   // POSIX TZ: the offset is the one to ADD to local time to get UTC
+    long offsetSeconds; // local time minus UTC
+};
+
+class LocalTimeTest : public ::testing::Test {
+protected:
+    void TearDown() override { ResetLocalTimeSource(); }
+};
+
+TEST_F(LocalTimeTest, ReadsTheWallClockInTheSessionsTimeZone) {
+    const ZoneCase cases[] = {
+        {"UTC", "UTC0", 0},
+        {"five and a half hours east of UTC", "XST-5:30", 5 * 3600 + 30 * 60},
+        {"ten hours west of UTC", "YST10", -10 * 3600},
+        {"fourteen hours east, a day ahead of UTC for most of it", "ZST-14", 14 * 3600},
+    };
+    for (const ZoneCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedTimeZone zone(c.zone);
+
+        SYSTEMTIME now{};
+        time_t before = 0;
+        time_t after = 0;
+        // Retry if the second changed during the read, so that one expected
+        // value holds.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            before = std::time(nullptr);
+            GetLocalTime(&now);
+            after = std::time(nullptr);
+            if (before == after)
+                break;
+        }
+        ASSERT_EQ(before, after);
+
+        const time_t shifted = before + c.offsetSeconds;
+        tm expected{};
+        gmtime_r(&shifted, &expected);
+        EXPECT_EQ(now.wYear, expected.tm_year + 1900);
+        EXPECT_EQ(now.wMonth, expected.tm_mon + 1);
+        EXPECT_EQ(now.wDay, expected.tm_mday);
+        EXPECT_EQ(now.wDayOfWeek, expected.tm_wday);
+        EXPECT_EQ(now.wHour, expected.tm_hour);
+        EXPECT_EQ(now.wMinute, expected.tm_min);
+        EXPECT_EQ(now.wSecond, expected.tm_sec);
+        EXPECT_LT(now.wMilliseconds, 1000);
+    }
+}
+
+TEST_F(LocalTimeTest, ATestSourceReplacesTheWallClockUntilReset) {
+    WORD calls = 0;
+    SetLocalTimeSource([&calls] {
+        ++calls;
+        return SYSTEMTIME{2024, 2, 4, 29, 23, 59, calls, 999};
+    });
+
+    SYSTEMTIME first{};
+    SYSTEMTIME second{};
+    GetLocalTime(&first);
+    GetLocalTime(&second);
+    EXPECT_EQ(first.wYear, 2024);
+    EXPECT_EQ(first.wMonth, 2);
+    EXPECT_EQ(first.wDayOfWeek, 4);
+    EXPECT_EQ(first.wDay, 29);
+    EXPECT_EQ(first.wHour, 23);
+    EXPECT_EQ(first.wMinute, 59);
+    EXPECT_EQ(first.wMilliseconds, 999);
+    // Asked afresh on every read, never cached.
+    EXPECT_EQ(first.wSecond, 1);
+    EXPECT_EQ(second.wSecond, 2);
+
+    const time_t realNow = std::time(nullptr);
+    tm real{};
+    localtime_r(&realNow, &real);
+    for (bool byEmptySource : {false, true}) {
+        SCOPED_TRACE(byEmptySource ? "an empty source" : "ResetLocalTimeSource");
+        SetLocalTimeSource([] { return SYSTEMTIME{1999, 1, 5, 1, 0, 0, 0, 0}; });
+        if (byEmptySource)
+            SetLocalTimeSource(nullptr);
+        else
+            ResetLocalTimeSource();
+        SYSTEMTIME wall{};
+        GetLocalTime(&wall);
+        EXPECT_EQ(wall.wYear, real.tm_year + 1900);
+    }
+}
+
+} // namespace
