@@ -281,8 +281,18 @@ void TWinControl::UpdateTabOrder() {
     }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const TWinControl* a, const TWinControl* b) { return a->tabOrder_ < b->tabOrder_; });
-    for (std::size_t i = 1; i < ordered.size(); ++i)
-        QWidget::setTabOrder(ordered[i - 1]->Widget(), ordered[i]->Widget());
+    for (std::size_t i = 1; i < ordered.size(); ++i) {
+        QWidget* first = ordered[i - 1]->Widget();
+        QWidget* second = ordered[i]->Widget();
+        QWidget::setTabOrder(first, second);
+        // Qt 6.4 leaves the chain as it was when `second` directly follows the
+        // window and `first` directly precedes it; moved elsewhere first, it
+        // goes where it belongs.
+        if (first->nextInFocusChain() != second) {
+            QWidget::setTabOrder(ordered.front()->Widget(), second);
+            QWidget::setTabOrder(first, second);
+        }
+    }
 }
 
 void TWinControl::SetFocus() {

@@ -1,0 +1,110 @@
+#include "SessionEnd.h"
+
+#include "Unit1.h"
+
+#include <QGuiApplication>
+#include <QSocketNotifier>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::array<int, 3> SessionSignals = {SIGTERM, SIGINT, SIGHUP};
+
+// The signal handler may only write to the socket: everything else waits
+// for the event loop.
+int signalSockets[2] = {-1, -1};
+std::array<struct sigaction, SessionSignals.size()> previousActions{};
+
+SessionEnd* current = nullptr;
+
+extern "C" void WriteSignalByte(int /*signal*/) {
+    const int savedErrno = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(signalSockets[0], &byte, 1);
+    errno = savedErrno;
+}
+
+void AtExit() {
+    if (current && !current->Ended())
+        SaveClockAtExit();
+}
+
+} // namespace
+
+SessionEnd::SessionEnd(std::function<void()> closeSequence) : closeSequence_(std::move(closeSequence)) {
+    current = this;
+    static const bool atExitRegistered = std::atexit(AtExit) == 0;
+    static_cast<void>(atExitRegistered);
+
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) == 0) {
+        notifier_ = std::make_unique<QSocketNotifier>(signalSockets[1], QSocketNotifier::Read);
+        connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { ReadSignal(); });
+        struct sigaction action {};
+        action.sa_handler = WriteSignalByte;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < SessionSignals.size(); ++i)
+            sigaction(SessionSignals[i], &action, &previousActions[i]);
+    }
+
+#ifndef QT_NO_SESSIONMANAGER
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::commitDataRequest, this, [this] { End(); });
+#endif
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { End(); });
+}
+
+SessionEnd::~SessionEnd() {
+    if (notifier_) {
+        for (std::size_t i = 0; i < SessionSignals.size(); ++i)
+            sigaction(SessionSignals[i], &previousActions[i], nullptr);
+        notifier_.reset();
+        close(signalSockets[0]);
+        close(signalSockets[1]);
+        signalSockets[0] = signalSockets[1] = -1;
+    }
+    if (current == this)
+        current = nullptr;
+}
+
+void SessionEnd::ReadSignal() {
+    char bytes[64];
+    while (read(signalSockets[1], bytes, sizeof bytes) > 0) {
+    }
+    End();
+}
+
+void SessionEnd::End() {
+    if (ended_)
+        return;
+    ended_ = true;
+    if (closeSequence_)
+        closeSequence_();
+}
+
+void CloseClockForSessionEnd() {
+    if (!Application || Application->Terminated())
+        return;
+    if (Form1)
+        CallHandler([] { Form1->Quit1Click(Form1); });
+    if (!Application->Terminated())
+        Application->Terminate();
+}
+
+void SaveClockAtExit() {
+    if (!Form1 || !ConfigPath)
+        return;
+    TCloseAction action = caHide;
+    try {
+        Form1->FormClose(Form1, action);
+    } catch (...) {
+        // The program is ending; there is nobody left to tell.
+    }
+}

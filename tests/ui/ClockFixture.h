@@ -1,0 +1,194 @@
+#pragma once
+
+// What every window test needs: the four windows started as the program
+// starts them, in a folder of their own, with a clock that the test sets,
+// sounds that are recorded instead of played and exceptions collected (or
+// left to the real box).
+
+#define QTEST_QPA_MOUSE_HANDLING // mouse events travel through the window, as a user's do
+
+#include "ClockState.h"
+#include "ClockWindowLink.h"
+#include "LocalTime.h"
+#include "SettingsFile.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Processes events until the condition holds; false when it never did.
+template <class Condition> bool WaitFor(Condition condition, int timeoutMs = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+// The 0x00BBGGRR value of a pixel of a widget as it paints itself.
+inline TColor PixelColor(const QImage& image, int x, int y) {
+    return QColorToColor(image.pixelColor(x, y));
+}
+
+// A settings record's window part, captured when the record is read back.
+class RecordedWindow : public ClockWindowLink {
+public:
+    WindowBlock ReadWindowBlock() const override { return block; }
+    void ApplyWindowBlock(const WindowBlock& b) override { block = b; }
+    SwitchStates ReadSwitches() const override { return {}; }
+    WindowBlock block;
+};
+
+struct SavedSettings {
+    ClockState state;
+    WindowBlock window;
+};
+
+class ClockFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        configPath = folder.filePath("TalvoranClock.cfg").toStdString();
+        // No game installation: the discovery finds nothing unless a test
+        // builds a prefix of its own.
+        wineprefix = folder.filePath("wineprefix").toStdString();
+        setenv("WINEPREFIX", wineprefix.c_str(), 1);
+        ConfigPathSource = [this] { return configPath; };
+        PlayAlarmSound = [this](const std::string& path) { played.push_back(path); };
+        SetLocalTimeSource([this] {
+            ++clockReads;
+            if (clockFault) {
+                clockFault = false;
+                throw std::runtime_error("The clock could not be read");
+            }
+            SYSTEMTIME now{};
+            now.wHour = localHour;
+            now.wMinute = localMinute;
+            now.wSecond = localSecond;
+            return now;
+        });
+        Dragging = false;
+        DragOrigin = {};
+        TColorDialog::ClearQueuedAnswers();
+        TOpenDialog::ClearQueuedAnswers();
+    }
+
+    void TearDown() override {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        app.reset();
+        ConfigPathSource = nullptr;
+        PlayAlarmSound = nullptr;
+        ResetLocalTimeSource();
+        unsetenv("WINEPREFIX");
+        EXPECT_EQ(Form1, nullptr);
+        EXPECT_EQ(Form4, nullptr);
+    }
+
+    // The local time that the clock reads next; 13:05:25 is game time 13:05.
+    void SetLocalTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second) {
+        localHour = hour;
+        localMinute = minute;
+        localSecond = second;
+    }
+
+    // A local time at which the game clock (without adjustment) shows
+    // gameMinute: a game minute lasts five real seconds.
+    void SetGameMinute(int gameMinute) {
+        const int realSeconds = gameMinute * 5;
+        SetLocalTime(static_cast<std::uint16_t>(12 + realSeconds / 3600),
+                     static_cast<std::uint16_t>(realSeconds / 60 % 60),
+                     static_cast<std::uint16_t>(realSeconds % 60));
+    }
+
+    void WriteSettings(const ClockState& state, const WindowBlock& window) {
+        std::ofstream out(configPath, std::ios::binary | std::ios::trunc);
+        out << BuildSettingsRecord(state, window);
+    }
+
+    static WindowBlock DefaultWindow(std::int32_t left = 200, std::int32_t top = 150) {
+        return {left, top, 0x006699CC, 0x0000254A};
+    }
+
+    std::optional<SavedSettings> ReadSavedSettings() const {
+        std::ifstream in(configPath, std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        SavedSettings saved;
+        RecordedWindow window;
+        if (!ReadSettingsRecord(bytes.str(), saved.state, window))
+            return std::nullopt;
+        saved.window = window.block;
+        return saved;
+    }
+
+    // The start-up of the program up to its message loop: a new application
+    // object, its title, the four windows in their order. Exceptions are
+    // collected unless the test wants the real box.
+    void StartClock(bool realExceptionBox = false) {
+        app = std::make_unique<TApplication>();
+        app->Initialize();
+        app->SetTitle("Talvoran Clock");
+        if (!realExceptionBox)
+            app->OnException = [this](TObject*, const std::exception& e) {
+                exceptions.emplace_back(e.what());
+            };
+        app->CreateForm(Form1);
+        app->CreateForm(Form2);
+        app->CreateForm(Form3);
+        app->CreateForm(Form4);
+    }
+
+    // What the message loop's start does: the clock window appears.
+    void ShowClock() {
+        Form1->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Widget()));
+    }
+
+    // Opens a panel through the clock's menu and waits until it is on screen.
+    static void OpenPanel(TMenuItem* item, TForm* panel) {
+        item->Action()->trigger();
+        ASSERT_TRUE(panel->Visible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel->Widget()));
+        panel->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel->Widget()));
+    }
+
+    QTemporaryDir folder;
+    std::string configPath;
+    std::string wineprefix;
+    std::unique_ptr<TApplication> app;
+    std::vector<std::string> played;
+    std::vector<std::string> exceptions;
+    std::uint16_t localHour = 13;
+    std::uint16_t localMinute = 5;
+    std::uint16_t localSecond = 25;
+    int clockReads = 0;
+    bool clockFault = false;
+};

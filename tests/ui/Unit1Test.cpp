@@ -1,0 +1,427 @@
+// The clock window: start-up order, the tick, the drag, the menu, closing and
+// session end, exceptions in handlers, and how the clock looks.
+
+#include "ClockFixture.h"
+#include "SessionEnd.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMessageBox>
+
+#include <csignal>
+
+namespace {
+
+using ClockWindow = ClockFixture;
+
+TEST_F(ClockWindow, StartsInOrderAndTicksFirstWhenTheStripExists) {
+    // Both display switches stored on, and an adjustment: creating the options
+    // panel changes its edits and check boxes, which runs the tick while the
+    // timer is still off.
+    ClockState stored;
+    stored.HourAdjust = 2;
+    stored.MinuteAdjust = 10;
+    stored.Flags = ClockState::DefaultFlags | ClockState::SwapDayNight | ClockState::AmPmDisplay;
+    WriteSettings(stored, DefaultWindow());
+    SetLocalTime(13, 5, 25); // game 13:05; +2:10 and swapped: 3:15 AM
+
+    app = std::make_unique<TApplication>();
+    app->Initialize();
+    app->SetTitle("Talvoran Clock");
+    app->OnException = [this](TObject*, const std::exception& e) { exceptions.emplace_back(e.what()); };
+
+    app->CreateForm(Form1);
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(app->MainForm(), Form1);
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+
+    app->CreateForm(Form2);
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_EQ(Form2->Edit1->Text(), "2");
+    EXPECT_TRUE(Form2->CheckBox2->Checked());
+    app->CreateForm(Form3);
+    ASSERT_NE(Form3, nullptr);
+    // Nothing has ticked yet: no clock read, the texts of the description.
+    EXPECT_EQ(clockReads, 0);
+    EXPECT_EQ(app->Title(), "Talvoran Clock");
+    EXPECT_EQ(Form1->Caption(), "Talvoran Time");
+    EXPECT_EQ(Form1->Label1->Caption(), "0:00");
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+
+    app->CreateForm(Form4);
+    ASSERT_NE(Form4, nullptr);
+    EXPECT_EQ(clockReads, 1);
+    EXPECT_TRUE(Form1->Timer1->Enabled());
+    EXPECT_EQ(Form1->Timer1->Interval(), 250);
+    EXPECT_EQ(app->Title(), "3:15 AM");
+    EXPECT_EQ(Form1->Caption(), "3:15 AM");
+    EXPECT_EQ(Form1->Label1->Caption(), "3:15 AM");
+    // 3:15 lies in the graveyard period: the strip has its width already.
+    EXPECT_EQ(Form4->Width(), 35);
+    EXPECT_TRUE(Form4->Visible());
+    EXPECT_FALSE(Form2->Visible());
+    EXPECT_FALSE(Form3->Visible());
+    EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(ClockWindow, EveryTickWritesTheSameTextToTitleCaptionAndLabel) {
+    StartClock();
+    struct Case {
+        const char* name;
+        std::uint16_t hour, minute, second;
+        bool amPm;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"game 13:05 in 24-hour form", 13, 5, 25, false, "13:05"},
+        {"game 13:05 in 12-hour form", 13, 5, 25, true, "1:05 PM"},
+        {"game midnight on the even hour", 14, 0, 0, false, "0:00"},
+        {"game midnight in 12-hour form", 14, 0, 4, true, "12:00 AM"},
+        {"last game minute of the day", 15, 59, 59, false, "23:59"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form2->CheckBox2->SetChecked(c.amPm);
+        SetLocalTime(c.hour, c.minute, c.second);
+        Form1->Timer1Timer(Form1->Timer1);
+        EXPECT_EQ(app->Title(), c.text);
+        EXPECT_EQ(Form1->Caption(), c.text);
+        EXPECT_EQ(Form1->Label1->Caption(), c.text);
+    }
+}
+
+TEST_F(ClockWindow, TheTimerDrivesTheTickAndATickWithTheTimerOffDoesNothing) {
+    StartClock();
+    ShowClock();
+    SetLocalTime(13, 10, 0); // game 14:00
+    ASSERT_TRUE(WaitFor([] { return Form1->Label1->Caption() == "14:00"; }));
+
+    Form1->Timer1->SetEnabled(false);
+    const int reads = clockReads;
+    SetLocalTime(13, 15, 0);
+    Form1->Timer1Timer(Form1->Timer1);
+    QTest::qWait(400);
+    EXPECT_EQ(clockReads, reads);
+    EXPECT_EQ(Form1->Label1->Caption(), "14:00");
+    EXPECT_EQ(Form1->Caption(), "14:00");
+}
+
+TEST_F(ClockWindow, AnAlarmDueAtStartSoundsInTheFirstTickAndOnlyOnce) {
+    ClockState stored;
+    stored.HourlySound = "/sounds/gong.wav";
+    stored.GraveyardSound = "/sounds/grave.wav";
+    WriteSettings(stored, DefaultWindow());
+    SetGameMinute(13 * 60); // the hourly bell's minute
+    StartClock();
+    EXPECT_EQ(played, std::vector<std::string>{"/sounds/gong.wav"});
+
+    Form1->Timer1Timer(Form1->Timer1);
+    EXPECT_EQ(played.size(), 1u);
+    // The graveyard alarm outranks the bell when both are due.
+    SetGameMinute(22 * 60);
+    Form1->Timer1Timer(Form1->Timer1);
+    EXPECT_EQ(played.back(), "/sounds/grave.wav");
+    EXPECT_EQ(played.size(), 2u);
+}
+
+TEST_F(ClockWindow, OpensAtTheStoredPlaceWithThePanelsBelowAndTheStripBeside) {
+    WriteSettings(ClockState{}, DefaultWindow(300, 220));
+    StartClock();
+    ShowClock();
+    EXPECT_EQ(Form1->Left(), 300);
+    EXPECT_EQ(Form1->Top(), 220);
+    EXPECT_EQ(Form1->Width(), 128);
+    EXPECT_EQ(Form1->Height(), 32);
+    for (TForm* panel : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) {
+        EXPECT_EQ(panel->Left(), 300);
+        EXPECT_EQ(panel->Top(), 252);
+    }
+    EXPECT_EQ(Form4->Left(), 428);
+    EXPECT_EQ(Form4->Top(), 220);
+    EXPECT_EQ(Form4->Height(), 32);
+}
+
+// A drag with the left button, the pointer going far outside the window.
+struct DragCase {
+    const char* name;
+    Qt::MouseButton pressed;
+    bool moves;
+};
+
+class ClockDrag : public ClockFixture, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(ClockDrag, OnlyTheLeftButtonDragsAndTheOtherWindowsFollow) {
+    WriteSettings(ClockState{}, DefaultWindow(400, 300));
+    StartClock();
+    ShowClock();
+    QWidget* label = Form1->Label1->Widget();
+
+    QTest::mousePress(label, GetParam().pressed, {}, QPoint(10, 10));
+    // Far outside the window, left of and below it.
+    QTest::mouseMove(label, QPoint(10 - 350, 10 + 260));
+    const int left = GetParam().moves ? 50 : 400;
+    const int top = GetParam().moves ? 560 : 300;
+    EXPECT_EQ(Form1->Left(), left);
+    EXPECT_EQ(Form1->Top(), top);
+    if (GetParam().moves) {
+        // A second step: the point first grabbed stays under the pointer.
+        QTest::mouseMove(label, QPoint(10 + 5, 10 - 40));
+        EXPECT_EQ(Form1->Left(), 55);
+        EXPECT_EQ(Form1->Top(), 520);
+        EXPECT_EQ(Form2->Left(), 55);
+        EXPECT_EQ(Form2->Top(), 552);
+        EXPECT_EQ(Form3->Left(), 55);
+        EXPECT_EQ(Form3->Top(), 552);
+        EXPECT_EQ(Form4->Left(), 183);
+        EXPECT_EQ(Form4->Top(), 520);
+        EXPECT_FALSE(Form2->Visible());
+    } else {
+        EXPECT_FALSE(Dragging);
+        EXPECT_EQ(Form4->Left(), 528);
+    }
+    QTest::mouseRelease(label, GetParam().pressed, {}, QPoint(10, 10));
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ClockDrag,
+                         ::testing::Values(DragCase{"Left", Qt::LeftButton, true},
+                                           DragCase{"Right", Qt::RightButton, false},
+                                           DragCase{"Middle", Qt::MiddleButton, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+class DragRelease : public ClockFixture, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(DragRelease, ReleasingAnyButtonEndsTheDrag) {
+    WriteSettings(ClockState{}, DefaultWindow(400, 300));
+    StartClock();
+    ShowClock();
+    QWidget* label = Form1->Label1->Widget();
+
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::mouseMove(label, QPoint(30, 10));
+    ASSERT_EQ(Form1->Left(), 410);
+    if (GetParam().pressed != Qt::LeftButton)
+        QTest::mousePress(label, GetParam().pressed, {}, QPoint(20, 10));
+    QTest::mouseRelease(label, GetParam().pressed, {}, QPoint(20, 10));
+    EXPECT_FALSE(Dragging);
+    // The right button's release opens the clock's menu.
+    EXPECT_EQ(Form1->PopupMenu1->Menu()->isVisible(), GetParam().pressed == Qt::RightButton);
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+
+    // Moves over the clock no longer move it.
+    QTest::mouseMove(label, QPoint(60, 20));
+    QTest::mouseMove(label, QPoint(90, 25));
+    EXPECT_EQ(Form1->Left(), 410);
+    EXPECT_EQ(Form1->Top(), 300);
+    if (GetParam().pressed != Qt::LeftButton)
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(20, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, DragRelease,
+                         ::testing::Values(DragCase{"Left", Qt::LeftButton, false},
+                                           DragCase{"Right", Qt::RightButton, false},
+                                           DragCase{"Middle", Qt::MiddleButton, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ClockWindow, ARightClickOpensTheMenuOfAlarmsOptionsAndQuit) {
+    StartClock();
+    ShowClock();
+    QTest::mouseClick(Form1->Label1->Widget(), Qt::RightButton, {}, QPoint(30, 12));
+    QMenu* menu = Form1->PopupMenu1->Menu();
+    ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }));
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 5);
+    EXPECT_EQ(actions[0]->text(), "&Alarms");
+    EXPECT_TRUE(actions[1]->isSeparator());
+    EXPECT_EQ(actions[2]->text(), "&Options");
+    EXPECT_TRUE(actions[3]->isSeparator());
+    EXPECT_EQ(actions[4]->text(), "&Quit");
+
+    // Choosing Options with the mouse opens the options panel.
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions[2]).center());
+    ASSERT_TRUE(WaitFor([] { return Form2->Visible(); }));
+    EXPECT_TRUE(Form1->Options1->Checked());
+}
+
+// How the clock is closed, and whether each way saves the switches.
+enum class CloseBy { Quit, WindowManager, Terminate, Hangup };
+
+struct CloseCase {
+    const char* name;
+    CloseBy how;
+};
+
+class ClockClose : public ClockFixture, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClockClose, EveryWayOfClosingSavesTheCheckBoxes) {
+    ClockState stored;
+    stored.Flags = ClockState::DefaultFlags | 0x40 | 0x80;
+    stored.NodeSound = "/sounds/node.wav";
+    WriteSettings(stored, DefaultWindow(333, 222));
+    StartClock();
+    SessionEnd sessionEnd(CloseClockForSessionEnd);
+
+    // The user turns Swap Day/Night on and the hourly bell off.
+    OpenPanel(Form1->Options1, Form2);
+    QTest::mouseClick(Form2->CheckBox1->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    ASSERT_TRUE(Form2->CheckBox1->Checked());
+    OpenPanel(Form1->Alarms1, Form3);
+    QTest::mouseClick(Form3->CheckBox1->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    ASSERT_FALSE(Form3->CheckBox1->Checked());
+
+    // The loop runs as in the program; the close comes from inside it.
+    const CloseBy how = GetParam().how;
+    QTimer::singleShot(50, [how] {
+        switch (how) {
+        case CloseBy::Quit:
+            Form1->Quit1->Action()->trigger();
+            break;
+        case CloseBy::WindowManager: {
+            QCloseEvent close;
+            QApplication::sendEvent(Form1->Widget(), &close);
+            break;
+        }
+        case CloseBy::Terminate:
+            std::raise(SIGTERM);
+            break;
+        case CloseBy::Hangup:
+            std::raise(SIGHUP);
+            break;
+        }
+    });
+    bool stuck = false;
+    QTimer::singleShot(10000, [&stuck] {
+        stuck = true;
+        QCoreApplication::exit(1);
+    });
+    app->Run();
+    ASSERT_FALSE(stuck);
+    EXPECT_TRUE(app->Terminated());
+    // Quit turns the timer off first (the signals close through Quit); the
+    // window manager's close leaves it on.
+    EXPECT_EQ(Form1->Timer1->Enabled(), how == CloseBy::WindowManager);
+
+    const auto saved = ReadSavedSettings();
+    ASSERT_TRUE(saved);
+    // Swap on, 12-hour off, bell off, graveyard and node on, custom off; the
+    // PM bit and the unused top bit as they were.
+    EXPECT_EQ(saved->state.Flags, 0x01 | 0x08 | 0x10 | 0x40 | 0x80);
+    EXPECT_EQ(saved->state.NodeSound, "/sounds/node.wav");
+    EXPECT_EQ(saved->window.Left, 333);
+    EXPECT_EQ(saved->window.Top, 222);
+    // The close sequence released what it owned.
+    EXPECT_FALSE(ConfigPath);
+    EXPECT_FALSE(Form1->State.NodeSound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClockClose,
+                         ::testing::Values(CloseCase{"Quit", CloseBy::Quit},
+                                           CloseCase{"WindowManager", CloseBy::WindowManager},
+                                           CloseCase{"SIGTERM", CloseBy::Terminate},
+                                           CloseCase{"SIGHUP", CloseBy::Hangup}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ClockWindow, ASessionEndRunsTheCloseOnceEvenInsideAnOpenBox) {
+    StartClock(true);
+    SessionEnd sessionEnd(CloseClockForSessionEnd);
+    ShowClock();
+    Form2->CheckBox2->SetChecked(true);
+
+    // A failing tick opens the exception box; the session ends while it is open.
+    bool boxSeen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) && !boxSeen) {
+            boxSeen = true;
+            std::raise(SIGTERM);
+        }
+    });
+    poll.start(10);
+    clockFault = true;
+    bool stuck = false;
+    QTimer::singleShot(10000, [&stuck] {
+        stuck = true;
+        QCoreApplication::exit(1);
+    });
+    app->Run();
+    ASSERT_FALSE(stuck);
+    EXPECT_TRUE(boxSeen);
+    const auto saved = ReadSavedSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->state.Flags & ClockState::AmPmDisplay);
+
+    // Later signals, and Qt's own quit, run nothing a second time.
+    QFile::remove(QString::fromStdString(configPath));
+    std::raise(SIGINT);
+    QTest::qWait(50);
+    sessionEnd.End();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(configPath)));
+}
+
+TEST_F(ClockWindow, AnExceptionInTheTickReachesTheBoxAndTheClockGoesOn) {
+    StartClock(true);
+    ShowClock();
+    std::string boxText;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxText = box->text().toStdString();
+            box->accept();
+        }
+    });
+    answer.start(10);
+
+    clockFault = true; // the next tick throws
+    ASSERT_TRUE(WaitFor([&] { return !boxText.empty(); }));
+    EXPECT_EQ(boxText, "The clock could not be read.");
+    EXPECT_EQ(app->ExceptionsShown(), 1);
+
+    SetLocalTime(13, 30, 0); // game 18:00
+    EXPECT_TRUE(WaitFor([] { return Form1->Label1->Caption() == "18:00"; }));
+    EXPECT_TRUE(Form1->Timer1->Enabled());
+}
+
+TEST_F(ClockWindow, WithoutASettingsFileItStartsWithTheDefaultsAndCreatesTheFileAtClose) {
+    StartClock();
+    EXPECT_EQ(Form1->State.Flags, ClockState::DefaultFlags);
+    EXPECT_TRUE(Form3->CheckBox1->Checked());
+    EXPECT_FALSE(Form3->CheckBox4->Checked());
+    EXPECT_FALSE(Form1->State.HourlySound);
+    EXPECT_EQ(ConfigPath, configPath);
+
+    Form1->Quit1->Action()->trigger();
+    const auto saved = ReadSavedSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->state.Flags, ClockState::DefaultFlags);
+    EXPECT_EQ(saved->window.Color, 0x006699CCu);
+    EXPECT_EQ(saved->window.FontColor, 0x0000254Au);
+}
+
+TEST_F(ClockWindow, TheFaceShowsTheLabelsColoursInsideABlackFrame) {
+    WriteSettings(ClockState{}, {100, 100, 0x00204060, 0x00F0E0D0});
+    StartClock();
+    ShowClock();
+    const QImage face = Form1->Widget()->grab().toImage();
+    ASSERT_EQ(face.width(), 128);
+    ASSERT_EQ(face.height(), 32);
+    for (int x = 0; x < 128; ++x) {
+        EXPECT_EQ(PixelColor(face, x, 0), clBlack) << "top edge at " << x;
+        EXPECT_EQ(PixelColor(face, x, 31), clBlack) << "bottom edge at " << x;
+    }
+    for (int y = 0; y < 32; ++y) {
+        EXPECT_EQ(PixelColor(face, 0, y), clBlack) << "left edge at " << y;
+        EXPECT_EQ(PixelColor(face, 127, y), clBlack) << "right edge at " << y;
+    }
+    // Inside the frame: the background, and the text drawn in its colour.
+    EXPECT_EQ(PixelColor(face, 1, 1), 0x00204060u);
+    EXPECT_EQ(PixelColor(face, 126, 30), 0x00204060u);
+    int textPixels = 0;
+    for (int y = 1; y < 31; ++y)
+        for (int x = 1; x < 127; ++x)
+            textPixels += PixelColor(face, x, y) == 0x00F0E0D0u;
+    EXPECT_GT(textPixels, 40);
+}
+
+} // namespace

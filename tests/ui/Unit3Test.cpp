@@ -1,0 +1,398 @@
+// The alarms panel: the custom alarm's time entry in both display modes, the
+// key filter, tidying on leaving a field, the AM/PM button, the Sound
+// buttons, and what closing saves of both panels.
+
+#include "ClockFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include <filesystem>
+
+namespace {
+
+using AlarmsPanel = ClockFixture;
+
+// Gives the field the focus with a click and selects its text with the
+// keyboard, as a user about to type over it. (Ctrl+A is a typed character
+// that the time fields' key filter swallows.)
+void SelectAllByMouse(TEdit* edit) {
+    QTest::mouseClick(edit->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(edit->Widget(), Qt::Key_End);
+    QTest::keyClick(edit->Widget(), Qt::Key_Home, Qt::ShiftModifier);
+}
+
+struct OpenCase {
+    const char* name;
+    std::int32_t stored;
+    bool twelveHour;
+    const char* hour;
+    const char* minute;
+    const char* caption;
+    bool pmAfter;
+};
+
+class OpeningTheAlarmsPanel : public ClockFixture, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpeningTheAlarmsPanel, FillsTheEntryAndKeepsTheStoredTime) {
+    const OpenCase& c = GetParam();
+    ClockState stored;
+    stored.CustomAlarmTime = c.stored;
+    if (c.twelveHour)
+        stored.Flags |= ClockState::AmPmDisplay;
+    WriteSettings(stored, DefaultWindow());
+    StartClock();
+    ShowClock();
+    // The fields stay empty until the panel is first shown.
+    EXPECT_EQ(Form3->Edit1->Text(), "");
+
+    OpenPanel(Form1->Alarms1, Form3);
+    EXPECT_EQ(Form3->Edit1->Text(), c.hour);
+    EXPECT_EQ(Form3->Label2->Caption(), ":");
+    EXPECT_EQ(Form3->Edit2->Text(), c.minute);
+    EXPECT_EQ(Form3->ButtonAMPM->Caption(), c.caption);
+    EXPECT_EQ(Form3->ButtonAMPM->Enabled(), c.twelveHour);
+    EXPECT_EQ(Form1->State.CustomAlarmTime, c.stored);
+    EXPECT_EQ(Form1->State.HasFlag(ClockState::CustomAlarmPm), c.pmAfter);
+    EXPECT_TRUE(Form1->Alarms1->Checked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OpeningTheAlarmsPanel,
+                         ::testing::Values(OpenCase{"TwentyFourHour_2330", 1410, false, "23", "30", "AM",
+                                                    false},
+                                           OpenCase{"TwelveHour_1130PM", 1410, true, "11", "30", "PM", true},
+                                           OpenCase{"TwelveHour_Midnight", 0, true, "12", "00", "AM", false},
+                                           OpenCase{"TwelveHour_Noon", 720, true, "12", "00", "PM", true},
+                                           OpenCase{"TwentyFourHour_0005", 5, false, "0", "05", "AM", false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(AlarmsPanel, LettersAndSignsTypedIntoATimeFieldDoNothing) {
+    ClockState stored;
+    stored.CustomAlarmTime = 1410;
+    WriteSettings(stored, DefaultWindow());
+    StartClock();
+    ShowClock();
+    OpenPanel(Form1->Alarms1, Form3);
+
+    for (TEdit* field : {Form3->Edit1, Form3->Edit2}) {
+        SCOPED_TRACE(field->Name());
+        const std::string before = field->Text();
+        SelectAllByMouse(field);
+        QTest::keyClicks(field->Widget(), "a-+ x.$");
+        EXPECT_EQ(field->Text(), before);
+        EXPECT_EQ(Form1->State.CustomAlarmTime, 1410);
+    }
+    // Digits pass, at most two, and each one stores a time.
+    SelectAllByMouse(Form3->Edit1);
+    QTest::keyClicks(Form3->Edit1->Widget(), "7");
+    EXPECT_EQ(Form1->State.CustomAlarmTime, 7 * 60 + 30);
+    QTest::keyClicks(Form3->Edit1->Widget(), "19");
+    EXPECT_EQ(Form3->Edit1->Text(), "71");
+    EXPECT_EQ(Form1->State.CustomAlarmTime, 23 * 60 + 30); // 71 is held to 23
+    QTest::keyClick(Form3->Edit1->Widget(), Qt::Key_Backspace);
+    EXPECT_EQ(Form3->Edit1->Text(), "7");
+}
+
+struct LeaveCase {
+    const char* name;
+    std::int32_t stored;
+    bool twelveHour;
+    const char* written;
+    std::int32_t storedAfter;
+};
+
+class LeavingAnEmptiedHourField : public ClockFixture, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingAnEmptiedHourField, WritesTheTidiedHourAndStoresIt) {
+    const LeaveCase& c = GetParam();
+    ClockState stored;
+    stored.CustomAlarmTime = c.stored;
+    if (c.twelveHour)
+        stored.Flags |= ClockState::AmPmDisplay;
+    WriteSettings(stored, DefaultWindow());
+    StartClock();
+    ShowClock();
+    OpenPanel(Form1->Alarms1, Form3);
+
+    SelectAllByMouse(Form3->Edit1);
+    QTest::keyClick(Form3->Edit1->Widget(), Qt::Key_Backspace);
+    EXPECT_EQ(Form3->Edit1->Text(), "");
+    EXPECT_EQ(Form1->State.CustomAlarmTime, c.stored); // nothing converts yet
+
+    QTest::keyClick(Form3->Edit1->Widget(), Qt::Key_Tab);
+    EXPECT_TRUE(Form3->Edit2->Focused());
+    EXPECT_EQ(Form3->Edit1->Text(), c.written);
+    EXPECT_EQ(Form1->State.CustomAlarmTime, c.storedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LeavingAnEmptiedHourField,
+                         ::testing::Values(LeaveCase{"TwelveHourAm", 90, true, "12", 30},
+                                           LeaveCase{"TwelveHourPm", 810, true, "12", 750},
+                                           LeaveCase{"TwentyFourHour", 450, false, "0", 30}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(AlarmsPanel, LeavingTheMinuteFieldTidiesIt) {
+    ClockState stored;
+    stored.CustomAlarmTime = 450;
+    WriteSettings(stored, DefaultWindow());
+    StartClock();
+    ShowClock();
+    OpenPanel(Form1->Alarms1, Form3);
+    SelectAllByMouse(Form3->Edit2);
+    QTest::keyClicks(Form3->Edit2->Widget(), "5");
+    EXPECT_EQ(Form1->State.CustomAlarmTime, 425);
+    QTest::keyClick(Form3->Edit2->Widget(), Qt::Key_Tab);
+    EXPECT_EQ(Form3->Edit2->Text(), "05");
+    EXPECT_EQ(Form1->State.CustomAlarmTime, 425);
+
+    SelectAllByMouse(Form3->Edit2);
+    QTest::keyClicks(Form3->Edit2->Widget(), "99");
+    QTest::keyClick(Form3->Edit2->Widget(), Qt::Key_Tab);
+    EXPECT_EQ(Form3->Edit2->Text(), "59");
+    EXPECT_EQ(Form1->State.CustomAlarmTime, 479);
+}
+
+TEST_F(AlarmsPanel, TheAmPmButtonMovesTheStoredTimeByTwelveHours) {
+    ClockState stored;
+    stored.CustomAlarmTime = 690; // 11:30 AM
+    stored.Flags |= ClockState::AmPmDisplay;
+    WriteSettings(stored, DefaultWindow());
+    StartClock();
+    ShowClock();
+    OpenPanel(Form1->Alarms1, Form3);
+    ASSERT_EQ(Form3->ButtonAMPM->Caption(), "AM");
+
+    QTest::mouseClick(Form3->ButtonAMPM->Widget(), Qt::LeftButton);
+    EXPECT_EQ(Form3->ButtonAMPM->Caption(), "PM");
+    EXPECT_EQ(Form1->State.CustomAlarmTime, 1410);
+    EXPECT_TRUE(Form1->State.HasFlag(ClockState::CustomAlarmPm));
+    QTest::mouseClick(Form3->ButtonAMPM->Widget(), Qt::LeftButton);
+    EXPECT_EQ(Form3->ButtonAMPM->Caption(), "AM");
+    EXPECT_EQ(Form3->Edit1->Text(), "11");
+    EXPECT_EQ(Form3->Edit2->Text(), "30");
+    EXPECT_EQ(Form1->State.CustomAlarmTime, 690);
+
+    // An emptied minute field leaves the time as it was; pressing the button
+    // takes the focus from the field, which tidies it to "00" first, and then
+    // moves 11:00 AM to 11:00 PM.
+    SelectAllByMouse(Form3->Edit2);
+    QTest::keyClick(Form3->Edit2->Widget(), Qt::Key_Backspace);
+    EXPECT_EQ(Form1->State.CustomAlarmTime, 690);
+    QTest::mouseClick(Form3->ButtonAMPM->Widget(), Qt::LeftButton);
+    EXPECT_EQ(Form3->Edit2->Text(), "00");
+    EXPECT_EQ(Form3->ButtonAMPM->Caption(), "PM");
+    EXPECT_TRUE(Form1->State.HasFlag(ClockState::CustomAlarmPm));
+    EXPECT_EQ(Form1->State.CustomAlarmTime, 23 * 60);
+}
+
+TEST_F(AlarmsPanel, InTwentyFourHourDisplayTheAmPmButtonCannotBePressed) {
+    StartClock();
+    ShowClock();
+    OpenPanel(Form1->Alarms1, Form3);
+    ASSERT_FALSE(Form3->ButtonAMPM->Enabled());
+    QTest::mouseClick(Form3->ButtonAMPM->Widget(), Qt::LeftButton);
+    EXPECT_EQ(Form3->ButtonAMPM->Caption(), "AM");
+    EXPECT_FALSE(Form1->State.HasFlag(ClockState::CustomAlarmPm));
+    // The time fields and the custom alarm's sound stay usable with the
+    // alarm switched off.
+    EXPECT_FALSE(Form3->CheckBox4->Checked());
+    EXPECT_TRUE(Form3->Edit1->Enabled());
+    EXPECT_TRUE(Form3->Button4->Enabled());
+}
+
+// A Wine prefix whose drive D: holds Sounds/bell.wav.
+class SoundButtons : public ClockFixture {
+protected:
+    void SetUp() override {
+        ClockFixture::SetUp();
+        namespace fs = std::filesystem;
+        driveD = folder.filePath("drive_d").toStdString();
+        fs::create_directories(driveD + "/Sounds");
+        std::ofstream(driveD + "/Sounds/bell.wav") << "RIFF";
+        fs::create_directories(wineprefix + "/dosdevices");
+        fs::create_directory_symlink(driveD, wineprefix + "/dosdevices/d:");
+    }
+    std::string driveD;
+};
+
+TEST_F(SoundButtons, ADosPathOpensTheDialogOnItsFileAndFolderAndCancelKeepsTheSlot) {
+    ClockState stored;
+    stored.GraveyardSound = "D:\\Sounds\\bell.wav";
+    WriteSettings(stored, DefaultWindow());
+    StartClock();
+    ShowClock();
+    OpenPanel(Form1->Alarms1, Form3);
+
+    TOpenDialog::QueueAnswer(std::nullopt);
+    QTest::mouseClick(Form3->Button2->Widget(), Qt::LeftButton);
+    ASSERT_EQ(TOpenDialog::QueuedAnswers(), 0u);
+    EXPECT_EQ(Form3->OpenDialog1->FileName(), "D:\\Sounds\\bell.wav");
+    EXPECT_EQ(Form3->OpenDialog1->InitialDir(), "D:\\Sounds");
+    EXPECT_EQ(Form3->OpenDialog1->Filter(), "Wave files (*.wav)|*.WAV|All files (*.*)|*.*");
+    EXPECT_TRUE(Form3->OpenDialog1->Options() & ofFileMustExist);
+    EXPECT_TRUE(Form3->OpenDialog1->Options() & ofHideReadOnly);
+    EXPECT_TRUE(Form3->OpenDialog1->Options() & ofEnableSizing);
+
+    const auto request = TOpenDialog::LastRequest();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(request->Directory)).canonicalFilePath(),
+              QFileInfo(QString::fromStdString(driveD + "/Sounds")).canonicalFilePath());
+    EXPECT_EQ(request->SelectedFile, "bell.wav");
+    EXPECT_EQ(request->FilterIndex, 1);
+    EXPECT_TRUE(request->FileMustExist);
+    EXPECT_EQ(Form1->State.GraveyardSound, "D:\\Sounds\\bell.wav");
+}
+
+TEST_F(SoundButtons, EachSoundButtonReplacesItsOwnSlot) {
+    StartClock();
+    ShowClock();
+    OpenPanel(Form1->Alarms1, Form3);
+    const struct {
+        TButton* button;
+        AlarmSlot slot;
+    } buttons[] = {{Form3->Button1, AlarmSlot::Hourly},
+                   {Form3->Button2, AlarmSlot::Graveyard},
+                   {Form3->Button3, AlarmSlot::Node},
+                   {Form3->Button4, AlarmSlot::Custom}};
+    int n = 0;
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button->Name());
+        const std::string chosen = folder.filePath("sound" + QString::number(++n) + ".wav").toStdString();
+        ASSERT_FALSE(Form1->State.Sound(b.slot));
+        TOpenDialog::QueueAnswer(chosen);
+        QTest::mouseClick(b.button->Widget(), Qt::LeftButton);
+        ASSERT_EQ(TOpenDialog::QueuedAnswers(), 0u);
+        EXPECT_EQ(Form1->State.Sound(b.slot), chosen);
+    }
+    // An empty slot opened the dialog with an empty file name; the folder is
+    // that of the last use.
+    EXPECT_EQ(Form3->OpenDialog1->FileName(), folder.filePath("sound4.wav").toStdString());
+}
+
+TEST_F(SoundButtons, AnEmptySlotOpensTheDialogInTheFolderOfItsLastUse) {
+    ClockState stored;
+    stored.HourlySound = "D:\\Sounds\\bell.wav";
+    WriteSettings(stored, DefaultWindow());
+    StartClock();
+    ShowClock();
+    OpenPanel(Form1->Alarms1, Form3);
+
+    TOpenDialog::QueueAnswer(std::nullopt);
+    QTest::mouseClick(Form3->Button4->Widget(), Qt::LeftButton);
+    ASSERT_TRUE(TOpenDialog::LastRequest());
+    EXPECT_EQ(TOpenDialog::LastRequest()->Directory, "");
+    EXPECT_EQ(TOpenDialog::LastRequest()->SelectedFile, "");
+
+    TOpenDialog::QueueAnswer(std::nullopt);
+    QTest::mouseClick(Form3->Button1->Widget(), Qt::LeftButton);
+    TOpenDialog::QueueAnswer(std::nullopt);
+    QTest::mouseClick(Form3->Button4->Widget(), Qt::LeftButton);
+    EXPECT_EQ(Form3->OpenDialog1->FileName(), "");
+    EXPECT_EQ(Form3->OpenDialog1->InitialDir(), "D:\\Sounds");
+    EXPECT_EQ(QFileInfo(QString::fromStdString(TOpenDialog::LastRequest()->Directory)).canonicalFilePath(),
+              QFileInfo(QString::fromStdString(driveD + "/Sounds")).canonicalFilePath());
+    EXPECT_FALSE(Form1->State.CustomSound);
+}
+
+TEST_F(SoundButtons, ClosingSavesEverySwitchTheAdjustmentTheTimeAndTheSoundsForTheNextStart) {
+    StartClock();
+    ShowClock();
+
+    OpenPanel(Form1->Options1, Form2);
+    SelectAllByMouse(Form2->Edit1);
+    QTest::keyClicks(Form2->Edit1->Widget(), "-3");
+    SelectAllByMouse(Form2->Edit2);
+    QTest::keyClicks(Form2->Edit2->Widget(), "25");
+    QTest::mouseClick(Form2->CheckBox2->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+
+    OpenPanel(Form1->Alarms1, Form3);
+    for (TCheckBox* box : {Form3->CheckBox2, Form3->CheckBox4})
+        QTest::mouseClick(box->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    SelectAllByMouse(Form3->Edit1);
+    QTest::keyClicks(Form3->Edit1->Widget(), "9");
+    SelectAllByMouse(Form3->Edit2);
+    QTest::keyClicks(Form3->Edit2->Widget(), "45");
+    QTest::mouseClick(Form3->ButtonAMPM->Widget(), Qt::LeftButton); // 9:45 AM becomes PM
+    ASSERT_EQ(Form1->State.CustomAlarmTime, 21 * 60 + 45);
+    const std::string bell = driveD + "/Sounds/bell.wav";
+    TOpenDialog::QueueAnswer(bell);
+    QTest::mouseClick(Form3->Button3->Widget(), Qt::LeftButton);
+    TOpenDialog::QueueAnswer("D:\\Sounds\\bell.wav");
+    QTest::mouseClick(Form3->Button4->Widget(), Qt::LeftButton);
+
+    Form1->Quit1->Action()->trigger();
+    const auto saved = ReadSavedSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->state.HourAdjust, -3);
+    EXPECT_EQ(saved->state.MinuteAdjust, 25);
+    EXPECT_EQ(saved->state.CustomAlarmTime, 21 * 60 + 45);
+    // 12-hour display, bell and node on, graveyard off, custom on, PM.
+    EXPECT_EQ(saved->state.Flags, 0x02 | 0x04 | 0x10 | 0x20 | 0x40);
+    EXPECT_FALSE(saved->state.HourlySound);
+    EXPECT_FALSE(saved->state.GraveyardSound);
+    EXPECT_EQ(saved->state.NodeSound, bell);
+    EXPECT_EQ(saved->state.CustomSound, "D:\\Sounds\\bell.wav");
+
+    app.reset();
+    StartClock();
+    ShowClock();
+    EXPECT_EQ(Form2->Edit1->Text(), "-3");
+    EXPECT_EQ(Form2->Edit2->Text(), "25");
+    EXPECT_FALSE(Form2->CheckBox1->Checked());
+    EXPECT_TRUE(Form2->CheckBox2->Checked());
+    EXPECT_TRUE(Form3->CheckBox1->Checked());
+    EXPECT_FALSE(Form3->CheckBox2->Checked());
+    EXPECT_TRUE(Form3->CheckBox3->Checked());
+    EXPECT_TRUE(Form3->CheckBox4->Checked());
+    EXPECT_EQ(Form1->State.NodeSound, bell);
+    EXPECT_EQ(Form1->State.CustomSound, "D:\\Sounds\\bell.wav");
+    OpenPanel(Form1->Alarms1, Form3);
+    EXPECT_EQ(Form3->Edit1->Text(), "9");
+    EXPECT_EQ(Form3->Edit2->Text(), "45");
+    EXPECT_EQ(Form3->ButtonAMPM->Caption(), "PM");
+    EXPECT_TRUE(Form3->ButtonAMPM->Enabled());
+}
+
+TEST_F(AlarmsPanel, ControlsStandWhereTheFormDescriptionPutsThem) {
+    StartClock();
+    struct Place {
+        const TControl* control;
+        int left, top, width, height;
+        const char* caption;
+    };
+    const Place places[] = {
+        {Form3->CheckBox1, 8, 6, 100, 17, "Hourly bell"},
+        {Form3->Button1, 39, 26, 49, 17, "Sound"},
+        {Form3->CheckBox2, 8, 46, 100, 17, "Graveyard"},
+        {Form3->Button2, 39, 66, 49, 17, "Sound"},
+        {Form3->CheckBox3, 8, 86, 100, 17, "Brannoch Node"},
+        {Form3->Button3, 39, 106, 49, 17, "Sound"},
+        {Form3->CheckBox4, 8, 134, 100, 17, "Custom Alarm"},
+        {Form3->Edit1, 17, 156, 25, 21, ""},
+        {Form3->Label2, 45, 157, 6, 20, ":"},
+        {Form3->Edit2, 53, 156, 25, 21, ""},
+        {Form3->ButtonAMPM, 86, 157, 28, 21, "AM"},
+        {Form3->Button4, 40, 186, 49, 17, "Sound"},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.control->Name());
+        EXPECT_EQ(p.control->Widget()->geometry(), QRect(p.left, p.top, p.width, p.height));
+        EXPECT_EQ(p.control->Widget()->objectName().toStdString(), p.control->Name());
+    }
+    EXPECT_EQ(Form3->Width(), 128);
+    EXPECT_EQ(Form3->Height(), 212);
+    // Tab order: each switch, then its Sound button; the custom alarm's
+    // hour, minute and AM/PM before its Sound button.
+    QWidget* expected[] = {
+        Form3->CheckBox1->Widget(),  Form3->Button1->Widget(),   Form3->CheckBox2->Widget(),
+        Form3->Button2->Widget(),    Form3->CheckBox3->Widget(), Form3->Button3->Widget(),
+        Form3->CheckBox4->Widget(),  Form3->Edit1->Widget(),     Form3->Edit2->Widget(),
+        Form3->ButtonAMPM->Widget(), Form3->Button4->Widget()};
+    for (std::size_t i = 0; i + 1 < std::size(expected); ++i)
+        EXPECT_EQ(expected[i]->nextInFocusChain(), expected[i + 1])
+            << expected[i]->objectName().toStdString() << " -> "
+            << expected[i]->nextInFocusChain()->objectName().toStdString();
+}
+
+} // namespace

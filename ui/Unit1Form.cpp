@@ -1,0 +1,81 @@
+// The clock window's form description: its components, their settings and
+// the events wired to the handlers of Unit1.cpp.
+
+#include "Unit1.h"
+
+TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
+    SetName("Form1");
+    SetBorderStyle(bsNone);
+    SetFormStyle(fsStayOnTop);
+    SetPosition(poDefaultPosOnly);
+    SetBounds(192, 107, 128, 32);
+    SetCaption("Talvoran Time");
+    SetColor(clBtnFace);
+    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
+
+    Shape1 = new TShape(this);
+    Shape1->SetName("Shape1");
+    Shape1->SetAlign(alClient);
+    Shape1->SetBrushStyle(bsClear);
+
+    Label1 = new TLabel(this);
+    Label1->SetName("Label1");
+    Label1->SetAutoSize(false);
+    Label1->SetBounds(1, 1, 126, 30);
+    Label1->SetAlignment(taCenter);
+    Label1->SetCaption("0:00");
+    Label1->SetColor(0x006699CC);
+    Label1->Font()->SetName("Arial");
+    Label1->Font()->SetHeight(-24);
+    Label1->Font()->SetStyle(fsBold);
+    Label1->Font()->SetColor(0x0000254A);
+    Label1->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+        Label1MouseDown(Sender, Button, Shift, X, Y);
+    };
+    Label1->OnMouseMove = [this](TObject* Sender, TShiftState Shift, int X, int Y) {
+        Label1MouseMove(Sender, Shift, X, Y);
+    };
+    Label1->OnMouseUp = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+        Label1MouseUp(Sender, Button, Shift, X, Y);
+    };
+
+    Timer1 = new TTimer(this);
+    Timer1->SetName("Timer1");
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(250);
+    Timer1->OnTimer = [this](TObject* Sender) { Timer1Timer(Sender); };
+
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->SetName("PopupMenu1");
+
+    Alarms1 = new TMenuItem(this);
+    Alarms1->SetName("Alarms1");
+    Alarms1->SetCaption("&Alarms");
+    Alarms1->OnClick = [this](TObject* Sender) { Alarms1Click(Sender); };
+    PopupMenu1->Items()->Add(Alarms1);
+
+    N2 = new TMenuItem(this);
+    N2->SetName("N2");
+    N2->SetCaption("-");
+    PopupMenu1->Items()->Add(N2);
+
+    Options1 = new TMenuItem(this);
+    Options1->SetName("Options1");
+    Options1->SetCaption("&Options");
+    Options1->OnClick = [this](TObject* Sender) { Options1Click(Sender); };
+    PopupMenu1->Items()->Add(Options1);
+
+    N1 = new TMenuItem(this);
+    N1->SetName("N1");
+    N1->SetCaption("-");
+    PopupMenu1->Items()->Add(N1);
+
+    Quit1 = new TMenuItem(this);
+    Quit1->SetName("Quit1");
+    Quit1->SetCaption("&Quit");
+    Quit1->OnClick = [this](TObject* Sender) { Quit1Click(Sender); };
+    PopupMenu1->Items()->Add(Quit1);
+
+    Label1->SetPopupMenu(PopupMenu1);
+}

@@ -1,0 +1,102 @@
+// The options panel's handlers: the adjustment, the display switches and the
+// two shared colours.
+
+#include "Unit2.h"
+
+#include "TextToInt.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+// An adjustment field's text takes effect only when it converts; a half-typed
+// sign or an emptied field leaves the value in force.
+void StoreAdjustment(const TEdit& edit, std::int32_t& adjustment) {
+    if (const auto value = TextToInt(edit.Text()))
+        adjustment = *value;
+}
+
+} // namespace
+
+TForm2::~TForm2() {
+    if (Form2 == this)
+        Form2 = nullptr;
+}
+
+void TForm2::FormCreate(TObject* /*Sender*/) {
+    // The change and click handlers run the tick, which does nothing until the
+    // strip has started the clock's timer.
+    Edit1->SetText(IntToText(Form1->State.HourAdjust));
+    Edit2->SetText(IntToText(Form1->State.MinuteAdjust));
+    CheckBox1->SetChecked(Form1->State.HasFlag(ClockState::SwapDayNight));
+    CheckBox2->SetChecked(Form1->State.HasFlag(ClockState::AmPmDisplay));
+
+    SetColor(Form1->Label1->Color());
+    const TColor text = Form1->Label1->Font()->Color();
+    for (TLabel* label : {Label1, Label2, Label3})
+        label->Font()->SetColor(text);
+    for (TCheckBox* box : {CheckBox1, CheckBox2})
+        box->Font()->SetColor(text);
+
+    SetTop(Form1->Top() + Form1->Height());
+    SetLeft(Form1->Left());
+}
+
+void TForm2::FormShow(TObject* /*Sender*/) {
+    Form1->Options1->SetChecked(true);
+}
+
+void TForm2::FormHide(TObject* /*Sender*/) {
+    Form1->Options1->SetChecked(false);
+}
+
+void TForm2::Edit1Change(TObject* /*Sender*/) {
+    StoreAdjustment(*Edit1, Form1->State.HourAdjust);
+    Form1->Timer1Timer(this);
+}
+
+void TForm2::Edit2Change(TObject* /*Sender*/) {
+    StoreAdjustment(*Edit2, Form1->State.MinuteAdjust);
+    Form1->Timer1Timer(this);
+}
+
+void TForm2::CheckBox1Click(TObject* /*Sender*/) {
+    // During start-up the alarms panel does not exist yet; the timer is off
+    // until it does.
+    if (Form1->Timer1->Enabled() && Form3)
+        Form3->ButtonAMPM->SetEnabled(CheckBox2->Checked());
+    Form1->Timer1Timer(this);
+}
+
+void TForm2::Button3Click(TObject* /*Sender*/) {
+    ColorDialog1->SetColor(Form1->Label1->Color());
+    if (!ColorDialog1->Execute())
+        return;
+    const TColor chosen = ColorDialog1->Color();
+    Form1->Label1->SetColor(chosen);
+    SetColor(chosen);
+    if (Form3)
+        Form3->SetColor(chosen);
+    if (Form4)
+        Form4->SetColor(chosen);
+}
+
+void TForm2::Button4Click(TObject* /*Sender*/) {
+    ColorDialog1->SetColor(Form1->Label1->Font()->Color());
+    if (!ColorDialog1->Execute())
+        return;
+    const TColor chosen = ColorDialog1->Color();
+    Form1->Label1->Font()->SetColor(chosen);
+    for (TLabel* label : {Label1, Label2, Label3})
+        label->Font()->SetColor(chosen);
+    for (TCheckBox* box : {CheckBox1, CheckBox2})
+        box->Font()->SetColor(chosen);
+    if (Form3) {
+        Form3->Label2->Font()->SetColor(chosen);
+        for (TCheckBox* box : {Form3->CheckBox1, Form3->CheckBox2, Form3->CheckBox3, Form3->CheckBox4})
+            box->Font()->SetColor(chosen);
+    }
+}

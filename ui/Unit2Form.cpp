@@ -1,0 +1,111 @@
+// The options panel's form description: its controls at their places, their
+// fonts, captions and tab order, and the events wired to Unit2.cpp.
+
+#include "Unit2.h"
+
+#include "Unit1.h"
+
+namespace {
+
+void SetPanelFont(TFont* font, int height, TFontStyles style) {
+    font->SetName("MS Sans Serif");
+    font->SetHeight(height);
+    font->SetStyle(style);
+    font->SetColor(clWindowText);
+}
+
+} // namespace
+
+TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
+    SetName("Form2");
+    SetBorderStyle(bsNone);
+    SetBounds(0, 0, 128, 134);
+    SetCaption("Form2");
+    SetColor(0x006699CC);
+    SetPanelFont(Font(), -11, 0);
+    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    OnShow = [this](TObject* Sender) { FormShow(Sender); };
+    OnHide = [this](TObject* Sender) { FormHide(Sender); };
+    // The clock's menu, with the same handlers (Alarms, Options, Quit).
+    if (Form1)
+        SetPopupMenu(Form1->PopupMenu1);
+
+    Shape1 = new TShape(this);
+    Shape1->SetName("Shape1");
+    Shape1->SetBounds(0, 0, 128, 134);
+    Shape1->SetAlign(alClient);
+    Shape1->SetBrushStyle(bsClear);
+
+    Label1 = new TLabel(this);
+    Label1->SetName("Label1");
+    Label1->SetAutoSize(false);
+    Label1->SetBounds(18, 4, 93, 13);
+    Label1->SetCaption("Time adjustment");
+    SetPanelFont(Label1->Font(), -11, fsBold);
+
+    Label2 = new TLabel(this);
+    Label2->SetName("Label2");
+    Label2->SetAutoSize(false);
+    Label2->SetBounds(63, 21, 6, 20);
+    Label2->SetCaption(":");
+    SetPanelFont(Label2->Font(), -16, fsBold);
+
+    Label3 = new TLabel(this);
+    Label3->SetName("Label3");
+    Label3->SetAutoSize(false);
+    Label3->SetBounds(49, 89, 30, 13);
+    Label3->SetCaption("Color");
+    SetPanelFont(Label3->Font(), -11, fsBold);
+
+    Edit1 = new TEdit(this);
+    Edit1->SetName("Edit1");
+    Edit1->SetBounds(32, 20, 28, 21);
+    Edit1->SetMaxLength(3);
+    SetPanelFont(Edit1->Font(), -11, 0);
+    Edit1->SetTabOrder(0);
+    Edit1->OnChange = [this](TObject* Sender) { Edit1Change(Sender); };
+
+    Edit2 = new TEdit(this);
+    Edit2->SetName("Edit2");
+    Edit2->SetBounds(72, 20, 28, 21);
+    Edit2->SetMaxLength(3);
+    SetPanelFont(Edit2->Font(), -11, 0);
+    Edit2->SetTabOrder(1);
+    Edit2->OnChange = [this](TObject* Sender) { Edit2Change(Sender); };
+
+    CheckBox1 = new TCheckBox(this);
+    CheckBox1->SetName("CheckBox1");
+    CheckBox1->SetBounds(16, 46, 109, 17);
+    CheckBox1->SetCaption("Swap Day/Night");
+    CheckBox1->SetTabOrder(2);
+    CheckBox1->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
+
+    CheckBox2 = new TCheckBox(this);
+    CheckBox2->SetName("CheckBox2");
+    CheckBox2->SetBounds(16, 62, 109, 17);
+    CheckBox2->SetCaption("AM/PM display");
+    CheckBox2->SetTabOrder(3);
+    CheckBox2->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
+
+    Button3 = new TButton(this);
+    Button3->SetName("Button3");
+    Button3->SetBounds(14, 106, 49, 17);
+    Button3->SetCaption("Window");
+    Button3->SetTabOrder(4);
+    Button3->OnClick = [this](TObject* Sender) { Button3Click(Sender); };
+
+    Button4 = new TButton(this);
+    Button4->SetName("Button4");
+    Button4->SetBounds(66, 106, 49, 17);
+    Button4->SetCaption("Text");
+    Button4->SetTabOrder(5);
+    Button4->OnClick = [this](TObject* Sender) { Button4Click(Sender); };
+
+    ColorDialog1 = new TColorDialog(this);
+    ColorDialog1->SetName("ColorDialog1");
+    ColorDialog1->SetOptions(cdFullOpen | cdAnyColor);
+    std::vector<std::string> customColors = {"ColorA=6699CC", "ColorB=003162"};
+    for (char letter = 'C'; letter <= 'P'; ++letter)
+        customColors.push_back(std::string("Color") + letter + "=FFFFFF");
+    ColorDialog1->SetCustomColors(customColors);
+}

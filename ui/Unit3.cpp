@@ -1,0 +1,123 @@
+// The alarms panel's handlers: the custom alarm's time entry, the AM/PM
+// button and the choice of each alarm's sound file.
+
+#include "Unit3.h"
+
+#include "AlarmTimeEntry.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+constexpr const char* SoundFilter = "Wave files (*.wav)|*.WAV|All files (*.*)|*.*";
+
+bool TwelveHourDisplay() {
+    return Form2->CheckBox2->Checked();
+}
+
+// A DOS path ("D:\Sounds\bell.wav") names its folder up to its last
+// backslash; a native path up to its last slash.
+std::optional<std::string> FolderOf(const std::string& path) {
+    const bool dosPath = path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+    const std::size_t separator = path.rfind(dosPath ? '\\' : '/');
+    if (separator == std::string::npos)
+        return std::nullopt;
+    return path.substr(0, separator);
+}
+
+} // namespace
+
+TForm3::~TForm3() {
+    if (Form3 == this)
+        Form3 = nullptr;
+}
+
+void TForm3::FormCreate(TObject* /*Sender*/) {
+    const ClockState& state = Form1->State;
+    CheckBox1->SetChecked(state.HasFlag(ClockState::HourlyBell));
+    CheckBox2->SetChecked(state.HasFlag(ClockState::GraveyardAlarm));
+    CheckBox3->SetChecked(state.HasFlag(ClockState::NodeAlarm));
+    CheckBox4->SetChecked(state.HasFlag(ClockState::CustomAlarm));
+
+    SetColor(Form1->Label1->Color());
+    const TColor text = Form1->Label1->Font()->Color();
+    Label2->Font()->SetColor(text);
+    for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        box->Font()->SetColor(text);
+
+    SetTop(Form1->Top() + Form1->Height());
+    SetLeft(Form1->Left());
+}
+
+void TForm3::FormShow(TObject* /*Sender*/) {
+    Form1->Alarms1->SetChecked(true);
+    const bool twelveHour = TwelveHourDisplay();
+    const AlarmEntry entry = AlarmTimeToEntry(Form1->State.CustomAlarmTime, twelveHour, Form1->State.Flags);
+    if (entry.AmPmCaption)
+        ButtonAMPM->SetCaption(*entry.AmPmCaption);
+    // Each change runs Edit1Change, which turns the filled entry back into the
+    // same stored time.
+    Edit1->SetText(entry.HourText);
+    Edit2->SetText(entry.MinuteText);
+    ButtonAMPM->SetEnabled(twelveHour);
+}
+
+void TForm3::FormHide(TObject* /*Sender*/) {
+    Form1->Alarms1->SetChecked(false);
+}
+
+void TForm3::Edit1Change(TObject* /*Sender*/) {
+    const auto time = EntryToAlarmTime(Edit1->Text(), Edit2->Text(), TwelveHourDisplay(),
+                                       Form1->State.HasFlag(ClockState::CustomAlarmPm));
+    if (time)
+        Form1->State.CustomAlarmTime = *time;
+}
+
+void TForm3::Edit1KeyPress(TObject* /*Sender*/, char& Key) {
+    if (!IsEntryKey(static_cast<unsigned char>(Key)))
+        Key = 0;
+}
+
+void TForm3::Edit1Exit(TObject* /*Sender*/) {
+    Edit1->SetText(NormalizeHourEntry(Edit1->Text(), TwelveHourDisplay()));
+}
+
+void TForm3::Edit2Exit(TObject* /*Sender*/) {
+    Edit2->SetText(NormalizeMinuteEntry(Edit2->Text()));
+}
+
+void TForm3::ButtonAMPMClick(TObject* /*Sender*/) {
+    ButtonAMPM->SetCaption(ToggleAlarmPm(Form1->State.Flags));
+    Edit1Change(this);
+}
+
+void TForm3::Button1Click(TObject* Sender) {
+    AlarmSlot slot;
+    if (Sender == Button1)
+        slot = AlarmSlot::Hourly;
+    else if (Sender == Button2)
+        slot = AlarmSlot::Graveyard;
+    else if (Sender == Button3)
+        slot = AlarmSlot::Node;
+    else if (Sender == Button4)
+        slot = AlarmSlot::Custom;
+    else
+        return;
+
+    SoundPath& sound = Form1->State.Sound(slot);
+    if (sound) {
+        OpenDialog1->SetFileName(*sound);
+        if (const auto folder = FolderOf(*sound))
+            OpenDialog1->SetInitialDir(*folder);
+    } else {
+        // The folder stays where the dialog's last use left it.
+        OpenDialog1->SetFileName("");
+    }
+    OpenDialog1->SetFilter(SoundFilter);
+    OpenDialog1->SetOptions(OpenDialog1->Options() | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
+    if (!OpenDialog1->Execute())
+        return;
+    sound = OpenDialog1->FileName();
+}

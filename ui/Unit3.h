@@ -1,0 +1,40 @@
+#pragma once
+
+// The alarms panel: the four alarm switches, a sound file for each, and the
+// custom alarm's game time. It opens below the clock from the clock's menu.
+
+#include "Vcl.h"
+
+class TForm3 : public TForm {
+public:
+    // Builds the panel from its form description (Unit3Form.cpp).
+    explicit TForm3(TComponent* Owner);
+    ~TForm3() override;
+
+    TShape* Shape1;
+    TLabel* Label2;
+    TCheckBox* CheckBox2;
+    TCheckBox* CheckBox3;
+    TCheckBox* CheckBox4;
+    TEdit* Edit1;
+    TEdit* Edit2;
+    TButton* Button2;
+    TButton* Button3;
+    TButton* Button4;
+    TCheckBox* CheckBox1;
+    TButton* Button1;
+    TButton* ButtonAMPM;
+    TOpenDialog* OpenDialog1;
+
+    void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void FormHide(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void ButtonAMPMClick(TObject* Sender);
+    void Edit1Change(TObject* Sender);
+    void Edit1KeyPress(TObject* Sender, char& Key);
+    void Edit1Exit(TObject* Sender);
+    void Edit2Exit(TObject* Sender);
+};
+
+extern TForm3* Form3;

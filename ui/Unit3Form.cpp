@@ -1,0 +1,118 @@
+// The alarms panel's form description: its controls at their places, their
+// fonts, captions and tab order, and the events wired to Unit3.cpp.
+
+#include "Unit3.h"
+
+#include "Unit1.h"
+
+namespace {
+
+void SetPanelFont(TFont* font, int height, TFontStyles style) {
+    font->SetName("MS Sans Serif");
+    font->SetHeight(height);
+    font->SetStyle(style);
+    font->SetColor(clWindowText);
+}
+
+} // namespace
+
+TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
+    SetName("Form3");
+    SetBorderStyle(bsNone);
+    SetBounds(0, 0, 128, 212);
+    SetCaption("Form3");
+    SetColor(0x006699CC);
+    SetPanelFont(Font(), -11, 0);
+    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    OnShow = [this](TObject* Sender) { FormShow(Sender); };
+    OnHide = [this](TObject* Sender) { FormHide(Sender); };
+    // The clock's menu, with the same handlers (Alarms, Options, Quit).
+    if (Form1)
+        SetPopupMenu(Form1->PopupMenu1);
+
+    Shape1 = new TShape(this);
+    Shape1->SetName("Shape1");
+    Shape1->SetBounds(0, 0, 128, 212);
+    Shape1->SetAlign(alClient);
+    Shape1->SetBrushStyle(bsClear);
+
+    Label2 = new TLabel(this);
+    Label2->SetName("Label2");
+    Label2->SetAutoSize(false);
+    Label2->SetBounds(45, 157, 6, 20);
+    Label2->SetCaption(":");
+    SetPanelFont(Label2->Font(), -16, fsBold);
+
+    CheckBox2 = new TCheckBox(this);
+    CheckBox2->SetName("CheckBox2");
+    CheckBox2->SetBounds(8, 46, 100, 17);
+    CheckBox2->SetCaption("Graveyard");
+    SetPanelFont(CheckBox2->Font(), -11, fsBold);
+    CheckBox2->SetTabOrder(2);
+
+    CheckBox3 = new TCheckBox(this);
+    CheckBox3->SetName("CheckBox3");
+    CheckBox3->SetBounds(8, 86, 100, 17);
+    CheckBox3->SetCaption("Brannoch Node");
+    SetPanelFont(CheckBox3->Font(), -11, fsBold);
+    CheckBox3->SetTabOrder(4);
+
+    CheckBox4 = new TCheckBox(this);
+    CheckBox4->SetName("CheckBox4");
+    CheckBox4->SetBounds(8, 134, 100, 17);
+    CheckBox4->SetCaption("Custom Alarm");
+    SetPanelFont(CheckBox4->Font(), -11, fsBold);
+    CheckBox4->SetTabOrder(6);
+
+    Edit1 = new TEdit(this);
+    Edit1->SetName("Edit1");
+    Edit1->SetBounds(17, 156, 25, 21);
+    Edit1->SetMaxLength(2);
+    SetPanelFont(Edit1->Font(), -11, 0);
+    Edit1->SetTabOrder(7);
+    Edit1->OnChange = [this](TObject* Sender) { Edit1Change(Sender); };
+    Edit1->OnExit = [this](TObject* Sender) { Edit1Exit(Sender); };
+    Edit1->OnKeyPress = [this](TObject* Sender, char& Key) { Edit1KeyPress(Sender, Key); };
+
+    Edit2 = new TEdit(this);
+    Edit2->SetName("Edit2");
+    Edit2->SetBounds(53, 156, 25, 21);
+    Edit2->SetMaxLength(2);
+    SetPanelFont(Edit2->Font(), -11, 0);
+    Edit2->SetTabOrder(8);
+    Edit2->OnChange = [this](TObject* Sender) { Edit1Change(Sender); };
+    Edit2->OnExit = [this](TObject* Sender) { Edit2Exit(Sender); };
+    Edit2->OnKeyPress = [this](TObject* Sender, char& Key) { Edit1KeyPress(Sender, Key); };
+
+    const auto soundButton = [this](const char* name, int left, int top, int tabOrder) {
+        auto* button = new TButton(this);
+        button->SetName(name);
+        button->SetBounds(left, top, 49, 17);
+        button->SetCaption("Sound");
+        button->SetTabOrder(tabOrder);
+        button->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
+        return button;
+    };
+    Button2 = soundButton("Button2", 39, 66, 3);
+    Button3 = soundButton("Button3", 39, 106, 5);
+    Button4 = soundButton("Button4", 40, 186, 10);
+
+    CheckBox1 = new TCheckBox(this);
+    CheckBox1->SetName("CheckBox1");
+    CheckBox1->SetBounds(8, 6, 100, 17);
+    CheckBox1->SetCaption("Hourly bell");
+    SetPanelFont(CheckBox1->Font(), -11, fsBold);
+    CheckBox1->SetTabOrder(0);
+
+    Button1 = soundButton("Button1", 39, 26, 1);
+
+    ButtonAMPM = new TButton(this);
+    ButtonAMPM->SetName("ButtonAMPM");
+    ButtonAMPM->SetBounds(86, 157, 28, 21);
+    ButtonAMPM->SetCaption("AM");
+    ButtonAMPM->SetTabOrder(9);
+    ButtonAMPM->OnClick = [this](TObject* Sender) { ButtonAMPMClick(Sender); };
+
+    OpenDialog1 = new TOpenDialog(this);
+    OpenDialog1->SetName("OpenDialog1");
+}

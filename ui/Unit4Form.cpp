@@ -1,0 +1,42 @@
+// The indicator strip's form description: its frame, the three pictures and
+// the events wired to Unit4.cpp.
+
+#include "Unit4.h"
+
+#include "Pictures.h"
+
+TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
+    SetName("Form4");
+    SetBorderStyle(bsNone);
+    SetFormStyle(fsStayOnTop);
+    // Its re-maps (growing from width 0) must not take the focus from the
+    // window the user types in.
+    SetAcceptsFocus(false);
+    SetBounds(329, 108, 104, 31);
+    SetCaption("Form4");
+    SetColor(0x006699CC);
+    SetVisible(true);
+    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+
+    Shape1 = new TShape(this);
+    Shape1->SetName("Shape1");
+    Shape1->SetAlign(alClient);
+    Shape1->SetBrushStyle(bsClear);
+
+    const auto picture = [this](const char* name, int left, const PictureBytes& bitmap) {
+        auto* image = new TImage(this);
+        image->SetName(name);
+        image->SetBounds(left, 1, 30, 30);
+        image->LoadFromMemory(bitmap.Data, bitmap.Size);
+        image->SetTransparent(true);
+        return image;
+    };
+    Image1 = picture("Image1", 0, TombstoneBitmap);
+    Image1->SetEnabled(false);
+    Image2 = picture("Image2", 32, OrbBitmap);
+    Image2->SetEnabled(false);
+    Image3 = picture("Image3", 64, ExclamationBitmap);
+    Image3->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+        Image3MouseDown(Sender, Button, Shift, X, Y);
+    };
+}
