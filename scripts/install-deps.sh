@@ -13,7 +13,7 @@ PACKAGES=(
   fonts-liberation sound-theme-freedesktop
   xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
   pulseaudio pulseaudio-utils sox
-  faketime libfaketime
+  faketime libfaketime python3
   wine wine64
   valgrind
 )

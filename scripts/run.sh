@@ -40,7 +40,8 @@ WM_PID=$!
 sleep 0.5
 
 echo "No display here: running the clock on the virtual display $DISPLAY"
-"$PROGRAM" &
+mkdir -m 700 "$WORK/runtime"
+XDG_RUNTIME_DIR="$WORK/runtime" "$PROGRAM" &
 CLOCK_PID=$!
 for _ in $(seq 100); do
   wmctrl -l 2>/dev/null | grep -q ':[0-9][0-9]' && break
@@ -51,7 +52,8 @@ import -window root "$SCREENSHOT"
 echo "Screenshot of the clock saved to $SCREENSHOT"
 
 # Close it as the window manager would, so it saves its settings.
-CLOCK_WINDOW=$(xdotool search --pid "$CLOCK_PID" --name '^[0-9]+:[0-9][0-9]' | head -1 || true)
+# --all: without it xdotool takes either condition, and the strip is a window of the same process.
+CLOCK_WINDOW=$(xdotool search --all --pid "$CLOCK_PID" --name '^[0-9]+:[0-9]{2}( [AP]M)?$' | head -1 || true)
 if [ -n "$CLOCK_WINDOW" ]; then wmctrl -i -c "$CLOCK_WINDOW" || true; fi
 for _ in $(seq 50); do kill -0 "$CLOCK_PID" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$CLOCK_PID" 2>/dev/null; then kill -TERM "$CLOCK_PID"; fi
