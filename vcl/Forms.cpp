@@ -35,59 +35,103 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-// Only the main window belongs in the taskbar. Qt sets no skip-taskbar state
-// for any kind of window, so it goes straight into _NET_WM_STATE of the still
-// unmapped window; Qt keeps the atoms it finds there when it maps the window,
-// and the window manager reads them at the map. Window managers drop the
-// property whenever a window is unmapped, so this runs before every map.
-void MarkSkipTaskbar(QWindow* window) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    xcb_connection_t* connection = x11->connection();
-    static const xcb_atom_t netWmState = InternAtom(connection, "_NET_WM_STATE");
-    static const xcb_atom_t skipTaskbar = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (netWmState == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
-        return;
-    const auto id = static_cast<xcb_window_t>(window->winId());
-
-    bool present = false;
-    const auto cookie = xcb_get_property(connection, 0, id, netWmState, XCB_ATOM_ATOM, 0, 64);
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
-        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            const int count = xcb_get_property_value_length(reply) / 4;
-            for (int i = 0; i < count; ++i)
-                present = present || atoms[i] == skipTaskbar;
-        }
-        std::free(reply);
+// Only the main window belongs in the taskbar; Qt sets no skip-taskbar state
+// for any kind of window. Window managers drop _NET_WM_STATE whenever a window
+// is unmapped, so the state is given again around every map, in both ways the
+// desktop standard allows: written into the property of the still unmapped
+// window (Qt keeps the atoms it finds there when it maps it, and the window
+// manager reads them when it takes the window on), and asked of the window
+// manager once the window is mapped, which also holds when the manager got to
+// an earlier unmap of the same window only after the property was written.
+class SkipTaskbar {
+public:
+    static SkipTaskbar* Get() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return nullptr;
+        static SkipTaskbar instance;
+        return instance.connection_ ? &instance : nullptr;
     }
-    if (!present)
-        xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, netWmState, XCB_ATOM_ATOM, 32, 1,
-                            &skipTaskbar);
-    xcb_flush(connection);
-}
 
-// Watches a form's platform window for the moments just before it is mapped:
-// QWindow gets its show event before the native window is mapped, also when Qt
-// maps it again by itself (a window that grows from width 0).
+    void BeforeMap(QWindow* window) {
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        bool present = false;
+        const auto cookie = xcb_get_property(connection_, 0, id, netWmState_, XCB_ATOM_ATOM, 0, 64);
+        if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr)) {
+            if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+                const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+                const int count = xcb_get_property_value_length(reply) / 4;
+                for (int i = 0; i < count; ++i)
+                    present = present || atoms[i] == skipTaskbar_;
+            }
+            std::free(reply);
+        }
+        if (!present)
+            xcb_change_property(connection_, XCB_PROP_MODE_APPEND, id, netWmState_, XCB_ATOM_ATOM, 32, 1,
+                                &skipTaskbar_);
+        xcb_flush(connection_);
+    }
+
+    void AfterMap(QWindow* window) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = static_cast<xcb_window_t>(window->winId());
+        event.type = netWmState_;
+        event.data.data32[0] = 1; // _NET_WM_STATE_ADD
+        event.data.data32[1] = skipTaskbar_;
+        event.data.data32[3] = 1; // from a normal application
+        xcb_send_event(connection_, 0, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(connection_);
+    }
+
+private:
+    SkipTaskbar() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (!connection)
+            return;
+        netWmState_ = InternAtom(connection, "_NET_WM_STATE");
+        skipTaskbar_ = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        if (netWmState_ != XCB_ATOM_NONE && skipTaskbar_ != XCB_ATOM_NONE)
+            connection_ = connection;
+    }
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_atom_t netWmState_ = XCB_ATOM_NONE;
+    xcb_atom_t skipTaskbar_ = XCB_ATOM_NONE;
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+};
+
+// Watches a form's platform window around its maps: QWindow gets its show
+// event before the native window is mapped, also when Qt maps it again by
+// itself (a window that grows from width 0), and an expose once it is on
+// screen.
 class MapWatcher : public QObject {
 public:
-    MapWatcher(QObject* parent, std::function<void(QWindow*)> beforeMap)
-        : QObject(parent), beforeMap_(std::move(beforeMap)) {}
+    MapWatcher(QObject* parent, std::function<void(QWindow*)> beforeMap,
+               std::function<void(QWindow*)> afterMap)
+        : QObject(parent), beforeMap_(std::move(beforeMap)), afterMap_(std::move(afterMap)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            if (auto* window = qobject_cast<QWindow*>(watched))
-                beforeMap_(window);
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (window && event->type() == QEvent::Show) {
+            mapping_ = true;
+            beforeMap_(window);
+        } else if (window && event->type() == QEvent::Expose && mapping_ && window->isExposed()) {
+            mapping_ = false;
+            afterMap_(window);
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void(QWindow*)> beforeMap_;
+    std::function<void(QWindow*)> afterMap_;
+    bool mapping_ = false;
 };
 
 int defaultPlacements = 0;
@@ -108,10 +152,19 @@ public:
 
     void Detach() { form_ = nullptr; }
 
-    // Runs before every map of the window (see MarkSkipTaskbar).
+    // Runs around every map of the window (see SkipTaskbar).
     void BeforeMap(QWindow* window) {
-        if (form_ && (!Application || Application->MainForm() != form_))
-            MarkSkipTaskbar(window);
+        if (SkipTaskbar* skip = OutOfTaskbar())
+            skip->BeforeMap(window);
+    }
+    void AfterMap(QWindow* window) {
+        if (SkipTaskbar* skip = OutOfTaskbar())
+            skip->AfterMap(window);
+    }
+    SkipTaskbar* OutOfTaskbar() const {
+        if (!form_ || (Application && Application->MainForm() == form_))
+            return nullptr;
+        return SkipTaskbar::Get();
     }
 
     // Qt makes a new platform window when the window flags change: watch
@@ -122,7 +175,8 @@ public:
         if (!window || window == watched_)
             return;
         if (!watcher_)
-            watcher_ = new MapWatcher(this, [this](QWindow* w) { BeforeMap(w); });
+            watcher_ = new MapWatcher(
+                this, [this](QWindow* w) { BeforeMap(w); }, [this](QWindow* w) { AfterMap(w); });
         window->installEventFilter(watcher_);
         watched_ = window;
     }
