@@ -354,14 +354,19 @@ class Sound:
 
 
 class SoundSink:
+    """A private PulseAudio server with a null sink (started by the shared test
+    tool beside this folder) and a recorder on the sink's monitor."""
+
     RATE = 44100
     LOUD = 1500            # sample magnitude that counts as sound, far above any noise
     GAP = 0.05             # silences shorter than this do not split a sound
+    TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "pulse-null-sink.sh")
+    SINK = "e2e"
 
     def __init__(self, root):
         self.root = root
-        self.socket = os.path.join(root, "pulse", "native")
-        self._server = None
+        self.folder = os.path.join(root, "pulse")
+        self._started = False
         self._recorder = None
         self._reader = None
         self._lock = threading.Lock()
@@ -369,31 +374,37 @@ class SoundSink:
         self._arrivals = []       # (wall-clock time, samples received by then)
 
     def start(self):
-        home = os.path.join(self.root, "pulse-home")
-        os.makedirs(os.path.dirname(self.socket), exist_ok=True)
-        os.makedirs(home, exist_ok=True)
-        self._env = base_environment(home)
-        self._env.update(self.env)
-        self._server = spawn(
-            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-             "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
-             "-L", f"module-native-protocol-unix socket={self.socket} auth-anonymous=1",
-             "-L", f"module-null-sink sink_name=e2e rate={self.RATE} channels=2"],
-            self._env, stderr=open(os.path.join(self.root, "pulseaudio.log"), "wb"))
-        wait_until(lambda: self._server.poll() is not None or subprocess.run(
-            ["pactl", "info"], env=self._env, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL).returncode == 0, what="the PulseAudio server")
-        if self._server.poll() is not None:
-            raise HarnessError("PulseAudio did not start; see pulseaudio.log")
-        self._recorder = spawn(["parec", "--device=e2e.monitor", "--raw", "--format=s16le",
+        # The tool's watcher stops the server when this process is gone.
+        self._started = True
+        result = subprocess.run(["bash", self.TOOL, "start", self.folder, str(os.getpid()), self.SINK],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=60)
+        if result.returncode != 0:
+            raise HarnessError(f"PulseAudio did not start: {result.stderr.strip()}")
+        self._client_env = dict(line.split("=", 1) for line in result.stdout.split())
+        env = base_environment(os.path.join(self.folder, "home"))
+        env.update(self._client_env)
+        self._recorder = spawn(["parec", f"--device={self.SINK}.monitor", "--raw", "--format=s16le",
                                 f"--rate={self.RATE}", "--channels=1", "--latency-msec=20"],
-                               self._env, stdout=subprocess.PIPE)
+                               env, stdout=subprocess.PIPE)
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
         # An idle null sink renders ahead of time; once the recorder has run a
         # while, what arrives arrives when it is played.
         wait_until(lambda: self.recorded_seconds() > 2.5, what="the recorder to settle")
         return self
+
+    @property
+    def env(self):
+        """What a client needs to play into the sink; while no server runs, a
+        socket that nobody listens on."""
+        if self._started:
+            return dict(self._client_env)
+        client_config = os.path.join(self.folder, "no-server.conf")
+        if not os.path.exists(client_config):
+            os.makedirs(self.folder, exist_ok=True)
+            with open(client_config, "w") as f:
+                f.write("autospawn = no\n")
+        return {"PULSE_SERVER": "unix:" + os.path.join(self.folder, "native"), "PULSE_CLIENTCONFIG": client_config}
 
     def _read(self):
         fd = self._recorder.stdout.fileno()
@@ -411,19 +422,10 @@ class SoundSink:
         if self._reader is not None:
             self._reader.join(5)
             self._recorder.stdout.close()
-        stop_process(self._server)
-        self._recorder = self._server = self._reader = None
-
-    @property
-    def env(self):
-        """What a client needs to play into the sink (a socket nobody listens on
-        while the sink is not started)."""
-        client_config = os.path.join(self.root, "pulse", "client.conf")
-        if not os.path.exists(client_config):
-            os.makedirs(os.path.dirname(client_config), exist_ok=True)
-            with open(client_config, "w") as f:
-                f.write("autospawn = no\n")
-        return {"PULSE_SERVER": "unix:" + self.socket, "PULSE_CLIENTCONFIG": client_config}
+        self._recorder = self._reader = None
+        if self._started:
+            subprocess.run(["bash", self.TOOL, "stop", self.folder], stdout=subprocess.DEVNULL, timeout=60)
+            self._started = False
 
     def recorded_seconds(self):
         with self._lock:
