@@ -15,6 +15,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -307,6 +308,11 @@ void TForm::Show() {
 
 void TForm::Close() {
     Widget()->close();
+}
+
+void TForm::SetBounds(int Left, int Top, int Width, int Height) {
+    Widget()->move(Left, Top);
+    Widget()->resize(std::max(0, Width), std::max(0, Height));
 }
 
 void TForm::ApplyColor() {

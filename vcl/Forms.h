@@ -58,6 +58,9 @@ public:
     void Hide() { SetVisible(false); }
     void Close();
 
+    // Left and Top place the window's outer edge, Width and Height size its
+    // client area.
+    void SetBounds(int Left, int Top, int Width, int Height) override;
     void SetClientWidth(int Width) { SetWidth(Width); }
     void SetClientHeight(int Height) { SetHeight(Height); }
 
