@@ -34,6 +34,10 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 // An exception in OnClose is shown and the form stays open.
 //
 // OnShow and OnHide run on every change of visibility made by the program.
+//
+// Only the application's main form has a taskbar entry. Left and Top read the
+// window system's latest confirmed position: right after a move made while
+// earlier moves are still being confirmed they may trail it for a moment.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* Owner);
