@@ -63,6 +63,8 @@ using SndfilePtr = std::unique_ptr<SNDFILE, SndfileDeleter>;
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
@@ -103,33 +105,41 @@ std::optional<Clock::duration> SoundLength(const std::string& path) {
 // A decoded sound held in an anonymous in-memory file: libcanberra reads it
 // by its /proc path, and nothing is ever left on disk.
 struct DecodedSound {
-    std::unique_ptr<FileDescriptor> file;
+    FileDescriptor file;
     std::string path;
     Clock::duration length;
 };
 
-// libcanberra reads only 8- and 16-bit PCM wave files, and refuses one with a
-// padded odd-sized chunk; Windows plays 24- and 32-bit, float and ADPCM wave
-// files as well. libsndfile decodes all of them into 16-bit PCM.
+// Full scale is 1.0; what lies beyond it clips (a float file may hold
+// anything, NaN included).
+short ToPcm16(float sample) {
+    if (std::isnan(sample))
+        return 0;
+    return static_cast<short>(std::lrint(std::clamp(sample * 32768.0f, -32768.0f, 32767.0f)));
+}
+
+// Of the wave files, libcanberra reads only 8- and 16-bit PCM, and refuses
+// those with a padded odd-sized chunk; Windows plays 24- and 32-bit, float,
+// ADPCM and mu-law wave files as well. libsndfile decodes all of them.
 std::optional<DecodedSound> DecodeToPcm16(const std::string& path) {
     SF_INFO inInfo{};
     SndfilePtr in(sf_open(path.c_str(), SFM_READ, &inInfo));
     if (!in || inInfo.frames <= 0 || inInfo.channels <= 0 || inInfo.samplerate <= 0)
         return std::nullopt;
-    auto file = std::make_unique<FileDescriptor>(memfd_create("talvoran-sound", MFD_CLOEXEC));
-    if (file->Get() < 0)
+    FileDescriptor file(memfd_create("talvoran-sound", MFD_CLOEXEC));
+    if (file.Get() < 0)
         return std::nullopt;
     SF_INFO outInfo{};
     outInfo.samplerate = inInfo.samplerate;
     outInfo.channels = inInfo.channels;
     outInfo.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SndfilePtr out(sf_open_fd(file->Get(), SFM_WRITE, &outInfo, SF_FALSE));
+    SndfilePtr out(sf_open_fd(file.Get(), SFM_WRITE, &outInfo, SF_FALSE));
     if (!out)
         return std::nullopt;
 
     // Read as float, which libsndfile scales to full scale = 1.0 for every
-    // encoding (its own float-to-short reading leaves float files unscaled),
-    // and clip what lies beyond full scale.
+    // encoding; its own reading of float files as short leaves them unscaled
+    // (silent).
     constexpr sf_count_t FramesPerBlock = 4096;
     std::vector<float> samples(static_cast<size_t>(FramesPerBlock * inInfo.channels));
     std::vector<short> block(samples.size());
@@ -140,7 +150,7 @@ std::optional<DecodedSound> DecodeToPcm16(const std::string& path) {
             break;
         const auto count = static_cast<size_t>(frames * inInfo.channels);
         for (size_t i = 0; i < count; ++i)
-            block[i] = static_cast<short>(std::lrint(std::clamp(samples[i] * 32768.0f, -32768.0f, 32767.0f)));
+            block[i] = ToPcm16(samples[i]);
         if (sf_writef_short(out.get(), block.data(), frames) != frames)
             return std::nullopt;
         written += frames;
@@ -150,12 +160,10 @@ std::optional<DecodedSound> DecodeToPcm16(const std::string& path) {
     if (written == 0)
         return std::nullopt;
 
-    DecodedSound sound;
-    sound.path = "/proc/self/fd/" + std::to_string(file->Get());
-    sound.file = std::move(file);
-    sound.length = std::chrono::duration_cast<Clock::duration>(
+    const std::string decodedPath = "/proc/self/fd/" + std::to_string(file.Get());
+    const auto length = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(static_cast<double>(written) / inInfo.samplerate));
-    return sound;
+    return DecodedSound{std::move(file), decodedPath, length};
 }
 
 class SoundPlayer {

@@ -390,6 +390,22 @@ TEST_F(PlaySoundAtSink, AFileThatCannotBePlayedGivesTheAlertSound) {
     }
 }
 
+// As on Windows, a file whose data ends before its header says plays as far
+// as it goes.
+TEST_F(PlaySoundAtSink, AWaveFileCutShortInItsDataPlaysWhatItHolds) {
+    for (Encoding encoding : {Encoding::Pcm16, Encoding::Pcm24}) {
+        SCOPED_TRACE(encoding == Encoding::Pcm16 ? "16-bit" : "24-bit");
+        Tone tone;
+        const std::string whole = WaveBytes(tone, encoding);
+        const size_t header = 44;
+        size_t kept = (whole.size() - header) / 2;
+        kept -= kept % 6; // whole frames of either encoding
+        tone.seconds /= 2;
+
+        ExpectWholeTone(PlayAndHear(WriteWave("cut.wav", whole.substr(0, header + kept))), tone);
+    }
+}
+
 TEST_F(PlaySoundAtSink, NoDefaultKeepsAnUnplayableFileSilent) {
     const std::vector<std::int16_t> heard =
         PlayAndHear(files_ / "nowhere.wav", SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
