@@ -163,8 +163,9 @@ def base_environment(home):
     """An environment that reaches none of the user's own sessions or files."""
     env = {key: value for key, value in os.environ.items()
            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER",
-                          "PULSE_SERVER", "WINEPREFIX", "XAUTHORITY", "LD_PRELOAD", "FAKETIME",
-                          "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
+                          "PULSE_SERVER", "PULSE_CLIENTCONFIG", "PULSE_COOKIE", "PULSE_RUNTIME_PATH",
+                          "WINEPREFIX", "XAUTHORITY", "LD_PRELOAD", "FAKETIME", "QT_QPA_PLATFORM",
+                          "XDG_SESSION_TYPE")}
     runtime = os.path.join(home, "runtime")
     os.makedirs(runtime, mode=0o700, exist_ok=True)
     env.update(HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, "config"),
@@ -183,6 +184,7 @@ class Window:
         self.x, self.y = x, y
         self.width, self.height = width, height
         self.viewable = viewable
+        self.title = None
 
     @property
     def position(self):
@@ -487,8 +489,8 @@ def _frequency(samples, rate):
 # The game's installation in a Wine prefix
 
 
-def _wine_environment(prefix):
-    env = base_environment(os.path.dirname(os.path.abspath(prefix)))
+def _wine_environment(prefix, home):
+    env = base_environment(home)
     env.update(WINEPREFIX=os.path.abspath(prefix), WINEDEBUG="-all",
                WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
     return env
@@ -502,7 +504,8 @@ def make_tone(path, tone):
 def make_game_prefix(prefix):
     """A fresh Wine prefix in which the game is installed: its App Paths key in
     the registry, written by Wine itself, and its four sound files."""
-    env = _wine_environment(prefix)
+    home = tempfile.mkdtemp(prefix="talvoran-e2e-wine-home-")
+    env = _wine_environment(prefix, home)
     try:
         subprocess.run(["wine", "reg", "add", APP_PATHS_KEY, "/ve", "/d",
                         GAME_DIRECTORY_DOS + "talvoran.exe", "/f"], env=env, check=True,
@@ -512,6 +515,7 @@ def make_game_prefix(prefix):
         subprocess.run(["wineserver", "-w"], env=env, check=True, timeout=120)
     finally:
         subprocess.run(["wineserver", "-k"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        shutil.rmtree(home, ignore_errors=True)
     with open(os.path.join(prefix, "system.reg"), encoding="utf-8", errors="replace") as f:
         if "App Paths\\\\talvoran.exe" not in f.read():
             raise HarnessError("Wine did not write the game's App Paths key")

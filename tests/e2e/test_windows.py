@@ -28,17 +28,19 @@ class MenuAndPanels(ClockTestCase):
         self.assertShownAt(options, below, OPTIONS_PANEL_SIZE, "options panel")
         self.assertEqual(1, len(clock.shown_panels()))
 
-        # Only one panel at a time: Alarms closes Options.
+        # Only one panel at a time: each menu item closes the other panel.
         alarms = clock.open_panel("a", ALARMS_PANEL_SIZE)
         self.assertShownAt(alarms, below, ALARMS_PANEL_SIZE, "alarms panel")
         wait_until(lambda: len(clock.shown_panels()) == 1, timeout=5, what="the options panel to close")
+        clock.open_panel("o", OPTIONS_PANEL_SIZE)
+        wait_until(lambda: len(clock.shown_panels()) == 1, timeout=5, what="the alarms panel to close")
 
         # Choosing the open panel's item again closes it.
-        clock.choose_from_menu("a")
-        wait_until(lambda: clock.shown_panels() == [], timeout=5, what="the alarms panel to close")
-        clock.open_panel("o", OPTIONS_PANEL_SIZE)
         clock.choose_from_menu("o")
         wait_until(lambda: clock.shown_panels() == [], timeout=5, what="the options panel to close")
+        clock.open_panel("a", ALARMS_PANEL_SIZE)
+        clock.choose_from_menu("a")
+        wait_until(lambda: clock.shown_panels() == [], timeout=5, what="the alarms panel to close")
 
         # The clock itself stayed where it was, and Quit ends the program.
         self.assertEqual((200, 150), clock.geometry().position)
