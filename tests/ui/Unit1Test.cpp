@@ -148,6 +148,10 @@ struct DragCase {
     bool moves;
 };
 
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ClockDrag : public ClockFixture, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(ClockDrag, OnlyTheLeftButtonDragsAndTheOtherWindowsFollow) {
@@ -225,6 +229,21 @@ INSTANTIATE_TEST_SUITE_P(Buttons, DragRelease,
                                            DragCase{"Middle", Qt::MiddleButton, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(ClockWindow, APressOnTheFrameNeitherDragsNorOpensTheMenu) {
+    WriteSettings(ClockState{}, DefaultWindow(400, 300));
+    StartClock();
+    ShowClock();
+    QWidget* window = Form1->Widget();
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(0, 16));
+    EXPECT_FALSE(Dragging);
+    QTest::mouseMove(window, QPoint(40, 16));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(40, 16));
+    EXPECT_EQ(Form1->Left(), 400);
+    QTest::mouseClick(window, Qt::RightButton, {}, QPoint(127, 16));
+    QTest::qWait(20);
+    EXPECT_FALSE(Form1->PopupMenu1->Menu()->isVisible());
+}
+
 TEST_F(ClockWindow, ARightClickOpensTheMenuOfAlarmsOptionsAndQuit) {
     StartClock();
     ShowClock();
@@ -252,6 +271,10 @@ struct CloseCase {
     const char* name;
     CloseBy how;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ClockClose : public ClockFixture, public ::testing::WithParamInterface<CloseCase> {};
 
@@ -403,6 +426,9 @@ TEST_F(ClockWindow, TheFaceShowsTheLabelsColoursInsideABlackFrame) {
     WriteSettings(ClockState{}, {100, 100, 0x00204060, 0x00F0E0D0});
     StartClock();
     ShowClock();
+    ASSERT_EQ(Form1->Widget()->objectName(), "Form1");
+    ASSERT_EQ(Form1->Widget()->findChild<QWidget*>("Label1"), Form1->Label1->Widget());
+    ASSERT_EQ(Form1->Widget()->findChild<QWidget*>("Shape1"), Form1->Shape1->Widget());
     const QImage face = Form1->Widget()->grab().toImage();
     ASSERT_EQ(face.width(), 128);
     ASSERT_EQ(face.height(), 32);

@@ -33,6 +33,10 @@ struct OpenCase {
     bool pmAfter;
 };
 
+void PrintTo(const OpenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OpeningTheAlarmsPanel : public ClockFixture, public ::testing::WithParamInterface<OpenCase> {};
 
 TEST_P(OpeningTheAlarmsPanel, FillsTheEntryAndKeepsTheStoredTime) {
@@ -101,6 +105,10 @@ struct LeaveCase {
     const char* written;
     std::int32_t storedAfter;
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LeavingAnEmptiedHourField : public ClockFixture, public ::testing::WithParamInterface<LeaveCase> {};
 

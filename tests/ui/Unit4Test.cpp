@@ -16,6 +16,10 @@ struct LayoutCase {
     std::vector<int> lefts; // of the shown pictures, in the order tombstone, orb, exclamation
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StripLayout : public ClockFixture, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(StripLayout, PacksTheShownPicturesFromTheLeft) {
