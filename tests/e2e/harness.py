@@ -21,6 +21,7 @@ import atexit
 import contextlib
 import ctypes
 import datetime
+import glob
 import os
 import re
 import shutil
@@ -33,7 +34,12 @@ import threading
 import time
 import unittest
 
-FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+def _faketime_library():
+    found = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))
+    return found[0] if found else "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+
+FAKETIME_LIBRARY = _faketime_library()
 
 # A half-hour time zone: a clock that took UTC instead of the local time would
 # be 5.5 real hours, and so 18 game hours, off.
