@@ -879,6 +879,11 @@ class ClockTestCase(unittest.TestCase):
         except HarnessError:
             self.assertEqual(expected, seen[-1], what)
 
+    def close_through_window_manager(self, clock):
+        """Closes the clock as the window manager does and asserts that it ended well."""
+        status = clock.close_through_window_manager()
+        self.assertEqual(0, status, f"the clock ended with status {status}\n{clock.log()}")
+
     def assertShownAt(self, window, position, size, what):
         self.assertIsNotNone(window, f"{what}: no such window")
         self.assertTrue(window.viewable, f"{what} is not on screen: {window}")

@@ -88,7 +88,7 @@ class CustomAlarm(ClockTestCase):
         self.assertEqual(1, len(self.sink.sounds(recorded_from)), "the alarm rang twice")
 
         where = clock.geometry().position
-        self.assertEqual(0, clock.close_through_window_manager())
+        self.close_through_window_manager(clock)
         saved_bytes = clock.read_settings()
         saved = parse_settings(saved_bytes)
         self.assertEqual(alarm_minute, saved["custom_alarm_time"])
@@ -100,7 +100,7 @@ class CustomAlarm(ClockTestCase):
         clock.start(local_time_for_game(alarm_minute - 2, into_minute=1))
         self.assertEqual(where, clock.geometry().position)
         self.assertAlarmHeard(clock, alarm_minute, self.sink.now_sample())
-        self.assertEqual(0, clock.close_through_window_manager())
+        self.close_through_window_manager(clock)
         self.assertEqual(saved_bytes, clock.read_settings())
 
 

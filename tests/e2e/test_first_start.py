@@ -15,7 +15,7 @@ class FirstStart(ClockTestCase):
         self.wait_for_title(clock)
         where = clock.geometry().position
 
-        self.assertEqual(0, clock.close_through_window_manager())
+        self.close_through_window_manager(clock)
 
         saved = parse_settings(clock.read_settings())
         self.assertEqual(tuple(tone.dos_path for tone in GAME_SOUNDS), saved.pop("sounds"))
@@ -27,7 +27,7 @@ class FirstStart(ClockTestCase):
         clock = self.new_clock(wine_prefix=self.empty_prefix())
         clock.start(local_time_for_game(15 * 60 + 30, into_minute=1))
         self.wait_for_title(clock)
-        self.assertEqual(0, clock.close_through_window_manager())
+        self.close_through_window_manager(clock)
         first = clock.read_settings()
         self.assertEqual(37, len(first), "a file without sounds")
         self.assertEqual((None,) * 4, parse_settings(first)["sounds"])
@@ -37,7 +37,7 @@ class FirstStart(ClockTestCase):
         clock.wine_prefix = self.game_prefix
         clock.start(local_time_for_game(15 * 60 + 40, into_minute=1))
         self.wait_for_title(clock)
-        self.assertEqual(0, clock.close_through_window_manager())
+        self.close_through_window_manager(clock)
         self.assertEqual(first, clock.read_settings())
 
 

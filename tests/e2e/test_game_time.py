@@ -4,7 +4,7 @@ import time
 import unittest
 
 from harness import (AM_PM_DISPLAY, DEFAULT_FLAGS, SWAP_DAY_NIGHT, TICK_SECONDS, ClockTestCase, HarnessError,
-                     settings_bytes, wait_until)
+                     game_text, settings_bytes, wait_until)
 
 # name, local time at start, hour and minute adjustment, extra flags, the title
 CASES = [
@@ -37,21 +37,23 @@ class GameTimeInTitle(ClockTestCase):
 
     def test_title_follows_the_local_clock(self):
         clock = self.new_clock()
-        clock.write_settings(settings_bytes(hour_adjust=2, minute_adjust=30))
+        adjustment = dict(hour_adjust=2, minute_adjust=30)
+        clock.write_settings(settings_bytes(**adjustment))
         clock.start("16:00:01")
-        self.assertEqual("2:30", clock.title())
+        self.wait_for_title(clock, **adjustment)
         # Each game minute lasts five real seconds; the title changes within a
         # tick of the minute's start.
-        for minute, local_time in (("2:31", "16:00:05"), ("2:32", "16:00:10")):
-            begins = clock.real_time_of_local(local_time)
+        following = clock.game_minute(**adjustment) + 1
+        for minute in (following, following + 1):
+            text = game_text(minute)
+            begins = clock.start_of_game_minute(minute, **adjustment)
             try:
-                changed = wait_until(lambda: clock.title() == minute and time.time(), timeout=8, interval=0.02,
-                                     what=f"the title {minute}")
+                changed = wait_until(lambda: clock.title() == text and time.time(), timeout=8, interval=0.02,
+                                     what=f"the title {text}")
             except HarnessError as error:
                 self.fail(f"{error}; the title is {clock.title()!r}")
-            self.assertGreaterEqual(changed, begins, f"{minute} shown before its minute began")
-            self.assertLess(changed, begins + TICK_SECONDS + 0.25, f"{minute} shown late")
-
+            self.assertGreaterEqual(changed, begins, f"{text} shown before its minute began")
+            self.assertLess(changed, begins + TICK_SECONDS + 0.25, f"{text} shown late")
 
 if __name__ == "__main__":
     unittest.main()

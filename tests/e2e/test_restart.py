@@ -63,7 +63,7 @@ class Restart(ClockTestCase):
         self.tick_box(alarms, HOURLY_BELL_BOX)
         self.tick_box(alarms, CUSTOM_ALARM_BOX)
 
-        self.assertEqual(0, clock.close_through_window_manager())
+        self.close_through_window_manager(clock)
         saved_bytes = clock.read_settings()
         saved = parse_settings(saved_bytes)
         self.assertEqual(dict(hour_adjust=5, minute_adjust=-20, custom_alarm_time=0,
@@ -86,7 +86,7 @@ class Restart(ClockTestCase):
         self.assertEqual(rgb(BACK_COLOUR), self.pixel(options.x + 3, options.y + 3), "options panel colour")
 
         # Nothing changed in this session: it saves what it read.
-        self.assertEqual(0, clock.close_through_window_manager())
+        self.close_through_window_manager(clock)
         self.assertEqual(saved_bytes, clock.read_settings())
 
 

@@ -45,7 +45,8 @@ class MenuAndPanels(ClockTestCase):
         # The clock itself stayed where it was, and Quit ends the program.
         self.assertEqual((200, 150), clock.geometry().position)
         clock.choose_from_menu("q")
-        self.assertEqual(0, clock.wait_for_exit())
+        status = clock.wait_for_exit()
+        self.assertEqual(0, status, f"the clock ended with status {status}\n{clock.log()}")
 
 
 class Dragging(ClockTestCase):
