@@ -83,6 +83,16 @@ GRAVEYARD_ALARM, NODE_ALARM, CUSTOM_ALARM, CUSTOM_ALARM_PM = 0x08, 0x10, 0x20, 0
 CLOCK_SIZE = (128, 32)
 OPTIONS_PANEL_SIZE = (128, 134)
 ALARMS_PANEL_SIZE = (128, 212)
+STRIP_WITH_ONE_PICTURE = (35, 32)
+
+# Where the panels keep their controls: left, top, width, height.
+OPTIONS_HOURS_FIELD = (32, 20, 28, 21)
+OPTIONS_MINUTES_FIELD = (72, 20, 28, 21)
+OPTIONS_AM_PM_BOX = (16, 62, 109, 17)
+ALARMS_HOURLY_BELL_BOX = (8, 6, 100, 17)
+ALARMS_CUSTOM_ALARM_BOX = (8, 134, 100, 17)
+ALARMS_HOUR_FIELD = (17, 156, 25, 21)
+ALARMS_MINUTE_FIELD = (53, 156, 25, 21)
 
 TICK_SECONDS = 0.25
 # Program start-up, window mapping and a sanitizer build are all slower than a tick.
@@ -486,6 +496,12 @@ class SoundSink:
         raise HarnessError("sample beyond the recording")
 
 
+def is_red(pixel):
+    """The exclamation mark's colours; the tombstone and the orb have none of them."""
+    red, green, blue = pixel
+    return red > 180 and green < 90 and blue < 90
+
+
 def _frequency(samples, rate):
     crossings = sum(1 for a, b in zip(samples, samples[1:]) if (a < 0) != (b < 0))
     return crossings / 2 / (len(samples) / rate) if samples else 0.0
@@ -878,6 +894,18 @@ class ClockTestCase(unittest.TestCase):
             wait_until(lambda: seen.append(read()) or seen[-1] == expected, timeout=timeout, what=what)
         except HarnessError:
             self.assertEqual(expected, seen[-1], what)
+
+    def type_into(self, panel, field, text):
+        """Clicks into a panel's text field, empties it with the keys a user would
+        press, and types the text."""
+        left, top, width, height = field
+        self.desktop.click(panel.x + left + width // 2, panel.y + top + height // 2)
+        self.desktop.key("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace")
+        self.desktop.type_text(text)
+
+    def tick_box(self, panel, box):
+        left, top, _, height = box
+        self.desktop.click(panel.x + left + 7, panel.y + top + height // 2)
 
     def close_through_window_manager(self, clock):
         """Closes the clock as the window manager does and asserts that it ended well."""

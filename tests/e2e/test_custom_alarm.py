@@ -5,33 +5,17 @@ import sys
 import time
 import unittest
 
-from harness import (ALARMS_PANEL_SIZE, CLOCK_SIZE, CUSTOM_ALARM, CUSTOM_SOUND, GAME_SOUNDS, TICK_SECONDS,
-                     ClockTestCase, local_time_for_game, parse_settings, wait_until)
+from harness import (ALARMS_CUSTOM_ALARM_BOX, ALARMS_HOUR_FIELD, ALARMS_MINUTE_FIELD, ALARMS_PANEL_SIZE, CLOCK_SIZE,
+                     CUSTOM_ALARM, CUSTOM_SOUND, GAME_SOUNDS, STRIP_WITH_ONE_PICTURE, TICK_SECONDS, ClockTestCase,
+                     is_red, local_time_for_game, parse_settings, wait_until)
 
-# Where the alarms panel keeps its controls (left, top, width, height).
-HOUR_FIELD = (17, 156, 25, 21)
-MINUTE_FIELD = (53, 156, 25, 21)
-CUSTOM_ALARM_BOX = (8, 134, 100, 17)
-
-ONE_PICTURE = 35
 # The recorder dates a sound by when its samples reach the harness: a little
 # early (the null sink renders ahead by a few milliseconds) or late (delivery).
 SINK_EARLY, SINK_LATE = 0.1, 0.3
 
 
-def is_red(pixel):
-    red, green, blue = pixel
-    return red > 180 and green < 90 and blue < 90
-
-
 class CustomAlarm(ClockTestCase):
     hears_sound = True
-
-    def type_into(self, panel, field, text):
-        left, top, width, height = field
-        self.desktop.click(panel.x + left + width // 2, panel.y + top + height // 2)
-        self.desktop.key("End", "BackSpace", "BackSpace", "BackSpace")
-        self.desktop.type_text(text)
 
     def assertAlarmHeard(self, clock, alarm_minute, recorded_from):
         """Waits for the alarm's game minute and checks what the sink heard and the strip shows."""
@@ -56,7 +40,7 @@ class CustomAlarm(ClockTestCase):
 
         here = clock.geometry()
         strip = clock.strip()
-        self.assertShownAt(strip, (here.x + CLOCK_SIZE[0], here.y), (ONE_PICTURE, CLOCK_SIZE[1]),
+        self.assertShownAt(strip, (here.x + CLOCK_SIZE[0], here.y), STRIP_WITH_ONE_PICTURE,
                            "strip with one picture")
         picture = self.desktop.pixels(strip.x, strip.y, strip.width, strip.height)
         self.assertGreater(sum(is_red(p) for row in picture for p in row), 30, "no red exclamation mark")
@@ -70,17 +54,17 @@ class CustomAlarm(ClockTestCase):
         alarms = clock.open_panel("a", ALARMS_PANEL_SIZE)
         alarm_minute = clock.game_minute() + 3
         hour, minute = divmod(alarm_minute, 60)
-        self.type_into(alarms, HOUR_FIELD, str(hour))
-        self.type_into(alarms, MINUTE_FIELD, f"{minute:02d}")
-        left, top, _, height = CUSTOM_ALARM_BOX
-        self.desktop.click(alarms.x + left + 7, alarms.y + top + height // 2)
+        self.type_into(alarms, ALARMS_HOUR_FIELD, str(hour))
+        self.type_into(alarms, ALARMS_MINUTE_FIELD, f"{minute:02d}")
+        self.tick_box(alarms, ALARMS_CUSTOM_ALARM_BOX)
 
         begins = self.assertAlarmHeard(clock, alarm_minute, recorded_from)
 
         # The exclamation mark stays after its minute has passed, until clicked.
         time.sleep(begins + 5.5 - time.time())
         strip = clock.strip()
-        self.assertEqual((True, ONE_PICTURE), (strip.viewable, strip.width), "the exclamation mark went away")
+        self.assertEqual((True, STRIP_WITH_ONE_PICTURE), (strip.viewable, strip.size),
+                         "the exclamation mark went away")
         self.desktop.click(strip.x + 16, strip.y + 16)
         wait_until(lambda: not clock.strip().viewable, timeout=3, what="the strip to empty")
         time.sleep(4 * TICK_SECONDS)

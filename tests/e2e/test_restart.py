@@ -4,21 +4,13 @@ colours and sounds."""
 
 import unittest
 
-from harness import (ALARMS_PANEL_SIZE, AM_PM_DISPLAY, CLOCK_SIZE, CUSTOM_ALARM, DEFAULT_FLAGS, GAME_SOUNDS,
-                     HOURLY_BELL, OPTIONS_PANEL_SIZE, ClockTestCase, local_time_for_game, parse_settings,
-                     settings_bytes)
-
-# Options panel controls (left, top, width, height).
-HOURS_FIELD = (32, 20, 28, 21)
-MINUTES_FIELD = (72, 20, 28, 21)
-AM_PM_BOX = (16, 62, 109, 17)
-# Alarms panel controls.
-HOURLY_BELL_BOX = (8, 6, 100, 17)
-CUSTOM_ALARM_BOX = (8, 134, 100, 17)
+from harness import (ALARMS_CUSTOM_ALARM_BOX, ALARMS_HOURLY_BELL_BOX, ALARMS_PANEL_SIZE, AM_PM_DISPLAY, CLOCK_SIZE,
+                     CUSTOM_ALARM, DEFAULT_FLAGS, GAME_SOUNDS, HOURLY_BELL, OPTIONS_AM_PM_BOX, OPTIONS_HOURS_FIELD,
+                     OPTIONS_MINUTES_FIELD, OPTIONS_PANEL_SIZE, STRIP_WITH_ONE_PICTURE, ClockTestCase,
+                     local_time_for_game, parse_settings, settings_bytes)
 
 BACK_COLOUR = 0x00335577          # 0x00BBGGRR
 TEXT_COLOUR = 0x00F0E0D0
-ONE_PICTURE = 35
 
 
 def rgb(colour):
@@ -26,16 +18,6 @@ def rgb(colour):
 
 
 class Restart(ClockTestCase):
-
-    def type_into(self, panel, field, text):
-        left, top, width, height = field
-        self.desktop.click(panel.x + left + width // 2, panel.y + top + height // 2)
-        self.desktop.key("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace")
-        self.desktop.type_text(text)
-
-    def tick_box(self, panel, box):
-        left, top, _, height = box
-        self.desktop.click(panel.x + left + 7, panel.y + top + height // 2)
 
     def pixel(self, x, y):
         return self.desktop.pixels(x, y, 1, 1)[0][0]
@@ -53,15 +35,15 @@ class Restart(ClockTestCase):
         self.assertBecomes((270, 200), lambda: clock.geometry().position, "clock dragged")
 
         options = clock.open_panel("o", OPTIONS_PANEL_SIZE)
-        self.type_into(options, HOURS_FIELD, "5")
-        self.type_into(options, MINUTES_FIELD, "-20")
-        self.tick_box(options, AM_PM_BOX)
+        self.type_into(options, OPTIONS_HOURS_FIELD, "5")
+        self.type_into(options, OPTIONS_MINUTES_FIELD, "-20")
+        self.tick_box(options, OPTIONS_AM_PM_BOX)
         adjusted = dict(am_pm=True, hour_adjust=5, minute_adjust=-20)
         self.assertRegex(self.wait_for_title(clock, **adjusted), r"^11:[0-9]{2} PM$")
 
         alarms = clock.open_panel("a", ALARMS_PANEL_SIZE)
-        self.tick_box(alarms, HOURLY_BELL_BOX)
-        self.tick_box(alarms, CUSTOM_ALARM_BOX)
+        self.tick_box(alarms, ALARMS_HOURLY_BELL_BOX)
+        self.tick_box(alarms, ALARMS_CUSTOM_ALARM_BOX)
 
         self.close_through_window_manager(clock)
         saved_bytes = clock.read_settings()
@@ -77,8 +59,8 @@ class Restart(ClockTestCase):
         self.assertRegex(self.wait_for_title(clock, **adjusted), r"^11:[0-9]{2} PM$")
         # Game 23:50 lies in the graveyard period: the tombstone, on the chosen colour.
         strip = clock.strip()
-        self.assertShownAt(strip, (here.x + CLOCK_SIZE[0], here.y), (ONE_PICTURE, CLOCK_SIZE[1]), "strip")
-        self.assertEqual(rgb(BACK_COLOUR), self.pixel(strip.x + ONE_PICTURE - 3, strip.y + 16), "strip colour")
+        self.assertShownAt(strip, (here.x + CLOCK_SIZE[0], here.y), STRIP_WITH_ONE_PICTURE, "strip")
+        self.assertEqual(rgb(BACK_COLOUR), self.pixel(strip.x + strip.width - 3, strip.y + 16), "strip colour")
         self.assertEqual(rgb(BACK_COLOUR), self.pixel(here.x + 3, here.y + 3), "clock colour")
         face = self.desktop.pixels(here.x + 1, here.y + 1, CLOCK_SIZE[0] - 2, CLOCK_SIZE[1] - 2)
         self.assertGreater(sum(p == rgb(TEXT_COLOUR) for row in face for p in row), 30, "text colour")

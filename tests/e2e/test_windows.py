@@ -2,16 +2,8 @@
 
 import unittest
 
-from harness import (ALARMS_PANEL_SIZE, CLOCK_SIZE, OPTIONS_PANEL_SIZE, ClockTestCase, local_time_for_game,
-                     settings_bytes, wait_until)
-
-STRIP_HEIGHT = 32
-ONE_PICTURE = 35
-
-
-def is_red(pixel):
-    red, green, blue = pixel
-    return red > 180 and green < 90 and blue < 90
+from harness import (ALARMS_PANEL_SIZE, CLOCK_SIZE, OPTIONS_PANEL_SIZE, STRIP_WITH_ONE_PICTURE, ClockTestCase,
+                     is_red, local_time_for_game, settings_bytes, wait_until)
 
 
 class MenuAndPanels(ClockTestCase):
@@ -54,7 +46,7 @@ class Dragging(ClockTestCase):
     def assertDocked(self, clock, panel_size=None):
         here = clock.geometry()
         strip = clock.strip()
-        self.assertShownAt(strip, (here.x + CLOCK_SIZE[0], here.y), (ONE_PICTURE, STRIP_HEIGHT),
+        self.assertShownAt(strip, (here.x + CLOCK_SIZE[0], here.y), STRIP_WITH_ONE_PICTURE,
                            "strip at the clock's right edge")
         if panel_size:
             self.assertShownAt(clock.panel(panel_size), (here.x, here.y + CLOCK_SIZE[1]), panel_size,
