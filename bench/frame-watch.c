@@ -1,0 +1,401 @@
+/*
+ * Starts a program on the current X display and watches its windows from the
+ * outside, the way the X server sees them:
+ *   - the moment its first frame shows a time: a window of the program whose
+ *     title is a time ("7:05", "7:05 PM") and whose pixels hold the text
+ *     colour;
+ *   - how often its windows are repainted afterwards (each repaint reaches
+ *     the server as damage to the window) and how often its title changes;
+ *   - the processor time it takes while it idles, and its peak memory.
+ *
+ *   frame-watch [--text-colour RRGGBB] [--hold S] [--settle S] [--idle S]
+ *               [--timeout S] -- PROGRAM [ARG...]
+ *
+ * --hold: seconds to keep the program running after its first frame before
+ * its peak memory is read (default 1). --idle: seconds of idle measurement
+ * after the hold and a further --settle seconds (default 0: none).
+ * The program is then ended with SIGTERM (SIGKILL after 5 s).
+ *
+ * Prints one line of key=value pairs on standard output: first_frame_ms
+ * (from the start of the program), peak_rss_kib, and for the idle stretch
+ * idle_seconds, cpu_seconds (scheduler counters of the live threads),
+ * stat_cpu_seconds (the kernel's 10 ms accounting of the whole process),
+ * repaints and title_changes.
+ * Exit status 0 when a first frame was seen, 1 otherwise.
+ */
+#define _GNU_SOURCE
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <dirent.h>
+#include <errno.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdbool.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+enum { MaxWindows = 256 };
+
+typedef struct {
+    xcb_window_t id;
+    bool ours;
+    xcb_damage_damage_t damage;
+} Watched;
+
+static xcb_connection_t* connection;
+static xcb_window_t root;
+static xcb_atom_t atomPid, atomName, atomUtf8;
+static Watched windows[MaxWindows];
+static int windowCount;
+static pid_t child;
+static uint32_t textColour = 0x4A2500;
+static bool frameSeen;
+static bool counting;
+static long repaints, titleChanges;
+
+static double Now(void) {
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
+}
+
+static void Fail(const char* what) {
+    fprintf(stderr, "frame-watch: %s\n", what);
+    if (child > 0)
+        kill(child, SIGKILL);
+    exit(2);
+}
+
+static xcb_atom_t Atom(const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, (uint16_t)strlen(name), name), NULL);
+    if (!reply)
+        Fail("cannot intern an atom");
+    const xcb_atom_t atom = reply->atom;
+    free(reply);
+    return atom;
+}
+
+static Watched* Find(xcb_window_t id) {
+    for (int i = 0; i < windowCount; ++i)
+        if (windows[i].id == id)
+            return &windows[i];
+    return NULL;
+}
+
+static void Watch(xcb_window_t id) {
+    if (Find(id) || windowCount == MaxWindows)
+        return;
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &mask);
+    windows[windowCount++] = (Watched){.id = id};
+}
+
+static bool OwnedByChild(xcb_window_t id) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, atomPid, XCB_ATOM_CARDINAL, 0, 1), NULL);
+    bool owned = false;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+        owned = *(const uint32_t*)xcb_get_property_value(reply) == (uint32_t)child;
+    free(reply);
+    return owned;
+}
+
+/* A title such as 7:05, 23:59 or 12:05 PM. */
+static bool TitleIsTime(xcb_window_t id) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, atomName, atomUtf8, 0, 16), NULL);
+    bool time = false;
+    if (reply && reply->format == 8) {
+        const int length = xcb_get_property_value_length(reply);
+        char title[64] = {0};
+        memcpy(title, xcb_get_property_value(reply), length < 63 ? (size_t)length : 63);
+        const char* p = title;
+        int hourDigits = 0;
+        while (*p >= '0' && *p <= '9') {
+            ++p;
+            ++hourDigits;
+        }
+        time = hourDigits >= 1 && hourDigits <= 2 && p[0] == ':' && p[1] >= '0' && p[1] <= '5' &&
+               p[2] >= '0' && p[2] <= '9' &&
+               (p[3] == '\0' || strcmp(p + 3, " AM") == 0 || strcmp(p + 3, " PM") == 0);
+    }
+    free(reply);
+    return time;
+}
+
+static bool ShowsTextColour(xcb_window_t id) {
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), NULL);
+    if (!geometry)
+        return false;
+    const uint16_t width = geometry->width, height = geometry->height;
+    free(geometry);
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        connection, xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0, width, height, ~0u), NULL);
+    if (!image)
+        return false; /* not viewable yet */
+    bool found = false;
+    if (image->depth == 24 || image->depth == 32) {
+        const int count = xcb_get_image_data_length(image) / 4;
+        const uint32_t* pixels = (const uint32_t*)xcb_get_image_data(image);
+        for (int i = 0; i < count && !found; ++i)
+            found = (pixels[i] & 0xFFFFFF) == textColour;
+    }
+    free(image);
+    return found;
+}
+
+static void CheckFirstFrame(Watched* w) {
+    if (!frameSeen && w->ours && TitleIsTime(w->id) && ShowsTextColour(w->id))
+        frameSeen = true;
+}
+
+static void Mapped(xcb_window_t id) {
+    Watched* w = Find(id);
+    if (!w || w->ours || !OwnedByChild(id))
+        return;
+    w->ours = true;
+    w->damage = xcb_generate_id(connection);
+    xcb_damage_create(connection, w->damage, id, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    /* A frame drawn before the damage object existed is seen here. */
+    CheckFirstFrame(w);
+}
+
+static void HandleEvent(xcb_generic_event_t* event, uint8_t damageEventBase) {
+    const uint8_t type = event->response_type & 0x7F;
+    if (type == damageEventBase + XCB_DAMAGE_NOTIFY) {
+        const xcb_damage_notify_event_t* notify = (const xcb_damage_notify_event_t*)event;
+        xcb_damage_subtract(connection, notify->damage, XCB_NONE, XCB_NONE);
+        Watched* w = Find(notify->drawable);
+        if (!w)
+            return;
+        if (counting)
+            ++repaints;
+        CheckFirstFrame(w);
+        return;
+    }
+    switch (type) {
+    case XCB_CREATE_NOTIFY: {
+        const xcb_create_notify_event_t* create = (const xcb_create_notify_event_t*)event;
+        if (create->parent == root)
+            Watch(create->window);
+        break;
+    }
+    case XCB_MAP_NOTIFY:
+        Mapped(((const xcb_map_notify_event_t*)event)->window);
+        break;
+    case XCB_PROPERTY_NOTIFY: {
+        const xcb_property_notify_event_t* property = (const xcb_property_notify_event_t*)event;
+        Watched* w = Find(property->window);
+        if (w && w->ours && property->atom == atomName) {
+            if (counting)
+                ++titleChanges;
+            CheckFirstFrame(w);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+/* Processor time of the whole process (every thread, the ended ones too), in seconds. */
+static double ProcessorSeconds(void) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/stat", (int)child);
+    FILE* file = fopen(path, "r");
+    if (!file)
+        return -1;
+    char line[1024];
+    const bool read = fgets(line, sizeof line, file) != NULL;
+    fclose(file);
+    if (!read)
+        return -1;
+    const char* p = strrchr(line, ')'); /* the command name may hold spaces */
+    if (!p)
+        return -1;
+    unsigned long long utime = 0, stime = 0;
+    /* After ")": state, then fields 4..13, then utime (14) and stime (15). */
+    if (sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2)
+        return -1;
+    return (double)(utime + stime) / (double)sysconf(_SC_CLK_TCK);
+}
+
+/* The same, summed from the scheduler's nanosecond counters of the live threads. */
+static double SchedulerSeconds(void) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)child);
+    DIR* tasks = opendir(path);
+    if (!tasks)
+        return -1;
+    double total = 0;
+    for (struct dirent* entry; (entry = readdir(tasks));) {
+        if (entry->d_name[0] == '.')
+            continue;
+        char statPath[sizeof path + sizeof entry->d_name + 16];
+        snprintf(statPath, sizeof statPath, "%s/%s/schedstat", path, entry->d_name);
+        FILE* file = fopen(statPath, "r");
+        if (!file)
+            continue;
+        unsigned long long ns = 0;
+        if (fscanf(file, "%llu", &ns) == 1)
+            total += (double)ns / 1e9;
+        fclose(file);
+    }
+    closedir(tasks);
+    return total;
+}
+
+static long PeakMemoryKib(void) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/status", (int)child);
+    FILE* file = fopen(path, "r");
+    if (!file)
+        return -1;
+    char line[256];
+    long kib = -1;
+    while (fgets(line, sizeof line, file))
+        if (sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+            break;
+    fclose(file);
+    return kib;
+}
+
+static bool ChildRunning(void) {
+    int status;
+    return waitpid(child, &status, WNOHANG) == 0;
+}
+
+/* Handles X events until the deadline, or until the first frame when untilFrame. */
+static void Pump(double deadline, bool untilFrame, uint8_t damageEventBase) {
+    const int fd = xcb_get_file_descriptor(connection);
+    while (!(untilFrame && frameSeen)) {
+        xcb_generic_event_t* event;
+        while ((event = xcb_poll_for_event(connection))) {
+            HandleEvent(event, damageEventBase);
+            free(event);
+            if (untilFrame && frameSeen)
+                return;
+        }
+        xcb_flush(connection);
+        if (xcb_connection_has_error(connection))
+            Fail("lost the X connection");
+        const double left = deadline - Now();
+        if (left <= 0)
+            return;
+        if (untilFrame && !ChildRunning())
+            return;
+        struct pollfd pfd = {.fd = fd, .events = POLLIN};
+        poll(&pfd, 1, left > 0.1 ? 100 : (int)(left * 1000) + 1);
+    }
+}
+
+static void EndChild(void) {
+    if (!ChildRunning())
+        return;
+    kill(child, SIGTERM);
+    for (int i = 0; i < 500; ++i) {
+        if (!ChildRunning())
+            return;
+        usleep(10000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, NULL, 0);
+}
+
+int main(int argc, char** argv) {
+    double hold = 1, settle = 0, idle = 0, timeout = 30;
+    int first = 1;
+    for (; first < argc; ++first) {
+        const char* option = argv[first];
+        if (strcmp(option, "--") == 0) {
+            ++first;
+            break;
+        }
+        if (first + 1 >= argc)
+            Fail("an option lacks its value");
+        const char* value = argv[++first];
+        if (strcmp(option, "--text-colour") == 0)
+            textColour = (uint32_t)strtoul(value, NULL, 16);
+        else if (strcmp(option, "--hold") == 0)
+            hold = atof(value);
+        else if (strcmp(option, "--settle") == 0)
+            settle = atof(value);
+        else if (strcmp(option, "--idle") == 0)
+            idle = atof(value);
+        else if (strcmp(option, "--timeout") == 0)
+            timeout = atof(value);
+        else
+            Fail("unknown option");
+    }
+    if (first >= argc)
+        Fail("usage: frame-watch [--text-colour RRGGBB] [--hold S] [--settle S] [--idle S] -- PROGRAM "
+             "[ARG...]");
+
+    int screenNumber = 0;
+    connection = xcb_connect(NULL, &screenNumber);
+    if (xcb_connection_has_error(connection))
+        Fail("cannot open the X display");
+    const xcb_query_extension_reply_t* damageExtension = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (!damageExtension || !damageExtension->present)
+        Fail("the X server has no DAMAGE extension");
+    free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), NULL));
+    const uint8_t damageEventBase = damageExtension->first_event;
+
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&screens);
+    root = screens.data->root;
+    atomPid = Atom("_NET_WM_PID");
+    atomName = Atom("_NET_WM_NAME");
+    atomUtf8 = Atom("UTF8_STRING");
+    const uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &rootMask);
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), NULL)); /* in force now */
+
+    const double start = Now();
+    child = fork();
+    if (child < 0)
+        Fail("cannot fork");
+    if (child == 0) {
+        close(xcb_get_file_descriptor(connection));
+        execvp(argv[first], argv + first);
+        _exit(127);
+    }
+
+    Pump(start + timeout, true, damageEventBase);
+    const double firstFrame = Now();
+    if (!frameSeen) {
+        fprintf(stderr, "frame-watch: no frame with a time within %.0f s\n", timeout);
+        EndChild();
+        return 1;
+    }
+
+    Pump(firstFrame + hold + settle, false, damageEventBase);
+    double idleSeconds = 0, cpu = 0, ticks = 0;
+    if (idle > 0) {
+        counting = true;
+        const double cpuBefore = SchedulerSeconds(), ticksBefore = ProcessorSeconds();
+        const double idleStart = Now();
+        Pump(idleStart + idle, false, damageEventBase);
+        idleSeconds = Now() - idleStart;
+        cpu = SchedulerSeconds() - cpuBefore;
+        ticks = ProcessorSeconds() - ticksBefore;
+        counting = false;
+    }
+    const long peak = PeakMemoryKib();
+    EndChild();
+
+    printf("first_frame_ms=%.1f peak_rss_kib=%ld idle_seconds=%.1f cpu_seconds=%.4f stat_cpu_seconds=%.2f "
+           "repaints=%ld title_changes=%ld\n",
+           (firstFrame - start) * 1000, peak, idleSeconds, cpu, ticks, repaints, titleChanges);
+    xcb_disconnect(connection);
+    return 0;
+}
