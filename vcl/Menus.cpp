@@ -69,7 +69,8 @@ void TMenuItem::SyncAction() {
     if (!action_)
         return;
     action_->setSeparator(IsLine());
-    action_->setText(QString::fromStdString(caption_));
+    // A separator with a text is drawn as a titled section: a line has none.
+    action_->setText(IsLine() ? QString() : QString::fromStdString(caption_));
     // Only a checked item is checkable, so an unchecked one shows no box.
     action_->setCheckable(checked_);
     action_->setChecked(checked_);
