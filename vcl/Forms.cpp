@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -23,6 +24,25 @@
 #include <stdexcept>
 
 TApplication* Application = new TApplication(); // lives as long as the program
+
+namespace {
+
+class ClassicCheckBoxStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+        case PM_CheckBoxLabelSpacing:
+            return 4;
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+            return 13;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+} // namespace
 
 namespace {
 
@@ -407,6 +427,15 @@ void TApplication::Initialize() {
     }
     // The main form's close ends the program (see TForm), not the last window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    // The forms were laid out for check boxes with a 13-pixel box and a
+    // 4-pixel gap before the caption; Qt's style uses more, which clips
+    // captions that filled their box.
+    static bool styleSet = false;
+    if (!styleSet) {
+        QApplication::setStyle(new ClassicCheckBoxStyle);
+        styleSet = true;
+    }
 
     // Metric-compatible faces for the fonts the forms were designed with.
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
