@@ -3,14 +3,16 @@
 // 128 x 32 window holding one label with a game time in the clock's font and
 // colours, titled with the same text.
 //
-//   bare-label          shows the game time once
-//   bare-label --tick   also refreshes it every 250 ms, as the clock does
+//   bare-label               shows the game time once
+//   bare-label --tick [MS]   also refreshes it every MS milliseconds (250,
+//                            as the clock does, when not given)
 
 #include <QApplication>
 #include <QLabel>
 #include <QTime>
 #include <QTimer>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
     QTimer timer;
     if (argc > 1 && std::strcmp(argv[1], "--tick") == 0) {
         QObject::connect(&timer, &QTimer::timeout, &label, [&label] { RefreshGameTime(label); });
-        timer.start(250);
+        timer.start(argc > 2 ? std::atoi(argv[2]) : 250);
     }
     label.show();
     return app.exec();

@@ -11,7 +11,8 @@ recorder on its monitor. Nothing is left running.
             bare Qt label window (bare-label), alternating runs
   memory    peak resident memory of the same runs
   idle      processor time and repaints over a few minutes, the clock and the
-            bare window (refreshing its text every 250 ms too) side by side
+            bare window (refreshing its text every 250 ms too, and once more
+            every second) side by side
   tick      instructions per tick without a repaint (callgrind), the clock's
             tick against the bare window's refresh
   alarm     from the start of the custom alarm's game minute to its first
@@ -308,30 +309,33 @@ def bench_startup_and_memory(args, desktop, sink, work, report):
 
 def bench_idle(args, desktop, sink, work, report):
     clock = install_clock(work, args.clock, "clock-idle")
+    bare = os.path.join(args.bench_build, "bare-label")
     env = program_env(desktop, sink, work)
     options = ("--settle", "5", "--idle", str(args.idle_seconds))
+    # The bare window once as the clock runs (a refresh every 250 ms) and once
+    # refreshing every second, to show what the number of wake-ups costs here.
+    programs = {"clock": [clock], "bare": [bare, "--tick", "250"], "bare 1 s": [bare, "--tick", "1000"]}
     results = {}
 
-    def watch(name, program):
-        results[name] = frame_watch(args, env, program, *options)
+    def watch(name):
+        results[name] = frame_watch(args, env, programs[name], *options)
 
-    threads = [threading.Thread(target=watch, args=("clock", [clock])),
-               threading.Thread(target=watch, args=("bare", [os.path.join(args.bench_build, "bare-label"),
-                                                             "--tick"]))]
+    threads = [threading.Thread(target=watch, args=(name,)) for name in programs]
     for thread in threads:
         thread.start()
     for thread in threads:
         thread.join()
-    lines = [f"idle, {args.idle_seconds:.0f} s side by side after 5 s of rest; both refresh every 250 ms"]
+    lines = [f"idle, {args.idle_seconds:.0f} s side by side after 5 s of rest"]
     percent = {}
-    for name, label in (("clock", "clock      "), ("bare", "bare label ")):
+    for name, label in (("clock", "clock, 250 ms tick        "), ("bare", "bare label, 250 ms refresh"),
+                        ("bare 1 s", "bare label, 1 s refresh   ")):
         r = results[name]
         percent[name] = 100 * r["cpu_seconds"] / r["idle_seconds"]
         lines.append(f"  {label} {percent[name]:.3f} % of a core ({r['cpu_seconds']:.3f} s; kernel accounting "
                      f"{r['stat_cpu_seconds']:.2f} s), {r['repaints']:.0f} repaints, "
                      f"{r['title_changes']:.0f} text changes")
     unchanged = max(0, results["clock"]["repaints"] - results["clock"]["title_changes"])
-    lines.append(f"  ratio clock/bare  {percent['clock'] / percent['bare']:.2f}")
+    lines.append(f"  ratio clock/bare (both 250 ms)  {percent['clock'] / percent['bare']:.2f}")
     lines.append(f"  clock against the goal of {GOAL_IDLE_CPU_PERCENT} %: "
                  f"{percent['clock'] / GOAL_IDLE_CPU_PERCENT:.2f} of it "
                  f"({'met' if percent['clock'] <= GOAL_IDLE_CPU_PERCENT else 'MISSED'}); "

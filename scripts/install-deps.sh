@@ -16,6 +16,8 @@ PACKAGES=(
   faketime libfaketime python3
   wine wine64
   valgrind
+  # desktop integration test, benchmarks
+  desktop-file-utils libxcb-damage0-dev
 )
 
 SUDO=""
