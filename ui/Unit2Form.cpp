@@ -3,18 +3,8 @@
 
 #include "Unit2.h"
 
+#include "PanelFont.h"
 #include "Unit1.h"
-
-namespace {
-
-void SetPanelFont(TFont* font, int height, TFontStyles style) {
-    font->SetName("MS Sans Serif");
-    font->SetHeight(height);
-    font->SetStyle(style);
-    font->SetColor(clWindowText);
-}
-
-} // namespace
 
 TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     SetName("Form2");

@@ -3,18 +3,8 @@
 
 #include "Unit3.h"
 
+#include "PanelFont.h"
 #include "Unit1.h"
-
-namespace {
-
-void SetPanelFont(TFont* font, int height, TFontStyles style) {
-    font->SetName("MS Sans Serif");
-    font->SetHeight(height);
-    font->SetStyle(style);
-    font->SetColor(clWindowText);
-}
-
-} // namespace
 
 TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     SetName("Form3");
