@@ -30,20 +30,6 @@ bool IsKnownKey(HKEY key) {
     return key == HKEY_LOCAL_MACHINE || OpenKeys().count(key) != 0;
 }
 
-std::vector<std::string> SplitPath(std::string_view path) {
-    std::vector<std::string> components;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('\\', start);
-        if (end == std::string_view::npos)
-            end = path.size();
-        if (end > start)
-            components.emplace_back(path.substr(start, end - start));
-        start = end + 1;
-    }
-    return components;
-}
-
 std::string JoinPath(const std::vector<std::string>& components) {
     std::string path;
     for (const std::string& component : components) {
@@ -59,7 +45,8 @@ std::string JoinPath(const std::vector<std::string>& components) {
 const RegKey* FindKeyOrWow64Key(const SystemReg& registry, const std::string& path) {
     if (const RegKey* key = registry.FindKey(path))
         return key;
-    std::vector<std::string> components = SplitPath(path);
+    const auto parts = RegistryPathComponents(path);
+    std::vector<std::string> components(parts.begin(), parts.end());
     if (components.size() < 2 || !SameNameIgnoringCase(components[0], "SOFTWARE") ||
         SameNameIgnoringCase(components[1], "Wow6432Node"))
         return nullptr;

@@ -270,8 +270,20 @@ std::optional<RegValue> ParseValue(std::string_view line, std::size_t pos, LineR
     return value;
 }
 
-// The path's components between backslashes, without empty ones.
-std::vector<std::string_view> PathComponents(std::string_view path) {
+// The folded components joined by single backslashes: the lookup form of a path.
+std::string FoldedPath(std::string_view path) {
+    std::string folded;
+    for (std::string_view component : RegistryPathComponents(path)) {
+        if (!folded.empty())
+            folded += '\\';
+        folded += FoldName(component);
+    }
+    return folded;
+}
+
+} // namespace
+
+std::vector<std::string_view> RegistryPathComponents(std::string_view path) {
     std::vector<std::string_view> components;
     std::size_t start = 0;
     while (start <= path.size()) {
@@ -284,19 +296,6 @@ std::vector<std::string_view> PathComponents(std::string_view path) {
     }
     return components;
 }
-
-// The folded components joined by single backslashes: the lookup form of a path.
-std::string FoldedPath(std::string_view path) {
-    std::string folded;
-    for (std::string_view component : PathComponents(path)) {
-        if (!folded.empty())
-            folded += '\\';
-        folded += FoldName(component);
-    }
-    return folded;
-}
-
-} // namespace
 
 const RegValue* RegKey::FindValue(std::string_view name) const {
     const std::string folded = FoldName(name);
@@ -324,7 +323,7 @@ RegKey& SystemReg::KeyAt(std::string_view path) {
     std::string folded;
     std::size_t index = 0;
     bool any = false;
-    for (std::string_view component : PathComponents(path)) {
+    for (std::string_view component : RegistryPathComponents(path)) {
         if (any) {
             joined += '\\';
             folded += '\\';

@@ -44,6 +44,9 @@ private:
 
 SystemReg ParseSystemReg(std::string_view bytes);
 
+// A key path's components between backslashes, without empty ones.
+std::vector<std::string_view> RegistryPathComponents(std::string_view path);
+
 // Reads and parses the file; one that is missing or unreadable holds no keys.
 SystemReg LoadSystemReg(const std::string& fileName);
 
