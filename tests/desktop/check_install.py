@@ -113,6 +113,18 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
+def catches_signal(pid, number):
+    """Whether the process has a handler for the signal (it is ready to close cleanly)."""
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("SigCgt:"):
+                    return bool(int(line.split()[1], 16) >> (number - 1) & 1)
+    except FileNotFoundError:
+        pass
+    return False
+
+
 def files_below(folder):
     found = set()
     for directory, _, names in os.walk(folder):
@@ -210,7 +222,11 @@ class InstallTest(unittest.TestCase):
         process = subprocess.Popen([installed.staged(installed.program)], cwd=home, env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         try:
-            time.sleep(2)   # start-up, with room for a sanitizer build
+            deadline = time.monotonic() + 60   # room for a sanitizer build
+            while not catches_signal(process.pid, signal.SIGTERM) and time.monotonic() < deadline:
+                self.assertIsNone(process.poll(), "the installed program ended by itself")
+                time.sleep(0.05)
+            time.sleep(0.5)
             self.assertIsNone(process.poll(), "the installed program ended by itself")
             process.send_signal(signal.SIGTERM)   # ends the session as a logout does: the clock saves
             _, errors = process.communicate(timeout=30)
