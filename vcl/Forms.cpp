@@ -410,6 +410,14 @@ TApplication::~TApplication() {
         Application = previous_;
 }
 
+std::string PreferredQtPlatform(const char* QtPlatform, const char* WaylandDisplay, const char* X11Display) {
+    const auto isSet = [](const char* value) { return value != nullptr && *value != '\0'; };
+    const bool waylandOrUnset = !isSet(QtPlatform) || std::strncmp(QtPlatform, "wayland", 7) == 0;
+    if (isSet(WaylandDisplay) && isSet(X11Display) && waylandOrUnset)
+        return "xcb";
+    return {};
+}
+
 void TApplication::Initialize() {
     // Qt's dialogs keep their history and custom colours in a settings file of
     // their own shared by every Qt program; this program writes no file but its
@@ -417,6 +425,11 @@ void TApplication::Initialize() {
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
         for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, scope, QStringLiteral("/dev/null"));
+
+    const std::string platform = PreferredQtPlatform(std::getenv("QT_QPA_PLATFORM"),
+                                                     std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"));
+    if (!platform.empty())
+        setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
 
     if (!QApplication::instance()) {
         // The program takes no command line; argv[0] gives Qt the program's name

@@ -175,6 +175,13 @@ private:
 
 extern TApplication* Application;
 
+// The window system the application should ask Qt for, given the desktop's
+// QT_QPA_PLATFORM, WAYLAND_DISPLAY and DISPLAY (null when unset): "xcb" on a
+// Wayland desktop that offers X11 (XWayland), since the clock keeps itself on
+// top and moves itself, which Wayland lets no client do. Empty: leave Qt's
+// choice, also any other platform the user chose (offscreen, xcb).
+std::string PreferredQtPlatform(const char* QtPlatform, const char* WaylandDisplay, const char* X11Display);
+
 // Runs a handler so that no exception leaves it: an exception goes to
 // Application->ShowException and the result is false. Every event the layer
 // raises runs through this.

@@ -491,3 +491,25 @@ TEST_F(ExceptionBoxTest, AHandlerThatKeepsFailingCannotStackBoxes) {
     EXPECT_TRUE(again.answered());
     EXPECT_EQ(app.ExceptionsShown(), 2);
 }
+
+TEST(PreferredQtPlatform, RunsThroughXWaylandOnAWaylandDesktop) {
+    const struct {
+        const char* name;
+        const char* qtPlatform;
+        const char* wayland;
+        const char* display;
+        const char* expected;
+    } rows[] = {
+        {"Wayland desktop with XWayland", nullptr, "wayland-0", ":0", "xcb"},
+        {"Wayland asked for explicitly", "wayland", "wayland-0", ":0", "xcb"},
+        {"Wayland with EGL asked for", "wayland-egl", "wayland-0", ":0", "xcb"},
+        {"empty platform counts as unset", "", "wayland-0", ":0", "xcb"},
+        {"Wayland without XWayland: Qt chooses", nullptr, "wayland-0", nullptr, ""},
+        {"plain X11 desktop", nullptr, nullptr, ":0", ""},
+        {"offscreen chosen by the user is kept", "offscreen", "wayland-0", ":0", ""},
+        {"xcb chosen by the user is kept", "xcb", "wayland-0", ":0", ""},
+        {"empty Wayland display counts as unset", nullptr, "", ":0", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(PreferredQtPlatform(row.qtPlatform, row.wayland, row.display), row.expected) << row.name;
+}
