@@ -3,28 +3,15 @@
 
 #include "Unit2.h"
 
-#include "PanelFont.h"
+#include "PanelDescription.h"
 #include "Unit1.h"
 
 TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
-    SetName("Form2");
-    SetBorderStyle(bsNone);
-    SetBounds(0, 0, 128, 134);
-    SetCaption("Form2");
-    SetColor(0x006699CC);
-    SetPanelFont(Font(), -11, 0);
+    // The clock's menu, with the same handlers (Alarms, Options, Quit).
+    Shape1 = DescribePanel(*this, "Form2", 134, Form1 ? Form1->PopupMenu1 : nullptr);
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     OnHide = [this](TObject* Sender) { FormHide(Sender); };
-    // The clock's menu, with the same handlers (Alarms, Options, Quit).
-    if (Form1)
-        SetPopupMenu(Form1->PopupMenu1);
-
-    Shape1 = new TShape(this);
-    Shape1->SetName("Shape1");
-    Shape1->SetBounds(0, 0, 128, 134);
-    Shape1->SetAlign(alClient);
-    Shape1->SetBrushStyle(bsClear);
 
     Label1 = new TLabel(this);
     Label1->SetName("Label1");

@@ -3,28 +3,15 @@
 
 #include "Unit3.h"
 
-#include "PanelFont.h"
+#include "PanelDescription.h"
 #include "Unit1.h"
 
 TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
-    SetName("Form3");
-    SetBorderStyle(bsNone);
-    SetBounds(0, 0, 128, 212);
-    SetCaption("Form3");
-    SetColor(0x006699CC);
-    SetPanelFont(Font(), -11, 0);
+    // The clock's menu, with the same handlers (Alarms, Options, Quit).
+    Shape1 = DescribePanel(*this, "Form3", 212, Form1 ? Form1->PopupMenu1 : nullptr);
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     OnHide = [this](TObject* Sender) { FormHide(Sender); };
-    // The clock's menu, with the same handlers (Alarms, Options, Quit).
-    if (Form1)
-        SetPopupMenu(Form1->PopupMenu1);
-
-    Shape1 = new TShape(this);
-    Shape1->SetName("Shape1");
-    Shape1->SetBounds(0, 0, 128, 212);
-    Shape1->SetAlign(alClient);
-    Shape1->SetBrushStyle(bsClear);
 
     Label2 = new TLabel(this);
     Label2->SetName("Label2");
