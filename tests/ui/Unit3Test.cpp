@@ -12,7 +12,19 @@
 
 namespace {
 
-using AlarmsPanel = ClockFixture;
+class AlarmsPanel : public ClockFixture {
+protected:
+    // Starts the clock from a settings file that holds this custom alarm time.
+    void StartWithAlarmTime(std::int32_t time, bool twelveHour = false) {
+        ClockState stored;
+        stored.CustomAlarmTime = time;
+        if (twelveHour)
+            stored.Flags |= ClockState::AmPmDisplay;
+        WriteSettings(stored, DefaultWindow());
+        StartClock();
+        ShowClock();
+    }
+};
 
 // Gives the field the focus with a click and selects its text with the
 // keyboard, as a user about to type over it. (Ctrl+A is a typed character
@@ -37,17 +49,11 @@ void PrintTo(const OpenCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class OpeningTheAlarmsPanel : public ClockFixture, public ::testing::WithParamInterface<OpenCase> {};
+class OpeningTheAlarmsPanel : public AlarmsPanel, public ::testing::WithParamInterface<OpenCase> {};
 
 TEST_P(OpeningTheAlarmsPanel, FillsTheEntryAndKeepsTheStoredTime) {
     const OpenCase& c = GetParam();
-    ClockState stored;
-    stored.CustomAlarmTime = c.stored;
-    if (c.twelveHour)
-        stored.Flags |= ClockState::AmPmDisplay;
-    WriteSettings(stored, DefaultWindow());
-    StartClock();
-    ShowClock();
+    StartWithAlarmTime(c.stored, c.twelveHour);
     // The fields stay empty until the panel is first shown.
     EXPECT_EQ(Form3->Edit1->Text(), "");
 
@@ -72,11 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, OpeningTheAlarmsPanel,
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AlarmsPanel, LettersAndSignsTypedIntoATimeFieldDoNothing) {
-    ClockState stored;
-    stored.CustomAlarmTime = 1410;
-    WriteSettings(stored, DefaultWindow());
-    StartClock();
-    ShowClock();
+    StartWithAlarmTime(1410);
     OpenPanel(Form1->Alarms1, Form3);
 
     for (TEdit* field : {Form3->Edit1, Form3->Edit2}) {
@@ -110,17 +112,11 @@ void PrintTo(const LeaveCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class LeavingAnEmptiedHourField : public ClockFixture, public ::testing::WithParamInterface<LeaveCase> {};
+class LeavingAnEmptiedHourField : public AlarmsPanel, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(LeavingAnEmptiedHourField, WritesTheTidiedHourAndStoresIt) {
     const LeaveCase& c = GetParam();
-    ClockState stored;
-    stored.CustomAlarmTime = c.stored;
-    if (c.twelveHour)
-        stored.Flags |= ClockState::AmPmDisplay;
-    WriteSettings(stored, DefaultWindow());
-    StartClock();
-    ShowClock();
+    StartWithAlarmTime(c.stored, c.twelveHour);
     OpenPanel(Form1->Alarms1, Form3);
 
     SelectAllByMouse(Form3->Edit1);
@@ -141,11 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, LeavingAnEmptiedHourField,
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AlarmsPanel, LeavingTheMinuteFieldTidiesIt) {
-    ClockState stored;
-    stored.CustomAlarmTime = 450;
-    WriteSettings(stored, DefaultWindow());
-    StartClock();
-    ShowClock();
+    StartWithAlarmTime(450);
     OpenPanel(Form1->Alarms1, Form3);
     SelectAllByMouse(Form3->Edit2);
     QTest::keyClicks(Form3->Edit2->Widget(), "5");
@@ -162,12 +154,7 @@ TEST_F(AlarmsPanel, LeavingTheMinuteFieldTidiesIt) {
 }
 
 TEST_F(AlarmsPanel, TheAmPmButtonMovesTheStoredTimeByTwelveHours) {
-    ClockState stored;
-    stored.CustomAlarmTime = 690; // 11:30 AM
-    stored.Flags |= ClockState::AmPmDisplay;
-    WriteSettings(stored, DefaultWindow());
-    StartClock();
-    ShowClock();
+    StartWithAlarmTime(690, true); // 11:30 AM
     OpenPanel(Form1->Alarms1, Form3);
     ASSERT_EQ(Form3->ButtonAMPM->Caption(), "AM");
 
