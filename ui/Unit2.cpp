@@ -35,11 +35,7 @@ void TForm2::FormCreate(TObject* /*Sender*/) {
     CheckBox2->SetChecked(Form1->State.HasFlag(ClockState::AmPmDisplay));
 
     SetColor(Form1->Label1->Color());
-    const TColor text = Form1->Label1->Font()->Color();
-    for (TLabel* label : {Label1, Label2, Label3})
-        label->Font()->SetColor(text);
-    for (TCheckBox* box : {CheckBox1, CheckBox2})
-        box->Font()->SetColor(text);
+    SetTextColor(Form1->Label1->Font()->Color());
 
     SetTop(Form1->Top() + Form1->Height());
     SetLeft(Form1->Left());
@@ -90,13 +86,14 @@ void TForm2::Button4Click(TObject* /*Sender*/) {
         return;
     const TColor chosen = ColorDialog1->Color();
     Form1->Label1->Font()->SetColor(chosen);
+    SetTextColor(chosen);
+    if (Form3)
+        Form3->SetTextColor(chosen);
+}
+
+void TForm2::SetTextColor(TColor Color) {
     for (TLabel* label : {Label1, Label2, Label3})
-        label->Font()->SetColor(chosen);
+        label->Font()->SetColor(Color);
     for (TCheckBox* box : {CheckBox1, CheckBox2})
-        box->Font()->SetColor(chosen);
-    if (Form3) {
-        Form3->Label2->Font()->SetColor(chosen);
-        for (TCheckBox* box : {Form3->CheckBox1, Form3->CheckBox2, Form3->CheckBox3, Form3->CheckBox4})
-            box->Font()->SetColor(chosen);
-    }
+        box->Font()->SetColor(Color);
 }

@@ -31,6 +31,10 @@ public:
     void CheckBox1Click(TObject* Sender);
     void Button3Click(TObject* Sender);
     void Button4Click(TObject* Sender);
+
+    // The shared text colour on this panel's labels and check boxes; edits
+    // and buttons keep their own.
+    void SetTextColor(TColor Color);
 };
 
 extern TForm2* Form2;

@@ -42,13 +42,16 @@ void TForm3::FormCreate(TObject* /*Sender*/) {
     CheckBox4->SetChecked(state.HasFlag(ClockState::CustomAlarm));
 
     SetColor(Form1->Label1->Color());
-    const TColor text = Form1->Label1->Font()->Color();
-    Label2->Font()->SetColor(text);
-    for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
-        box->Font()->SetColor(text);
+    SetTextColor(Form1->Label1->Font()->Color());
 
     SetTop(Form1->Top() + Form1->Height());
     SetLeft(Form1->Left());
+}
+
+void TForm3::SetTextColor(TColor Color) {
+    Label2->Font()->SetColor(Color);
+    for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        box->Font()->SetColor(Color);
 }
 
 void TForm3::FormShow(TObject* /*Sender*/) {

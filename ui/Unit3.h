@@ -27,6 +27,10 @@ public:
     TOpenDialog* OpenDialog1;
 
     void FormCreate(TObject* Sender);
+
+    // The shared text colour on the ":" label and the check boxes; edits and
+    // buttons keep their own.
+    void SetTextColor(TColor Color);
     void FormShow(TObject* Sender);
     void FormHide(TObject* Sender);
     void Button1Click(TObject* Sender);
