@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 // A custom alarm at game 0:30, with its sound, during the node hour.
-class PendingAlarm : public ClockFixture, public ::testing::WithParamInterface<Qt::MouseButton> {
+class AllThreeShown : public ClockFixture {
 protected:
     void StartWithAllThree() {
         ClockState stored;
@@ -77,6 +77,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form4->Widget()));
     }
 };
+
+class PendingAlarm : public AllThreeShown, public ::testing::WithParamInterface<Qt::MouseButton> {};
 
 TEST_P(PendingAlarm, AnyButtonOnTheExclamationMarkDismissesIt) {
     StartWithAllThree();
@@ -105,16 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PendingAlarm,
                                                                                  : "Middle");
                          });
 
-TEST_F(IndicatorStrip, PressesOnTheTombstoneAndTheOrbDoNothing) {
-    ClockState stored;
-    stored.Flags = ClockState::DefaultFlags | ClockState::CustomAlarm;
-    stored.CustomAlarmTime = 30;
-    stored.CustomSound = "/sounds/custom.wav";
-    WriteSettings(stored, DefaultWindow());
-    SetGameMinute(30);
-    StartClock();
-    ShowClock();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form4->Widget()));
+TEST_F(AllThreeShown, PressesOnTheTombstoneAndTheOrbDoNothing) {
+    StartWithAllThree();
     for (TImage* image : {Form4->Image1, Form4->Image2}) {
         QTest::mouseClick(image->Widget(), Qt::LeftButton, {}, QPoint(15, 15));
         EXPECT_TRUE(Form1->State.CustomAlarmPending);
