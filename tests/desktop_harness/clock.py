@@ -126,21 +126,15 @@ class Clock:
     def close_through_window_manager(self, timeout=PATIENCE):
         """Closes the clock as the window manager's close command does; returns its exit status."""
         self.desktop.close_window(self.clock_id)
-        try:
-            self.process.wait(timeout)
-        except subprocess.TimeoutExpired:
-            self.kill()
-            raise HarnessError("the clock did not end after the window manager closed it") from None
-        status = stop_process(self.process)
-        self.process = None
-        return status
+        return self.wait_for_exit(timeout, "after the window manager closed it")
 
-    def wait_for_exit(self, timeout=PATIENCE):
+    def wait_for_exit(self, timeout=PATIENCE, since=None):
+        """Waits for the clock to end (killing it when it does not) and returns its exit status."""
         try:
             self.process.wait(timeout)
         except subprocess.TimeoutExpired:
             self.kill()
-            raise HarnessError("the clock did not end") from None
+            raise HarnessError("the clock did not end" + (" " + since if since else "")) from None
         status = stop_process(self.process)
         self.process = None
         return status
