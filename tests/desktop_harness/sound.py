@@ -123,9 +123,9 @@ class SoundSink:
             if loud:
                 if current is None:
                     first = next(i for i, s in enumerate(part) if abs(s) >= self.LOUD)
-                    current = [begin + first, begin + block]
+                    current = [begin + first, begin + len(part)]
                 else:
-                    current[1] = begin + block
+                    current[1] = begin + len(part)
                 quiet = 0
             elif current is not None:
                 quiet += 1
