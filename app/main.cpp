@@ -5,10 +5,17 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "Version.h"
 
+#include <cstdio>
 #include <exception>
+#include <string_view>
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("Talvoran Clock %s\n", TalvoranVersion);
+        return 0;
+    }
     try {
         Application->Initialize();
         Application->SetTitle("Talvoran Clock");

@@ -1,8 +1,8 @@
 # Runs at install time, when the prefix is known (`cmake --install --prefix`
 # may change it): writes the menu entry with the installed program's path and
 # installs it. Set before it runs: TALVORAN_DESKTOP_TEMPLATE,
-# TALVORAN_DESKTOP_WORK (a scratch folder), TALVORAN_DESKTOP_DESTINATION and
-# TALVORAN_PROGRAM_NAME.
+# TALVORAN_DESKTOP_WORK (a scratch folder), TALVORAN_DESKTOP_DESTINATION,
+# TALVORAN_PROGRAM_NAME, and the template's WM_CLASS and EXEC_WRAPPER.
 
 set(program "${CMAKE_INSTALL_PREFIX}/${TALVORAN_PROGRAM_NAME}")
 if(program MATCHES "[\n\r\t]")

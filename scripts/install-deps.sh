@@ -1,24 +1,50 @@
 #!/usr/bin/env bash
-# Installs every Debian package the clock needs to build, run and be tested.
-# Runs apt-get as root, through sudo otherwise. Safe to run again.
+# Installs the Debian packages the clock needs, for one of three uses:
+#
+#   scripts/install-deps.sh run       build the clock and run it (the run command)
+#   scripts/install-deps.sh package   that, and build its Debian package
+#   scripts/install-deps.sh test      that, and everything the tests use (the test command)
+#
+# Each use installs what the one before it does, and more. Runs apt-get as
+# root, through sudo otherwise. Safe to run again: asks apt-get only for what
+# is missing.
 set -euo pipefail
 
-PACKAGES=(
+RUN=(
   # build
-  build-essential cmake pkg-config clang llvm libclang-rt-14-dev
-  libgtest-dev libgmock-dev clang-format
+  build-essential cmake pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
-  libcanberra-dev libsndfile1-dev libpulse-dev libcanberra-pulse
-  # run and test
-  fonts-liberation sound-theme-freedesktop
-  xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
-  pulseaudio pulseaudio-utils sox
-  faketime libfaketime python3
+  libcanberra-dev libsndfile1-dev
+  # run: the fonts the windows were laid out for, the sound backend and alert sound
+  fonts-liberation libcanberra-pulse sound-theme-freedesktop
+  # run without a display: a virtual one with a window manager, and the screenshot
+  # through the desktop harness (python3 -m desktop_harness show)
+  xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3
+)
+PACKAGE=(
+  debhelper dpkg-dev fakeroot librsvg2-bin lintian appstream
+)
+TEST=(
+  # unit tests, sanitizers, fuzzers, format check
+  libgtest-dev libgmock-dev clang llvm libclang-rt-14-dev clang-format
+  # end-to-end tests: X tools, a private sound server, time from outside, the game in Wine
+  pulseaudio pulseaudio-utils libpulse-dev sox
+  faketime libfaketime
   wine wine64
   valgrind
   # desktop integration test, benchmarks
   desktop-file-utils libxcb-damage0-dev
 )
+
+case "${1:-}" in
+  run) PACKAGES=("${RUN[@]}") ;;
+  package) PACKAGES=("${RUN[@]}" "${PACKAGE[@]}") ;;
+  test) PACKAGES=("${RUN[@]}" "${PACKAGE[@]}" "${TEST[@]}") ;;
+  *)
+    echo "usage: $0 run|package|test" >&2
+    exit 2
+    ;;
+esac
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi

@@ -23,7 +23,7 @@ fi
 PREFIX=${PREFIX:-$HOME/.local/opt/talvoran-clock}
 DATA_HOME=${DATA_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}}
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh run
 cmake -S . -B build-install -DCMAKE_BUILD_TYPE=Release -DTALVORAN_TESTS=OFF \
   -DCMAKE_INSTALL_PREFIX="$PREFIX" -DTALVORAN_DATA_HOME="$DATA_HOME" >/dev/null
 cmake --build build-install -j"$(nproc)" --target TalvoranClock

@@ -5,11 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target TalvoranClock
+# Only what building and running need; the tests' tools come with scripts/test.sh.
+bash scripts/install-deps.sh run
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVORAN_TESTS=OFF >/dev/null
+cmake --build build-run -j"$(nproc)" --target TalvoranClock
 
-PROGRAM=build/app/TalvoranClock
+PROGRAM=build-run/app/TalvoranClock
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   # On Wayland the clock runs through XWayland: it keeps itself on top and
   # moves itself, which Wayland does not let a client do.

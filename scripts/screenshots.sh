@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 OUT=$(realpath "${1:-docs}")
 mkdir -p "$OUT"
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target TalvoranClock
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds the clock and runs every test: the normal build, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers for a
-# bounded time. Installs what it needs first. Any failure fails the command.
+# Builds the clock and runs every test: the normal build, its Debian package
+# (lintian, AppStream, installed with dpkg and used by an unprivileged user,
+# then removed), the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the fuzzers for a bounded time. Installs
+# what it needs first. Any failure fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 
 echo "== formatting"
 # Every tracked C/C++ file as clang-format leaves it; a file it would change fails the run.
@@ -16,9 +18,15 @@ JOBS=$(nproc)
 FUZZ_SECONDS=${FUZZ_SECONDS:-60}
 
 echo "== normal build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVORAN_TESTS=ON >/dev/null
 cmake --build build -j"$JOBS"
 ctest --test-dir build --output-on-failure
+
+echo "== Debian package: build, lintian, AppStream, install and remove"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+DEB=$(NO_DEPS=1 bash scripts/package.sh | tail -1)
+$SUDO python3 tests/package/check_package.py --deb "$DEB" --source "$ROOT"
 
 echo "== sanitizer build (ASan + UBSan)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=1"

@@ -12,15 +12,13 @@
 #include "Unit3.h"
 #include "Unit4.h"
 
-#include <climits>
 #include <stdexcept>
-#include <unistd.h>
 
 TForm1* Form1 = nullptr;
 std::optional<std::string> ConfigPath;
 bool Dragging = false;
 DragPoint DragOrigin;
-std::function<std::string()> ConfigPathSource;
+std::function<SettingsPaths()> ConfigPathSource;
 std::function<void(const std::string& Path)> PlayAlarmSound;
 
 namespace {
@@ -36,11 +34,8 @@ template <class Form> Form& Existing(Form* form, const char* name) {
 
 } // namespace
 
-std::string ConfigPathBesideExecutable() {
-    std::string exe(PATH_MAX, '\0');
-    const ssize_t length = readlink("/proc/self/exe", exe.data(), exe.size());
-    exe.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-    return MakeConfigPath(exe);
+SettingsPaths ConfigPathsOfExecutable() {
+    return SettingsPathsFor(RunningExecutablePath(), SettingsFileName);
 }
 
 void PlayAlarmSoundFile(const std::string& Path) {
@@ -53,15 +48,19 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
-    ConfigPath = ConfigPathSource ? ConfigPathSource() : ConfigPathBesideExecutable();
+    const SettingsPaths paths = ConfigPathSource ? ConfigPathSource() : ConfigPathsOfExecutable();
+    ConfigPath = paths.Save;
     State = ClockState{};
-    if (!LoadSettings(*ConfigPath, State, *this))
+    if (!LoadSettings(paths.Load, State, *this))
         LocateGameSounds(State);
 }
 
 void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
     // Gathers the switches into Flags while it writes, then releases the sound
     // paths and the settings path, whether or not the file could be written.
+    // The user's settings folder is made by the first save into it.
+    if (ConfigPath)
+        MakeSettingsFolder(*ConfigPath);
     SaveSettings(ConfigPath, State, *this);
 }
 

@@ -5,6 +5,7 @@
 
 #include "ClockState.h"
 #include "ClockWindowLink.h"
+#include "SettingsLocation.h"
 #include "Vcl.h"
 
 #include <cstdint>
@@ -52,7 +53,7 @@ public:
 
 extern TForm1* Form1;
 
-// The settings file's full path, from FormCreate until the close handler.
+// Where the settings file is saved, from FormCreate until the close handler.
 extern std::optional<std::string> ConfigPath;
 
 struct DragPoint {
@@ -64,10 +65,11 @@ struct DragPoint {
 extern bool Dragging;
 extern DragPoint DragOrigin;
 
-// Where FormCreate looks for the settings file: beside the executable. Tests
-// point it into a folder of their own.
-extern std::function<std::string()> ConfigPathSource;
-std::string ConfigPathBesideExecutable();
+// Where FormCreate reads the settings file and the close saves it: beside the
+// executable, or in the user's folder when the executable's is not theirs.
+// Tests point it into a folder of their own.
+extern std::function<SettingsPaths()> ConfigPathSource;
+SettingsPaths ConfigPathsOfExecutable();
 
 // Plays an alarm's wave file: PlaySoundA with the clock's flags. Tests
 // replace it to hear what the tick plays.

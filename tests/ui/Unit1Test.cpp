@@ -422,6 +422,42 @@ TEST_F(ClockWindow, WithoutASettingsFileItStartsWithTheDefaultsAndCreatesTheFile
     EXPECT_EQ(saved->window.FontColor, 0x0000254Au);
 }
 
+static std::string ReadBytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return "(" + path + " cannot be read)";
+    return file.readAll().toStdString();
+}
+
+TEST_F(ClockWindow, SettingsReadFromOnePlaceAreSavedToAnotherWhoseFolderTheCloseMakes) {
+    // As for a program the user cannot write: the file beside it is read, the
+    // close saves into the user's folder, which does not exist yet.
+    ClockState stored;
+    stored.HourAdjust = 2;
+    stored.NodeSound = "/sounds/node.wav";
+    WriteSettings(stored, DefaultWindow(321, 123));
+    const std::string userFile = folder.filePath("config/talvoran-clock/TalvoranClock.cfg").toStdString();
+    ConfigPathSource = [this, userFile] { return SettingsPaths(configPath, userFile); };
+    const std::string besideBytes = ReadBytes(configPath);
+
+    StartClock();
+    EXPECT_EQ(Form1->Left(), 321);
+    EXPECT_EQ(Form1->State.HourAdjust, 2);
+    EXPECT_EQ(ConfigPath, userFile);
+    Form1->Quit1->Action()->trigger();
+
+    EXPECT_EQ(ReadBytes(configPath), besideBytes) << "the file that was read stays as it was";
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(userFile))) << "nothing saved in the user's folder";
+    const std::string saved = ReadBytes(userFile);
+    SavedSettings reread;
+    RecordedWindow window;
+    ASSERT_TRUE(ReadSettingsRecord(saved, reread.state, window));
+    EXPECT_EQ(reread.state.HourAdjust, 2);
+    EXPECT_EQ(reread.state.NodeSound, "/sounds/node.wav");
+    EXPECT_EQ(window.block.Left, 321);
+    EXPECT_EQ(window.block.Top, 123);
+}
+
 TEST_F(ClockWindow, TheFaceShowsTheLabelsColoursInsideABlackFrame) {
     WriteSettings(ClockState{}, {100, 100, 0x00204060, 0x00F0E0D0});
     StartClock();

@@ -1,0 +1,45 @@
+# The system layout (see CMakeLists.txt): what a distribution's package holds.
+# The icon's sizes other than 48 pixels are drawn from the scalable icon at
+# build time.
+include(GNUInstallDirs)
+
+set(program_name talvoran-clock)
+# The clock's name in AppStream metadata and software centres.
+set(appstream_id io.github.talvoran_clock.talvoran_clock)
+set(icon_theme "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+
+install(PROGRAMS $<TARGET_FILE:TalvoranClock> DESTINATION "${CMAKE_INSTALL_BINDIR}" RENAME ${program_name})
+
+# The program is found on PATH; Qt names its window class after the executable.
+# It chooses X11 on a Wayland desktop itself, so the entry runs it directly.
+set(EXEC_WRAPPER "")
+set(TRY_EXEC ${program_name})
+set(EXEC_PROGRAM ${program_name})
+set(WM_CLASS ${program_name})
+configure_file(talvoran-clock.desktop.in talvoran-clock.desktop @ONLY)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/talvoran-clock.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+
+configure_file(talvoran-clock.metainfo.xml.in ${appstream_id}.metainfo.xml @ONLY)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${appstream_id}.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+configure_file(talvoran-clock.1.in talvoran-clock.1 @ONLY)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/talvoran-clock.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+
+install(FILES talvoran-clock.svg DESTINATION "${icon_theme}/scalable/apps")
+install(FILES talvoran-clock-48.png DESTINATION "${icon_theme}/48x48/apps" RENAME talvoran-clock.png)
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(rendered_icons)
+foreach(size 16 22 24 32 64 128 256)
+  set(icon "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/talvoran-clock.png")
+  add_custom_command(OUTPUT "${icon}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}"
+    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output "${icon}"
+            "${CMAKE_CURRENT_SOURCE_DIR}/talvoran-clock.svg"
+    DEPENDS talvoran-clock.svg
+    COMMENT "Drawing the ${size} pixel icon")
+  list(APPEND rendered_icons "${icon}")
+  install(FILES "${icon}" DESTINATION "${icon_theme}/${size}x${size}/apps")
+endforeach()
+add_custom_target(icons ALL DEPENDS ${rendered_icons})
