@@ -13,7 +13,7 @@ PACKAGES=(
   fonts-liberation sound-theme-freedesktop
   xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
   pulseaudio pulseaudio-utils sox
-  faketime libfaketime python3
+  faketime libfaketime python3 tzdata
   wine wine64
   valgrind
   # desktop integration test, benchmarks
