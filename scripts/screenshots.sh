@@ -31,6 +31,8 @@ record = struct.pack("<iiiBiiII", 0, 0, 10, 0x3C, 20, 20, 0x006699CC, 0x0000254A
 for _ in range(4):
     record += struct.pack("<h", len(tone)) + tone
 open(work + "/TalvoranClock.cfg", "wb").write(record)
+open(work + "/TalvoranClock.ini", "w").write(
+    "[Reminders]\nHourlyBell=0\nGraveyard=120\nBrannochNode=60\nCustomAlarm=0\nSound=" + work + "/chime.wav\n")
 PY
 
 for n in $(seq 150 199); do
@@ -68,6 +70,8 @@ open_panel o
 crop 128x166+20+20 "$OUT/options-panel.png"
 open_panel a
 crop 128x244+20+20 "$OUT/alarms-panel.png"
+open_panel r
+crop 128x208+20+20 "$OUT/reminders-panel.png"
 
 wmctrl -i -c "$CLOCK_WINDOW" || true
 for _ in $(seq 50); do kill -0 "$CLOCK_PID" 2>/dev/null || break; sleep 0.1; done
