@@ -39,7 +39,7 @@ for n in $(seq 150 199); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUMBER=$n; break; fi
 done
 export DISPLAY=":$DISPLAY_NUMBER"
-Xvfb "$DISPLAY" -screen 0 320x280x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 340x280x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
@@ -59,6 +59,12 @@ sleep 1
 crop() { import -window root -crop "$1" +repage "$2"; }
 crop 128x32+20+20 "$OUT/clock.png"
 crop 223x32+20+20 "$OUT/clock-with-strip.png"
+# The countdown shows while the pointer rests on the clock.
+xdotool mousemove 60 36
+sleep 1.5
+crop 340x118+0+20 "$OUT/countdown.png"
+xdotool mousemove 300 270
+sleep 0.5
 
 open_panel() {
   xdotool mousemove 84 36 click 3

@@ -16,7 +16,7 @@ TForm5::TForm5(TComponent* Owner) : TForm(Owner) {
         auto* text = new TLabel(this);
         text->SetName(name);
         text->SetAutoSize(false);
-        text->SetBounds(8, top, 82, 16);
+        text->SetBounds(8, top, 86, 16);
         text->SetCaption(caption);
         SetPanelFont(text->Font(), -11, style);
         return text;
@@ -31,7 +31,7 @@ TForm5::TForm5(TComponent* Owner) : TForm(Owner) {
     const auto leadEdit = [this](const char* name, int top, int tabOrder) {
         auto* edit = new TEdit(this);
         edit->SetName(name);
-        edit->SetBounds(90, top, 30, 21);
+        edit->SetBounds(94, top, 26, 21);
         edit->SetMaxLength(4);
         SetPanelFont(edit->Font(), -11, 0);
         edit->SetTabOrder(tabOrder);
