@@ -1,21 +1,20 @@
 // Talvoran Clock: the start-up sequence.
 
+#include "CommandLine.h"
 #include "SessionEnd.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
-#include "Version.h"
 
-#include <cstdio>
 #include <exception>
-#include <string_view>
+#include <iostream>
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]) == "--version") {
-        std::printf("Talvoran Clock %s\n", TalvoranVersion);
-        return 0;
-    }
+    // A status report, help or version needs no window: answer before any is made.
+    if (const std::optional<int> status = RunCommandLine(argc, argv, std::cout, std::cerr))
+        return *status;
+
     try {
         Application->Initialize();
         Application->SetTitle("Talvoran Clock");

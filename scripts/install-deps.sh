@@ -29,7 +29,7 @@ TEST=(
   libgtest-dev libgmock-dev clang llvm libclang-rt-14-dev clang-format
   # end-to-end tests: X tools, a private sound server, time from outside, the game in Wine
   pulseaudio pulseaudio-utils libpulse-dev sox
-  faketime libfaketime
+  faketime libfaketime tzdata
   wine wine64
   valgrind
   # desktop integration test, benchmarks

@@ -14,7 +14,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests"))
 
 from desktop_harness import (ALARMS_PANEL_SIZE, CUSTOM_ALARM, GRAVEYARD_ALARM, HOURLY_BELL,  # noqa: E402
-                             NODE_ALARM, OPTIONS_PANEL_SIZE, Clock, Desktop, SoundSink, Tone, is_red,
+                             NODE_ALARM, OPTIONS_PANEL_SIZE, REMINDERS_PANEL_SIZE, Clock, Desktop, SoundSink, Tone, is_red,
                              local_time_for_game, make_tone, settings_bytes, wait_until)
 
 # Painting follows the mapping of a window.
@@ -35,7 +35,7 @@ def shows_exclamation_mark(clock, desktop):
 
 def take(program, out):
     root = tempfile.mkdtemp(prefix="talvoran-screenshots-")
-    desktop = Desktop(root, 320, 280)
+    desktop = Desktop(root, 340, 280)
     try:
         desktop.start()
         tone = os.path.join(root, "tone.wav")
@@ -44,6 +44,9 @@ def take(program, out):
         # Every alarm on, the custom one at game 0:10 with a sound, the clock at (20, 20).
         clock.write_settings(settings_bytes(custom_alarm_time=10, left=20, top=20, sounds=(tone,) * 4,
                                             flags=HOURLY_BELL | GRAVEYARD_ALARM | NODE_ALARM | CUSTOM_ALARM))
+        with open(os.path.join(clock.folder, "TalvoranClock.ini"), "w") as ini:
+            ini.write("[Reminders]\nHourlyBell=0\nGraveyard=120\nBrannochNode=60\nCustomAlarm=0\n"
+                      f"Sound={root}/chime.wav\n")
         # Game 0:10, standing still: graveyard period, node hour and the custom alarm all at once.
         clock.start(local_time_for_game(10), frozen=True)
         wait_until(lambda: shows_exclamation_mark(clock, desktop), what="the custom alarm's picture")
@@ -53,8 +56,15 @@ def take(program, out):
         strip = clock.strip()
         desktop.screenshot(os.path.join(out, "clock-with-strip.png"),
                            (face.x, face.y, strip.x + strip.width - face.x, face.height))
+        # The countdown shows while the pointer rests on the clock.
+        desktop.move_pointer(face.x + 40, face.y + 16)
+        time.sleep(1.5)
+        desktop.screenshot(os.path.join(out, "countdown.png"), (0, face.y, desktop.width, 118))
+        desktop.move_pointer(desktop.width - 20, desktop.height - 10)
+        time.sleep(PAINT_SECONDS)
         for accelerator, size, name in (("o", OPTIONS_PANEL_SIZE, "options-panel.png"),
-                                        ("a", ALARMS_PANEL_SIZE, "alarms-panel.png")):
+                                        ("a", ALARMS_PANEL_SIZE, "alarms-panel.png"),
+                                        ("r", REMINDERS_PANEL_SIZE, "reminders-panel.png")):
             panel = clock.open_panel(accelerator, size)
             time.sleep(PAINT_SECONDS)
             desktop.screenshot(os.path.join(out, name), below_each_other(face, panel))

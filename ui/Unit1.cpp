@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "AlarmEngine.h"
+#include "Countdown.h"
 #include "GameClock.h"
 #include "GameSounds.h"
 #include "LocalTime.h"
@@ -11,7 +12,12 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "Unit5.h"
 
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <stdexcept>
 
 TForm1* Form1 = nullptr;
@@ -20,6 +26,9 @@ bool Dragging = false;
 DragPoint DragOrigin;
 std::function<SettingsPaths()> ConfigPathSource;
 std::function<void(const std::string& Path)> PlayAlarmSound;
+std::optional<std::string> PreferencesPath;
+std::function<void(const std::string& Path)> PlayReminderSound;
+std::function<bool()> ClockSoundPlaying;
 
 namespace {
 
@@ -32,6 +41,13 @@ template <class Form> Form& Existing(Form* form, const char* name) {
     return *form;
 }
 
+// The reminders panel opens on demand; the other panels close it, so that at
+// most one panel is open.
+void CloseRemindersPanel() {
+    if (Form5 && Form5->Visible())
+        Form5->Close();
+}
+
 } // namespace
 
 SettingsPaths ConfigPathsOfExecutable() {
@@ -40,6 +56,30 @@ SettingsPaths ConfigPathsOfExecutable() {
 
 void PlayAlarmSoundFile(const std::string& Path) {
     PlaySoundA(Path.c_str(), nullptr, SND_FILENAME | SND_NOSTOP | SND_ASYNC);
+}
+
+bool ClockSoundIsPlaying() {
+    return ClockSoundPlaying ? ClockSoundPlaying() : SoundIsPlaying();
+}
+
+std::string DefaultReminderSound() {
+    constexpr const char* ThemeSound = "sounds/freedesktop/stereo/message.oga";
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    std::istringstream folders(dirs && *dirs ? dirs : "/usr/local/share:/usr/share");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        const std::filesystem::path path = std::filesystem::path(folder) / ThemeSound;
+        std::error_code error;
+        if (!folder.empty() && std::filesystem::is_regular_file(path, error))
+            return path.string();
+    }
+    // Not there: playing it gives the desktop's alert sound.
+    return std::string("/usr/share/") + ThemeSound;
+}
+
+LocalTimeOfDay LocalTimeOfDayAt(std::int64_t epochSecond) {
+    const SYSTEMTIME local = LocalTimeAt(epochSecond);
+    return {local.wHour, local.wMinute, local.wSecond};
 }
 
 TForm1::~TForm1() {
@@ -53,6 +93,13 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     State = ClockState{};
     if (!LoadSettings(paths.Load, State, *this))
         LocateGameSounds(State);
+
+    // The preferences follow the settings file: read where it is read, saved
+    // where it is saved.
+    if (paths.Save)
+        PreferencesPath = PreferencesPathBeside(*paths.Save);
+    LoadedPreferences = LoadPreferences(PreferencesPathBeside(paths.Load));
+    Preferences = LoadedPreferences;
 }
 
 void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
@@ -62,6 +109,9 @@ void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
     if (ConfigPath)
         MakeSettingsFolder(*ConfigPath);
     SaveSettings(ConfigPath, State, *this);
+    if (PreferencesPath)
+        SavePreferences(*PreferencesPath, LoadedPreferences, Preferences);
+    PreferencesPath.reset();
 }
 
 void TForm1::Timer1Timer(TObject* /*Sender*/) {
@@ -87,10 +137,37 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
         if (const SoundPath& path = State.Sound(*slot)) {
             if (PlayAlarmSound)
                 PlayAlarmSound(*path);
+            else if (ReminderSounding && ClockSoundIsPlaying())
+                // A reminder never keeps an alarm from being heard: the alarm
+                // replaces it.
+                PlaySoundA(path->c_str(), nullptr, SND_FILENAME | SND_ASYNC);
             else
                 PlayAlarmSoundFile(*path);
+            ReminderSounding = false;
         }
     }
+
+    // Countdowns and reminders, counted in real seconds on the local clock.
+    const std::int64_t moment = EpochOfLocalTime(now);
+    const GameTimeSettings timeSettings{switches.SwapDayNight, State.HourAdjust, State.MinuteAdjust,
+                                        State.CustomAlarmTime};
+    const AlarmForecast forecast = ForecastAlarms(moment, LocalTimeOfDayAt, timeSettings);
+    const std::array<bool, 4> switchedOn = {alarms.HourlyBell, alarms.Graveyard, alarms.Node, alarms.Custom};
+    ArmedAlarms armed{};
+    for (AlarmSlot each : AllAlarmSlots) {
+        const auto index = static_cast<std::size_t>(each);
+        armed[index] = switchedOn[index] && State.Sound(each).has_value();
+    }
+    if (Reminders.Evaluate(moment, forecast, armed, Preferences.ReminderLeadTimes, ClockSoundIsPlaying())) {
+        const std::string sound =
+            Preferences.ReminderSound.empty() ? DefaultReminderSound() : Preferences.ReminderSound;
+        if (PlayReminderSound)
+            PlayReminderSound(sound);
+        else
+            PlayAlarmSoundFile(sound);
+        ReminderSounding = true;
+    }
+    Label1->SetHint(CountdownText(moment, forecast, switchedOn, LocalTimeOfDayAt));
 }
 
 void TForm1::Label1MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/, int X, int Y) {
@@ -115,6 +192,10 @@ void TForm1::Label1MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, 
     TForm4& strip = Existing(Form4, "Form4");
     strip.SetTop(Top());
     strip.SetLeft(Left() + Width());
+    if (Form5) {
+        Form5->SetTop(Top() + Height());
+        Form5->SetLeft(Left());
+    }
 }
 
 void TForm1::Label1MouseUp(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/, int /*X*/,
@@ -135,6 +216,7 @@ void TForm1::Options1Click(TObject* /*Sender*/) {
     }
     if (Alarms1->Checked())
         Existing(Form3, "Form3").Close();
+    CloseRemindersPanel();
     options.Show();
 }
 
@@ -146,7 +228,23 @@ void TForm1::Alarms1Click(TObject* /*Sender*/) {
     }
     if (Options1->Checked())
         Existing(Form2, "Form2").Close();
+    CloseRemindersPanel();
     alarms.Show();
+}
+
+void TForm1::Reminders1Click(TObject* /*Sender*/) {
+    if (!Form5)
+        Application->CreateForm(Form5);
+    TForm5& reminders = Existing(Form5, "Form5");
+    if (Reminders1->Checked()) {
+        reminders.Close();
+        return;
+    }
+    if (Options1->Checked())
+        Existing(Form2, "Form2").Close();
+    if (Alarms1->Checked())
+        Existing(Form3, "Form3").Close();
+    reminders.Show();
 }
 
 WindowBlock TForm1::ReadWindowBlock() const {

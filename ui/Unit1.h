@@ -3,8 +3,11 @@
 // The clock window: the application's main window. It holds the clock state
 // for the life of the program, and its 250 ms tick drives everything else.
 
+#include "ClockPreferences.h"
 #include "ClockState.h"
 #include "ClockWindowLink.h"
+#include "NextOccurrence.h"
+#include "Reminders.h"
 #include "SettingsLocation.h"
 #include "Vcl.h"
 
@@ -26,6 +29,7 @@ public:
     TMenuItem* Alarms1;
     TMenuItem* N2;
     TMenuItem* Options1;
+    TMenuItem* Reminders1;
     TMenuItem* N1;
     TMenuItem* Quit1;
 
@@ -38,10 +42,21 @@ public:
     void Quit1Click(TObject* Sender);
     void Options1Click(TObject* Sender);
     void Alarms1Click(TObject* Sender);
+    void Reminders1Click(TObject* Sender);
 
     // The clock's settings and run-time alarm state; the panels and the strip
     // reach it through Form1.
     ClockState State;
+
+    // The preferences of TalvoranClock.ini as read at start and as they stand
+    // now; the close writes what changed.
+    ClockPreferences LoadedPreferences;
+    ClockPreferences Preferences;
+
+    // The reminders given so far, and whether the last sound the clock
+    // started was a reminder (an alarm's sound takes over from one).
+    ReminderSchedule Reminders;
+    bool ReminderSounding = false;
 
     // What the settings file reads and writes of the window.
     WindowBlock ReadWindowBlock() const override;
@@ -71,7 +86,24 @@ extern DragPoint DragOrigin;
 extern std::function<SettingsPaths()> ConfigPathSource;
 SettingsPaths ConfigPathsOfExecutable();
 
+// The preferences file's full path for saving, beside the settings file, from
+// FormCreate until the close handler.
+extern std::optional<std::string> PreferencesPath;
+
 // Plays an alarm's wave file: PlaySoundA with the clock's flags. Tests
 // replace it to hear what the tick plays.
 extern std::function<void(const std::string& Path)> PlayAlarmSound;
 void PlayAlarmSoundFile(const std::string& Path);
+
+// Plays a reminder's wave file, with the same flags as an alarm's, and tells
+// whether a sound of the clock is still playing. Tests replace them.
+extern std::function<void(const std::string& Path)> PlayReminderSound;
+extern std::function<bool()> ClockSoundPlaying;
+bool ClockSoundIsPlaying();
+
+// The reminder's sound when the user chose none: a short sound of the
+// desktop's sound theme.
+std::string DefaultReminderSound();
+
+// The local clock of the user's session, for the countdowns.
+LocalTimeOfDay LocalTimeOfDayAt(std::int64_t epochSecond);

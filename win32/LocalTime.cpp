@@ -10,11 +10,9 @@ LocalTimeSource& CurrentSource() {
     return source;
 }
 
-SYSTEMTIME ReadWallClock() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
+SYSTEMTIME FromLocal(time_t seconds) {
     tm local{};
-    localtime_r(&now.tv_sec, &local);
+    localtime_r(&seconds, &local);
 
     SYSTEMTIME time{};
     time.wYear = static_cast<WORD>(local.tm_year + 1900);
@@ -25,8 +23,20 @@ SYSTEMTIME ReadWallClock() {
     time.wMinute = static_cast<WORD>(local.tm_min);
     // A leap second (tm_sec 60) does not exist on Windows.
     time.wSecond = static_cast<WORD>(local.tm_sec > 59 ? 59 : local.tm_sec);
+    return time;
+}
+
+SYSTEMTIME ReadWallClock() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    SYSTEMTIME time = FromLocal(now.tv_sec);
     time.wMilliseconds = static_cast<WORD>(now.tv_nsec / 1000000);
     return time;
+}
+
+bool SameMoment(const SYSTEMTIME& a, const SYSTEMTIME& b) {
+    return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay && a.wHour == b.wHour &&
+           a.wMinute == b.wMinute && a.wSecond == b.wSecond;
 }
 
 } // namespace
@@ -44,4 +54,26 @@ void SetLocalTimeSource(LocalTimeSource source) {
 
 void ResetLocalTimeSource() {
     CurrentSource() = nullptr;
+}
+
+SYSTEMTIME LocalTimeAt(std::int64_t epochSecond) {
+    return FromLocal(static_cast<time_t>(epochSecond));
+}
+
+std::int64_t EpochOfLocalTime(const SYSTEMTIME& localTime) {
+    // The real clock, read a moment after GetLocalTime, settles a time the
+    // local clock shows twice.
+    const time_t now = time(nullptr);
+    for (const time_t candidate : {now, now - 1})
+        if (SameMoment(FromLocal(candidate), localTime))
+            return candidate;
+    tm local{};
+    local.tm_year = localTime.wYear - 1900;
+    local.tm_mon = localTime.wMonth - 1;
+    local.tm_mday = localTime.wDay;
+    local.tm_hour = localTime.wHour;
+    local.tm_min = localTime.wMinute;
+    local.tm_sec = localTime.wSecond;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(mktime(&local));
 }

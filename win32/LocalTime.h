@@ -2,6 +2,7 @@
 
 #include "Win32Types.h"
 
+#include <cstdint>
 #include <functional>
 
 struct SYSTEMTIME {
@@ -24,3 +25,12 @@ void GetLocalTime(LPSYSTEMTIME lpSystemTime);
 using LocalTimeSource = std::function<SYSTEMTIME()>;
 void SetLocalTimeSource(LocalTimeSource source);
 void ResetLocalTimeSource();
+
+// Not part of Win32: the local wall-clock time at a moment given in whole
+// seconds since 1970-01-01 UTC, in the session's time zone.
+SYSTEMTIME LocalTimeAt(std::int64_t epochSecond);
+
+// Not part of Win32: the moment a reading of GetLocalTime stands for, in whole
+// seconds since 1970-01-01 UTC. Where the local clock shows the same time
+// twice (when summer time ends), the reading taken now is the one meant.
+std::int64_t EpochOfLocalTime(const SYSTEMTIME& localTime);

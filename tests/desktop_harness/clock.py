@@ -17,6 +17,7 @@ from .settings_file import SETTINGS_FILE
 CLOCK_SIZE = (128, 32)
 OPTIONS_PANEL_SIZE = (128, 134)
 ALARMS_PANEL_SIZE = (128, 212)
+REMINDERS_PANEL_SIZE = (128, 176)
 STRIP_WITH_ONE_PICTURE = (35, 32)
 STRIP_TITLE = "Form4"
 
@@ -201,7 +202,7 @@ class Clock:
         return [w for w in self.windows() if w.viewable]
 
     def shown_panels(self):
-        return [w for w in self.shown_windows() if w.size in (OPTIONS_PANEL_SIZE, ALARMS_PANEL_SIZE)]
+        return [w for w in self.shown_windows() if w.size in (OPTIONS_PANEL_SIZE, ALARMS_PANEL_SIZE, REMINDERS_PANEL_SIZE)]
 
     def panel(self, size):
         panels = [w for w in self.shown_panels() if w.size == size]

@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from desktop_harness import *  # noqa: E402,F401,F403  (the tests import the harness's names from here)
 from desktop_harness import Clock, Desktop, HarnessError, SoundSink, game_prefix, wait_until  # noqa: E402
 from desktop_harness.__main__ import main  # noqa: E402,F401
+from desktop_harness.sound import _frequency  # noqa: E402,F401
 
 
 # --------------------------------------------------------------------------

@@ -119,4 +119,39 @@ TEST_F(LocalTimeTest, ATestSourceReplacesTheWallClockUntilReset) {
     }
 }
 
+// Summer time in Berlin, 2026: from 01:00 UTC on 29 March the clocks show
+// 03:00 instead of 02:00; from 01:00 UTC on 25 October, 02:00 instead of 03:00.
+constexpr std::int64_t SpringChange = 1774746000;
+constexpr std::int64_t AutumnChange = 1792890000;
+
+TEST_F(LocalTimeTest, TellsTheLocalTimeOfAMomentAndTheMomentOfALocalTime) {
+    ScopedTimeZone zone("Europe/Berlin");
+    const struct {
+        const char* name;
+        std::int64_t moment;
+        WORD day, hour, minute, second;
+        bool shownTwice;
+    } cases[] = {
+        {"last second of winter time", SpringChange - 1, 29, 1, 59, 59, false},
+        {"first second of summer time", SpringChange, 29, 3, 0, 0, false},
+        {"an hour into summer time", SpringChange + 3600, 29, 4, 0, 0, false},
+        {"the first 02:30 of the autumn night", AutumnChange - 1800, 25, 2, 30, 0, true},
+        {"the second 02:30", AutumnChange + 1800, 25, 2, 30, 0, true},
+        {"after the repeated hour", AutumnChange + 3600, 25, 3, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        const SYSTEMTIME local = LocalTimeAt(c.moment);
+        EXPECT_EQ(local.wYear, 2026) << c.name;
+        EXPECT_EQ(local.wDay, c.day) << c.name;
+        EXPECT_EQ(local.wHour, c.hour) << c.name;
+        EXPECT_EQ(local.wMinute, c.minute) << c.name;
+        EXPECT_EQ(local.wSecond, c.second) << c.name;
+        const std::int64_t back = EpochOfLocalTime(local);
+        if (c.shownTwice)
+            EXPECT_TRUE(back == c.moment || back == c.moment + 3600 || back == c.moment - 3600) << c.name;
+        else
+            EXPECT_EQ(back, c.moment) << c.name;
+    }
+}
+
 } // namespace

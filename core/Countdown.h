@@ -1,0 +1,27 @@
+#pragma once
+
+// Countdown texts: how long until each alarm, for the clock's tooltip and the
+// status command.
+
+#include "ClockState.h"
+#include "NextOccurrence.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The alarms' names as the alarms panel shows them, in slot order.
+const std::string& AlarmName(AlarmSlot slot);
+
+// Real time left: "45 s", "4 min 10 s", "1 h 41 min 15 s".
+std::string FormatTimeLeft(std::int64_t seconds);
+
+// A local time of day: "13:05:00".
+std::string FormatLocalTime(const LocalTimeOfDay& time);
+
+// The clock's countdown, one line per switched-on alarm in slot order, then
+// one for each period in force and how long it lasts:
+//   Brannoch Node in 4 min 10 s, at 13:00:00
+//   Graveyard period: 12 min 30 s left
+std::string CountdownText(std::int64_t now, const AlarmForecast& forecast,
+                          const std::array<bool, 4>& switchedOn, const LocalClock& clock);

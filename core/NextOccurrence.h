@@ -1,0 +1,61 @@
+#pragma once
+
+// When each alarm comes next, in real time. The game time is a function of the
+// local wall clock alone, so the answer is found on the local clock exactly as
+// the tick finds the game time: a change of the UTC offset (summer time) inside
+// a countdown moves the game time by whole game hours, and the countdown
+// counts the real seconds until the local clock shows the moment.
+
+#include "ClockState.h"
+#include "GameClock.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// The local wall-clock time of day: what the tick reads of the local clock.
+struct LocalTimeOfDay {
+    std::uint16_t Hour = 0;
+    std::uint16_t Minute = 0;
+    std::uint16_t Second = 0;
+};
+
+// The local wall clock at a moment given in whole seconds since 1970-01-01 UTC.
+using LocalClock = std::function<LocalTimeOfDay(std::int64_t epochSecond)>;
+
+// Everything that decides the game time and the custom alarm's minute.
+struct GameTimeSettings {
+    bool SwapDayNight = false;
+    std::int32_t HourAdjust = 0;
+    std::int32_t MinuteAdjust = 0;
+    std::int32_t CustomAlarmTime = 0;
+};
+
+struct PeriodForecast {
+    bool InForce = false;
+    // While in force: the first moment the period no longer holds.
+    std::optional<std::int64_t> EndsAt;
+};
+
+struct AlarmForecast {
+    GameTime Now; // the game time at the moment asked about
+    // By slot (hourly bell, graveyard, node, custom alarm): the first whole
+    // second strictly after the moment asked about at which the game minute
+    // becomes the alarm's trigger minute; none when it never can.
+    std::array<std::optional<std::int64_t>, 4> NextStart;
+    PeriodForecast Graveyard; // game 22:00 to 4:59
+    PeriodForecast Node;      // game 0:00 to 0:59
+
+    const std::optional<std::int64_t>& Start(AlarmSlot slot) const {
+        return NextStart[static_cast<std::size_t>(slot)];
+    }
+};
+
+// The game time at a moment, as the tick computes it from the local clock.
+GameTime GameTimeAt(std::int64_t epochSecond, const LocalClock& clock, const GameTimeSettings& settings);
+
+// The forecast of all four alarms and both periods at the moment now.
+// Assumes the local clock's UTC offset changes at most once within any two
+// real hours, as every time zone's rules do.
+AlarmForecast ForecastAlarms(std::int64_t now, const LocalClock& clock, const GameTimeSettings& settings);

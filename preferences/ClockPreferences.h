@@ -1,0 +1,45 @@
+#pragma once
+
+// Preferences that the settings file has no room for. They live in a text
+// file of Qt's INI format beside the settings file, which stays as it always
+// was. Every setting added after the settings file belongs here, one section
+// per subject.
+
+#include "Reminders.h"
+
+#include <string>
+#include <string_view>
+
+constexpr std::string_view PreferencesFileName = "TalvoranClock.ini";
+
+// The preferences file's path: the settings file's folder, up to its last
+// '/', followed by the file name.
+std::string PreferencesPathBeside(const std::string& configPath);
+
+struct ClockPreferences {
+    // [Reminders] HourlyBell, Graveyard, BrannochNode, CustomAlarm: lead times
+    // in real seconds, 0 = no reminder.
+    ReminderLeads ReminderLeadTimes;
+    // [Reminders] Sound: the reminder's wave file; empty = the desktop's.
+    std::string ReminderSound;
+
+    bool operator==(const ClockPreferences& other) const {
+        return ReminderLeadTimes.Seconds == other.ReminderLeadTimes.Seconds &&
+               ReminderSound == other.ReminderSound;
+    }
+    bool operator!=(const ClockPreferences& other) const { return !(*this == other); }
+};
+
+// The INI key of each slot's lead time in [Reminders].
+std::string_view ReminderKey(AlarmSlot slot);
+
+// Reads the file; what it lacks keeps its default. A lead time that is not a
+// whole number below its alarm's period counts as 0, and a warning says so.
+ClockPreferences LoadPreferences(const std::string& path);
+
+// Writes the values that differ from those loaded, leaving every other key
+// of the file as it is; writes nothing when none differs, so a user who never
+// changes a preference gets no file. A file that cannot be written keeps
+// what it held; nothing is shown, a warning says so.
+void SavePreferences(const std::string& path, const ClockPreferences& loaded,
+                     const ClockPreferences& current);

@@ -1,0 +1,287 @@
+#include "NextOccurrence.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A midnight UTC, late in 2026.
+constexpr std::int64_t Day0 = 1797379200;
+constexpr std::int64_t Hour = 3600;
+
+// A time zone as a list of UTC offsets, each in force from its moment on.
+struct Zone {
+    const char* name;
+    std::vector<std::pair<std::int64_t, std::int32_t>> offsets; // (from, seconds east of UTC)
+
+    std::int32_t OffsetAt(std::int64_t t) const {
+        std::int32_t offset = offsets.front().second;
+        for (const auto& [from, seconds] : offsets)
+            if (t >= from)
+                offset = seconds;
+        return offset;
+    }
+    LocalClock Clock() const {
+        return [this](std::int64_t t) {
+            std::int64_t seconds = (t + OffsetAt(t)) % 86400;
+            if (seconds < 0)
+                seconds += 86400;
+            return LocalTimeOfDay{static_cast<std::uint16_t>(seconds / 3600),
+                                  static_cast<std::uint16_t>(seconds / 60 % 60),
+                                  static_cast<std::uint16_t>(seconds % 60)};
+        };
+    }
+};
+
+// Each change lies in the middle of the stretch the model checks.
+const Zone Zones[] = {
+    {"UTC", {{0, 0}}},
+    {"summer time begins (+1 to +2 at 01:00 UTC)", {{0, Hour}, {Day0 + Hour, 2 * Hour}}},
+    {"summer time ends (+2 to +1 at 01:00 UTC)", {{0, 2 * Hour}, {Day0 + Hour, Hour}}},
+    {"half-hour change (+10:30 to +11)", {{0, 10 * Hour + 1800}, {Day0 + 1234, 11 * Hour}}},
+    {"quarter-hour zone (+5:45)", {{0, 5 * Hour + 2700}}},
+    // The jump lands inside a full game hour's minute from inside another.
+    {"change two seconds into a game hour (+1 to +2)", {{0, Hour}, {Day0 + 2, 2 * Hour}}},
+};
+
+struct SettingsCase {
+    const char* name;
+    GameTimeSettings settings;
+};
+
+const SettingsCase Settings[] = {
+    {"no adjustment, custom at midnight", {false, 0, 0, 0}},
+    {"swap, custom at 23:59", {true, 0, 0, 1439}},
+    {"smallest typed adjustment, custom with the graveyard", {false, -99, -99, 1320}},
+    {"largest typed adjustment with swap", {true, 999, 999, 725}},
+    {"adjustments that wrap 32 bits", {true, INT32_MAX, INT32_MAX, 300}},
+    {"adjustments that wrap downwards, custom past the day", {false, INT32_MIN, -7, 1440}},
+    {"negative custom time", {false, 5, 30, -1}},
+};
+
+// The model: walks the local clock second by second and answers from what the
+// game minute was at each second.
+class SecondBySecond {
+public:
+    SecondBySecond(const LocalClock& clock, const GameTimeSettings& settings, std::int64_t first,
+                   std::int64_t last)
+        : first_(first) {
+        for (std::int64_t t = first; t <= last; ++t) {
+            const LocalTimeOfDay local = clock(t);
+            minutes_.push_back(ComputeGameTime(local.Hour, local.Minute, local.Second, settings.SwapDayNight,
+                                               settings.HourAdjust, settings.MinuteAdjust)
+                                   .Minute);
+        }
+    }
+
+    std::int32_t Minute(std::int64_t t) const { return minutes_.at(static_cast<std::size_t>(t - first_)); }
+
+    // The first second after each moment at which `holds` becomes true, for
+    // every moment but the last: one sweep from the end.
+    template <class Holds> std::vector<std::optional<std::int64_t>> NextBecoming(Holds holds) const {
+        std::vector<std::optional<std::int64_t>> next(minutes_.size());
+        for (std::size_t i = minutes_.size() - 1; i-- > 0;) {
+            const bool becomes = holds(minutes_[i + 1]) && !holds(minutes_[i]);
+            next[i] = becomes ? std::optional<std::int64_t>(first_ + static_cast<std::int64_t>(i) + 1)
+                              : next[i + 1];
+        }
+        return next;
+    }
+
+private:
+    std::int64_t first_;
+    std::vector<std::int32_t> minutes_;
+};
+
+bool InGraveyardPeriod(std::int32_t m) {
+    return m >= 1320 || m < 300;
+}
+bool InNodeHourPeriod(std::int32_t m) {
+    return m < 60;
+}
+
+std::string Describe(std::optional<std::int64_t> t) {
+    return t ? std::to_string(*t - Day0) : "none";
+}
+
+TEST(NextOccurrence, AgreesWithTheSecondBySecondModelOverWholeGameDays) {
+    // Two game days before and after the zones' changes; the model looks two
+    // more game days ahead, farther than any next start can lie.
+    const std::int64_t firstNow = Day0 - 2 * Hour;
+    const std::int64_t lastNow = Day0 + 2 * Hour;
+    for (const Zone& zone : Zones) {
+        const LocalClock clock = zone.Clock();
+        for (const SettingsCase& c : Settings) {
+            const SecondBySecond model(clock, c.settings, firstNow - 1, lastNow + 4 * Hour);
+            const auto trigger = [&](AlarmSlot slot) {
+                return [&, slot](std::int32_t m) {
+                    switch (slot) {
+                    case AlarmSlot::Hourly:
+                        return m % 60 == 0;
+                    case AlarmSlot::Graveyard:
+                        return m == 1320;
+                    case AlarmSlot::Node:
+                        return m == 0;
+                    case AlarmSlot::Custom:
+                        return m == c.settings.CustomAlarmTime;
+                    }
+                    return false;
+                };
+            };
+
+            std::array<std::vector<std::optional<std::int64_t>>, 4> starts;
+            for (AlarmSlot slot : AllAlarmSlots)
+                starts[static_cast<std::size_t>(slot)] = model.NextBecoming(trigger(slot));
+            const auto graveyardEnds =
+                model.NextBecoming([](std::int32_t m) { return !InGraveyardPeriod(m); });
+            const auto nodeEnds = model.NextBecoming([](std::int32_t m) { return !InNodeHourPeriod(m); });
+
+            int mismatches = 0;
+            for (std::int64_t now = firstNow; now <= lastNow && mismatches < 5; ++now) {
+                const std::size_t at = static_cast<std::size_t>(now - (firstNow - 1));
+                const AlarmForecast forecast = ForecastAlarms(now, clock, c.settings);
+                const std::string where =
+                    std::string(zone.name) + ", " + c.name + ", now " + std::to_string(now - Day0);
+                bool same = forecast.Now.Minute == model.Minute(now);
+                for (AlarmSlot slot : AllAlarmSlots) {
+                    const std::optional<std::int64_t> expected = starts[static_cast<std::size_t>(slot)][at];
+                    if (forecast.Start(slot) != expected) {
+                        ADD_FAILURE()
+                            << where << ", slot " << static_cast<int>(slot) << ": "
+                            << Describe(forecast.Start(slot)) << " instead of " << Describe(expected);
+                        same = false;
+                    }
+                }
+
+                const bool graveyard = InGraveyardPeriod(model.Minute(now));
+                const std::optional<std::int64_t> graveyardEnd = graveyard ? graveyardEnds[at] : std::nullopt;
+                const bool node = InNodeHourPeriod(model.Minute(now));
+                const std::optional<std::int64_t> nodeEnd = node ? nodeEnds[at] : std::nullopt;
+                if (forecast.Graveyard.InForce != graveyard || forecast.Graveyard.EndsAt != graveyardEnd ||
+                    forecast.Node.InForce != node || forecast.Node.EndsAt != nodeEnd) {
+                    ADD_FAILURE() << where << ": periods " << forecast.Graveyard.InForce << "/"
+                                  << Describe(forecast.Graveyard.EndsAt) << " " << forecast.Node.InForce
+                                  << "/" << Describe(forecast.Node.EndsAt) << " instead of " << graveyard
+                                  << "/" << Describe(graveyardEnd) << " " << node << "/" << Describe(nodeEnd);
+                    same = false;
+                }
+                if (!same)
+                    ++mismatches;
+            }
+        }
+    }
+}
+
+// Worked by hand: the same answers a player would count on the clock.
+struct HandCase {
+    const char* name;
+    const Zone* zone;
+    std::int64_t now;
+    GameTimeSettings settings;
+    std::int32_t gameMinute;
+    std::optional<std::int64_t> hourly, graveyard, node, custom; // seconds from now
+    std::optional<std::int64_t> graveyardEnds, nodeEnds;         // seconds from now
+};
+
+TEST(NextOccurrence, CountsDownAsAPlayerWould) {
+    const Zone& utc = Zones[0];
+    const Zone& spring = Zones[1];
+    const Zone& autumn = Zones[2];
+    const HandCase cases[] = {
+        // Local 13:00:00 is game noon; game midnight comes with local 14:00.
+        {"game noon", &utc, Day0 + 13 * Hour, {false, 0, 0, 0}, 720, 300, 3000, 3600, 3600, {}, {}},
+        // Game 17:45: a quarter game hour to the bell, 4 h 15 to the graveyard.
+        {"game 17:45",
+         &utc,
+         Day0 + 13 * Hour + 1725,
+         {false, 0, 0, 1065 + 1},
+         1065,
+         75,
+         1275,
+         1875,
+         5,
+         {},
+         {}},
+        // Inside the trigger minute the next start is a whole cycle away.
+        {"one second into game midnight",
+         &utc,
+         Day0 + 14 * Hour + 1,
+         {false, 0, 0, 0},
+         0,
+         299,
+         6599,
+         7199,
+         7199,
+         1499,
+         299},
+        {"graveyard period, swap on",
+         &utc,
+         Day0 + 13 * Hour,
+         {true, 0, 0, 0},
+         0,
+         300,
+         6600,
+         7200,
+         7200,
+         1500,
+         300},
+        {"a custom time that never comes",
+         &utc,
+         Day0 + 13 * Hour,
+         {false, 0, 0, 1440},
+         720,
+         300,
+         3000,
+         3600,
+         {},
+         {},
+         {}},
+        // Local 01:59 (+1), game 23:48; at 02:00 the clock jumps to 03:00 and
+        // shows game noon, so midnight waits for local 04:00.
+        {"summer time begins in the countdown",
+         &spring,
+         Day0 + Hour - 60,
+         {false, 0, 0, 0},
+         1428,
+         60,
+         3060,
+         3660,
+         3660,
+         60,
+         {}},
+        // Local 02:59 (+2), game 11:48; at 03:00 the clock goes back to 02:00,
+        // which is game midnight at once.
+        {"summer time ends in the countdown",
+         &autumn,
+         Day0 + Hour - 60,
+         {false, 0, 0, 0},
+         708,
+         60,
+         6660,
+         60,
+         60,
+         {},
+         {}},
+    };
+    for (const HandCase& c : cases) {
+        const AlarmForecast forecast = ForecastAlarms(c.now, c.zone->Clock(), c.settings);
+        const auto in = [&](const std::optional<std::int64_t>& at) -> std::optional<std::int64_t> {
+            return at ? std::optional<std::int64_t>(*at - c.now) : std::nullopt;
+        };
+        EXPECT_EQ(forecast.Now.Minute, c.gameMinute) << c.name;
+        EXPECT_EQ(in(forecast.Start(AlarmSlot::Hourly)), c.hourly) << c.name;
+        EXPECT_EQ(in(forecast.Start(AlarmSlot::Graveyard)), c.graveyard) << c.name;
+        EXPECT_EQ(in(forecast.Start(AlarmSlot::Node)), c.node) << c.name;
+        EXPECT_EQ(in(forecast.Start(AlarmSlot::Custom)), c.custom) << c.name;
+        EXPECT_EQ(in(forecast.Graveyard.EndsAt), c.graveyardEnds) << c.name;
+        EXPECT_EQ(forecast.Graveyard.InForce, c.graveyardEnds.has_value()) << c.name;
+        EXPECT_EQ(in(forecast.Node.EndsAt), c.nodeEnds) << c.name;
+        EXPECT_EQ(forecast.Node.InForce, c.nodeEnds.has_value()) << c.name;
+    }
+}
+
+} // namespace

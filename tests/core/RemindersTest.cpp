@@ -1,0 +1,267 @@
+#include "Reminders.h"
+#include "Countdown.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t Day0 = 1797379200; // a midnight UTC
+// Local (UTC) 14:00 is game midnight: the node alarm and an hourly bell start
+// together; the graveyard alarm started ten real minutes earlier.
+constexpr std::int64_t NodeStart = Day0 + 14 * 3600;
+constexpr std::int64_t GraveyardStart = NodeStart - 600;
+
+LocalTimeOfDay Utc(std::int64_t t) {
+    const std::int64_t seconds = t % 86400;
+    return {static_cast<std::uint16_t>(seconds / 3600), static_cast<std::uint16_t>(seconds / 60 % 60),
+            static_cast<std::uint16_t>(seconds % 60)};
+}
+
+constexpr ArmedAlarms AllArmed = {true, true, true, true};
+constexpr ArmedAlarms NodeOnly = {false, false, true, false};
+
+struct Interval {
+    std::int64_t from, until; // relative to NodeStart; [from, until)
+};
+
+struct Scenario {
+    const char* name;
+    ReminderLeads leads;
+    std::int64_t first, last, step; // ticks, relative to NodeStart
+    // Which alarms are armed at a tick (relative time).
+    std::function<ArmedAlarms(std::int64_t)> armed;
+    std::vector<Interval> otherSounds; // alarm sounds playing meanwhile
+    std::vector<std::pair<std::int64_t, AlarmSlot>> expected;
+};
+
+// A reminder sound lasts two seconds.
+constexpr std::int64_t ReminderLength = 2;
+
+std::vector<std::pair<std::int64_t, AlarmSlot>> Play(const Scenario& s, GameTimeSettings settings = {}) {
+    ReminderSchedule schedule;
+    std::vector<std::pair<std::int64_t, AlarmSlot>> heard;
+    std::int64_t reminderEnds = s.first;
+    for (std::int64_t t = s.first; t <= s.last; t += s.step) {
+        const std::int64_t now = NodeStart + t;
+        bool playing = t < reminderEnds;
+        for (const Interval& sound : s.otherSounds)
+            playing = playing || (t >= sound.from && t < sound.until);
+        const AlarmForecast forecast = ForecastAlarms(now, Utc, settings);
+        // Several ticks see each second.
+        for (int tick = 0; tick < 4; ++tick) {
+            if (std::optional<AlarmSlot> slot =
+                    schedule.Evaluate(now, forecast, s.armed(t), s.leads, playing)) {
+                heard.emplace_back(t, *slot);
+                reminderEnds = t + ReminderLength;
+                playing = true;
+            }
+        }
+    }
+    return heard;
+}
+
+std::string Describe(const std::vector<std::pair<std::int64_t, AlarmSlot>>& heard) {
+    std::string text;
+    for (const auto& [t, slot] : heard)
+        text += AlarmName(slot) + " at " + std::to_string(t) + "; ";
+    return text.empty() ? "nothing" : text;
+}
+
+TEST(Reminders, ComeOncePerOccurrenceAtTheFirstTickOfTheirWindow) {
+    const auto node = [](std::int64_t) { return NodeOnly; };
+    const ReminderLeads node30{{0, 0, 30, 0}};
+    const Scenario scenarios[] = {
+        {"every second: exactly lead seconds ahead, once",
+         node30,
+         -100,
+         10,
+         1,
+         node,
+         {},
+         {{-30, AlarmSlot::Node}}},
+        {"sparse ticks: the first tick at or after", node30, -101, 10, 7, node, {}, {{-24, AlarmSlot::Node}}},
+        {"a start inside the window reminds at once", node30, -20, 10, 1, node, {}, {{-20, AlarmSlot::Node}}},
+        {"a start after the window's end waits for the next one", node30, 0, 10, 1, node, {}, {}},
+        {"no lead, no reminder", ReminderLeads{{0, 0, 0, 0}}, -100, 10, 1, node, {}, {}},
+        {"a lead as long as the period is none", ReminderLeads{{0, 0, 7200, 0}}, -100, 10, 1, node, {}, {}},
+        {"an alarm that cannot sound is not reminded of",
+         node30,
+         -100,
+         10,
+         1,
+         [](std::int64_t) {
+             return ArmedAlarms{true, true, false, true};
+         },
+         {},
+         {}},
+        {"switched on inside the window: at once",
+         node30,
+         -100,
+         10,
+         1,
+         [](std::int64_t t) { return t >= -12 ? NodeOnly : ArmedAlarms{}; },
+         {},
+         {{-12, AlarmSlot::Node}}},
+        {"off and on again after the reminder: no second one",
+         node30,
+         -100,
+         10,
+         1,
+         [](std::int64_t t) { return t >= -20 && t < -15 ? ArmedAlarms{} : NodeOnly; },
+         {},
+         {{-30, AlarmSlot::Node}}},
+        {"waits for a sound to end", node30, -100, 10, 1, node, {{-35, -9}}, {{-9, AlarmSlot::Node}}},
+        {"dropped when the sound lasts past the start", node30, -100, 10, 1, node, {{-35, 1}}, {}},
+        {"the hourly bell every five minutes",
+         ReminderLeads{{60, 0, 0, 0}},
+         -400,
+         700,
+         1,
+         [](std::int64_t) {
+             return ArmedAlarms{true, false, false, false};
+         },
+         {},
+         {{-360, AlarmSlot::Hourly},
+          {-60, AlarmSlot::Hourly},
+          {240, AlarmSlot::Hourly},
+          {540, AlarmSlot::Hourly}}},
+        {"due together: node before the bell, one after the other",
+         ReminderLeads{{30, 0, 30, 0}},
+         -40,
+         5,
+         1,
+         [](std::int64_t) {
+             return ArmedAlarms{true, false, true, false};
+         },
+         {},
+         {{-30, AlarmSlot::Node}, {-28, AlarmSlot::Hourly}}},
+        {"due together: the earlier start goes first",
+         ReminderLeads{{0, 100, 700, 0}},
+         -1200,
+         5,
+         1,
+         [](std::int64_t) { return AllArmed; },
+         {},
+         {{-700, AlarmSlot::Graveyard}, {-698, AlarmSlot::Node}}},
+        {"graveyard and node each in their own window",
+         ReminderLeads{{0, 60, 60, 0}},
+         -1200,
+         5,
+         1,
+         [](std::int64_t) { return AllArmed; },
+         {},
+         {{-660, AlarmSlot::Graveyard}, {-60, AlarmSlot::Node}}},
+    };
+    for (const Scenario& s : scenarios)
+        EXPECT_EQ(Describe(Play(s)), Describe(s.expected)) << s.name;
+}
+
+TEST(Reminders, AChangeThatBringsAnAlarmIntoItsWindowRemindsAtOnce) {
+    ReminderSchedule schedule;
+    const ReminderLeads leads{{0, 0, 60, 0}};
+    GameTimeSettings settings;
+    // Ten real minutes ahead of the node: no reminder yet.
+    std::int64_t now = NodeStart - 600;
+    EXPECT_FALSE(schedule.Evaluate(now, ForecastAlarms(now, Utc, settings), NodeOnly, leads, false));
+    // A second later the adjustment moves the game time from 22:00 to 23:56:
+    // the node is 19 s away.
+    ++now;
+    settings.HourAdjust = 2;
+    settings.MinuteAdjust = -4;
+    const AlarmForecast forecast = ForecastAlarms(now, Utc, settings);
+    ASSERT_EQ(*forecast.Start(AlarmSlot::Node) - now, 19);
+    EXPECT_EQ(schedule.Evaluate(now, forecast, NodeOnly, leads, false), AlarmSlot::Node);
+    EXPECT_FALSE(schedule.Evaluate(now + 1, ForecastAlarms(now + 1, Utc, settings), NodeOnly, leads, false));
+}
+
+// A tick that sleeps until the next reminder moment hears each reminder at the
+// same second as a tick that runs every second.
+TEST(Reminders, TheNextReminderMomentIsWhenTheNextReminderFallsDue) {
+    const ReminderLeads leadSets[] = {{{30, 0, 30, 0}}, {{299, 7199, 1, 45}}, {{120, 900, 600, 0}}};
+    const ArmedAlarms armedSets[] = {AllArmed, NodeOnly, {true, false, false, true}};
+    for (const ReminderLeads& leads : leadSets) {
+        for (const ArmedAlarms& armed : armedSets) {
+            const GameTimeSettings settings{false, 0, 0, 1300};
+            ReminderSchedule everySecond;
+            std::vector<std::int64_t> heardEverySecond;
+            for (std::int64_t now = NodeStart - 7300; now <= NodeStart + 7300; ++now)
+                if (everySecond.Evaluate(now, ForecastAlarms(now, Utc, settings), armed, leads, false))
+                    heardEverySecond.push_back(now);
+
+            ReminderSchedule sleeper;
+            std::vector<std::int64_t> heardBySleeper;
+            std::int64_t now = NodeStart - 7300;
+            while (now <= NodeStart + 7300) {
+                const AlarmForecast forecast = ForecastAlarms(now, Utc, settings);
+                if (sleeper.Evaluate(now, forecast, armed, leads, false))
+                    heardBySleeper.push_back(now);
+                // Wake at the next reminder moment, or when the next alarm starts.
+                std::int64_t wake = now + 7200;
+                for (AlarmSlot slot : AllAlarmSlots)
+                    if (forecast.Start(slot))
+                        wake = std::min(wake, *forecast.Start(slot));
+                if (std::optional<std::int64_t> moment =
+                        sleeper.NextReminderMoment(now, forecast, armed, leads))
+                    wake = std::min(wake, std::max(*moment, now + 1));
+                now = wake;
+            }
+            EXPECT_EQ(heardBySleeper, heardEverySecond)
+                << "leads " << leads.Seconds[0] << "/" << leads.Seconds[1] << "/" << leads.Seconds[2] << "/"
+                << leads.Seconds[3];
+            EXPECT_FALSE(heardEverySecond.empty());
+        }
+    }
+}
+
+TEST(Reminders, LeadTimesStayBelowTheAlarmsPeriod) {
+    const struct {
+        AlarmSlot slot;
+        std::int32_t seconds;
+        bool valid;
+    } cases[] = {
+        {AlarmSlot::Hourly, 0, true},        {AlarmSlot::Hourly, 299, true},
+        {AlarmSlot::Hourly, 300, false},     {AlarmSlot::Graveyard, 7199, true},
+        {AlarmSlot::Graveyard, 7200, false}, {AlarmSlot::Node, -1, false},
+        {AlarmSlot::Custom, 3600, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsValidReminderLead(c.slot, c.seconds), c.valid) << AlarmName(c.slot) << " " << c.seconds;
+}
+
+TEST(Countdown, TellsTimeLeftInMinutesAndSecondsAndHoursOverOne) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0 s"},
+        {45, "45 s"},
+        {60, "1 min 0 s"},
+        {250, "4 min 10 s"},
+        {3599, "59 min 59 s"},
+        {3600, "1 h 0 min 0 s"},
+        {6075, "1 h 41 min 15 s"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(FormatTimeLeft(seconds), text) << seconds;
+}
+
+TEST(Countdown, ListsSwitchedOnAlarmsInThePanelsOrderThenThePeriodsInForce) {
+    // Local 14:00:01: game 0:00 and a second; both periods are in force.
+    const std::int64_t now = NodeStart + 1;
+    const AlarmForecast forecast = ForecastAlarms(now, Utc, {false, 0, 0, 1440});
+    EXPECT_EQ(CountdownText(now, forecast, {true, false, true, true}, Utc),
+              "Hourly bell in 4 min 59 s, at 14:05:00\n"
+              "Brannoch Node in 1 h 59 min 59 s, at 16:00:00\n"
+              "Custom Alarm: never\n"
+              "Graveyard period: 24 min 59 s left\n"
+              "Brannoch Node hour: 4 min 59 s left");
+    const std::int64_t later = NodeStart + 600;
+    EXPECT_EQ(CountdownText(later, ForecastAlarms(later, Utc, {}), {false, true, false, false}, Utc),
+              "Graveyard in 1 h 40 min 0 s, at 15:50:00\nGraveyard period: 15 min 0 s left");
+    EXPECT_EQ(CountdownText(later, ForecastAlarms(later, Utc, {false, 0, 0, 700}), {}, Utc),
+              "Graveyard period: 15 min 0 s left");
+}
+
+} // namespace

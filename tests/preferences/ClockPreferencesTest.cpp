@@ -1,0 +1,143 @@
+#include "ClockPreferences.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ =
+            fs::temp_directory_path() / ("talvoran-prefs-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        path_ = (folder_ / "TalvoranClock.ini").string();
+        warnings_.clear();
+        previousHandler_ = qInstallMessageHandler(&PreferencesFileTest::Collect);
+    }
+    void TearDown() override {
+        qInstallMessageHandler(previousHandler_);
+        fs::remove_all(folder_);
+    }
+
+    void Write(const std::string& text) const { std::ofstream(path_) << text; }
+    // Qt keeps what it read of a file and may not notice a rewrite of the same
+    // size within the same second: each case gets a file of its own.
+    void UseFile(const std::string& name) { path_ = (folder_ / name).string(); }
+    std::string Read() const {
+        std::ifstream in(path_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
+        warnings_.push_back(message.toStdString());
+    }
+
+    fs::path folder_;
+    std::string path_;
+    static inline std::vector<std::string> warnings_;
+    QtMessageHandler previousHandler_ = nullptr;
+};
+
+TEST(PreferencesPath, SitsBesideTheSettingsFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/opt/talvoran/TalvoranClock.cfg", "/opt/talvoran/TalvoranClock.ini"},
+        {"/home/ann/.config/talvoran-clock/TalvoranClock.cfg",
+         "/home/ann/.config/talvoran-clock/TalvoranClock.ini"},
+        {"/TalvoranClock.cfg", "/TalvoranClock.ini"},
+        {"TalvoranClock.cfg", "TalvoranClock.ini"},
+    };
+    for (const auto& [config, expected] : cases)
+        EXPECT_EQ(PreferencesPathBeside(config), expected) << config;
+}
+
+TEST_F(PreferencesFileTest, AUserWhoChangesNothingGetsNoFile) {
+    const ClockPreferences loaded = LoadPreferences(path_);
+    EXPECT_EQ(loaded, ClockPreferences{});
+    SavePreferences(path_, loaded, loaded);
+    EXPECT_FALSE(fs::exists(path_));
+    EXPECT_TRUE(fs::is_empty(folder_));
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(PreferencesFileTest, ReadsLeadTimesAndCountsAnythingButAWholeNumberInRangeAsNone) {
+    const struct {
+        const char* line;
+        AlarmSlot slot;
+        std::int32_t expected;
+    } cases[] = {
+        {"BrannochNode=60", AlarmSlot::Node, 60},    {"HourlyBell=299", AlarmSlot::Hourly, 299},
+        {"HourlyBell=300", AlarmSlot::Hourly, 0},    {"Graveyard=7199", AlarmSlot::Graveyard, 7199},
+        {"Graveyard=7200", AlarmSlot::Graveyard, 0}, {"CustomAlarm=-5", AlarmSlot::Custom, 0},
+        {"CustomAlarm=1.5", AlarmSlot::Custom, 0},   {"CustomAlarm=soon", AlarmSlot::Custom, 0},
+        {"CustomAlarm=60 s", AlarmSlot::Custom, 0},  {"CustomAlarm=1,2", AlarmSlot::Custom, 0},
+        {"CustomAlarm=", AlarmSlot::Custom, 0},      {"CustomAlarm=99999999999", AlarmSlot::Custom, 0},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        UseFile("case" + std::to_string(++number) + ".ini");
+        warnings_.clear();
+        Write(std::string("[Reminders]\n") + c.line + "\n");
+        const ClockPreferences preferences = LoadPreferences(path_);
+        EXPECT_EQ(preferences.ReminderLeadTimes.For(c.slot), c.expected) << c.line;
+        const bool warned =
+            !warnings_.empty() && warnings_.front().find(ReminderKey(c.slot)) != std::string::npos;
+        EXPECT_EQ(warned, c.expected == 0) << c.line;
+    }
+}
+
+TEST_F(PreferencesFileTest, SavesOnlyWhatChangedAndKeepsEveryOtherKey) {
+    Write("[Reminders]\n"
+          "Graveyard=banana\n"
+          "Volume=7\n"
+          "\n"
+          "[Display]\n"
+          "Theme=night\n");
+    const ClockPreferences loaded = LoadPreferences(path_);
+    ClockPreferences changed = loaded;
+    changed.ReminderLeadTimes.Seconds[static_cast<std::size_t>(AlarmSlot::Node)] = 30;
+    changed.ReminderSound = "/home/ann/sounds/ding ding.wav";
+    SavePreferences(path_, loaded, changed);
+
+    const std::string text = Read();
+    for (const char* kept : {"Graveyard=banana", "Volume=7", "[Display]", "Theme=night"})
+        EXPECT_NE(text.find(kept), std::string::npos) << kept << " in\n" << text;
+    EXPECT_EQ(text.find("HourlyBell"), std::string::npos) << text;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
+        << "a lock or temporary file was left beside the file";
+
+    const ClockPreferences reread = LoadPreferences(path_);
+    EXPECT_EQ(reread, changed);
+
+    // Changing it back writes the old values.
+    SavePreferences(path_, reread, loaded);
+    EXPECT_EQ(LoadPreferences(path_), loaded);
+}
+
+TEST_F(PreferencesFileTest, APlaceThatCannotBeWrittenIsReportedAndLeftAlone) {
+    // A folder in the file's place cannot be replaced by a file, not even by root.
+    fs::create_directories(path_);
+    ClockPreferences changed;
+    changed.ReminderLeadTimes.Seconds[static_cast<std::size_t>(AlarmSlot::Node)] = 90;
+    SavePreferences(path_, ClockPreferences{}, changed);
+    EXPECT_TRUE(fs::is_directory(path_));
+    ASSERT_FALSE(warnings_.empty());
+    EXPECT_NE(warnings_.back().find("Could not write"), std::string::npos) << warnings_.back();
+}
+
+} // namespace
