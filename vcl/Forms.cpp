@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QSettings>
@@ -167,18 +168,39 @@ std::string BoxText(const std::exception& E) {
 } // namespace
 
 // The platform window of a TForm.
+//
+// Its place is the program's: the window manager takes a window on afresh at
+// every map (the strip's at every growth from width 0), and while it frames
+// it Qt may read the window's place from the server too early and record the
+// frame's first corner, 0,0. Qt then shows the window there at its next map.
+// So a position reported while the window is being mapped that is not the
+// one the program set is put right once, and every map starts from the
+// program's place.
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {}
 
     void Detach() { form_ = nullptr; }
 
+    // The position the program gave the window last.
+    void Place(QPoint at) {
+        placed_ = at;
+        placedByProgram_ = true;
+        move(at);
+    }
+
     // Runs around every map of the window (see SkipTaskbar).
     void BeforeMap(QWindow* window) {
+        mapping_ = true;
+        correctionsLeft_ = 1;
+        if (placedByProgram_ && pos() != placed_)
+            move(placed_);
         if (SkipTaskbar* skip = OutOfTaskbar())
             skip->BeforeMap(window);
     }
     void AfterMap(QWindow* window) {
+        mapping_ = false;
+        PutBack();
         if (SkipTaskbar* skip = OutOfTaskbar())
             skip->AfterMap(window);
     }
@@ -222,6 +244,12 @@ protected:
             form_->HandleShowHide(false);
     }
 
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        if (mapping_ && event->spontaneous())
+            PutBack();
+    }
+
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (form_ && event->button() == Qt::RightButton) {
             const QPoint at = event->globalPosition().toPoint();
@@ -233,9 +261,20 @@ protected:
     }
 
 private:
+    void PutBack() {
+        if (!placedByProgram_ || pos() == placed_ || correctionsLeft_ == 0)
+            return;
+        --correctionsLeft_;
+        move(placed_);
+    }
+
     TForm* form_;
     QPointer<QWindow> watched_;
     QPointer<MapWatcher> watcher_;
+    QPoint placed_;
+    bool placedByProgram_ = false;
+    bool mapping_ = false;
+    int correctionsLeft_ = 0;
 };
 
 TForm::TForm(TComponent* Owner) : TWinControl(Owner) {
@@ -331,7 +370,7 @@ void TForm::Close() {
 }
 
 void TForm::SetBounds(int Left, int Top, int Width, int Height) {
-    Widget()->move(Left, Top);
+    static_cast<FormWindow*>(Widget())->Place(QPoint(Left, Top));
     Widget()->resize(std::max(0, Width), std::max(0, Height));
 }
 
@@ -345,7 +384,7 @@ void TForm::PlaceAtDefaultPosition() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const int step = 24 * (1 + defaultPlacements++ % 8);
-    Widget()->move(area.left() + step, area.top() + step);
+    SetBounds(area.left() + step, area.top() + step, Width(), Height());
 }
 
 void TForm::AfterConstruction() {
@@ -360,7 +399,7 @@ void TForm::AfterConstruction() {
     case poScreenCenter:
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            Widget()->move(area.center().x() - Width() / 2, area.center().y() - Height() / 2);
+            SetBounds(area.center().x() - Width() / 2, area.center().y() - Height() / 2, Width(), Height());
         }
         break;
     case poDesigned:
@@ -515,6 +554,13 @@ void TApplication::ShowException(const std::exception& E) {
     box.setObjectName(QStringLiteral("ExceptionBox"));
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void TApplication::Beep() {
+    if (OnBeep)
+        CallEvent(OnBeep, this);
+    else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::beep();
 }
 
 bool CallHandler(const std::function<void()>& Handler) {

@@ -156,6 +156,10 @@ public:
     // failing cannot stack boxes without end.
     void ShowException(const std::exception& E);
     TExceptionEvent OnException;
+
+    // The desktop's beep (QApplication::beep); OnBeep runs instead when set.
+    void Beep();
+    TNotifyEvent OnBeep;
     int ExceptionsShown() const { return exceptionsShown_; }
     int SuppressedExceptions() const { return suppressedExceptions_; }
 

@@ -229,6 +229,32 @@ TEST_F(X11Test, AStripOfWidthZeroIsUnmappedAndComesBackInPlaceOutOfTheTaskbarWit
     EXPECT_EQ(x.ActiveWindow(), typingIn) << "the re-mapped strip must not take the focus";
 }
 
+TEST_F(X11Test, AStripHiddenAndShownAgainManyTimesAlwaysComesBackDocked) {
+    ShowAll();
+    const QPoint docked(428, 200);
+    int misplaced = 0;
+    for (int round = 0; round < 60; ++round) {
+        strip->SetWidth(0);
+        // Between hiding and showing again: nothing, the events of one turn,
+        // or long enough for the window manager to see the window go.
+        if (round % 3 == 1)
+            QCoreApplication::processEvents();
+        else if (round % 3 == 2)
+            QTest::qWait(round % 7 * 5);
+        strip->SetWidth(35 + 30 * (round % 3));
+        ASSERT_TRUE(WaitFor([&] { return x.Viewable(strip->Widget()); })) << "round " << round;
+        QTest::qWait(30);
+        if (x.RootPosition(strip->Widget()) != docked || QPoint(strip->Left(), strip->Top()) != docked) {
+            ++misplaced;
+            ADD_FAILURE() << "round " << round << ": on screen at " << x.RootPosition(strip->Widget()).x()
+                          << "," << x.RootPosition(strip->Widget()).y() << ", Left/Top " << strip->Left()
+                          << "," << strip->Top();
+            strip->SetBounds(docked.x(), docked.y(), 35, 32);
+        }
+    }
+    EXPECT_EQ(misplaced, 0);
+}
+
 TEST_F(X11Test, FramelessWindowsStandExactlyWhereTheyAreMoved) {
     ShowAll();
     for (QPoint to : {QPoint(10, 20), QPoint(-20, 50), QPoint(700, -5)}) {
