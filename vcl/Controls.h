@@ -95,6 +95,7 @@ protected:
     friend class LabelWidget;
     friend class ImageWidget;
     friend class FormWindow;
+    friend class TForm;
 
 private:
     void FontChanged();

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -250,6 +252,27 @@ protected:
             PutBack();
     }
 
+    // The menu keys: Menu and Shift+F10. On X11 Qt also turns the Menu key
+    // into a keyboard context-menu request, which comes first; once the menu
+    // is open the key itself goes to the menu.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool menuKey = event->key() == Qt::Key_Menu && !(event->modifiers() & ~Qt::KeypadModifier);
+        const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+        if (form_ && (menuKey || shiftF10) && form_->PopupFromKeyboard()) {
+            event->accept();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (form_ && event->reason() == QContextMenuEvent::Keyboard && form_->PopupFromKeyboard()) {
+            event->accept();
+            return;
+        }
+        QWidget::contextMenuEvent(event);
+    }
+
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (form_ && event->button() == Qt::RightButton) {
             const QPoint at = event->globalPosition().toPoint();
@@ -437,6 +460,21 @@ void TForm::HandleShowHide(bool Shown) {
 
 void TForm::HandleRightRelease(int ScreenX, int ScreenY) {
     PopupAt(ScreenX, ScreenY);
+}
+
+bool TForm::PopupFromKeyboard() {
+    TControl* owner = PopupMenu() ? this : nullptr;
+    const QPoint centre = Widget()->rect().center();
+    for (int i = ControlCount() - 1; i >= 0 && !owner; --i) {
+        TControl* control = Controls(i);
+        if (control->PopupMenu() && control->Visible() && control->Widget() &&
+            control->Widget()->geometry().contains(centre))
+            owner = control;
+    }
+    if (!owner)
+        return false;
+    const QPoint at = owner->Widget()->mapToGlobal(QPoint(0, 0));
+    return owner->PopupAt(at.x(), at.y());
 }
 
 TApplication::TApplication() : TComponent(nullptr), previous_(Application) {

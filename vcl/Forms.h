@@ -35,6 +35,10 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 //
 // OnShow and OnHide run on every change of visibility made by the program.
 //
+// The Menu key and Shift+F10 open the form's PopupMenu at its top-left corner;
+// a form without one opens the menu of the topmost control under its centre
+// that has one (the clock's face), at that control's top-left corner.
+//
 // Only the application's main form has a taskbar entry. Left and Top read the
 // window system's latest confirmed position: right after a move made while
 // earlier moves are still being confirmed they may trail it for a moment.
@@ -94,6 +98,8 @@ private:
     bool HandleCloseRequest();
     void HandleShowHide(bool Shown);
     void HandleRightRelease(int ScreenX, int ScreenY);
+    // The Menu key or Shift+F10; false when there is no menu to open.
+    bool PopupFromKeyboard();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TFormStyle formStyle_ = fsNormal;
