@@ -5,15 +5,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -392,6 +398,31 @@ void TForm::Close() {
     Widget()->close();
 }
 
+void TForm::Flash() {
+    QWidget* window = Widget();
+    if (window->isHidden() || window->width() == 0)
+        return;
+    QImage inverted = window->grab().toImage();
+    inverted.invertPixels();
+    auto* overlay = new QLabel(window);
+    overlay->setObjectName(QStringLiteral("Flash"));
+    overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    overlay->setPixmap(QPixmap::fromImage(inverted));
+    overlay->setGeometry(window->rect());
+    overlay->show();
+    // Inverted, plain, inverted, plain: 150 ms each.
+    auto* steps = new QTimer(overlay);
+    QObject::connect(steps, &QTimer::timeout, overlay, [overlay, count = 0]() mutable {
+        if (++count == 3) {
+            overlay->deleteLater();
+            return;
+        }
+        overlay->setVisible(!overlay->isVisible());
+    });
+    steps->start(150);
+    QApplication::alert(window, 1000);
+}
+
 void TForm::SetBounds(int Left, int Top, int Width, int Height) {
     static_cast<FormWindow*>(Widget())->Place(QPoint(Left, Top));
     Widget()->resize(std::max(0, Width), std::max(0, Height));
@@ -533,6 +564,14 @@ void TApplication::Initialize() {
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
 }
 
+bool TApplication::SetIconFromFile(const std::string& Path) {
+    const QIcon icon(QString::fromStdString(Path));
+    if (icon.availableSizes().isEmpty())
+        return false;
+    QApplication::setWindowIcon(icon);
+    return true;
+}
+
 void TApplication::FormConstructed(TForm* Form) {
     if (!mainForm_)
         mainForm_ = Form;
@@ -588,9 +627,10 @@ void TApplication::ShowException(const std::exception& E) {
         return;
     }
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_), QString::fromStdString(BoxText(E)),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, DialogParent(nullptr));
     box.setObjectName(QStringLiteral("ExceptionBox"));
     box.setTextFormat(Qt::PlainText);
+    PrepareDialog(box);
     box.exec();
 }
 
@@ -599,6 +639,66 @@ void TApplication::Beep() {
         CallEvent(OnBeep, this);
     else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::beep();
+}
+
+namespace {
+
+// Room left around a dialog for the window manager's frame and title bar.
+constexpr int FrameAllowanceSide = 8;
+constexpr int FrameAllowanceTop = 32;
+
+bool OnScreen(const QWidget* window) {
+    return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isVisible();
+}
+
+} // namespace
+
+QWidget* DialogParent(const TComponent* Owner) {
+    for (const TComponent* owner = Owner; owner; owner = owner->Owner())
+        if (const auto* form = dynamic_cast<const TForm*>(owner); form && OnScreen(form->Widget()))
+            return form->Widget();
+    QWidget* active = QApplication::activeWindow();
+    if (OnScreen(active) && !(active->windowType() == Qt::Popup))
+        return active;
+    if (Application && Application->MainForm() && OnScreen(Application->MainForm()->Widget()))
+        return Application->MainForm()->Widget();
+    return nullptr;
+}
+
+void PrepareDialog(QDialog& Dialog) {
+    Dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    QWidget* parent = Dialog.parentWidget();
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize room(area.width() - 2 * FrameAllowanceSide,
+                     area.height() - FrameAllowanceTop - FrameAllowanceSide);
+
+    Dialog.ensurePolished();
+    if (!Dialog.testAttribute(Qt::WA_Resized))
+        Dialog.adjustSize();
+    const QSize least = Dialog.minimumSizeHint();
+    if (least.width() > room.width() || least.height() > room.height()) {
+        // Qt's colour dialog fixes its size to what its layout asks for.
+        if (QLayout* layout = Dialog.layout())
+            layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+        Dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        Dialog.setMinimumSize(least.boundedTo(room));
+    }
+    const QSize size = Dialog.size().boundedTo(room).expandedTo(Dialog.minimumSize());
+    Dialog.resize(size);
+
+    // The frame's top-left, centred over the parent (or the screen) and kept
+    // inside the free area.
+    const QSize frame(size.width() + 2 * FrameAllowanceSide,
+                      size.height() + FrameAllowanceTop + FrameAllowanceSide);
+    const QPoint centre = parent ? parent->frameGeometry().center() : area.center();
+    const int left = std::clamp(centre.x() - frame.width() / 2, area.left(),
+                                std::max(area.left(), area.right() + 1 - frame.width()));
+    const int top = std::clamp(centre.y() - frame.height() / 2, area.top(),
+                               std::max(area.top(), area.bottom() + 1 - frame.height()));
+    Dialog.move(left, top);
 }
 
 bool CallHandler(const std::function<void()>& Handler) {

@@ -213,7 +213,8 @@ TEST_F(MenusTest, AKeyboardContextMenuRequestOpensTheMenuOnce) {
     ShowAndWait(face);
     int shown = 0;
     QObject::connect(face->PopupMenu1->Menu(), &QMenu::aboutToShow, [&] { ++shown; });
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5));
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              face->Widget()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(face->Widget(), &request);
     ASSERT_TRUE(WaitFor([&] { return face->PopupMenu1->Menu()->isVisible(); }));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Menu);
