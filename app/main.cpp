@@ -1,6 +1,7 @@
 // Talvoran Clock: the start-up sequence.
 
 #include "SessionEnd.h"
+#include "SingleInstance.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -12,6 +13,14 @@ int main() {
     try {
         Application->Initialize();
         Application->SetTitle("Talvoran Clock");
+        Application->SetIconFromFile(":/talvoran-clock.png");
+        // A second clock on the same settings file would sound every alarm
+        // twice and overwrite the other's settings: the running one comes
+        // forward instead.
+        SingleInstance instance(SettingsFilePath());
+        if (!instance.First())
+            return 0;
+        instance.OnCalled = BringClockForward;
         SessionEnd sessionEnd(CloseClockForSessionEnd);
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);

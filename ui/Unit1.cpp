@@ -43,6 +43,19 @@ std::string ConfigPathBesideExecutable() {
     return MakeConfigPath(exe);
 }
 
+std::string SettingsFilePath() {
+    return ConfigPathSource ? ConfigPathSource() : ConfigPathBesideExecutable();
+}
+
+void BringClockForward() {
+    if (!Form1)
+        return;
+    Form1->Show();
+    if (Form4)
+        Form4->Show();
+    Form1->Flash();
+}
+
 void PlayAlarmSoundFile(const std::string& Path) {
     PlaySoundA(Path.c_str(), nullptr, SND_FILENAME | SND_NOSTOP | SND_ASYNC);
 }
@@ -53,7 +66,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
-    ConfigPath = ConfigPathSource ? ConfigPathSource() : ConfigPathBesideExecutable();
+    ConfigPath = SettingsFilePath();
     State = ClockState{};
     if (!LoadSettings(*ConfigPath, State, *this))
         LocateGameSounds(State);

@@ -68,6 +68,13 @@ extern DragPoint DragOrigin;
 // point it into a folder of their own.
 extern std::function<std::string()> ConfigPathSource;
 std::string ConfigPathBesideExecutable();
+// The settings file that FormCreate will read: ConfigPathSource's, else the
+// one beside the executable.
+std::string SettingsFilePath();
+
+// A later start of the program with the same settings file: the clock (and
+// its strip) come to the front and the clock flashes briefly.
+void BringClockForward();
 
 // Plays an alarm's wave file: PlaySoundA with the clock's flags. Tests
 // replace it to hear what the tick plays.
