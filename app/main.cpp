@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "SessionEnd.h"
+#include "SingleInstance.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -18,6 +19,15 @@ int main(int argc, char** argv) {
     try {
         Application->Initialize();
         Application->SetTitle("Talvoran Clock");
+        Application->SetIconFromFile(":/talvoran-clock.png");
+        // A second clock on the same settings file would sound every alarm
+        // twice and overwrite the other's settings: the running one comes
+        // forward instead.
+        const SettingsPaths settings = SettingsFilePaths();
+        SingleInstance instance(settings.Save.value_or(settings.Load));
+        if (!instance.First())
+            return 0;
+        instance.OnCalled = BringClockForward;
         SessionEnd sessionEnd(CloseClockForSessionEnd);
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);

@@ -54,6 +54,19 @@ SettingsPaths ConfigPathsOfExecutable() {
     return SettingsPathsFor(RunningExecutablePath(), SettingsFileName);
 }
 
+SettingsPaths SettingsFilePaths() {
+    return ConfigPathSource ? ConfigPathSource() : ConfigPathsOfExecutable();
+}
+
+void BringClockForward() {
+    if (!Form1)
+        return;
+    Form1->Show();
+    if (Form4)
+        Form4->Show();
+    Form1->Flash();
+}
+
 void PlayAlarmSoundFile(const std::string& Path) {
     PlaySoundA(Path.c_str(), nullptr, SND_FILENAME | SND_NOSTOP | SND_ASYNC);
 }
@@ -88,7 +101,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
-    const SettingsPaths paths = ConfigPathSource ? ConfigPathSource() : ConfigPathsOfExecutable();
+    const SettingsPaths paths = SettingsFilePaths();
     ConfigPath = paths.Save;
     State = ClockState{};
     if (!LoadSettings(paths.Load, State, *this))

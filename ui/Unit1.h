@@ -89,6 +89,13 @@ SettingsPaths ConfigPathsOfExecutable();
 // The preferences file's full path for saving, beside the settings file, from
 // FormCreate until the close handler.
 extern std::optional<std::string> PreferencesPath;
+// The settings file's paths that FormCreate will use: ConfigPathSource's,
+// else those of the executable.
+SettingsPaths SettingsFilePaths();
+
+// A later start of the program with the same settings file: the clock (and
+// its strip) come to the front and the clock flashes briefly.
+void BringClockForward();
 
 // Plays an alarm's wave file: PlaySoundA with the clock's flags. Tests
 // replace it to hear what the tick plays.

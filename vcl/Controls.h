@@ -102,6 +102,7 @@ protected:
     friend class LabelWidget;
     friend class ImageWidget;
     friend class FormWindow;
+    friend class TForm;
 
 private:
     void FontChanged();

@@ -72,10 +72,6 @@ std::string FormatCustomColor(int slot, TColor value) {
     return text;
 }
 
-QWidget* DialogParent() {
-    return QApplication::activeWindow();
-}
-
 } // namespace
 
 TColorDialog::TColorDialog(TComponent* Owner) : TComponent(Owner) {}
@@ -101,13 +97,14 @@ bool TColorDialog::Execute() {
         return true;
     }
 
-    QColorDialog dialog(ColorToQColor(color_), DialogParent());
+    QColorDialog dialog(ColorToQColor(color_), DialogParent(this));
     dialog.setObjectName(QString::fromStdString(Name().empty() ? "ColorDialog" : Name()));
     // Qt's own dialog: the desktop's would keep the custom colours elsewhere.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     // Qt keeps one set of custom colours for every dialog: load ours.
     for (int i = 0; i < kCustomColorCount; ++i)
         QColorDialog::setCustomColor(i, ColorToQColor(request.CustomColors[static_cast<std::size_t>(i)]));
+    PrepareDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
 
@@ -209,7 +206,7 @@ bool TOpenDialog::Execute() {
         return true;
     }
 
-    QFileDialog dialog(DialogParent(), QString::fromStdString(request.Title),
+    QFileDialog dialog(DialogParent(this), QString::fromStdString(request.Title),
                        QString::fromStdString(request.Directory));
     dialog.setObjectName(QString::fromStdString(Name().empty() ? "OpenDialog" : Name()));
     // Qt's own dialog: the desktop's would record recently used files.
@@ -227,6 +224,7 @@ bool TOpenDialog::Execute() {
     }
     if (!request.SelectedFile.empty())
         dialog.selectFile(QString::fromStdString(request.SelectedFile));
+    PrepareDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QStringList chosen = dialog.selectedFiles();

@@ -4,13 +4,22 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -167,18 +176,39 @@ std::string BoxText(const std::exception& E) {
 } // namespace
 
 // The platform window of a TForm.
+//
+// Its place is the program's: the window manager takes a window on afresh at
+// every map (the strip's at every growth from width 0), and while it frames
+// it Qt may read the window's place from the server too early and record the
+// frame's first corner, 0,0. Qt then shows the window there at its next map.
+// So a position reported while the window is being mapped that is not the
+// one the program set is put right once, and every map starts from the
+// program's place.
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {}
 
     void Detach() { form_ = nullptr; }
 
+    // The position the program gave the window last.
+    void Place(QPoint at) {
+        placed_ = at;
+        placedByProgram_ = true;
+        move(at);
+    }
+
     // Runs around every map of the window (see SkipTaskbar).
     void BeforeMap(QWindow* window) {
+        mapping_ = true;
+        correctionsLeft_ = 1;
+        if (placedByProgram_ && pos() != placed_)
+            move(placed_);
         if (SkipTaskbar* skip = OutOfTaskbar())
             skip->BeforeMap(window);
     }
     void AfterMap(QWindow* window) {
+        mapping_ = false;
+        PutBack();
         if (SkipTaskbar* skip = OutOfTaskbar())
             skip->AfterMap(window);
     }
@@ -222,6 +252,33 @@ protected:
             form_->HandleShowHide(false);
     }
 
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        if (mapping_ && event->spontaneous())
+            PutBack();
+    }
+
+    // The menu keys: Menu and Shift+F10. On X11 Qt also turns the Menu key
+    // into a keyboard context-menu request, which comes first; once the menu
+    // is open the key itself goes to the menu.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool menuKey = event->key() == Qt::Key_Menu && !(event->modifiers() & ~Qt::KeypadModifier);
+        const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+        if (form_ && (menuKey || shiftF10) && form_->PopupFromKeyboard()) {
+            event->accept();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (form_ && event->reason() == QContextMenuEvent::Keyboard && form_->PopupFromKeyboard()) {
+            event->accept();
+            return;
+        }
+        QWidget::contextMenuEvent(event);
+    }
+
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (form_ && event->button() == Qt::RightButton) {
             const QPoint at = event->globalPosition().toPoint();
@@ -233,9 +290,20 @@ protected:
     }
 
 private:
+    void PutBack() {
+        if (!placedByProgram_ || pos() == placed_ || correctionsLeft_ == 0)
+            return;
+        --correctionsLeft_;
+        move(placed_);
+    }
+
     TForm* form_;
     QPointer<QWindow> watched_;
     QPointer<MapWatcher> watcher_;
+    QPoint placed_;
+    bool placedByProgram_ = false;
+    bool mapping_ = false;
+    int correctionsLeft_ = 0;
 };
 
 TForm::TForm(TComponent* Owner) : TWinControl(Owner) {
@@ -330,8 +398,33 @@ void TForm::Close() {
     Widget()->close();
 }
 
+void TForm::Flash() {
+    QWidget* window = Widget();
+    if (window->isHidden() || window->width() == 0)
+        return;
+    QImage inverted = window->grab().toImage();
+    inverted.invertPixels();
+    auto* overlay = new QLabel(window);
+    overlay->setObjectName(QStringLiteral("Flash"));
+    overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    overlay->setPixmap(QPixmap::fromImage(inverted));
+    overlay->setGeometry(window->rect());
+    overlay->show();
+    // Inverted, plain, inverted, plain: 150 ms each.
+    auto* steps = new QTimer(overlay);
+    QObject::connect(steps, &QTimer::timeout, overlay, [overlay, count = 0]() mutable {
+        if (++count == 3) {
+            overlay->deleteLater();
+            return;
+        }
+        overlay->setVisible(!overlay->isVisible());
+    });
+    steps->start(150);
+    QApplication::alert(window, 1000);
+}
+
 void TForm::SetBounds(int Left, int Top, int Width, int Height) {
-    Widget()->move(Left, Top);
+    static_cast<FormWindow*>(Widget())->Place(QPoint(Left, Top));
     Widget()->resize(std::max(0, Width), std::max(0, Height));
 }
 
@@ -345,7 +438,7 @@ void TForm::PlaceAtDefaultPosition() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const int step = 24 * (1 + defaultPlacements++ % 8);
-    Widget()->move(area.left() + step, area.top() + step);
+    SetBounds(area.left() + step, area.top() + step, Width(), Height());
 }
 
 void TForm::AfterConstruction() {
@@ -360,7 +453,7 @@ void TForm::AfterConstruction() {
     case poScreenCenter:
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            Widget()->move(area.center().x() - Width() / 2, area.center().y() - Height() / 2);
+            SetBounds(area.center().x() - Width() / 2, area.center().y() - Height() / 2, Width(), Height());
         }
         break;
     case poDesigned:
@@ -398,6 +491,21 @@ void TForm::HandleShowHide(bool Shown) {
 
 void TForm::HandleRightRelease(int ScreenX, int ScreenY) {
     PopupAt(ScreenX, ScreenY);
+}
+
+bool TForm::PopupFromKeyboard() {
+    TControl* owner = PopupMenu() ? this : nullptr;
+    const QPoint centre = Widget()->rect().center();
+    for (int i = ControlCount() - 1; i >= 0 && !owner; --i) {
+        TControl* control = Controls(i);
+        if (control->PopupMenu() && control->Visible() && control->Widget() &&
+            control->Widget()->geometry().contains(centre))
+            owner = control;
+    }
+    if (!owner)
+        return false;
+    const QPoint at = owner->Widget()->mapToGlobal(QPoint(0, 0));
+    return owner->PopupAt(at.x(), at.y());
 }
 
 TApplication::TApplication() : TComponent(nullptr), previous_(Application) {
@@ -456,6 +564,14 @@ void TApplication::Initialize() {
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
 }
 
+bool TApplication::SetIconFromFile(const std::string& Path) {
+    const QIcon icon(QString::fromStdString(Path));
+    if (icon.availableSizes().isEmpty())
+        return false;
+    QApplication::setWindowIcon(icon);
+    return true;
+}
+
 void TApplication::FormConstructed(TForm* Form) {
     if (!mainForm_)
         mainForm_ = Form;
@@ -511,10 +627,78 @@ void TApplication::ShowException(const std::exception& E) {
         return;
     }
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_), QString::fromStdString(BoxText(E)),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, DialogParent(nullptr));
     box.setObjectName(QStringLiteral("ExceptionBox"));
     box.setTextFormat(Qt::PlainText);
+    PrepareDialog(box);
     box.exec();
+}
+
+void TApplication::Beep() {
+    if (OnBeep)
+        CallEvent(OnBeep, this);
+    else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::beep();
+}
+
+namespace {
+
+// Room left around a dialog for the window manager's frame and title bar.
+constexpr int FrameAllowanceSide = 8;
+constexpr int FrameAllowanceTop = 32;
+
+bool OnScreen(const QWidget* window) {
+    return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isVisible();
+}
+
+} // namespace
+
+QWidget* DialogParent(const TComponent* Owner) {
+    for (const TComponent* owner = Owner; owner; owner = owner->Owner())
+        if (const auto* form = dynamic_cast<const TForm*>(owner); form && OnScreen(form->Widget()))
+            return form->Widget();
+    QWidget* active = QApplication::activeWindow();
+    if (OnScreen(active) && !(active->windowType() == Qt::Popup))
+        return active;
+    if (Application && Application->MainForm() && OnScreen(Application->MainForm()->Widget()))
+        return Application->MainForm()->Widget();
+    return nullptr;
+}
+
+void PrepareDialog(QDialog& Dialog) {
+    Dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    QWidget* parent = Dialog.parentWidget();
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize room(area.width() - 2 * FrameAllowanceSide,
+                     area.height() - FrameAllowanceTop - FrameAllowanceSide);
+
+    Dialog.ensurePolished();
+    if (!Dialog.testAttribute(Qt::WA_Resized))
+        Dialog.adjustSize();
+    const QSize least = Dialog.minimumSizeHint();
+    if (least.width() > room.width() || least.height() > room.height()) {
+        // Qt's colour dialog fixes its size to what its layout asks for.
+        if (QLayout* layout = Dialog.layout())
+            layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+        Dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        Dialog.setMinimumSize(least.boundedTo(room));
+    }
+    const QSize size = Dialog.size().boundedTo(room).expandedTo(Dialog.minimumSize());
+    Dialog.resize(size);
+
+    // The frame's top-left, centred over the parent (or the screen) and kept
+    // inside the free area.
+    const QSize frame(size.width() + 2 * FrameAllowanceSide,
+                      size.height() + FrameAllowanceTop + FrameAllowanceSide);
+    const QPoint centre = parent ? parent->frameGeometry().center() : area.center();
+    const int left = std::clamp(centre.x() - frame.width() / 2, area.left(),
+                                std::max(area.left(), area.right() + 1 - frame.width()));
+    const int top = std::clamp(centre.y() - frame.height() / 2, area.top(),
+                               std::max(area.top(), area.bottom() + 1 - frame.height()));
+    Dialog.move(left, top);
 }
 
 bool CallHandler(const std::function<void()>& Handler) {

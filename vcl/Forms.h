@@ -9,6 +9,8 @@
 #include <string>
 
 class QApplication;
+class QDialog;
+class QWidget;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TFormStyle { fsNormal, fsStayOnTop };
@@ -34,6 +36,10 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 // An exception in OnClose is shown and the form stays open.
 //
 // OnShow and OnHide run on every change of visibility made by the program.
+//
+// The Menu key and Shift+F10 open the form's PopupMenu at its top-left corner;
+// a form without one opens the menu of the topmost control under its centre
+// that has one (the clock's face), at that control's top-left corner.
 //
 // Only the application's main form has a taskbar entry. Left and Top read the
 // window system's latest confirmed position: right after a move made while
@@ -61,6 +67,9 @@ public:
     void Show();
     void Hide() { SetVisible(false); }
     void Close();
+    // Draws the eye to the window: it shows inverted twice, briefly, and its
+    // taskbar entry asks for attention.
+    void Flash();
 
     // Left and Top place the window's outer edge, Width and Height size its
     // client area.
@@ -94,6 +103,8 @@ private:
     bool HandleCloseRequest();
     void HandleShowHide(bool Shown);
     void HandleRightRelease(int ScreenX, int ScreenY);
+    // The Menu key or Shift+F10; false when there is no menu to open.
+    bool PopupFromKeyboard();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TFormStyle formStyle_ = fsNormal;
@@ -141,6 +152,10 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
 
+    // The icon of every window and dialog of the program, from an image file
+    // (a Qt resource path too); false when it cannot be read.
+    bool SetIconFromFile(const std::string& Path);
+
     // Shows the main form and runs the message loop until the main form closes
     // (or Terminate). Returns at once when the application has already ended.
     void Run();
@@ -156,6 +171,10 @@ public:
     // failing cannot stack boxes without end.
     void ShowException(const std::exception& E);
     TExceptionEvent OnException;
+
+    // The desktop's beep (QApplication::beep); OnBeep runs instead when set.
+    void Beep();
+    TNotifyEvent OnBeep;
     int ExceptionsShown() const { return exceptionsShown_; }
     int SuppressedExceptions() const { return suppressedExceptions_; }
 
@@ -181,6 +200,18 @@ extern TApplication* Application;
 // top and moves itself, which Wayland lets no client do. Empty: leave Qt's
 // choice, also any other platform the user chose (offscreen, xcb).
 std::string PreferredQtPlatform(const char* QtPlatform, const char* WaylandDisplay, const char* X11Display);
+
+// A dialog of the program (the colour and open dialogs, the exception box)
+// belongs to the window that opened it: the form among Owner and its owners
+// when that is on screen, else the active window, else the main form. It is
+// made with that window as its parent (null: none on screen), so the window
+// manager keeps it with that window.
+QWidget* DialogParent(const TComponent* Owner);
+// Before it runs, a dialog is made to stay above the always-on-top clock, and
+// to fit the screen with its frame: larger than the screen's free area, it is
+// shrunk to it (even below the size its layout asks for), and it is placed
+// over its parent inside that area.
+void PrepareDialog(QDialog& Dialog);
 
 // Runs a handler so that no exception leaves it: an exception goes to
 // Application->ShowException and the result is false. Every event the layer

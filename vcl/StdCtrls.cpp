@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "MouseEvents.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -135,6 +136,11 @@ protected:
             event->accept();
             return;
         }
+        if (RefusedByMaxLength(key)) {
+            Application->Beep();
+            event->accept();
+            return;
+        }
         if (key == *typed) {
             QLineEdit::keyPressEvent(event);
             return;
@@ -156,6 +162,14 @@ protected:
     }
 
 private:
+    // A character that would replace the selection (or go in at the cursor)
+    // and make the text longer than MaxLength.
+    bool RefusedByMaxLength(char key) const {
+        const int limit = edit_->maxLength_;
+        const bool inserts = static_cast<unsigned char>(key) >= 0x20 && key != 0x7F;
+        return limit > 0 && inserts && text().size() - selectedText().size() + 1 > limit;
+    }
+
     // The 8-bit character a key press types, as the desktop the forms were
     // made for reports it: printable characters, backspace, Enter, Escape and
     // Ctrl+letter; nothing for navigation keys, Tab and Delete.
@@ -225,6 +239,20 @@ std::string TCheckBox::Caption() const {
 
 void TCheckBox::SetCaption(const std::string& Caption) {
     static_cast<QCheckBox*>(Widget())->setText(QString::fromStdString(Caption));
+}
+
+void TCheckBox::ApplyFont() {
+    TWinControl::ApplyFont();
+    if (!Widget())
+        return;
+    // The box is filled with Base and marked with Text: both stay the
+    // desktop's, whatever the caption's colour.
+    const QPalette desktop = QApplication::palette(Widget());
+    QPalette palette = Widget()->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (auto role : {QPalette::Base, QPalette::Text})
+            palette.setColor(group, role, desktop.color(group, role));
+    Widget()->setPalette(palette);
 }
 
 bool TCheckBox::Checked() const {

@@ -51,7 +51,9 @@ private:
 // A one-line edit field (a QLineEdit).
 // OnChange runs on every change of Text, also when the program sets a
 // different text (the same text raises nothing). MaxLength limits typing and
-// pasting only: text set by the program shows in full. OnKeyPress sees every
+// pasting only: text set by the program shows in full; a typed character
+// that would make the text longer is refused with the desktop's beep
+// (Application->Beep). OnKeyPress sees every
 // typed character (backspace 8, Enter 13, Escape 27, Ctrl+letter 1 to 26)
 // before the field does, and can swallow it. OnExit runs when the field loses
 // the focus to another control of its form.
@@ -82,6 +84,8 @@ private:
 
 // A check box (a QCheckBox). OnClick runs on every change of Checked, by the
 // user or by the program; setting the state it already has raises nothing.
+// Only the caption takes the font's colour: the box and its mark keep the
+// desktop's colours, so they stay legible on any form colour.
 class TCheckBox : public TWinControl {
 public:
     explicit TCheckBox(TComponent* Owner);
@@ -92,6 +96,9 @@ public:
     void SetChecked(bool Checked);
 
     TNotifyEvent OnClick;
+
+protected:
+    void ApplyFont() override;
 };
 
 // A push button (a QPushButton); '&' in the caption marks the accelerator.

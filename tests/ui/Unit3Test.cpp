@@ -100,6 +100,58 @@ TEST_F(AlarmsPanel, LettersAndSignsTypedIntoATimeFieldDoNothing) {
     EXPECT_EQ(Form3->Edit1->Text(), "7");
 }
 
+// The time fields keep their two-character limit as the class library's
+// edits do: a click only places the cursor, so digits typed into a full field
+// are refused, each with the desktop's beep; Tab selects the whole text, which
+// typing replaces.
+struct EntryKeysCase {
+    const char* name;
+    std::int32_t stored;
+    bool minuteField;
+    bool enterByTab; // else by a click
+    const char* typed;
+    const char* shown;
+    int beeps;
+    std::int32_t storedAfter;
+};
+
+void PrintTo(const EntryKeysCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypingIntoATimeField : public AlarmsPanel, public ::testing::WithParamInterface<EntryKeysCase> {};
+
+TEST_P(TypingIntoATimeField, KeepsTwoCharactersAndBeepsForEachRefusedDigit) {
+    const EntryKeysCase& c = GetParam();
+    StartWithAlarmTime(c.stored);
+    int beeps = 0;
+    app->OnBeep = [&](TObject*) { ++beeps; };
+    OpenPanel(Form1->Alarms1, Form3);
+    TEdit* field = c.minuteField ? Form3->Edit2 : Form3->Edit1;
+    if (c.enterByTab) {
+        Form3->CheckBox4->SetFocus();
+        QTest::keyClick(Form3->CheckBox4->Widget(), Qt::Key_Tab);
+        if (c.minuteField)
+            QTest::keyClick(Form3->Edit1->Widget(), Qt::Key_Tab);
+    } else {
+        QTest::mouseClick(field->Widget(), Qt::LeftButton, {}, QPoint(20, 10));
+    }
+    ASSERT_TRUE(field->Focused());
+    QTest::keyClicks(field->Widget(), c.typed);
+    EXPECT_EQ(field->Text(), c.shown);
+    EXPECT_EQ(beeps, c.beeps);
+    EXPECT_EQ(Form1->State.CustomAlarmTime, c.storedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, TypingIntoATimeField,
+    ::testing::Values(
+        EntryKeysCase{"ClickIntoMinute00AndType30", 23 * 60, true, false, "30", "00", 2, 23 * 60},
+        EntryKeysCase{"ClickIntoHour0AndType13", 0, false, false, "13", "01", 1, 60},
+        EntryKeysCase{"TabIntoMinute00AndType30", 23 * 60, true, true, "30", "30", 0, 23 * 60 + 30},
+        EntryKeysCase{"TabIntoHour0AndType13", 0, false, true, "13", "13", 0, 13 * 60}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 struct LeaveCase {
     const char* name;
     std::int32_t stored;

@@ -513,3 +513,25 @@ TEST(PreferredQtPlatform, RunsThroughXWaylandOnAWaylandDesktop) {
     for (const auto& row : rows)
         EXPECT_EQ(PreferredQtPlatform(row.qtPlatform, row.wayland, row.display), row.expected) << row.name;
 }
+
+TEST_F(FormsTest, AFlashShowsTheWindowInvertedTwiceAndThenAsItWas) {
+    TTestForm* form = nullptr;
+    app.CreateForm(form);
+    form->SetColor(0x006699CC);
+    ShowAndWait(form);
+    const QPoint inside(100, 28); // the form's own colour, clear of its controls
+    ASSERT_EQ(PixelColor(form->Widget(), inside.x(), inside.y()), 0x006699CCu);
+
+    std::vector<TColor> seen;
+    QElapsedTimer clock;
+    clock.start();
+    form->Flash();
+    while (clock.elapsed() < 700) {
+        const TColor now = PixelColor(form->Widget(), inside.x(), inside.y());
+        if (seen.empty() || seen.back() != now)
+            seen.push_back(now);
+        QTest::qWait(20);
+    }
+    const TColor inverted = 0x00996633;
+    EXPECT_EQ(seen, (std::vector<TColor>{inverted, 0x006699CC, inverted, 0x006699CC}));
+}

@@ -7,7 +7,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -313,6 +318,53 @@ TEST_F(ControlsTest, MaxLengthLimitsTypingAndPastingButNotTextSetByCode) {
     EXPECT_EQ(edit->Text(), "42");
 }
 
+// A key that the length limit refuses sounds the desktop's beep; keys that
+// fit, keys the key handler swallows and keys that type nothing stay silent.
+struct BeepCase {
+    const char* name;
+    const char* textBefore; // set by code
+    bool selectAll;
+    const char* typed;
+    const char* textAfter;
+    int beeps;
+};
+
+void PrintTo(const BeepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedKeys : public ControlsTest, public ::testing::WithParamInterface<BeepCase> {};
+
+TEST_P(RefusedKeys, BeepOnceEachAndChangeNothing) {
+    const BeepCase& c = GetParam();
+    int beeps = 0;
+    app.OnBeep = [&](TObject*) { ++beeps; };
+    TEdit* edit = panel->Edit1; // at most 3 characters typed
+    edit->OnKeyPress = [](TObject*, char& Key) {
+        if (Key >= 'a' && Key <= 'z')
+            Key = 0;
+    };
+    edit->SetText(c.textBefore);
+    edit->SetFocus();
+    QLineEdit* line = LineEdit(edit);
+    QTest::keyClick(line, Qt::Key_End);
+    if (c.selectAll)
+        line->selectAll();
+    QTest::keyClicks(line, c.typed);
+    EXPECT_EQ(edit->Text(), c.textAfter);
+    EXPECT_EQ(beeps, c.beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedKeys,
+    ::testing::Values(BeepCase{"EveryDigitBeyondTheLimit", "123", false, "45", "123", 2},
+                      BeepCase{"TheFirstDigitsFitTheRestBeep", "1", false, "2345", "123", 2},
+                      BeepCase{"TypingOverTheWholeTextFits", "123", true, "9", "9", 0},
+                      BeepCase{"TextSetByCodeBeyondTheLimit", "1000", false, "5", "1000", 1},
+                      BeepCase{"SwallowedLettersAreNoRefusal", "123", false, "ab", "123", 0},
+                      BeepCase{"BackspaceAtTheLimitShortens", "123", false, "\b", "12", 0}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(ControlsTest, TheKeyEventSeesEachTypedCharacterAndCanSwallowIt) {
     TEdit* edit = panel->Edit1;
     QLineEdit* line = LineEdit(edit);
@@ -404,6 +456,85 @@ TEST_F(ControlsTest, ACheckBoxTakesItsTextColourFromItsFontAndShowsTheFormsColou
     // Beyond its text, the box shows the form's colour: it has no background of its own.
     EXPECT_EQ(PixelColor(panel->Widget(), 10 + 98, 40 + 15), 0x006699CCu);
 }
+
+// Only the caption takes the font's colour: the box and its mark keep the
+// desktop's colours, legible on any form colour with any text colour.
+struct CheckBoxColours {
+    const char* name;
+    TColor form;
+    TColor text;
+};
+
+void PrintTo(const CheckBoxColours& c, std::ostream* os) {
+    *os << c.name;
+}
+
+double Lightness(QColor colour) {
+    return (0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF());
+}
+
+class CheckBoxLegibility : public ControlsTest, public ::testing::WithParamInterface<CheckBoxColours> {};
+
+TEST_P(CheckBoxLegibility, TheMarkStandsOutFromItsBoxAndTheBoxFromTheForm) {
+    const CheckBoxColours& c = GetParam();
+    panel->SetColor(c.form);
+    panel->CheckBox1->Font()->SetColor(c.text);
+    QWidget* box = panel->CheckBox1->Widget();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    ASSERT_EQ(indicator.size(), QSize(13, 13));
+
+    panel->CheckBox1->SetChecked(false);
+    const QImage empty = box->grab().toImage();
+    panel->CheckBox1->SetChecked(true);
+    const QImage ticked = box->grab().toImage();
+
+    const QColor fill = empty.pixelColor(indicator.center());
+    double frameContrast = 0;
+    for (int x = indicator.left(); x <= indicator.right(); ++x)
+        frameContrast = std::max(frameContrast, std::abs(Lightness(empty.pixelColor(x, indicator.top())) -
+                                                         Lightness(ColorToQColor(c.form))));
+    const double fillContrast = std::abs(Lightness(fill) - Lightness(ColorToQColor(c.form)));
+    EXPECT_GT(std::max(fillContrast, frameContrast), 0.2) << "the box is lost on the form";
+
+    double markContrast = 0;
+    int markPixels = 0;
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+        for (int x = indicator.left(); x <= indicator.right(); ++x)
+            if (ticked.pixelColor(x, y) != empty.pixelColor(x, y)) {
+                ++markPixels;
+                markContrast =
+                    std::max(markContrast, std::abs(Lightness(ticked.pixelColor(x, y)) - Lightness(fill)));
+            }
+    EXPECT_GT(markPixels, 10) << "no mark drawn";
+    EXPECT_GT(markContrast, 0.5) << "the mark is lost in its box";
+
+    // The caption, beyond the box, is drawn in the font's colour: its pixel
+    // farthest from the form's colour is the text colour (give or take the
+    // smoothing of the glyphs' edges).
+    if (c.text == c.form)
+        return;
+    const QColor form = ColorToQColor(c.form);
+    const auto distance = [](QColor a, QColor b) {
+        return std::max(
+            {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+    };
+    QColor strongest = form;
+    for (int y = 0; y < ticked.height(); ++y)
+        for (int x = indicator.right() + 5; x < ticked.width(); ++x)
+            if (distance(ticked.pixelColor(x, y), form) > distance(strongest, form))
+                strongest = ticked.pixelColor(x, y);
+    EXPECT_LE(distance(strongest, ColorToQColor(c.text)), 24) << strongest.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, CheckBoxLegibility,
+                         ::testing::Values(CheckBoxColours{"WhiteTextOnNavy", 0x00800000, 0x00FFFFFF},
+                                           CheckBoxColours{"TheClocksOwnColours", 0x006699CC, 0x0000254A},
+                                           CheckBoxColours{"YellowTextOnBlack", 0x00000000, 0x0000FFFF},
+                                           CheckBoxColours{"BlackTextOnWhite", 0x00FFFFFF, 0x00000000},
+                                           CheckBoxColours{"WhiteOnWhite", 0x00FFFFFF, 0x00FFFFFF}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ControlsTest, AButtonRaisesItsClickEventOnlyWhileEnabled) {
     int clicks = 0;

@@ -2,6 +2,7 @@
 // real window manager that this test starts and stops itself.
 #include "VclTestSupport.h"
 
+#include <QDialog>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +115,22 @@ public:
         xcb_destroy_window(c_, probe);
         xcb_flush(c_);
         return managed;
+    }
+    // The window a dialog is transient for (WM_TRANSIENT_FOR).
+    xcb_window_t TransientFor(xcb_window_t window) {
+        auto* reply = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        xcb_window_t owner = 0;
+        if (reply && xcb_get_property_value_length(reply) == 4)
+            owner = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        std::free(reply);
+        return owner;
+    }
+    // The managed windows from the bottom of the stack to its top.
+    std::vector<xcb_window_t> Stacking() {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const auto atoms = Atoms(root, "_NET_CLIENT_LIST_STACKING");
+        return {atoms.begin(), atoms.end()};
     }
     xcb_window_t ActiveWindow() {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
@@ -228,6 +246,106 @@ TEST_F(X11Test, AStripOfWidthZeroIsUnmappedAndComesBackInPlaceOutOfTheTaskbarWit
     QTest::qWait(200);
     EXPECT_EQ(x.ActiveWindow(), typingIn) << "the re-mapped strip must not take the focus";
 }
+
+TEST_F(X11Test, AStripHiddenAndShownAgainManyTimesAlwaysComesBackDocked) {
+    ShowAll();
+    const QPoint docked(428, 200);
+    int misplaced = 0;
+    for (int round = 0; round < 60; ++round) {
+        strip->SetWidth(0);
+        // Between hiding and showing again: nothing, the events of one turn,
+        // or long enough for the window manager to see the window go.
+        if (round % 3 == 1)
+            QCoreApplication::processEvents();
+        else if (round % 3 == 2)
+            QTest::qWait(round % 7 * 5);
+        strip->SetWidth(35 + 30 * (round % 3));
+        ASSERT_TRUE(WaitFor([&] { return x.Viewable(strip->Widget()); })) << "round " << round;
+        QTest::qWait(30);
+        if (x.RootPosition(strip->Widget()) != docked || QPoint(strip->Left(), strip->Top()) != docked) {
+            ++misplaced;
+            ADD_FAILURE() << "round " << round << ": on screen at " << x.RootPosition(strip->Widget()).x()
+                          << "," << x.RootPosition(strip->Widget()).y() << ", Left/Top " << strip->Left()
+                          << "," << strip->Top();
+            strip->SetBounds(docked.x(), docked.y(), 35, 32);
+        }
+    }
+    EXPECT_EQ(misplaced, 0);
+}
+
+// A dialog opened from a panel belongs to the panel and stays above the
+// always-on-top clock, even where the clock covers it.
+class TDialogOwner : public TBox {
+public:
+    explicit TDialogOwner(TComponent* Owner) : TBox(Owner) {
+        ColorDialog1 = new TColorDialog(this);
+        OpenDialog1 = new TOpenDialog(this);
+    }
+    TColorDialog* ColorDialog1;
+    TOpenDialog* OpenDialog1;
+};
+
+struct DialogCase {
+    const char* name;
+    bool fromOwner; // else from no form: the active window owns it
+    std::function<void(TDialogOwner*, TApplication&)> open;
+};
+
+void PrintTo(const DialogCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class X11Dialogs : public X11Test, public ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(X11Dialogs, BelongToTheWindowThatOpenedThemAndStayAboveTheClock) {
+    ShowAll();
+    TDialogOwner* owner = nullptr;
+    app.CreateForm(owner);
+    owner->SetBounds(300, 232, 128, 212);
+    owner->Show();
+    ASSERT_TRUE(WaitFor([&] { return x.Viewable(owner->Widget()); }));
+    if (!GetParam().fromOwner)
+        owner->Hide();
+    panel->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel->Widget()));
+    // The clock stands over the middle of the panel, where the dialog opens.
+    clock->SetBounds(300, 320, 128, 32);
+
+    xcb_window_t transientFor = 0;
+    std::vector<xcb_window_t> stack;
+    xcb_window_t dialogWindow = 0;
+    ModalAnswer<QDialog> look([&](QDialog* dialog) {
+        dialogWindow = static_cast<xcb_window_t>(dialog->winId());
+        WaitFor([&] { return x.Viewable(dialog); });
+        QTest::qWait(100);
+        transientFor = x.TransientFor(dialogWindow);
+        stack = x.Stacking();
+        dialog->reject();
+    });
+    GetParam().open(owner, app);
+    ASSERT_TRUE(look.answered());
+    const auto expectedOwner =
+        static_cast<xcb_window_t>((GetParam().fromOwner ? owner : panel)->Widget()->winId());
+    EXPECT_EQ(transientFor, expectedOwner);
+    const auto clockAt =
+        std::find(stack.begin(), stack.end(), static_cast<xcb_window_t>(clock->Widget()->winId()));
+    const auto dialogAt = std::find(stack.begin(), stack.end(), dialogWindow);
+    ASSERT_NE(clockAt, stack.end());
+    ASSERT_NE(dialogAt, stack.end());
+    EXPECT_GT(dialogAt, clockAt) << "the dialog is under the clock";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, X11Dialogs,
+    ::testing::Values(
+        DialogCase{"ColourDialog", true, [](TDialogOwner* o, TApplication&) { o->ColorDialog1->Execute(); }},
+        DialogCase{"OpenDialog", true, [](TDialogOwner* o, TApplication&) { o->OpenDialog1->Execute(); }},
+        DialogCase{"ExceptionBox", false,
+                   [](TDialogOwner*, TApplication& app) {
+                       app.OnException = nullptr;
+                       app.ShowException(std::runtime_error("The clock could not be read"));
+                   }}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(X11Test, FramelessWindowsStandExactlyWhereTheyAreMoved) {
     ShowAll();
