@@ -429,6 +429,7 @@ public:
 
         bool inSection = false; // values outside a readable section belong nowhere
         RegKey* key = nullptr;  // where this section's values are kept, if anywhere
+        std::string folded;     // of the section at hand
         while (lines.Next(line)) {
             std::size_t pos = 0;
             SkipSpaces(line, pos);
@@ -437,6 +438,12 @@ public:
             const char first = line[pos];
             if (first == '[') {
                 ++pos;
+                if (!keepAll && FoldPlainSection(line, pos, folded)) {
+                    // Most sections are plain text; only a kept one is decoded.
+                    inSection = true;
+                    key = IsWantedOrAbove(folded) ? KeyFor(registry, DecodedSection(line, pos)) : nullptr;
+                    continue;
+                }
                 const auto path = DecodeEscaped(line, pos, ']');
                 inSection = path.has_value();
                 key = inSection ? KeyFor(registry, Utf16ToUtf8(*path)) : nullptr;
@@ -459,6 +466,47 @@ public:
     }
 
 private:
+    // The folded path of a section whose name (from line[pos]) is printable
+    // ASCII with no escape but "\\\\" (a separator), as Wine writes nearly
+    // all of them, built without decoding. False for any other name.
+    static bool FoldPlainSection(std::string_view line, std::size_t pos, std::string& folded) {
+        folded.clear();
+        for (; pos < line.size(); ++pos) {
+            char c = line[pos];
+            if (c == ']') {
+                if (!folded.empty() && folded.back() == '\\')
+                    folded.pop_back();
+                return true;
+            }
+            if (c < 0x20 || c > 0x7E)
+                return false;
+            if (c == '\\') {
+                if (pos + 1 >= line.size() || line[pos + 1] != '\\')
+                    return false;
+                ++pos;
+                if (!folded.empty() && folded.back() != '\\')
+                    folded += '\\';
+                continue;
+            }
+            folded += (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
+        }
+        return false;
+    }
+
+    static std::string DecodedSection(std::string_view line, std::size_t pos) {
+        return Utf16ToUtf8(DecodeEscaped(line, pos, ']').value_or(std::u16string()));
+    }
+
+    // Whether a section of this folded path is a key asked for or lies below one.
+    bool IsWantedOrAbove(const std::string& folded) const {
+        for (const std::string& asked : wanted) {
+            if (folded.compare(0, asked.size(), asked) == 0 &&
+                (folded.size() == asked.size() || folded[asked.size()] == '\\' || asked.empty()))
+                return true;
+        }
+        return false;
+    }
+
     // The key that keeps the section's values; null when it is not kept. A
     // key asked for that lies above the section exists by it.
     RegKey* KeyFor(SystemReg& registry, const std::string& path) const {
