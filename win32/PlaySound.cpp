@@ -397,8 +397,9 @@ private:
     void StartWorker() {
         static const bool atExit = std::atexit(ShutdownAtExit) == 0;
         static_cast<void>(atExit);
-        session_ = std::make_shared<Session>();
-        worker_ = std::thread([shared = session_] { Worker(shared).Run(); });
+        auto session = std::make_shared<Session>();
+        worker_ = std::thread([session] { Worker(session).Run(); });
+        session_ = std::move(session);
     }
 
     // Lets the worker go: it ends as soon as it gets back from whatever holds
