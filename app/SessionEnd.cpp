@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <array>
 #include <cerrno>
@@ -24,7 +25,22 @@ std::array<struct sigaction, SessionSignals.size()> previousActions{};
 
 SessionEnd* current = nullptr;
 
-extern "C" void WriteSignalByte(int /*signal*/) {
+// Set once the event loop runs. Before that the clock is still starting (it
+// may be reading a large registry for the game's sounds): nothing the user
+// chose can be lost yet, and a search cut short must not be saved as "no
+// sounds", so a session end then ends the program at once, without saving,
+// and the next start searches again.
+volatile std::sig_atomic_t loopRunning = 0;
+
+extern "C" void WriteSignalByte(int signal) {
+    if (!loopRunning) {
+        struct sigaction action {};
+        action.sa_handler = SIG_DFL;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+        raise(signal);
+        return;
+    }
     const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = write(signalSockets[0], &byte, 1);
@@ -40,6 +56,8 @@ void AtExit() {
 
 SessionEnd::SessionEnd(std::function<void()> closeSequence) : closeSequence_(std::move(closeSequence)) {
     current = this;
+    loopRunning = 0;
+    QTimer::singleShot(0, this, [] { loopRunning = 1; });
     static const bool atExitRegistered = std::atexit(AtExit) == 0;
     static_cast<void>(atExitRegistered);
 

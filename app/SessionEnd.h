@@ -4,7 +4,8 @@
 // SIGINT and SIGHUP, the desktop session asking the program to save its data,
 // and Qt leaving the loop for a reason of its own all run the close sequence,
 // once, on the UI thread. Without this, logging off or a service stop would
-// drop every change of the run.
+// drop every change of the run. A signal that comes while the clock is still
+// starting, before its event loop runs, ends it at once without saving.
 
 #include <QObject>
 

@@ -17,6 +17,10 @@ with a null sink and a recorder on its monitor. Nothing is left running.
             tick against the bare window's refresh
   alarm     from the start of the custom alarm's game minute to its first
             samples at the sink, against a plain `paplay` of the same file
+  registry  a first start (no settings file) whose search for the game reads
+            a 200 MB system.reg with the game's key at its end, and one with a
+            key 10,000 levels deep: start to first frame and peak memory,
+            against the same start with a registry of a few keys
 """
 
 import argparse
@@ -42,6 +46,9 @@ from desktop_harness import (CUSTOM_ALARM, Clock, Desktop, SoundSink, Tone, die_
 GOAL_IDLE_CPU_PERCENT = 0.1
 GOAL_TICK_INSTRUCTIONS = 20000
 GOAL_ALARM_DELAY_MS = 300
+GOAL_REGISTRY_SECONDS = 8          # the 200 MB registry, start to first frame
+GOAL_REGISTRY_PEAK_MIB = 250
+GOAL_DEEP_KEY_PEAK_MIB = 120
 
 TICK_FUNCTION = "TForm1::Timer1Timer(TObject*)"
 BARE_TICK_FUNCTION = "RefreshGameTime(QLabel&)"
@@ -255,11 +262,98 @@ def bench_alarm(args, desktop, sink, work, report):
     ])
 
 
+# ---------------------------------------------------------------------------
+# A first start that reads a large registry
+
+
+GAME_SOUND_FILES = ("gong.wav", "Zmb_awr.wav", "Spell2.wav", "Splearn.wav")
+
+
+def write_registry(path, megabytes=0.0, depth=0):
+    """A system.reg as Wine writes it: many keys with string, dword and
+    wrapped hex values, about `megabytes` long, optionally a key `depth`
+    levels deep, and the game's App Paths key at its very end."""
+    block = []
+    for key in range(1000):
+        block.append(
+            f"[Software\\\\Classes\\\\CLSID\\\\{{{key:08x}-0000-0000-c000-000000000046}}\\\\InprocServer32] 1700000000\n"
+            "#time=1d9f0c1a2b3c4d5\n"
+            f"@=\"C:\\\\windows\\\\system32\\\\component{key}.dll\"\n"
+            "\"ThreadingModel\"=\"Both\"\n"
+            f"\"Count\"=dword:{key:08x}\n"
+            "\"Data\"=hex:00,11,22,33,44,55,66,77,88,99,aa,bb,cc,dd,ee,ff,00,11,22,33,44,55,\\\n"
+            "  66,77,88,99,aa,bb,cc,dd,ee,ff\n\n")
+    block = "".join(block).encode()
+    with open(path, "wb") as f:
+        f.write(b"WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n")
+        if depth:
+            f.write(("[Software" + "".join(f"\\\\Level{level}" for level in range(depth)) +
+                     "] 1700000000\n\"Deep\"=\"value\"\n\n").encode())
+        written = 0
+        while written < megabytes * 1024 * 1024:
+            f.write(block)
+            written += len(block)
+        f.write(b"[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Paths\\\\talvoran.exe] 1700000000\n"
+                b"@=\"C:\\\\Games\\\\Talvoran\\\\talvoran.exe\"\n")
+
+
+def make_registry_prefix(folder, **registry):
+    """A Wine prefix with the game's four sounds and the registry asked for."""
+    resource = os.path.join(folder, "drive_c", "Games", "Talvoran", "resource")
+    os.makedirs(resource)
+    for name in GAME_SOUND_FILES:
+        make_tone(os.path.join(resource, name), 440)
+    os.makedirs(os.path.join(folder, "dosdevices"))
+    os.symlink("../drive_c", os.path.join(folder, "dosdevices", "c:"))
+    write_registry(os.path.join(folder, "system.reg"), **registry)
+    return folder
+
+
+def bench_registry(args, desktop, sink, work, report):
+    cases = [("a few keys", {}), ("200 MB", {"megabytes": 200}), ("10,000 levels deep", {"depth": 10000})]
+    clock = install_clock(work, args.clock, "clock-registry")
+    settings = os.path.join(os.path.dirname(clock), "TalvoranClock.cfg")
+    lines = [f"first start reading the registry for the game's sounds (key at its end), "
+             f"{args.registry_starts} starts each"]
+    figures = {}
+    for name, registry in cases:
+        prefix = make_registry_prefix(os.path.join(work, "prefix-" + re.sub(r"\W+", "-", name)), **registry)
+        size = os.path.getsize(os.path.join(prefix, "system.reg")) / 1024 / 1024
+        env = program_env(desktop, sink, work)
+        env["WINEPREFIX"] = prefix
+        runs = []
+        for _ in range(args.registry_starts):
+            os.remove(settings)
+            runs.append(frame_watch(args, env, [clock], "--hold", "1", "--timeout", "120"))
+            with open(settings, "rb") as f:
+                found = b"Talvoran\\resource\\gong.wav" in f.read()
+            if not found:
+                raise RuntimeError(f"{name}: the clock did not find the game's sounds")
+        figures[name] = runs
+        lines += [f"  {name:<20} system.reg {size:7.1f} MiB",
+                  f"    start to first frame {spread([r['first_frame_ms'] / 1000 for r in runs], '{:.2f}')} s",
+                  f"    peak memory          {spread([r['peak_rss_kib'] / 1024 for r in runs])} MiB",
+                  f"    memory 1 s later     {spread([r['rss_kib'] / 1024 for r in runs])} MiB"]
+        write_settings(settings)   # leaves the folder as install_clock made it
+
+    def worst(name, key, scale):
+        return max(r[key] for r in figures[name]) / scale
+    lines += [
+        f"  200 MB against the goal of {GOAL_REGISTRY_SECONDS} s: worst "
+        f"{worst('200 MB', 'first_frame_ms', 1000) / GOAL_REGISTRY_SECONDS:.2f} of it; against "
+        f"{GOAL_REGISTRY_PEAK_MIB} MiB peak: worst {worst('200 MB', 'peak_rss_kib', 1024) / GOAL_REGISTRY_PEAK_MIB:.2f}",
+        f"  deep key against {GOAL_DEEP_KEY_PEAK_MIB} MiB peak: worst "
+        f"{worst('10,000 levels deep', 'peak_rss_kib', 1024) / GOAL_DEEP_KEY_PEAK_MIB:.2f} of it",
+    ]
+    report("registry", lines)
+
+
 BENCHMARKS = {
     "startup": bench_startup_and_memory,   # also gives memory
     "idle": bench_idle,
     "tick": bench_tick,
     "alarm": bench_alarm,
+    "registry": bench_registry,
 }
 
 
@@ -267,11 +361,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--clock", required=True, help="the built TalvoranClock")
     parser.add_argument("--bench-build", required=True, help="the build folder of bench/")
-    parser.add_argument("--only", default=",".join(BENCHMARKS), help="startup,idle,tick,alarm")
+    parser.add_argument("--only", default=",".join(BENCHMARKS), help="startup,idle,tick,alarm,registry")
     parser.add_argument("--starts", type=int, default=10, help="counted starts of each program")
     parser.add_argument("--idle-seconds", type=float, default=180)
     parser.add_argument("--tick-seconds", type=float, default=30)
     parser.add_argument("--alarms", type=int, default=8)
+    parser.add_argument("--registry-starts", type=int, default=3)
     args = parser.parse_args()
     args.clock = os.path.abspath(args.clock)
     args.bench_build = os.path.abspath(args.bench_build)

@@ -17,7 +17,8 @@
  * The program is then ended with SIGTERM (SIGKILL after 5 s).
  *
  * Prints one line of key=value pairs on standard output: first_frame_ms
- * (from the start of the program), peak_rss_kib, and for the idle stretch
+ * (from the start of the program), peak_rss_kib, rss_kib (resident memory
+ * at the end of the hold), and for the idle stretch
  * idle_seconds, cpu_seconds (scheduler counters of the live threads),
  * stat_cpu_seconds (the kernel's 10 ms accounting of the whole process),
  * repaints and title_changes.
@@ -253,16 +254,20 @@ static double SchedulerSeconds(void) {
     return total;
 }
 
-static long PeakMemoryKib(void) {
+/* A figure of the child's /proc status in KiB: "VmHWM" (its peak resident
+ * memory) or "VmRSS" (what it holds now). */
+static long StatusKib(const char* field) {
     char path[64];
     snprintf(path, sizeof path, "/proc/%d/status", (int)child);
     FILE* file = fopen(path, "r");
     if (!file)
         return -1;
     char line[256];
+    char format[32];
+    snprintf(format, sizeof format, "%s: %%ld kB", field);
     long kib = -1;
     while (fgets(line, sizeof line, file))
-        if (sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+        if (sscanf(line, format, &kib) == 1)
             break;
     fclose(file);
     return kib;
@@ -390,12 +395,13 @@ int main(int argc, char** argv) {
         ticks = ProcessorSeconds() - ticksBefore;
         counting = false;
     }
-    const long peak = PeakMemoryKib();
+    const long peak = StatusKib("VmHWM");
+    const long resident = StatusKib("VmRSS");
     EndChild();
 
-    printf("first_frame_ms=%.1f peak_rss_kib=%ld idle_seconds=%.1f cpu_seconds=%.4f stat_cpu_seconds=%.2f "
-           "repaints=%ld title_changes=%ld\n",
-           (firstFrame - start) * 1000, peak, idleSeconds, cpu, ticks, repaints, titleChanges);
+    printf("first_frame_ms=%.1f peak_rss_kib=%ld rss_kib=%ld idle_seconds=%.1f cpu_seconds=%.4f "
+           "stat_cpu_seconds=%.2f repaints=%ld title_changes=%ld\n",
+           (firstFrame - start) * 1000, peak, resident, idleSeconds, cpu, ticks, repaints, titleChanges);
     xcb_disconnect(connection);
     return 0;
 }

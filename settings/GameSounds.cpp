@@ -2,28 +2,21 @@
 
 #include "DosPath.h"
 #include "Registry.h"
+#include "RegularFile.h"
 
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr DWORD FirstBufferSize = 256;
 
-// Opening the file for reading is the whole test; a directory of that name
-// does not count. The stored text is mapped into the Wine prefix when it is a
-// DOS path, and stays as it is in the slot.
+// Opening the file for reading is the whole test; only a regular file
+// counts (a folder of that name is none, and a FIFO would keep the start
+// waiting for a writer). The stored text is mapped into the Wine prefix when
+// it is a DOS path, and stays as it is in the slot.
 bool GameFileIsThere(const std::string& path) {
-    const int descriptor = open(MapDosPath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    struct stat info {};
-    const bool isFile = fstat(descriptor, &info) == 0 && !S_ISDIR(info.st_mode);
-    close(descriptor);
-    return isFile;
+    return FileDescriptor(OpenRegularFile(MapDosPath(path))).IsOpen();
 }
 
 // The last backslash at position 1 or later.
@@ -138,6 +131,8 @@ void LocateGameSounds(ClockState& state) {
         {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Talvoran Kestrimor", "UninstallString",
          DirectoryFromUninstallCommand},
     };
+    // The registry file is read once for all three keys, however large it is.
+    const RegistryReadAhead readAhead({probes[0].KeyPath, probes[1].KeyPath, probes[2].KeyPath});
     for (const Probe& probe : probes) {
         if (RunProbe(probe, state))
             return;

@@ -1,10 +1,14 @@
 #include "SettingsFile.h"
 
+#include "RegularFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,19 +107,25 @@ void AppendLittleEndian(std::string& out, std::uint32_t value, std::size_t width
 }
 
 // Reads at most LargestRecordSize bytes. Nothing when the file cannot be
-// opened or read; the file's size decides its layout, so a file that is
-// larger than what is read still counts as the current layout.
+// opened or read, or is not a regular file (a FIFO would keep the clock
+// waiting for a writer); the file's size decides its layout, so a file that
+// is larger than what is read still counts as the current layout.
 std::optional<std::string> ReadSettingsBytes(const std::string& path) {
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    const FileDescriptor file(OpenRegularFile(path));
+    if (!file.IsOpen())
         return std::nullopt;
     std::string bytes(LargestRecordSize + 1, '\0');
-    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file.get());
-    if (std::ferror(file.get()))
-        return std::nullopt; // a directory, for one, opens but cannot be read
+    std::size_t read = 0;
+    while (read < bytes.size()) {
+        const ssize_t got = ::read(file.Get(), bytes.data() + read, bytes.size() - read);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        read += static_cast<std::size_t>(got);
+    }
     bytes.resize(read);
     return bytes;
 }
@@ -133,10 +143,61 @@ std::string ResolvedTarget(const std::string& path) {
     return resolved ? std::string(resolved.get()) : path;
 }
 
+// The temporary files of a save are named after the target, the saving
+// process and an attempt number: "<target>.tmp<pid>-<n>".
+std::string TemporaryName(const std::string& target, pid_t pid, int attempt) {
+    return target + ".tmp" + std::to_string(pid) + "-" + std::to_string(attempt);
+}
+
+// The process whose save left the temporary file `name` (a name in the
+// target's folder), when it is one.
+std::optional<pid_t> TemporaryFileOwner(std::string_view name, std::string_view targetName) {
+    const std::string prefix = std::string(targetName) + ".tmp";
+    if (name.substr(0, prefix.size()) != prefix)
+        return std::nullopt;
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    const auto allDigits = [](std::string_view digits) {
+        return !digits.empty() && digits.size() <= 9 &&
+               digits.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || !allDigits(name.substr(0, dash)) ||
+        !allDigits(name.substr(dash + 1)))
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(name.substr(0, dash))));
+}
+
+// A save killed half-way leaves its temporary file behind. Those whose
+// process is gone can never be finished and are removed; a process that
+// still runs may be another clock in the middle of its own save. A file of
+// this very process is a leftover of an earlier process that had its id:
+// this process removes its own before it returns.
+void RemoveLeftoverTemporaryFiles(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string targetName = slash == std::string::npos ? target : target.substr(slash + 1);
+    struct DirCloser {
+        void operator()(DIR* dir) const { closedir(dir); }
+    };
+    std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
+    if (!dir)
+        return;
+    while (const dirent* entry = readdir(dir.get())) {
+        const auto owner = TemporaryFileOwner(entry->d_name, targetName);
+        if (!owner)
+            continue;
+        const bool gone = *owner == getpid() || (kill(*owner, 0) != 0 && errno == ESRCH);
+        const std::string path = (slash == std::string::npos ? "" : folder) + entry->d_name;
+        struct stat info {};
+        if (gone && lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            unlink(path.c_str());
+    }
+}
+
 // A new, empty file beside the target, made with the usual permissions.
 int CreateTemporaryBeside(const std::string& target, std::string& temporaryPath) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = target + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        temporaryPath = TemporaryName(target, getpid(), attempt);
         const int descriptor = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0 || errno != EEXIST)
             return descriptor;
@@ -166,9 +227,15 @@ bool GatherAndWrite(int descriptor, ClockState& state, ClockWindowLink& window) 
 // be written (an installation folder of the administrator's, say): then the
 // file is rewritten where it is, as it always was.
 void WriteInPlace(const std::string& target, ClockState& state, ClockWindowLink& window) {
-    const int descriptor = open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    // Not waiting for a reader, should the file have become a FIFO.
+    const int descriptor = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return;
+    struct stat info {};
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        return;
+    }
     const bool written = GatherAndWrite(descriptor, state, window);
     const off_t end = lseek(descriptor, 0, SEEK_CUR);
     if (written && end >= 0)
@@ -186,6 +253,7 @@ void WriteSettingsFile(const std::string& configPath, ClockState& state, ClockWi
     if (exists && (!S_ISREG(existing.st_mode) || access(target.c_str(), W_OK) != 0))
         return;
 
+    RemoveLeftoverTemporaryFiles(target);
     std::string temporaryPath;
     const int descriptor = CreateTemporaryBeside(target, temporaryPath);
     if (descriptor < 0) {

@@ -1,6 +1,7 @@
 #include "PlaySound.h"
 
 #include "DosPath.h"
+#include "RegularFile.h"
 
 #include <canberra.h>
 #include <sndfile.h>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -26,7 +28,10 @@
 // milliseconds and keeps a sound "playing" until it has drained, which is the
 // rule for dropping a second sound. But it blocks for as long as the server
 // does not answer (30 s when the server hangs), so one worker thread owns the
-// context and the caller only hands over a request and reads an atomic flag.
+// context and the caller only hands over a request and reads a flag. A worker
+// that stays stuck past what its sound may take is left to itself, with what
+// it shares with the callers, and the next sound gets a new one: nothing the
+// worker does can keep the clock from sounding its next alarm or from ending.
 
 namespace {
 
@@ -38,7 +43,24 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds DrainAllowance{5};
 // The alert sound's length is the theme's business.
 constexpr std::chrono::seconds EventAllowance{10};
+// Opening, decoding and handing a sound to a server that answers takes well
+// under a second.
+constexpr std::chrono::seconds StartAllowance{5};
+// What a worker may take beyond its own giving up before it counts as stuck.
+constexpr std::chrono::seconds StuckAllowance{2};
 constexpr std::chrono::milliseconds PollInterval{100};
+// How long the end of the player (and of the program) waits for the worker
+// to let go of the server.
+constexpr std::chrono::milliseconds EndWait{1000};
+
+// An alarm needs a few seconds of sound. A file far longer (a whole piece of
+// music, or a wave file whose header claims gigabytes) plays its first
+// minute: that is still the sound the user chose, it leaves the player free
+// long before the next alarm can come (the hourly bell is five real minutes
+// apart), and only that minute is ever decoded. The byte limit keeps a file
+// of many channels at a high rate within what libcanberra reads (64 MiB).
+constexpr double LongestSoundSeconds = 60;
+constexpr sf_count_t LargestDecodedBytes = 32 * 1024 * 1024;
 
 struct Request {
     std::string path;
@@ -60,50 +82,26 @@ struct SndfileDeleter {
 };
 using SndfilePtr = std::unique_ptr<SNDFILE, SndfileDeleter>;
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    FileDescriptor& operator=(FileDescriptor&&) = delete;
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Errors that say the file is at fault; any other error is taken to be the
-// connection's.
-bool IsFileError(int error) {
+// Errors that mean the connection to the server is gone (or never came
+// back): only these make a new one. libcanberra reports a broken connection
+// as a bad state or as an I/O error of the protocol.
+bool IsConnectionLost(int error) {
     switch (error) {
-    case CA_ERROR_NOTSUPPORTED:
-    case CA_ERROR_CORRUPT:
-    case CA_ERROR_NOTFOUND:
-    case CA_ERROR_ACCESS:
+    case CA_ERROR_STATE:
+    case CA_ERROR_DISCONNECTED:
+    case CA_ERROR_DESTROYED:
     case CA_ERROR_IO:
-    case CA_ERROR_TOOBIG:
+    case CA_ERROR_NOTAVAILABLE:
         return true;
     default:
         return false;
     }
 }
 
-std::optional<Clock::duration> SoundLength(const std::string& path) {
-    SF_INFO info{};
-    SndfilePtr file(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file || info.samplerate <= 0 || info.frames < 0)
-        return std::nullopt;
-    return std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(static_cast<double>(info.frames) / info.samplerate));
-}
-
 // A decoded sound held in an anonymous in-memory file: libcanberra reads it
-// by its /proc path, and nothing is ever left on disk.
+// by its /proc path, and nothing is ever left on disk. The memory goes with
+// the last descriptor: ours when the sound could not start, libcanberra's
+// when the sound ends.
 struct DecodedSound {
     FileDescriptor file;
     std::string path;
@@ -118,16 +116,27 @@ short ToPcm16(float sample) {
     return static_cast<short>(std::lrint(std::clamp(sample * 32768.0f, -32768.0f, 32767.0f)));
 }
 
-// Of the wave files, libcanberra reads only 8- and 16-bit PCM, and refuses
-// those with a padded odd-sized chunk; Windows plays 24- and 32-bit, float,
-// ADPCM and mu-law wave files as well. libsndfile decodes all of them.
+// Every sound is decoded to 16-bit PCM before libcanberra sees it. Of the
+// wave files libcanberra reads only 8- and 16-bit PCM and refuses those with
+// a padded odd-sized chunk, while Windows plays 24- and 32-bit, float, ADPCM
+// and mu-law as well; and every file libcanberra refuses leaves one of its
+// descriptors open for good. libsndfile decodes all of them. Only a regular
+// file is opened: a FIFO would keep the worker waiting for a writer.
 std::optional<DecodedSound> DecodeToPcm16(const std::string& path) {
-    SF_INFO inInfo{};
-    SndfilePtr in(sf_open(path.c_str(), SFM_READ, &inInfo));
-    if (!in || inInfo.frames <= 0 || inInfo.channels <= 0 || inInfo.samplerate <= 0)
+    const FileDescriptor source(OpenRegularFile(path));
+    if (!source.IsOpen())
         return std::nullopt;
+    SF_INFO inInfo{};
+    SndfilePtr in(sf_open_fd(source.Get(), SFM_READ, &inInfo, SF_FALSE));
+    if (!in || inInfo.channels <= 0 || inInfo.samplerate <= 0)
+        return std::nullopt;
+    const sf_count_t longest = std::min(static_cast<sf_count_t>(LongestSoundSeconds * inInfo.samplerate),
+                                        LargestDecodedBytes / (2 * static_cast<sf_count_t>(inInfo.channels)));
+    if (longest <= 0)
+        return std::nullopt;
+
     FileDescriptor file(memfd_create("talvoran-sound", MFD_CLOEXEC));
-    if (file.Get() < 0)
+    if (!file.IsOpen())
         return std::nullopt;
     SF_INFO outInfo{};
     outInfo.samplerate = inInfo.samplerate;
@@ -144,8 +153,9 @@ std::optional<DecodedSound> DecodeToPcm16(const std::string& path) {
     std::vector<float> samples(static_cast<size_t>(FramesPerBlock * inInfo.channels));
     std::vector<short> block(samples.size());
     sf_count_t written = 0;
-    for (;;) {
-        const sf_count_t frames = sf_readf_float(in.get(), samples.data(), FramesPerBlock);
+    while (written < longest) {
+        const sf_count_t frames =
+            sf_readf_float(in.get(), samples.data(), std::min(FramesPerBlock, longest - written));
         if (frames <= 0)
             break;
         const auto count = static_cast<size_t>(frames * inInfo.channels);
@@ -166,45 +176,64 @@ std::optional<DecodedSound> DecodeToPcm16(const std::string& path) {
     return DecodedSound{std::move(file), decodedPath, length};
 }
 
-class SoundPlayer {
-public:
-    SoundPlayer() = default;
-    SoundPlayer(const SoundPlayer&) = delete;
-    SoundPlayer& operator=(const SoundPlayer&) = delete;
-    ~SoundPlayer() { Shutdown(); }
+// What one worker shares with the callers. It lives as long as either side
+// holds it, so a worker that was left behind still has it when it returns.
+struct Session {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::optional<Request> pending;
+    bool stopping = false;
+    bool ended = false; // the worker has let go of the server and of every file
+    std::uint32_t finishedId = 0;
 
-    BOOL Play(Request request, bool noStop) {
-        if (noStop && busy_.load())
-            return FALSE;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (noStop && busy_.load())
-                return FALSE;
-            if (!worker_.joinable())
-                worker_ = std::thread(&SoundPlayer::Run, this);
-            pending_ = std::move(request);
-            busy_.store(true);
-        }
-        wake_.notify_all();
-        return TRUE;
+    // From an accepted request until its sound has ended; busyUntil is when
+    // the callers stop waiting for that.
+    std::atomic<bool> busy{false};
+    std::atomic<Clock::rep> busyUntil{0};
+
+    void SetBusyUntil(Clock::time_point until) { busyUntil.store(until.time_since_epoch().count()); }
+    bool Busy(Clock::time_point now) const {
+        return busy.load() && now.time_since_epoch().count() < busyUntil.load();
     }
+    bool Stuck(Clock::time_point now) const {
+        return busy.load() && now.time_since_epoch().count() >= busyUntil.load();
+    }
+};
 
-    bool Busy() const { return busy_.load(); }
+// The worker thread: owns the libcanberra context.
+class Worker {
+public:
+    explicit Worker(std::shared_ptr<Session> shared) : session(std::move(shared)) {}
 
-    void Shutdown() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (!worker_.joinable())
-                return;
-            stopping_ = true;
+    void Run() {
+        for (;;) {
+            Request request;
+            {
+                std::unique_lock<std::mutex> lock(session->mutex);
+                session->wake.wait(lock,
+                                   [this] { return session->stopping || session->pending.has_value(); });
+                if (session->stopping)
+                    break;
+                request = std::move(*session->pending);
+                session->pending.reset();
+            }
+            try {
+                if (std::optional<Playing> playing = Start(request)) {
+                    session->SetBusyUntil(playing->giveUpAt + StuckAllowance);
+                    WaitForEnd(*playing);
+                }
+            } catch (const std::exception&) {
+                // A sound that cannot be started is silent, like any other
+                // sound failure; the player goes on with the next request.
+            }
+            std::lock_guard<std::mutex> lock(session->mutex);
+            if (!session->pending)
+                session->busy.store(false);
         }
-        wake_.notify_all();
-        worker_.join();
-        std::lock_guard<std::mutex> lock(mutex_);
-        worker_ = std::thread();
-        stopping_ = false;
-        pending_.reset();
-        busy_.store(false);
+        context.reset();
+        std::lock_guard<std::mutex> lock(session->mutex);
+        session->ended = true;
+        session->wake.notify_all();
     }
 
 private:
@@ -216,70 +245,44 @@ private:
     // Runs on libpulse's own thread. Calling into libcanberra from here
     // deadlocks against the worker, so it only records the end.
     static void Finished(ca_context*, std::uint32_t id, int, void* userdata) {
-        auto* player = static_cast<SoundPlayer*>(userdata);
+        auto* shared = static_cast<Session*>(userdata);
         {
-            std::lock_guard<std::mutex> lock(player->mutex_);
-            player->finishedId_ = id;
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            shared->finishedId = id;
         }
-        player->wake_.notify_all();
-    }
-
-    // The worker. mutex_ is never held across a libcanberra call.
-    void Run() {
-        for (;;) {
-            Request request;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || pending_.has_value(); });
-                if (stopping_)
-                    break;
-                request = std::move(*pending_);
-                pending_.reset();
-            }
-            try {
-                if (std::optional<Playing> playing = Start(request))
-                    WaitForEnd(*playing);
-            } catch (const std::exception&) {
-                // A sound that cannot be started is silent, like any other
-                // sound failure; the player goes on with the next request.
-            }
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (!pending_)
-                busy_.store(false);
-        }
-        context_.reset();
+        shared->wake.notify_all();
     }
 
     bool Connect() {
-        if (context_)
+        if (context)
             return true;
         ca_context* raw = nullptr;
         if (ca_context_create(&raw) != CA_SUCCESS)
             return false;
-        ContextPtr context(raw);
+        ContextPtr made(raw);
         // The desktop's sound server only; libcanberra would otherwise fall
         // back to taking the sound card for itself.
-        if (ca_context_set_driver(context.get(), "pulse") != CA_SUCCESS ||
-            ca_context_open(context.get()) != CA_SUCCESS)
+        if (ca_context_set_driver(made.get(), "pulse") != CA_SUCCESS ||
+            ca_context_open(made.get()) != CA_SUCCESS)
             return false;
-        context_ = std::move(context);
+        context = std::move(made);
         return true;
     }
 
     // Plays what the property list names. A server that went away (or came
-    // back) leaves the context dead: it is made anew once.
-    // Every attempt has an id of its own, so that no report of an earlier one
-    // can end a later sound.
+    // back) leaves the context dead: it is made anew once. Every attempt has
+    // an id of its own, so that no report of an earlier one can end a later
+    // sound.
     int PlayProps(ca_proplist* props, std::uint32_t& id) {
         int result = CA_ERROR_STATE;
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (!Connect())
                 return CA_ERROR_STATE;
-            id = ++lastId_;
-            result = ca_context_play_full(context_.get(), id, props, &SoundPlayer::Finished, this);
-            if (result == CA_SUCCESS || IsFileError(result))
+            id = ++lastId;
+            result = ca_context_play_full(context.get(), id, props, &Worker::Finished, session.get());
+            if (!IsConnectionLost(result))
                 return result;
-            context_.reset();
+            context.reset();
         }
         return result;
     }
@@ -307,23 +310,12 @@ private:
 
     std::optional<Playing> Start(const Request& request) {
         std::uint32_t id = 0;
-        const std::string path = MapDosPath(request.path);
-
-        int result = PlayFile(path, id);
-        if (result == CA_SUCCESS)
-            return Playing{id, Clock::now() + SoundLength(path).value_or(EventAllowance) + DrainAllowance};
-        if (!IsFileError(result))
-            return std::nullopt;
-
-        // The decoded copy only needs to exist while libcanberra opens it.
-        if (std::optional<DecodedSound> decoded = DecodeToPcm16(path)) {
-            result = PlayFile(decoded->path, id);
-            if (result == CA_SUCCESS)
+        // libcanberra opens the decoded copy for itself; ours is closed when
+        // this returns.
+        if (const std::optional<DecodedSound> decoded = DecodeToPcm16(MapDosPath(request.path))) {
+            if (PlayFile(decoded->path, id) == CA_SUCCESS)
                 return Playing{id, Clock::now() + decoded->length + DrainAllowance};
-            if (!IsFileError(result))
-                return std::nullopt;
         }
-
         if (request.alertWhenUnplayable && PlayAlert(id) == CA_SUCCESS)
             return Playing{id, Clock::now() + EventAllowance + DrainAllowance};
         return std::nullopt;
@@ -332,41 +324,115 @@ private:
     void WaitForEnd(const Playing& playing) {
         for (;;) {
             {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait_for(lock, PollInterval, [&] {
-                    return stopping_ || pending_.has_value() || finishedId_ == playing.id;
+                std::unique_lock<std::mutex> lock(session->mutex);
+                session->wake.wait_for(lock, PollInterval, [&] {
+                    return session->stopping || session->pending.has_value() ||
+                           session->finishedId == playing.id;
                 });
-                if (finishedId_ == playing.id)
+                if (session->finishedId == playing.id)
                     return;
-                if (stopping_ || pending_.has_value())
+                if (session->stopping || session->pending.has_value())
                     break;
             }
             // The end is also watched here, in case its report never comes.
             int stillPlaying = 0;
-            if (ca_context_playing(context_.get(), playing.id, &stillPlaying) != CA_SUCCESS || !stillPlaying)
+            if (ca_context_playing(context.get(), playing.id, &stillPlaying) != CA_SUCCESS || !stillPlaying)
                 return;
             if (Clock::now() >= playing.giveUpAt)
                 break;
         }
-        ca_context_cancel(context_.get(), playing.id);
+        ca_context_cancel(context.get(), playing.id);
+    }
+
+    std::shared_ptr<Session> session;
+    ContextPtr context;
+    std::uint32_t lastId = 0;
+};
+
+void ShutdownAtExit();
+
+class SoundPlayer {
+public:
+    BOOL Play(Request request, bool noStop) {
+        const Clock::time_point now = Clock::now();
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (session_ && session_->Stuck(now))
+            Leave();
+        if (noStop && session_ && session_->Busy(now))
+            return FALSE;
+        if (!session_)
+            StartWorker();
+        {
+            std::lock_guard<std::mutex> sessionLock(session_->mutex);
+            session_->pending = std::move(request);
+            session_->SetBusyUntil(now + StartAllowance);
+            session_->busy.store(true);
+        }
+        session_->wake.notify_all();
+        return TRUE;
+    }
+
+    bool Busy() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return session_ && session_->Busy(Clock::now());
+    }
+
+    // Asks the worker to end and waits for it at most `wait`; one that does
+    // not end by then is left to end by itself.
+    void Shutdown(std::chrono::milliseconds wait) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!session_)
+            return;
+        const std::shared_ptr<Session> session = session_;
+        {
+            std::unique_lock<std::mutex> sessionLock(session->mutex);
+            session->stopping = true;
+            session->wake.notify_all();
+            session->wake.wait_for(sessionLock, wait, [&] { return session->ended; });
+        }
+        Leave();
+    }
+
+private:
+    void StartWorker() {
+        static const bool atExit = std::atexit(ShutdownAtExit) == 0;
+        static_cast<void>(atExit);
+        auto session = std::make_shared<Session>();
+        worker_ = std::thread([session] { Worker(session).Run(); });
+        session_ = std::move(session);
+    }
+
+    // Lets the worker go: it ends as soon as it gets back from whatever holds
+    // it, and the next sound starts a new one.
+    void Leave() {
+        bool ended = false;
+        {
+            std::lock_guard<std::mutex> sessionLock(session_->mutex);
+            session_->stopping = true;
+            ended = session_->ended;
+        }
+        session_->wake.notify_all();
+        if (ended)
+            worker_.join();
+        else
+            worker_.detach();
+        session_.reset();
     }
 
     std::mutex mutex_;
-    std::condition_variable wake_;
-    std::optional<Request> pending_;
-    bool stopping_ = false;
-    std::uint32_t finishedId_ = 0;
-    std::atomic<bool> busy_{false};
+    std::shared_ptr<Session> session_;
     std::thread worker_;
-
-    // The worker's own.
-    ContextPtr context_;
-    std::uint32_t lastId_ = 0;
 };
 
+// Never destroyed: a worker that was left behind may still be running while
+// the program ends.
 SoundPlayer& Player() {
-    static SoundPlayer player;
-    return player;
+    static SoundPlayer* const player = new SoundPlayer;
+    return *player;
+}
+
+void ShutdownAtExit() {
+    Player().Shutdown(EndWait);
 }
 
 } // namespace
@@ -391,5 +457,5 @@ bool SoundIsPlaying() {
 }
 
 void ShutdownSound() {
-    Player().Shutdown();
+    Player().Shutdown(EndWait);
 }

@@ -4,9 +4,11 @@
 #include "SystemReg.h"
 #include "WineText.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,17 +44,39 @@ std::string JoinPath(const std::vector<std::string>& components) {
 
 // A 32-bit installer in a 64-bit prefix writes SOFTWARE\X as
 // SOFTWARE\Wow6432Node\X; this is where a 32-bit program would read it.
-const RegKey* FindKeyOrWow64Key(const SystemReg& registry, const std::string& path) {
-    if (const RegKey* key = registry.FindKey(path))
-        return key;
+std::optional<std::string> Wow64Path(const std::string& path) {
     const auto parts = RegistryPathComponents(path);
     std::vector<std::string> components(parts.begin(), parts.end());
     if (components.size() < 2 || !SameNameIgnoringCase(components[0], "SOFTWARE") ||
         SameNameIgnoringCase(components[1], "Wow6432Node"))
-        return nullptr;
+        return std::nullopt;
     components.insert(components.begin() + 1, "Wow6432Node");
-    return registry.FindKey(JoinPath(components));
+    return JoinPath(components);
 }
+
+const RegKey* FindKeyOrWow64Key(const SystemReg& registry, const std::string& path) {
+    if (const RegKey* key = registry.FindKey(path))
+        return key;
+    const auto wow64 = Wow64Path(path);
+    return wow64 ? registry.FindKey(*wow64) : nullptr;
+}
+
+// The paths a reading for these keys keeps: each, and its Wow6432Node twin.
+std::vector<std::string> PathsToKeep(const std::vector<std::string>& keyPaths) {
+    std::vector<std::string> kept;
+    for (const std::string& path : keyPaths) {
+        kept.push_back(path);
+        if (auto wow64 = Wow64Path(path))
+            kept.push_back(std::move(*wow64));
+    }
+    return kept;
+}
+
+SystemReg ReadKeys(const std::vector<std::string>& keyPaths) {
+    return LoadSystemRegKeys(WinePrefix() + "/system.reg", PathsToKeep(keyPaths));
+}
+
+RegistryReadAhead* readAheadInForce = nullptr;
 
 // The size and buffer protocol shared by both query calls.
 LONG CopyOut(const std::string& data, LPBYTE buffer, DWORD* size) {
@@ -74,6 +98,13 @@ LONG CopyOut(const std::string& data, LPBYTE buffer, DWORD* size) {
 
 } // namespace
 
+// The keys of a read-ahead, read at the first open of one of them.
+struct RegistryReadAhead::Reading {
+    std::vector<std::string> paths;
+    std::vector<std::string> folded;
+    std::optional<SystemReg> keys;
+};
+
 const HKEY HKEY_LOCAL_MACHINE = &localMachine;
 
 LONG RegOpenKeyA(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult) {
@@ -90,8 +121,19 @@ LONG RegOpenKeyA(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult) {
         path += '\\';
     path += lpSubKey;
 
-    const SystemReg registry = LoadSystemReg(WinePrefix() + "/system.reg");
-    const RegKey* key = FindKeyOrWow64Key(registry, path);
+    std::optional<SystemReg> ownReading;
+    const SystemReg* registry = nullptr;
+    const std::string folded = FoldedRegistryPath(path);
+    RegistryReadAhead::Reading* readAhead = RegistryReadAhead::Current();
+    if (readAhead != nullptr &&
+        std::find(readAhead->folded.begin(), readAhead->folded.end(), folded) != readAhead->folded.end()) {
+        if (!readAhead->keys)
+            readAhead->keys = ReadKeys(readAhead->paths);
+        registry = &*readAhead->keys;
+    } else {
+        registry = &ownReading.emplace(ReadKeys({path}));
+    }
+    const RegKey* key = FindKeyOrWow64Key(*registry, path);
     if (key == nullptr)
         return ERROR_FILE_NOT_FOUND;
     auto opened = std::make_unique<HKEY__>(HKEY__{*key});
@@ -145,4 +187,21 @@ LONG RegCloseKey(HKEY hKey) {
     if (hKey == HKEY_LOCAL_MACHINE)
         return ERROR_SUCCESS;
     return OpenKeys().erase(hKey) != 0 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+RegistryReadAhead::RegistryReadAhead(const std::vector<std::string>& keyPaths)
+    : reading(std::make_unique<Reading>()), previous(readAheadInForce) {
+    reading->paths = keyPaths;
+    for (const std::string& path : keyPaths)
+        reading->folded.push_back(FoldedRegistryPath(path));
+    readAheadInForce = this;
+}
+
+RegistryReadAhead::~RegistryReadAhead() {
+    if (readAheadInForce == this)
+        readAheadInForce = previous;
+}
+
+RegistryReadAhead::Reading* RegistryReadAhead::Current() {
+    return readAheadInForce != nullptr ? readAheadInForce->reading.get() : nullptr;
 }

@@ -3,6 +3,9 @@
 #include "Win32Types.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 // The four registry calls the game sound discovery makes, shaped as their
 // Win32 originals so that the discovery is the code that would run on Windows.
@@ -58,3 +61,25 @@ LONG RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, LPDWORD
                       LPDWORD lpcbData);
 
 LONG RegCloseKey(HKEY hKey);
+
+// Not part of Win32. While one lives, the keys named here are read from the
+// registry file in one pass, at the first RegOpenKeyA of any of them, and
+// every open of one of them is answered from that reading; what was read is
+// released with it. Any other key is read on its own, as without it. Only
+// the keys asked for are kept, however large the file is. One made while
+// another lives stands in for it until it ends.
+class RegistryReadAhead {
+public:
+    explicit RegistryReadAhead(const std::vector<std::string>& keyPaths);
+    ~RegistryReadAhead();
+    RegistryReadAhead(const RegistryReadAhead&) = delete;
+    RegistryReadAhead& operator=(const RegistryReadAhead&) = delete;
+
+    // The reading of the one in force, if any.
+    struct Reading;
+    static Reading* Current();
+
+private:
+    std::unique_ptr<Reading> reading;
+    RegistryReadAhead* previous;
+};

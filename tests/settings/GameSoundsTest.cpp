@@ -6,6 +6,8 @@
 #include <cctype>
 #include <filesystem>
 #include <string>
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -266,5 +268,129 @@ TEST_F(GamePrefix, WineWrittenRegistryFile) {
     LocateGameSounds(state);
     ExpectSoundsBelow(state, "C:\\Games\\Talvoran\\");
 }
+
+// What stands in a file's place but is no regular file is "not found", at
+// once: a FIFO would keep the start waiting for a writer for good.
+struct OddFileCase {
+    const char* Name;
+    const char* Where; // below the prefix
+    bool Fifo;         // a FIFO; else a link to /dev/null
+};
+
+class OddFileInTheSearch : public GamePrefix, public testing::WithParamInterface<OddFileCase> {};
+
+TEST_P(OddFileInTheSearch, CountsAsNotFoundWithoutWaiting) {
+    const OddFileCase& row = GetParam();
+    WriteRegistry(AppPaths + DefaultValue("C:\\Games\\Odd\\talvoran.exe") + Varenhold +
+                  UninstallString("C:\\Games\\Talvoran\\uninst.exe"));
+    LayOutGame("C:\\Games\\Odd\\");
+    LayOutGame("C:\\Games\\Talvoran\\");
+    const fs::path odd = prefix.Path() / row.Where;
+    fs::remove(odd);
+    if (row.Fifo)
+        testsupport::MakeFifo(odd);
+    else
+        fs::create_symlink("/dev/null", odd);
+
+    ClockState state;
+    EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn(odd, [&] { LocateGameSounds(state); }))
+        << "the search waited for a writer";
+    const bool registryIsOdd = std::string(row.Where) == "system.reg";
+    ExpectSoundsBelow(state,
+                      registryIsOdd ? std::nullopt : std::optional<std::string>("C:\\Games\\Talvoran\\"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OddFileInTheSearch,
+    testing::Values(OddFileCase{"FifoAsTheRegistry", "system.reg", true},
+                    OddFileCase{"DeviceAsTheRegistry", "system.reg", false},
+                    OddFileCase{"FifoAsTheFirstSound", "drive_c/GAMES/ODD/RESOURCE/GONG.WAV", true},
+                    OddFileCase{"FifoAsTheLastSound", "drive_c/GAMES/ODD/RESOURCE/splearn.WAV", true},
+                    OddFileCase{"DeviceAsASound", "drive_c/GAMES/ODD/RESOURCE/SPELL2.WAV", false}),
+    [](const testing::TestParamInfo<OddFileCase>& row) { return std::string(row.param.Name); });
+
+// How many times the file is opened while call runs. Closes are watched
+// too: inotify merges an event into the same one unread before it.
+template <typename Call> int OpensOf(const fs::path& file, Call call) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, file.c_str(), IN_OPEN | IN_CLOSE) < 0) {
+        ADD_FAILURE() << "inotify";
+        return -1;
+    }
+    call();
+    int opens = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            opens += (event->mask & IN_OPEN) != 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    return opens;
+}
+
+TEST_F(GamePrefix, TheSearchReadsTheRegistryOnce) {
+    WriteRegistry(AppPaths + DefaultValue("C:\\Games\\Old\\talvoran.exe") + Varenhold +
+                  UninstallString("C:\\Games\\Gone\\uninst.exe") + Kestrimor +
+                  UninstallString("C:\\Games\\Talvoran\\uninst.exe"));
+    LayOutGame("C:\\Games\\Talvoran\\");
+    ClockState state;
+    EXPECT_EQ(OpensOf(prefix.Path() / "system.reg", [&] { LocateGameSounds(state); }), 1);
+    ExpectSoundsBelow(state, "C:\\Games\\Talvoran\\");
+}
+
+// A registry of many keys as Wine writes them, about `megabytes` long, with
+// the game's key at its end, and optionally one key `depth` levels deep.
+std::string LargeRegistryText(int megabytes, int depth) {
+    std::string text = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n";
+    if (depth > 0) {
+        text += "[Software";
+        for (int level = 0; level < depth; ++level)
+            text += "\\\\Level" + std::to_string(level);
+        text += "] 1700000000\n\"Deep\"=\"value\"\n\n";
+    }
+    for (int key = 0; static_cast<int>(text.size()) < megabytes * 1024 * 1024; ++key) {
+        const std::string n = std::to_string(key);
+        text += "[Software\\\\Classes\\\\CLSID\\\\{0000" + n + "-0000-0000-c000-000000000046}] 1700000000\n";
+        text += "#time=1d9f0c1a2b3c4d5\n";
+        text += "@=\"Component \\\"" + n + "\\\" \\x00e9t\\x00e9\"\n";
+        text += "\"ThreadingModel\"=\"Both\"\n\"Count\"=dword:0000" + std::to_string(key % 10) + "abc\n";
+        text += "\"Data\"=hex:00,11,22,33,44,55,66,77,88,99,aa,bb,cc,dd,ee,ff,00,11,22,33,44,\\\n"
+                "  55,66,77,88,99,aa,bb,cc,dd,ee,ff\n\n";
+    }
+    return text + "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Paths\\\\talvoran.exe] 1\n" +
+           DefaultValue("C:\\Games\\Talvoran\\talvoran.exe");
+}
+
+struct LargeRegistryCase {
+    const char* Name;
+    int Megabytes;
+    int Depth;
+};
+
+class LargeRegistry : public GamePrefix, public testing::WithParamInterface<LargeRegistryCase> {};
+
+// The search keeps only the three keys it asks for: the memory it takes does
+// not grow with the file (the time goes to bench/).
+TEST_P(LargeRegistry, CostsNoMoreMemoryThanTheKeysAskedFor) {
+    testsupport::WriteFile(prefix.Path() / "system.reg",
+                           LargeRegistryText(GetParam().Megabytes, GetParam().Depth));
+    LayOutGame("C:\\Games\\Talvoran\\");
+    ClockState state;
+    const auto growth = testsupport::PeakMemoryGrowth([&] { LocateGameSounds(state); });
+    if (!growth)
+        GTEST_SKIP() << "the kernel cannot reset the peak memory";
+    ExpectSoundsBelow(state, "C:\\Games\\Talvoran\\");
+    EXPECT_LT(*growth, 16L << 20) << "bytes above what was held before";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LargeRegistry,
+                         testing::Values(LargeRegistryCase{"ManyKeys", 24, 0},
+                                         LargeRegistryCase{"OneKeyTenThousandLevelsDeep", 1, 10000}),
+                         [](const testing::TestParamInfo<LargeRegistryCase>& row) {
+                             return std::string(row.param.Name);
+                         });
 
 } // namespace

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <pwd.h>
@@ -486,6 +488,143 @@ TEST_F(SettingsFileTest, ReplacingKeepsTheLinkAndTheFilesPermissions) {
     ClockState loaded;
     ASSERT_TRUE(LoadSettings(target, loaded, window));
     EXPECT_EQ(loaded.HourAdjust, 4);
+}
+
+// Whatever stands in the settings file's place that is not a regular file
+// is no settings file: the defaults, the search for the game's sounds, and
+// at close nothing is written over it. None of it may keep the clock waiting.
+TEST_F(SettingsFileTest, WhatIsNoRegularFileIsNoSettingsFileAndNeverWaits) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const fs::path& path) { testsupport::MakeFifo(path); }},
+        {"link to a FIFO",
+         [this](const fs::path& path) {
+             testsupport::MakeFifo(dir.Path() / "fifo");
+             fs::create_symlink(dir.Path() / "fifo", path);
+         }},
+        {"character device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            fs::remove(entry.path());
+        c.make(ConfigPath());
+
+        ClockState state;
+        FakeWindow window;
+        bool loaded = true;
+        EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn(ConfigPath(), [&] {
+            loaded = LoadSettings(ConfigPath(), state, window);
+        })) << "the load waited for a writer";
+        EXPECT_FALSE(loaded);
+        ExpectSameState(state, ClockState{});
+        ExpectSameBlock(window.Block, FakeWindow{}.Block);
+
+        state.HourAdjust = 3;
+        EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn(ConfigPath(), [&] { Save(state, window); }))
+            << "the save waited for a reader";
+        EXPECT_FALSE(fs::is_regular_file(ConfigPath())) << "nothing was written in its place";
+    }
+}
+
+// The temporary file of a save that was killed half-way: "<file>.tmp<pid>-<n>".
+std::string LeftoverName(pid_t pid, int attempt) {
+    return "TalvoranClock.cfg.tmp" + std::to_string(pid) + "-" + std::to_string(attempt);
+}
+
+// The id of a process that has ended (and been reaped).
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(SettingsFileTest, ASaveClearsTheLeftoversOfSavesThatCanNoLongerFinish) {
+    // Another clock, still running, may be half-way through its own save.
+    const pid_t running = fork();
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+    struct Reap {
+        pid_t pid;
+        ~Reap() {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } reap{running};
+    const pid_t ended = EndedProcess();
+
+    const std::vector<std::string> gone = {
+        LeftoverName(ended, 0), LeftoverName(ended, 7),
+        LeftoverName(getpid(), 3), // an earlier process that had this one's id
+    };
+    const std::vector<std::string> kept = {
+        LeftoverName(running, 0),
+        "TalvoranClock.cfg.tmp" + std::to_string(ended),         // not a name a save gives
+        "TalvoranClock.cfg.tmpx" + std::to_string(ended) + "-0", // nor this
+        "Other.cfg.tmp" + std::to_string(ended) + "-0",          // another file's
+        "TalvoranClock.cfg.bak",
+    };
+    for (const std::string& name : gone)
+        testsupport::WriteFile(dir.Path() / name, "half");
+    for (const std::string& name : kept)
+        testsupport::WriteFile(dir.Path() / name, "half");
+    fs::create_directory(dir.Path() / LeftoverName(ended, 1)); // not a file a save makes
+
+    ClockState state;
+    state.HourAdjust = 6;
+    FakeWindow window;
+    Save(state, window);
+
+    std::vector<std::string> expected = kept;
+    expected.push_back("TalvoranClock.cfg");
+    expected.push_back(LeftoverName(ended, 1));
+    std::vector<std::string> present = FilesInDir();
+    std::sort(expected.begin(), expected.end());
+    std::sort(present.begin(), present.end());
+    EXPECT_EQ(present, expected);
+    ClockState loaded;
+    ASSERT_TRUE(LoadSettings(ConfigPath(), loaded, window));
+    EXPECT_EQ(loaded.HourAdjust, 6);
+}
+
+// Saves killed at random moments never leave a torn settings file, and the
+// next save that ends leaves nothing of theirs behind.
+TEST_F(SettingsFileTest, SavesKilledHalfWayLeaveAWholeFileAndNoLeftovers) {
+    std::srand(12345);
+    for (int cycle = 0; cycle < 200; ++cycle) {
+        const pid_t saver = fork();
+        if (saver == 0) {
+            for (std::int32_t round = 0;; ++round) {
+                ClockState state;
+                state.HourAdjust = round % 100;
+                state.HourlySound = "C:\\Games\\Talvoran\\resource\\gong.wav";
+                FakeWindow window;
+                std::optional<std::string> path = ConfigPath();
+                SaveSettings(path, state, window);
+            }
+        }
+        usleep(static_cast<useconds_t>(std::rand() % 20000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        if (!fs::exists(ConfigPath()))
+            continue;
+        ClockState loaded;
+        FakeWindow window;
+        ASSERT_TRUE(LoadSettings(ConfigPath(), loaded, window));
+        ASSERT_EQ(fs::file_size(ConfigPath()), 37u + 35) << "cycle " << cycle;
+        ASSERT_EQ(loaded.HourlySound, "C:\\Games\\Talvoran\\resource\\gong.wav") << "cycle " << cycle;
+    }
+    ClockState state;
+    FakeWindow window;
+    Save(state, window);
+    EXPECT_EQ(FilesInDir(), std::vector<std::string>{"TalvoranClock.cfg"});
 }
 
 TEST(SettingsRecord, GatheringSetsTheSixSwitchBitsOnly) {

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 
 #include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -382,6 +384,26 @@ TEST_F(ClockWindow, ASessionEndRunsTheCloseOnceEvenInsideAnOpenBox) {
     QTest::qWait(50);
     sessionEnd.End();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(configPath)));
+}
+
+// A session that ends while the clock is still starting (its search for the
+// game may be reading a large registry) ends it at once, without waiting for
+// the start and without saving: nothing the user chose can be lost yet, and
+// a search cut short must not be stored as "no sounds".
+TEST_F(ClockWindow, ASessionEndBeforeTheLoopRunsEndsTheProgramAtOnceWithoutSaving) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const pid_t child = fork();
+        if (child == 0) {
+            SessionEnd sessionEnd(CloseClockForSessionEnd);
+            std::raise(signal);
+            _exit(0); // only when the signal left the program running
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(configPath)));
+    }
 }
 
 TEST_F(ClockWindow, AnExceptionInTheTickReachesTheBoxAndTheClockGoesOn) {

@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +24,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -201,6 +208,88 @@ void ExpectWholeTone(const std::vector<std::int16_t>& samples, const Tone& tone)
     EXPECT_NEAR(heard->energy / tone.RecordedEnergy(), 1.0, 0.15) << "the sound arrived at another level";
     EXPECT_GT(heard->toneEnergy / heard->energy, 0.9) << "another sound arrived";
 }
+
+// What the process holds open that is neither a socket nor a pipe: files,
+// directories and in-memory files, by what /proc names them.
+std::multiset<std::string> OpenFiles() {
+    std::multiset<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (!error && target.rfind("socket:", 0) != 0 && target.rfind("pipe:", 0) != 0 &&
+            target.rfind("anon_inode:", 0) != 0)
+            files.insert(target);
+    }
+    return files;
+}
+
+// Waits (a little: a sound's file is closed just after its end is reported)
+// until the process holds exactly these files open again.
+bool OpenFilesReturnTo(const std::multiset<std::string>& files) {
+    for (int wait = 0; wait < 100; ++wait) {
+        if (OpenFiles() == files)
+            return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
+// The size of the decoded copy of a sound that the process holds open, once
+// it has appeared and stopped growing.
+std::optional<std::uintmax_t> DecodedCopySize() {
+    std::optional<std::uintmax_t> last;
+    for (int wait = 0; wait < 100; ++wait) {
+        std::optional<std::uintmax_t> size;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+            struct stat info {};
+            if (!error && target.find("memfd:talvoran-sound") != std::string::npos &&
+                stat(entry.path().c_str(), &info) == 0)
+                size = static_cast<std::uintmax_t>(info.st_size);
+        }
+        if (size && size == last)
+            return size;
+        last = size;
+        std::this_thread::sleep_for(50ms);
+    }
+    return std::nullopt;
+}
+
+// The clients connected to the server, by index and name (without pactl
+// itself): a connection made anew has a new index.
+std::string ServerClients(const PrivatePulseServer& server, const std::string& scratch) {
+    const std::string listed =
+        pulsetest::RunCommand({"pactl", "list", "short", "clients"}, server.ClientEnvironment(), scratch);
+    std::string clients;
+    std::istringstream lines(listed);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("pactl") == std::string::npos)
+            clients += line + "\n";
+    }
+    return clients;
+}
+
+// A FIFO that a test hands to the player; at the end of the scope a reader
+// still waiting in its open is let go, so that the test ends either way.
+class FifoSound {
+public:
+    explicit FifoSound(std::string path) : path_(std::move(path)) { testsupport::MakeFifo(path_); }
+    ~FifoSound() {
+        for (int i = 0; i < 50; ++i) {
+            const int writer = open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0)
+                close(writer);
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+    FifoSound(const FifoSound&) = delete;
+    FifoSound& operator=(const FifoSound&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 // ---- one server and one recorder for the tests that need a working server ----
 
@@ -412,6 +501,96 @@ TEST_F(PlaySoundAtSink, NoDefaultKeepsAnUnplayableFileSilent) {
     EXPECT_FALSE(FindSound(heard).has_value());
 }
 
+// A FIFO would keep whoever opens it waiting for a writer: it is no sound
+// file, and the alarms after it sound as ever.
+TEST_F(PlaySoundAtSink, AFifoGivesTheAlertSoundAndTheNextSoundPlays) {
+    const FifoSound fifo(files_ / "fifo.wav");
+    const size_t mark = Mark();
+    ASSERT_EQ(PlaySoundA(fifo.Path().c_str(), nullptr, ProgramFlags), TRUE);
+    EXPECT_TRUE(WaitUntilDone()) << "the player waits on the FIFO";
+    ASSERT_TRUE(sink_->recorder.RecordMore(0.3));
+    const std::optional<pulsetest::Span> alert = FindSound(sink_->recorder.Samples(mark));
+    ASSERT_TRUE(alert.has_value()) << "no alert sound";
+
+    Tone tone;
+    tone.frequency = 660;
+    ExpectWholeTone(PlayAndHear(WriteWave("next.wav", WaveBytes(tone, Encoding::Pcm16))), tone);
+}
+
+// Every sound lets go of its files when it ends, whether it played, was
+// decoded first, or could not be played at all.
+TEST_F(PlaySoundAtSink, NothingStaysOpenAfterASoundEnds) {
+    const std::string good = WriteWave("good.wav", WaveBytes(Tone{}, Encoding::Pcm16));
+    PlayAndHear(good); // the connection and what it holds open
+    const std::multiset<std::string> before = OpenFiles();
+
+    std::filesystem::create_directory(files_ / "folder.wav");
+    const FifoSound fifo(files_ / "fifo.wav");
+    const std::string cases[][2] = {
+        {"16-bit wave", good},
+        {"32-bit float wave", WriteWave("float.wav", WaveBytes(Tone{}, Encoding::Float32))},
+        {"24-bit wave with a padded odd chunk",
+         WriteWave("odd.wav", WaveBytes(Tone{}, Encoding::Pcm24, true))},
+        {"folder", files_ / "folder.wav"},
+        {"text file", WriteWave("text.wav", "not a sound at all\n")},
+        {"FIFO", fifo.Path()},
+        {"missing file", files_ / "nowhere.wav"},
+    };
+    for (const auto& [name, path] : cases) {
+        SCOPED_TRACE(name);
+        const std::vector<std::int16_t> heard = PlayAndHear(path);
+        EXPECT_TRUE(FindSound(heard).has_value()) << "neither the sound nor the alert";
+        EXPECT_TRUE(OpenFilesReturnTo(before)) << "still open: " << [&] {
+            std::string extra;
+            for (const std::string& file : OpenFiles())
+                if (before.count(file) == 0)
+                    extra += file + " ";
+            return extra;
+        }();
+    }
+}
+
+// A wave file whose header promises ten minutes (a gigabyte in the clock's
+// bug report) plays its first minute, and only that minute is decoded.
+TEST_F(PlaySoundAtSink, ASoundFarLongerThanAnAlarmPlaysItsFirstMinute) {
+    Tone tone;
+    tone.rate = 8000;
+    tone.seconds = 0.5;
+    std::string bytes = WaveBytes(tone, Encoding::Float32);
+    const std::uint32_t dataBytes = 10 * 60 * 8000 * 4;
+    const auto put32 = [&bytes](size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put32(4, 36 + dataBytes);
+    put32(40, dataBytes);
+    const std::string path = WriteWave("long.wav", bytes);
+    std::filesystem::resize_file(path, 44 + dataBytes); // the rest is silence, and takes no disk
+
+    ASSERT_EQ(PlaySoundA(path.c_str(), nullptr, ProgramFlags), TRUE);
+    const std::optional<std::uintmax_t> decoded = DecodedCopySize();
+    ASSERT_TRUE(decoded.has_value()) << "no decoded copy";
+    const std::uintmax_t minute = 60 * 8000 * 2;
+    EXPECT_GE(*decoded, minute) << "the sound was cut shorter than a minute";
+    EXPECT_LE(*decoded, minute + 4096) << "more than a minute was decoded";
+    EXPECT_TRUE(SoundIsPlaying());
+    ShutdownSound();
+    EXPECT_FALSE(SoundIsPlaying());
+}
+
+// A folder is a file that cannot be played, not a lost connection: the
+// alert sound plays over the connection the clock already has.
+TEST_F(PlaySoundAtSink, AFolderGivesTheAlertSoundOverTheSameConnection) {
+    PlayAndHear(WriteWave("good.wav", WaveBytes(Tone{}, Encoding::Pcm16)));
+    const std::string clients = ServerClients(sink_->server, files_ / "clients.out");
+    std::filesystem::create_directory(files_ / "folder.wav");
+
+    const std::vector<std::int16_t> heard = PlayAndHear(files_ / "folder.wav");
+    EXPECT_TRUE(FindSound(heard).has_value()) << "no alert sound";
+    EXPECT_EQ(ServerClients(sink_->server, files_ / "clients.out"), clients)
+        << "the connection was made anew";
+}
+
 TEST_F(PlaySoundAtSink, ADosPathPlaysTheFileInsideTheWinePrefix) {
     TempDir prefix;
     std::filesystem::create_directories(prefix.Path() / "drive_c" / "Game" / "Resource");
@@ -551,6 +730,96 @@ TEST_F(PlaySoundServerTrouble, AHungServerBlocksNoCall) {
     SinkRecorder recorder(server_, dir_ / "after.raw");
     recorder.Start();
     ExpectHeard(recorder);
+}
+
+// A player held up by a server that does not answer is given up on once its
+// sound should long have started, and the next alarm gets a player of its
+// own; ending the player does not wait for the server either.
+TEST_F(PlaySoundServerTrouble, APlayerHeldUpByTheServerKeepsNoAlarmFromSounding) {
+    server_.Start();
+    {
+        SinkRecorder recorder(server_, dir_ / "before.raw");
+        recorder.Start();
+        ExpectHeard(recorder);
+    }
+    const pid_t serverPid = server_.Pid();
+    ASSERT_GT(serverPid, 0);
+    ASSERT_EQ(kill(serverPid, SIGSTOP), 0);
+    struct Resume {
+        pid_t pid;
+        ~Resume() { kill(pid, SIGCONT); }
+    } resume{serverPid};
+
+    ASSERT_EQ(PlaySoundA(path_.c_str(), nullptr, ProgramFlags), TRUE);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(SoundIsPlaying());
+    EXPECT_TRUE(WaitUntilDone(10s)) << "the held-up player is never given up on";
+    EXPECT_EQ(PlaySoundA(path_.c_str(), nullptr, ProgramFlags), TRUE) << "the next alarm is dropped";
+
+    EXPECT_LT(TimeOf([] { ShutdownSound(); }), 2s) << "ending the player waits for the server";
+}
+
+// The program, ended while its player is held up by the server, ends at
+// once: nothing of the player waits for the server at exit.
+TEST_F(PlaySoundServerTrouble, TheProgramEndsAtOnceWhileTheServerHangs) {
+    server_.Start();
+    int toChild[2];
+    int fromChild[2];
+    ASSERT_EQ(pipe2(toChild, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(fromChild, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    std::string program = PLAY_THEN_EXIT;
+    std::string sound = path_;
+    char* argv[] = {program.data(), sound.data(), nullptr};
+    pulsetest::ChildEnvironment env(server_.ClientEnvironment());
+    pid_t child = -1;
+    ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, argv, env.Get()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toChild[0]);
+    close(fromChild[1]);
+    struct Reap {
+        pid_t pid;
+        int in;
+        int out;
+        ~Reap() {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            close(in);
+            close(out);
+        }
+    } reap{child, toChild[1], fromChild[0]};
+
+    const auto readLine = [&] {
+        std::string line;
+        char c = 0;
+        while (read(fromChild[0], &c, 1) == 1 && c != '\n')
+            line += c;
+        return line;
+    };
+    ASSERT_EQ(readLine(), "ready") << "the first sound did not play";
+    const pid_t serverPid = server_.Pid();
+    ASSERT_EQ(kill(serverPid, SIGSTOP), 0);
+    struct Resume {
+        pid_t pid;
+        ~Resume() { kill(pid, SIGCONT); }
+    } resume{serverPid};
+    ASSERT_EQ(write(toChild[1], "\n", 1), 1);
+    ASSERT_EQ(readLine(), "played");
+    std::this_thread::sleep_for(300ms); // the player is now waiting for the server
+
+    close(toChild[1]);
+    reap.in = -1;
+    const auto start = std::chrono::steady_clock::now();
+    int status = -1;
+    while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() - start < 10s)
+        std::this_thread::sleep_for(10ms);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, 2s) << "the program waited for the server";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 } // namespace

@@ -207,6 +207,38 @@ TEST_F(RegistryTest, HandlesOpenRelativeKeysAndCloseOnce) {
     EXPECT_EQ(RegCloseKey(HKEY_LOCAL_MACHINE), ERROR_SUCCESS);
 }
 
+// Within a read-ahead the keys it names come from one reading of the file,
+// made at the first open; every other key, and every key after it ends, is
+// read afresh.
+TEST_F(RegistryTest, AReadAheadAnswersItsKeysFromOneReading) {
+    WriteRegistry(R"([Software\\First] 1
+@="first"
+[Software\\Wow6432Node\\Second] 1
+@="second"
+)");
+    {
+        const RegistryReadAhead readAhead({"Software\\First", "SOFTWARE\\second", "Software\\Absent"});
+        {
+            Key first("software\\FIRST");
+            ASSERT_EQ(first.result, ERROR_SUCCESS);
+        }
+        // Wine rewrites the file while the clock reads it.
+        WriteRegistry(R"([Software\\Third] 1
+@="third"
+)");
+        Key second("Software\\Second");
+        EXPECT_EQ(second.result, ERROR_SUCCESS) << "the key read with the first";
+        char buffer[16];
+        LONG size = sizeof buffer;
+        ASSERT_EQ(RegQueryValueA(second.handle, "", buffer, &size), ERROR_SUCCESS);
+        EXPECT_EQ(std::string(buffer), "second");
+        EXPECT_EQ(Key("Software\\Absent").result, ERROR_FILE_NOT_FOUND);
+        EXPECT_EQ(Key("Software\\Third").result, ERROR_SUCCESS) << "a key not named is read afresh";
+    }
+    EXPECT_EQ(Key("Software\\First").result, ERROR_FILE_NOT_FOUND) << "after it, every key is read afresh";
+    EXPECT_EQ(Key("Software\\Third").result, ERROR_SUCCESS);
+}
+
 TEST(RegistryPrefix, WithoutWinePrefixTheUsersDefaultPrefixIsRead) {
     testsupport::TempDir home;
     testsupport::WriteFile(home.Path() / ".wine" / "system.reg",

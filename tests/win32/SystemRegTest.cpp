@@ -128,6 +128,20 @@ TEST_P(DamagedFile, ReadsWhatIsWholeAndSkipsTheRest) {
     EXPECT_EQ(QueryText(registry, row.Key, row.Value), row.Expected);
 }
 
+// Asked for one key, the file reads the same, whether it is all in memory or
+// read a few bytes at a time, lines cut at every place.
+TEST_P(DamagedFile, ReadsTheSameWhenOnlyItsKeyIsAskedFor) {
+    const DamagedCase& row = GetParam();
+    EXPECT_EQ(QueryText(ParseSystemRegKeys(row.File, {row.Key}), row.Key, row.Value), row.Expected);
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "system.reg", row.File);
+    for (std::size_t chunkSize : {std::size_t{1}, std::size_t{3}, SystemRegChunkSize}) {
+        SCOPED_TRACE(chunkSize);
+        const SystemReg asked = LoadSystemRegKeys(dir / "system.reg", {row.Key}, chunkSize);
+        EXPECT_EQ(QueryText(asked, row.Key, row.Value), row.Expected);
+    }
+}
+
 const std::string Header = "WINE REGISTRY Version 2\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,8 +193,50 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SystemRegFile, MissingOrUnreadableFileHoldsNoKeys) {
     testsupport::TempDir dir;
-    EXPECT_TRUE(LoadSystemReg(dir / "absent.reg").Keys().empty());
-    EXPECT_TRUE(LoadSystemReg(dir.Path().string()).Keys().empty()) << "a directory";
+    EXPECT_TRUE(LoadSystemRegKeys(dir / "absent.reg", {"A"}).Keys().empty());
+    EXPECT_TRUE(LoadSystemRegKeys(dir.Path().string(), {"A"}).Keys().empty()) << "a directory";
+}
+
+// Only the keys asked for are kept; a key that holds nothing but sub-keys is
+// there without values, as when every key is read.
+TEST(SystemRegFile, OnlyTheKeysAskedForAreKept) {
+    const std::string parent = "SOFTWARE\\Microsoft\\windows\\CurrentVersion";
+    const std::vector<std::string> asked = {
+        VarenholdKey, ProbeKey, "software\\microsoft\\windows\\currentversion", "Software\\NotThere",
+        "Software\\TalvoranProbe\\EmptyLeaf\\Below"};
+    testsupport::TempDir dir;
+    const std::string file = std::string(TALVORAN_TEST_DATA) + "/wine-system.reg";
+    for (std::size_t chunkSize : {std::size_t{1}, std::size_t{7}, SystemRegChunkSize}) {
+        SCOPED_TRACE(chunkSize);
+        const SystemReg kept = LoadSystemRegKeys(file, asked, chunkSize);
+        ASSERT_EQ(kept.Keys().size(), 3u);
+        for (const std::string& path : {VarenholdKey, ProbeKey, parent}) {
+            SCOPED_TRACE(path);
+            const RegKey* key = kept.FindKey(path);
+            const RegKey* whole = WineWrittenRegistry().FindKey(path);
+            ASSERT_NE(key, nullptr);
+            ASSERT_NE(whole, nullptr);
+            ASSERT_EQ(key->Values.size(), whole->Values.size());
+            for (std::size_t i = 0; i < key->Values.size(); ++i) {
+                EXPECT_EQ(key->Values[i].Name, whole->Values[i].Name);
+                EXPECT_EQ(key->Values[i].Type, whole->Values[i].Type);
+                EXPECT_EQ(key->Values[i].Data, whole->Values[i].Data);
+            }
+        }
+        EXPECT_TRUE(kept.FindKey(parent)->Values.empty());
+    }
+}
+
+// A FIFO in the registry file's place is no registry: reading it would wait
+// for a writer that never comes.
+TEST(SystemRegFile, AFifoHoldsNoKeysAndNeverWaits) {
+    testsupport::TempDir dir;
+    testsupport::MakeFifo(dir.Path() / "system.reg");
+    std::size_t keys = 1;
+    EXPECT_TRUE(testsupport::ReturnsWithoutWaitingOn(dir.Path() / "system.reg", [&] {
+        keys = LoadSystemRegKeys(dir / "system.reg", {"A"}).Keys().size();
+    }));
+    EXPECT_EQ(keys, 0u);
 }
 
 TEST(SystemRegFile, EveryCutOfTheWineFileParses) {
