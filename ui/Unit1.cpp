@@ -3,16 +3,20 @@
 #include "Unit1.h"
 
 #include "AlarmEngine.h"
+#include "DosPath.h"
 #include "GameClock.h"
-#include "GameSounds.h"
 #include "LocalTime.h"
 #include "PlaySound.h"
+#include "PrefixSearch.h"
 #include "SettingsFile.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 
+#include <QLoggingCategory>
+
 #include <climits>
+#include <cstdlib>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -25,6 +29,8 @@ std::function<void(const std::string& Path)> PlayAlarmSound;
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcSounds, "talvoran.sounds", QtInfoMsg)
+
 // The windows the tick and the drag reach through their globals. Once the
 // timer runs, all four exist; a window whose construction failed is reported
 // as an exception (shown in the box) rather than followed into a crash.
@@ -32,6 +38,33 @@ template <class Form> Form& Existing(Form* form, const char* name) {
     if (!form)
         throw std::logic_error(std::string("The window ") + name + " does not exist");
     return *form;
+}
+
+// A first start looks for the game in every Wine prefix where players keep
+// it and remembers the one it was found in, so that the DOS paths it stores
+// keep working whatever $WINEPREFIX says at later starts.
+std::optional<std::string> SearchGamePrefixes(ClockState& state) {
+    const char* variable = std::getenv("WINEPREFIX");
+    const PrefixSearch search = LocateGameSoundsInPrefixes(
+        state,
+        CandidatePrefixes(HomeDirectory(), variable ? std::optional<std::string>(variable) : std::nullopt));
+    for (const SkippedPrefix& skipped : search.Skipped)
+        qCWarning(lcSounds).noquote()
+            << "Skipped the Wine prefix" << QString::fromStdString(skipped.Prefix.Path)
+            << "(" + QString::fromStdString(skipped.Prefix.Source) + "):"
+            << QString::fromStdString(skipped.Reason);
+    for (const PrefixCandidate& searched : search.Searched)
+        qCDebug(lcSounds).noquote() << "Read the registry of the Wine prefix"
+                                    << QString::fromStdString(searched.Path)
+                                    << "(" + QString::fromStdString(searched.Source) + ")";
+    if (!search.FoundIn) {
+        qCDebug(lcSounds) << "The game's sounds are in none of the Wine prefixes searched";
+        return std::nullopt;
+    }
+    qCInfo(lcSounds).noquote() << "Found the game's sounds through the Wine prefix"
+                               << QString::fromStdString(search.FoundIn->Path)
+                               << "(" + QString::fromStdString(search.FoundIn->Source) + ")";
+    return search.FoundIn->Path;
 }
 
 } // namespace
@@ -47,6 +80,13 @@ void PlayAlarmSoundFile(const std::string& Path) {
     PlaySoundA(Path.c_str(), nullptr, SND_FILENAME | SND_NOSTOP | SND_ASYNC);
 }
 
+void PlayAsAlarm(const std::string& Path) {
+    if (PlayAlarmSound)
+        PlayAlarmSound(Path);
+    else
+        PlayAlarmSoundFile(Path);
+}
+
 TForm1::~TForm1() {
     if (Form1 == this)
         Form1 = nullptr;
@@ -55,13 +95,22 @@ TForm1::~TForm1() {
 void TForm1::FormCreate(TObject* /*Sender*/) {
     ConfigPath = ConfigPathSource ? ConfigPathSource() : ConfigPathBesideExecutable();
     State = ClockState{};
-    if (!LoadSettings(*ConfigPath, State, *this))
-        LocateGameSounds(State);
+    LoadedPreferences = LoadPreferences(PreferencesPathBeside(*ConfigPath));
+    Preferences = LoadedPreferences;
+    UseWinePrefix(Preferences.WinePrefix);
+    if (!LoadSettings(*ConfigPath, State, *this)) {
+        if (const auto found = SearchGamePrefixes(State))
+            Preferences.WinePrefix = *found;
+        else
+            UseWinePrefix(Preferences.WinePrefix);
+    }
 }
 
 void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
     // Gathers the switches into Flags while it writes, then releases the sound
     // paths and the settings path, whether or not the file could be written.
+    if (ConfigPath)
+        SavePreferences(PreferencesPathBeside(*ConfigPath), LoadedPreferences, Preferences);
     SaveSettings(ConfigPath, State, *this);
 }
 
@@ -85,12 +134,8 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     Existing(Form4, "Form4").UpdateIndicators();
 
     if (slot) {
-        if (const SoundPath& path = State.Sound(*slot)) {
-            if (PlayAlarmSound)
-                PlayAlarmSound(*path);
-            else
-                PlayAlarmSoundFile(*path);
-        }
+        if (const SoundPath& path = State.Sound(*slot))
+            PlayAsAlarm(*path);
     }
 }
 

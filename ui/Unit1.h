@@ -3,6 +3,7 @@
 // The clock window: the application's main window. It holds the clock state
 // for the life of the program, and its 250 ms tick drives everything else.
 
+#include "ClockPreferences.h"
 #include "ClockState.h"
 #include "ClockWindowLink.h"
 #include "Vcl.h"
@@ -41,6 +42,10 @@ public:
     // The clock's settings and run-time alarm state; the panels and the strip
     // reach it through Form1.
     ClockState State;
+    // The preferences file beside the settings file: as read at start, and
+    // as the clock would write it now (at close, what differs).
+    ClockPreferences LoadedPreferences;
+    ClockPreferences Preferences;
 
     // What the settings file reads and writes of the window.
     WindowBlock ReadWindowBlock() const override;
@@ -73,3 +78,5 @@ std::string ConfigPathBesideExecutable();
 // replace it to hear what the tick plays.
 extern std::function<void(const std::string& Path)> PlayAlarmSound;
 void PlayAlarmSoundFile(const std::string& Path);
+// Plays a wave file the way an alarm plays it: through PlayAlarmSound when set.
+void PlayAsAlarm(const std::string& Path);

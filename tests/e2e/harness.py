@@ -687,6 +687,15 @@ class Clock:
     def has_settings(self):
         return os.path.exists(self.settings_path)
 
+    @property
+    def home(self):
+        """The home folder the clock runs with (empty unless a test puts something there)."""
+        return os.path.join(self.folder, "home")
+
+    @property
+    def preferences_path(self):
+        return os.path.join(self.folder, "TalvoranClock.ini")
+
     # Running
 
     def start(self, local_time, frozen=False):
@@ -703,14 +712,17 @@ class Clock:
         else:
             faketime = f"{self.offset:+.3f}"
         self.runs += 1
-        home = os.path.join(self.folder, "home")
+        home = self.home
         os.makedirs(home, exist_ok=True)
         env = base_environment(home)
         env.update(self.desktop.env)
         env.update(self.sink.env)
+        # A wine_prefix of None starts the clock without $WINEPREFIX, as a menu does.
+        if self.wine_prefix is not None:
+            env.update(WINEPREFIX=self.wine_prefix)
         asan = env.get("ASAN_OPTIONS", "")
         env.update(
-            DISPLAY=self.desktop.display, QT_QPA_PLATFORM="xcb", WINEPREFIX=self.wine_prefix, TZ=TIME_ZONE,
+            DISPLAY=self.desktop.display, QT_QPA_PLATFORM="xcb", TZ=TIME_ZONE,
             LD_PRELOAD=FAKETIME_LIBRARY, FAKETIME=faketime, DONT_FAKE_MONOTONIC="1",
             # libfaketime is loaded before a sanitizer runtime; that order is harmless here.
             ASAN_OPTIONS=(asan + ":" if asan else "") + "verify_asan_link_order=0")

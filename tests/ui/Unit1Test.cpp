@@ -2,6 +2,7 @@
 // session end, exceptions in handlers, and how the clock looks.
 
 #include "ClockFixture.h"
+#include "DosPath.h"
 #include "SessionEnd.h"
 
 #include <QCloseEvent>
@@ -420,6 +421,79 @@ TEST_F(ClockWindow, WithoutASettingsFileItStartsWithTheDefaultsAndCreatesTheFile
     EXPECT_EQ(saved->state.Flags, ClockState::DefaultFlags);
     EXPECT_EQ(saved->window.Color, 0x006699CCu);
     EXPECT_EQ(saved->window.FontColor, 0x0000254Au);
+}
+
+std::vector<std::string> logged;
+
+// The search's diagnostics; Qt's own messages aside.
+void CollectLog(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    const std::string category = context.category ? context.category : "";
+    if (category.rfind("talvoran.", 0) == 0)
+        logged.push_back(category + ": " + message.toStdString());
+}
+
+TEST_F(ClockWindow, AFirstStartFindsTheGameInALaunchersPrefixAndLaterStartsKeepToIt) {
+    namespace fs = std::filesystem;
+    const std::string lutris = home + "/Games/talvoran";
+    MakeGamePrefix(lutris);
+    // A damaged bottle comes after the Lutris prefixes: never reached.
+    fs::create_directories(home + "/.local/share/bottles/bottles/Broken/drive_c");
+    std::ofstream(home + "/.local/share/bottles/bottles/Broken/system.reg") << "garbage";
+
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectLog);
+    StartClock();
+    qInstallMessageHandler(previous);
+    const std::string gong = "C:\\Games\\Talvoran\\resource\\gong.wav";
+    EXPECT_EQ(Form1->State.HourlySound, gong);
+    EXPECT_EQ(Form1->State.CustomSound, "C:\\Games\\Talvoran\\resource\\Splearn.wav");
+    EXPECT_EQ(logged,
+              std::vector<std::string>{"talvoran.sounds: Found the game's sounds through the Wine prefix " +
+                                       lutris + " (Lutris)"});
+    Form1->Quit1->Action()->trigger();
+    EXPECT_EQ(LoadPreferences(folder.filePath("TalvoranClock.ini").toStdString()).WinePrefix, lutris);
+    const auto saved = ReadSavedSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->state.HourlySound, gong);
+
+    // Started again with $WINEPREFIX naming a prefix without the game: the
+    // stored DOS paths still lead into the Lutris prefix, and the alarm plays
+    // the game's own file.
+    app.reset();
+    StartClock();
+    EXPECT_EQ(WinePrefix(), lutris);
+    EXPECT_TRUE(fs::is_regular_file(MapDosPath(gong)));
+    Form1->Quit1->Action()->trigger();
+}
+
+TEST_F(ClockWindow, ADamagedPrefixIsSkippedAndNamed) {
+    namespace fs = std::filesystem;
+    const std::string broken = home + "/.local/share/bottles/bottles/Broken";
+    fs::create_directories(broken + "/drive_c");
+    std::ofstream(broken + "/system.reg") << "garbage";
+    const std::string steam = home + "/.local/share/Steam/steamapps/compatdata/2147480/pfx";
+    MakeGamePrefix(steam);
+
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectLog);
+    StartClock();
+    qInstallMessageHandler(previous);
+    const std::vector<std::string> expected = {
+        "talvoran.sounds: Skipped the Wine prefix " + broken +
+            " (Bottles): its system.reg is not a Wine registry file",
+        "talvoran.sounds: Found the game's sounds through the Wine prefix " + steam + " (Steam)"};
+    EXPECT_EQ(logged, expected);
+    EXPECT_TRUE(Form1->State.NodeSound);
+}
+
+TEST_F(ClockWindow, WithASettingsFileNoPrefixIsSearched) {
+    MakeGamePrefix(home + "/Games/talvoran");
+    WriteSettings(ClockState{}, DefaultWindow());
+    StartClock();
+    EXPECT_FALSE(Form1->State.HourlySound);
+    EXPECT_EQ(WinePrefix(), wineprefix);
+    Form1->Quit1->Action()->trigger();
+    EXPECT_FALSE(QFile::exists(folder.filePath("TalvoranClock.ini")));
 }
 
 TEST_F(ClockWindow, TheFaceShowsTheLabelsColoursInsideABlackFrame) {
