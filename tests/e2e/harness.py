@@ -714,8 +714,9 @@ class Clock:
         self.runs += 1
         home = self.home
         os.makedirs(home, exist_ok=True)
-        env = base_environment(home)
-        env.update(self.desktop.env)
+        # The desktop's variables, but the clock's own home folder.
+        env = self.desktop.env
+        env.update(base_environment(home))
         env.update(self.sink.env)
         # A wine_prefix of None starts the clock without $WINEPREFIX, as a menu does.
         if self.wine_prefix is not None:

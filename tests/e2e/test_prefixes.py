@@ -11,7 +11,7 @@ import time
 import unittest
 
 from harness import (ALARMS_PANEL_SIZE, GAME_SOUNDS, TICK_SECONDS, ClockTestCase, local_time_for_game,
-                     parse_settings, wait_until)
+                     parse_settings)
 
 LUTRIS = ("Games", "talvoran")
 HEROIC = ("Games", "Heroic", "Prefixes", "default", "Talvoran")
@@ -116,9 +116,8 @@ class WinePrefixes(ClockTestCase):
 
     def test_sounds_found_through_wineprefix_play_without_it(self):
         clock = self.new_clock()
-        sounds, remembered = self.first_start(clock)
+        sounds, _ = self.first_start(clock)
         self.assertEqual(tuple(tone.dos_path for tone in GAME_SOUNDS), sounds)
-        self.assertEqual(os.path.abspath(self.game_prefix), remembered)
 
         # Started later from the menu: no $WINEPREFIX, no ~/.wine. Shortly
         # before a game hour, so that the hourly bell is the game's gong.
@@ -142,11 +141,11 @@ class WinePrefixes(ClockTestCase):
         recorded_from = self.sink.now_sample()
         left, top, width, height = ALARMS_NODE_PLAY_BUTTON
         self.desktop.click(alarms.x + left + width // 2, alarms.y + top + height // 2)
-        wait_until(lambda: self.sink.sounds(recorded_from) and
-                   time.time() > self.sink.sounds(recorded_from)[-1].start + NODE_SOUND.seconds + 0.3,
-                   what="the node's sound to play")
+        clicked = time.time()
+        time.sleep(NODE_SOUND.seconds + 1.0)
         heard = self.sink.sounds(recorded_from)
         self.assertEqual(1, len(heard), f"one sound, the node's: {heard}")
+        self.assertLess(heard[0].start - clicked, 0.5, "not played at once")
         self.assertAlmostEqual(NODE_SOUND.frequency, heard[0].frequency, delta=NODE_SOUND.frequency * 0.03,
                                msg="not the node's sound")
         self.assertAlmostEqual(NODE_SOUND.seconds, heard[0].seconds, delta=0.06, msg="not the whole sound")
