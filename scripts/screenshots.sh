@@ -19,17 +19,27 @@ cleanup() {
 trap cleanup EXIT
 
 cp build/app/TalvoranClock "$WORK/"
-sox -n -r 22050 -b 16 "$WORK/tone.wav" synth 0.2 sine 660 2>/dev/null
-# Settings: every alarm on, the custom alarm at game 0:10 with a sound, the
-# clock at (20, 20). Local 14:00:50 is game 0:10: graveyard period, node hour
-# and the custom alarm all at once.
+# The game in a Wine prefix of its own, remembered in TalvoranClock.ini, as a
+# first start leaves it after finding the game there.
+GAME="$WORK/prefix/drive_c/Games/Talvoran/resource"
+mkdir -p "$GAME" "$WORK/prefix/dosdevices"
+ln -s ../drive_c "$WORK/prefix/dosdevices/c:"
+touch "$WORK/prefix/system.reg"
+for name in gong Zmb_awr Splearn; do
+  sox -n -r 22050 -b 16 "$GAME/$name.wav" synth 0.2 sine 660 2>/dev/null
+done
+printf '[Wine]\nPrefix=%s\n' "$WORK/prefix" >"$WORK/TalvoranClock.ini"
+# Settings: every alarm on, the custom alarm at game 0:10, the clock at
+# (20, 20); the node's sound missing, so the panel marks it silent. Local
+# 14:00:50 is game 0:10: graveyard period, node hour and the custom alarm all
+# at once.
 python3 - "$WORK" <<'PY'
 import struct, sys
 work = sys.argv[1]
-tone = (work + "/tone.wav").encode()
 record = struct.pack("<iiiBiiII", 0, 0, 10, 0x3C, 20, 20, 0x006699CC, 0x0000254A)
-for _ in range(4):
-    record += struct.pack("<h", len(tone)) + tone
+for sound in (b"C:\\Games\\Talvoran\\resource\\gong.wav", b"C:\\Games\\Talvoran\\resource\\Zmb_awr.wav", b"",
+              b"C:\\Games\\Talvoran\\resource\\Splearn.wav"):
+    record += struct.pack("<h", len(sound)) + sound
 open(work + "/TalvoranClock.cfg", "wb").write(record)
 PY
 
@@ -37,7 +47,7 @@ for n in $(seq 150 199); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUMBER=$n; break; fi
 done
 export DISPLAY=":$DISPLAY_NUMBER"
-Xvfb "$DISPLAY" -screen 0 320x280x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 480x280x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
@@ -68,6 +78,10 @@ open_panel o
 crop 128x166+20+20 "$OUT/options-panel.png"
 open_panel a
 crop 128x244+20+20 "$OUT/alarms-panel.png"
+# The hourly bell's Sound button with its tooltip.
+xdotool mousemove 83 80
+sleep 1.5
+crop 440x110+20+52 "$OUT/alarms-panel-tooltip.png"
 
 wmctrl -i -c "$CLOCK_WINDOW" || true
 for _ in $(seq 50); do kill -0 "$CLOCK_PID" 2>/dev/null || break; sleep 0.1; done
