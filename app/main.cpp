@@ -1,5 +1,6 @@
 // Talvoran Clock: the start-up sequence.
 
+#include "CommandLine.h"
 #include "SessionEnd.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -7,8 +8,13 @@
 #include "Unit4.h"
 
 #include <exception>
+#include <iostream>
 
-int main() {
+int main(int argc, char** argv) {
+    // A status report, help or version needs no window: answer before any is made.
+    if (const std::optional<int> status = RunCommandLine(argc, argv, std::cout, std::cerr))
+        return *status;
+
     try {
         Application->Initialize();
         Application->SetTitle("Talvoran Clock");

@@ -19,8 +19,8 @@ cleanup() {
 trap cleanup EXIT
 
 cp build/app/TalvoranClock "$WORK/"
-# The game in a Wine prefix of its own, remembered in TalvoranClock.ini, as a
-# first start leaves it after finding the game there.
+# The game in a Wine prefix of its own, remembered in TalvoranClock.ini (below),
+# as a first start leaves it after finding the game there.
 GAME="$WORK/prefix/drive_c/Games/Talvoran/resource"
 mkdir -p "$GAME" "$WORK/prefix/dosdevices"
 ln -s ../drive_c "$WORK/prefix/dosdevices/c:"
@@ -28,7 +28,6 @@ touch "$WORK/prefix/system.reg"
 for name in gong Zmb_awr Splearn; do
   sox -n -r 22050 -b 16 "$GAME/$name.wav" synth 0.2 sine 660 2>/dev/null
 done
-printf '[Wine]\nPrefix=%s\n' "$WORK/prefix" >"$WORK/TalvoranClock.ini"
 # Settings: every alarm on, the custom alarm at game 0:10, the clock at
 # (20, 20); the node's sound missing, so the panel marks it silent. Local
 # 14:00:50 is game 0:10: graveyard period, node hour and the custom alarm all
@@ -41,6 +40,9 @@ for sound in (b"C:\\Games\\Talvoran\\resource\\gong.wav", b"C:\\Games\\Talvoran\
               b"C:\\Games\\Talvoran\\resource\\Splearn.wav"):
     record += struct.pack("<h", len(sound)) + sound
 open(work + "/TalvoranClock.cfg", "wb").write(record)
+open(work + "/TalvoranClock.ini", "w").write(
+    "[Reminders]\nHourlyBell=0\nGraveyard=120\nBrannochNode=60\nCustomAlarm=0\nSound=" + work + "/chime.wav\n"
+    "\n[Wine]\nPrefix=" + work + "/prefix\n")
 PY
 
 for n in $(seq 150 199); do
@@ -67,6 +69,12 @@ sleep 1
 crop() { import -window root -crop "$1" +repage "$2"; }
 crop 128x32+20+20 "$OUT/clock.png"
 crop 223x32+20+20 "$OUT/clock-with-strip.png"
+# The countdown shows while the pointer rests on the clock.
+xdotool mousemove 60 36
+sleep 1.5
+crop 340x118+0+20 "$OUT/countdown.png"
+xdotool mousemove 300 270
+sleep 0.5
 
 open_panel() {
   xdotool mousemove 84 36 click 3
@@ -82,6 +90,8 @@ crop 128x244+20+20 "$OUT/alarms-panel.png"
 xdotool mousemove 83 80
 sleep 1.5
 crop 440x110+20+52 "$OUT/alarms-panel-tooltip.png"
+open_panel r
+crop 128x208+20+20 "$OUT/reminders-panel.png"
 
 wmctrl -i -c "$CLOCK_WINDOW" || true
 for _ in $(seq 50); do kill -0 "$CLOCK_PID" 2>/dev/null || break; sleep 0.1; done

@@ -6,6 +6,8 @@
 #include "ClockPreferences.h"
 #include "ClockState.h"
 #include "ClockWindowLink.h"
+#include "NextOccurrence.h"
+#include "Reminders.h"
 #include "Vcl.h"
 
 #include <cstdint>
@@ -26,6 +28,7 @@ public:
     TMenuItem* Alarms1;
     TMenuItem* N2;
     TMenuItem* Options1;
+    TMenuItem* Reminders1;
     TMenuItem* N1;
     TMenuItem* Quit1;
 
@@ -38,14 +41,21 @@ public:
     void Quit1Click(TObject* Sender);
     void Options1Click(TObject* Sender);
     void Alarms1Click(TObject* Sender);
+    void Reminders1Click(TObject* Sender);
 
     // The clock's settings and run-time alarm state; the panels and the strip
     // reach it through Form1.
     ClockState State;
-    // The preferences file beside the settings file: as read at start, and
-    // as the clock would write it now (at close, what differs).
+
+    // The preferences of TalvoranClock.ini as read at start and as they stand
+    // now; the close writes what changed.
     ClockPreferences LoadedPreferences;
     ClockPreferences Preferences;
+
+    // The reminders given so far, and whether the last sound the clock
+    // started was a reminder (an alarm's sound takes over from one).
+    ReminderSchedule Reminders;
+    bool ReminderSounding = false;
 
     // What the settings file reads and writes of the window.
     WindowBlock ReadWindowBlock() const override;
@@ -69,6 +79,10 @@ struct DragPoint {
 extern bool Dragging;
 extern DragPoint DragOrigin;
 
+// The preferences file's full path, beside the settings file, from FormCreate
+// until the close handler.
+extern std::optional<std::string> PreferencesPath;
+
 // Where FormCreate looks for the settings file: beside the executable. Tests
 // point it into a folder of their own.
 extern std::function<std::string()> ConfigPathSource;
@@ -80,3 +94,16 @@ extern std::function<void(const std::string& Path)> PlayAlarmSound;
 void PlayAlarmSoundFile(const std::string& Path);
 // Plays a wave file the way an alarm plays it: through PlayAlarmSound when set.
 void PlayAsAlarm(const std::string& Path);
+
+// Plays a reminder's wave file, with the same flags as an alarm's, and tells
+// whether a sound of the clock is still playing. Tests replace them.
+extern std::function<void(const std::string& Path)> PlayReminderSound;
+extern std::function<bool()> ClockSoundPlaying;
+bool ClockSoundIsPlaying();
+
+// The reminder's sound when the user chose none: a short sound of the
+// desktop's sound theme.
+std::string DefaultReminderSound();
+
+// The local clock of the user's session, for the countdowns.
+LocalTimeOfDay LocalTimeOfDayAt(std::int64_t epochSecond);

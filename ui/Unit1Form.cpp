@@ -66,6 +66,12 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Options1->OnClick = [this](TObject* Sender) { Options1Click(Sender); };
     PopupMenu1->Items()->Add(Options1);
 
+    Reminders1 = new TMenuItem(this);
+    Reminders1->SetName("Reminders1");
+    Reminders1->SetCaption("&Reminders");
+    Reminders1->OnClick = [this](TObject* Sender) { Reminders1Click(Sender); };
+    PopupMenu1->Items()->Add(Reminders1);
+
     N1 = new TMenuItem(this);
     N1->SetName("N1");
     N1->SetCaption("-");
@@ -78,4 +84,6 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     PopupMenu1->Items()->Add(Quit1);
 
     Label1->SetPopupMenu(PopupMenu1);
+    // The countdown to each alarm, kept current by the tick.
+    Label1->SetShowHint(true);
 }

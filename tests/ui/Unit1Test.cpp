@@ -245,19 +245,20 @@ TEST_F(ClockWindow, APressOnTheFrameNeitherDragsNorOpensTheMenu) {
     EXPECT_FALSE(Form1->PopupMenu1->Menu()->isVisible());
 }
 
-TEST_F(ClockWindow, ARightClickOpensTheMenuOfAlarmsOptionsAndQuit) {
+TEST_F(ClockWindow, ARightClickOpensTheMenuOfAlarmsOptionsRemindersAndQuit) {
     StartClock();
     ShowClock();
     QTest::mouseClick(Form1->Label1->Widget(), Qt::RightButton, {}, QPoint(30, 12));
     QMenu* menu = Form1->PopupMenu1->Menu();
     ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }));
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 5);
+    ASSERT_EQ(actions.size(), 6);
     EXPECT_EQ(actions[0]->text(), "&Alarms");
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_EQ(actions[2]->text(), "&Options");
-    EXPECT_TRUE(actions[3]->isSeparator());
-    EXPECT_EQ(actions[4]->text(), "&Quit");
+    EXPECT_EQ(actions[3]->text(), "&Reminders");
+    EXPECT_TRUE(actions[4]->isSeparator());
+    EXPECT_EQ(actions[5]->text(), "&Quit");
 
     // Choosing Options with the mouse opens the options panel.
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions[2]).center());

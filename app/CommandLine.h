@@ -1,0 +1,25 @@
+#pragma once
+
+// The command line: a status report for status bars and scripts, help and
+// version. None of it needs a display or writes a file.
+
+#include "ClockState.h"
+#include "NextOccurrence.h"
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+// The exit status when the command line asked for something other than the
+// clock window; none when the clock is to start (no arguments).
+std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// A moment in local time with its UTC offset: "2026-12-16T13:00:00+01:00".
+using LocalStampFormatter = std::function<std::string(std::int64_t epochSecond)>;
+
+// The status report from the settings as the clock would read them, at now.
+std::string StatusText(const ClockState& state, std::int64_t now, const LocalClock& clock);
+std::string StatusJson(const ClockState& state, std::int64_t now, const LocalClock& clock,
+                       const LocalStampFormatter& stamp);
