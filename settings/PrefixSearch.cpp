@@ -3,11 +3,8 @@
 #include "DosPath.h"
 #include "GameSounds.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
-#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,15 +18,17 @@ constexpr std::string_view GameName = "talvoran";
 
 enum class RegistryCheck { Missing, Unreadable, NotARegistry, WithoutTheGame, MentionsTheGame };
 
-char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
+// Letter case aside: c | 0x20 turns an ASCII capital into its small letter
+// and leaves the small one as it is.
 bool MentionsGame(std::string_view text) {
-    const std::boyer_moore_horspool_searcher searcher(
-        GameName.begin(), GameName.end(), [](char c) { return std::hash<char>()(Lower(c)); },
-        [](char a, char b) { return Lower(a) == Lower(b); });
-    return std::search(text.begin(), text.end(), searcher) != text.end();
+    for (std::size_t at = 0; at + GameName.size() <= text.size(); ++at) {
+        std::size_t matched = 0;
+        while (matched < GameName.size() && (text[at + matched] | 0x20) == GameName[matched])
+            ++matched;
+        if (matched == GameName.size())
+            return true;
+    }
+    return false;
 }
 
 // Whether the prefix's system.reg is there, begins as Wine writes it, and
