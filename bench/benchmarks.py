@@ -10,6 +10,9 @@ with a null sink and a recorder on its monitor. Nothing is left running.
   startup   start to the first frame that shows the game time, clock against a
             bare Qt label window (bare-label), alternating runs
   memory    peak resident memory of the same runs
+  firststart  start to the first frame on a first start that searches many
+            Wine prefixes for the game, against one that finds it at once
+            through $WINEPREFIX
   idle      processor time and repaints over a few minutes, the clock and the
             bare window (refreshing its text every 250 ms too, and once more
             every second) side by side
@@ -119,6 +122,56 @@ def bench_startup_and_memory(args, desktop, sink, work, report):
         f"  clock       {spread(clock_kib)} MiB",
         f"  bare label  {spread(bare_kib)} MiB",
         f"  ratio clock/bare  {spread(ratios('peak_rss_kib'), '{:.2f}')}",
+    ])
+
+
+def bench_first_start(args, desktop, sink, work, report):
+    """A first start that searches Steam's Proton prefixes for the game, against
+    a first start that finds it at once through $WINEPREFIX."""
+    sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+    import harness
+    game = os.path.join(work, "game-prefix")
+    harness.make_game_prefix(game)
+    with open(os.path.join(game, "system.reg"), "rb") as f:
+        registry = f.read()
+    # Other games' prefixes: Wine's own registry without the game's keys. The
+    # game's prefix comes last in name order.
+    home = os.path.join(work, "first-start-home")
+    compatdata = os.path.join(home, ".local", "share", "Steam", "steamapps", "compatdata")
+    for appid in range(1000, 1000 + args.prefixes):
+        prefix = os.path.join(compatdata, str(appid), "pfx")
+        os.makedirs(os.path.join(prefix, "drive_c"))
+        with open(os.path.join(prefix, "system.reg"), "wb") as f:
+            f.write(re.sub(rb"(?i)talvoran", b"Othergame", registry))
+    shutil.copytree(game, os.path.join(compatdata, "999999", "pfx"), symlinks=True)
+
+    clocks = {"searching": install_clock(work, args.clock, "clock-searching"),
+              "direct": install_clock(work, args.clock, "clock-direct")}
+    envs = {"searching": program_env(desktop, sink, work), "direct": program_env(desktop, sink, work)}
+    del envs["searching"]["WINEPREFIX"]
+    envs["searching"]["HOME"] = home
+    envs["direct"]["WINEPREFIX"] = game
+    runs = {"searching": [], "direct": []}
+    for run in range(args.starts + 1):     # the first pair warms the caches and is not counted
+        order = ["searching", "direct"] if run % 2 == 0 else ["direct", "searching"]
+        for name in order:
+            for file in ("TalvoranClock.cfg", "TalvoranClock.ini"):
+                with contextlib.suppress(FileNotFoundError):
+                    os.remove(os.path.join(os.path.dirname(clocks[name]), file))
+            figures = frame_watch(args, envs[name], [clocks[name]], "--hold", "1")
+            if run:
+                runs[name].append(figures["first_frame_ms"])
+    with open(os.path.join(os.path.dirname(clocks["searching"]), "TalvoranClock.ini")) as f:
+        if "compatdata/999999/pfx" not in f.read():
+            raise RuntimeError("the first start did not find the game")
+    report("firststart", [
+        f"start to first frame of a first start (no settings file), {args.starts} runs each, alternating",
+        f"  searching {args.prefixes + 1} Proton prefixes, each with Wine's own {len(registry) // 1024} KiB "
+        "registry, the game in the last",
+        f"               {spread(runs['searching'])} ms",
+        f"  the game in $WINEPREFIX, found at once",
+        f"               {spread(runs['direct'])} ms",
+        f"  difference (medians)  {median(runs['searching']) - median(runs['direct']):.1f} ms",
     ])
 
 
@@ -350,6 +403,7 @@ def bench_registry(args, desktop, sink, work, report):
 
 BENCHMARKS = {
     "startup": bench_startup_and_memory,   # also gives memory
+    "firststart": bench_first_start,
     "idle": bench_idle,
     "tick": bench_tick,
     "alarm": bench_alarm,
@@ -361,12 +415,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--clock", required=True, help="the built TalvoranClock")
     parser.add_argument("--bench-build", required=True, help="the build folder of bench/")
-    parser.add_argument("--only", default=",".join(BENCHMARKS), help="startup,idle,tick,alarm,registry")
+    parser.add_argument("--only", default=",".join(BENCHMARKS), help=",".join(BENCHMARKS))
     parser.add_argument("--starts", type=int, default=10, help="counted starts of each program")
     parser.add_argument("--idle-seconds", type=float, default=180)
     parser.add_argument("--tick-seconds", type=float, default=30)
     parser.add_argument("--alarms", type=int, default=8)
     parser.add_argument("--registry-starts", type=int, default=3)
+    parser.add_argument("--prefixes", type=int, default=12, help="other games' prefixes in the first start's search")
     args = parser.parse_args()
     args.clock = os.path.abspath(args.clock)
     args.bench_build = os.path.abspath(args.bench_build)

@@ -11,6 +11,8 @@ Q_LOGGING_CATEGORY(lcPreferences, "talvoran.preferences")
 
 const QString RemindersGroup = QStringLiteral("Reminders");
 const QString SoundKey = QStringLiteral("Sound");
+const QString WineGroup = QStringLiteral("Wine");
+const QString PrefixKey = QStringLiteral("Prefix");
 
 QString Key(AlarmSlot slot) {
     const std::string_view key = ReminderKey(slot);
@@ -63,6 +65,7 @@ ClockPreferences LoadPreferences(const std::string& path) {
         preferences.ReminderLeadTimes.Seconds[static_cast<std::size_t>(slot)] = ReadLead(file, slot);
     preferences.ReminderSound = file.value(SoundKey).toString().toStdString();
     file.endGroup();
+    preferences.WinePrefix = file.value(WineGroup + '/' + PrefixKey).toString().toStdString();
     return preferences;
 }
 
@@ -78,6 +81,8 @@ void SavePreferences(const std::string& path, const ClockPreferences& loaded,
     if (current.ReminderSound != loaded.ReminderSound)
         file.setValue(SoundKey, QString::fromStdString(current.ReminderSound));
     file.endGroup();
+    if (current.WinePrefix != loaded.WinePrefix)
+        file.setValue(WineGroup + '/' + PrefixKey, QString::fromStdString(current.WinePrefix));
     file.sync();
     if (file.status() != QSettings::NoError)
         qCWarning(lcPreferences) << "Could not write" << file.fileName();

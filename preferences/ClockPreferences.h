@@ -22,10 +22,14 @@ struct ClockPreferences {
     ReminderLeads ReminderLeadTimes;
     // [Reminders] Sound: the reminder's wave file; empty = the desktop's.
     std::string ReminderSound;
+    // [Wine] Prefix: the Wine prefix through which the game's sounds were
+    // found, or in which the player picked a sound; DOS paths in the settings
+    // file are mapped through it. Empty: $WINEPREFIX, else ~/.wine.
+    std::string WinePrefix;
 
     bool operator==(const ClockPreferences& other) const {
         return ReminderLeadTimes.Seconds == other.ReminderLeadTimes.Seconds &&
-               ReminderSound == other.ReminderSound;
+               ReminderSound == other.ReminderSound && WinePrefix == other.WinePrefix;
     }
     bool operator!=(const ClockPreferences& other) const { return !(*this == other); }
 };

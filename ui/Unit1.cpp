@@ -4,15 +4,18 @@
 
 #include "AlarmEngine.h"
 #include "Countdown.h"
+#include "DosPath.h"
 #include "GameClock.h"
-#include "GameSounds.h"
 #include "LocalTime.h"
 #include "PlaySound.h"
+#include "PrefixSearch.h"
 #include "SettingsFile.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+
+#include <QLoggingCategory>
 
 #include <climits>
 #include <cstdlib>
@@ -32,6 +35,8 @@ std::function<bool()> ClockSoundPlaying;
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcSounds, "talvoran.sounds", QtInfoMsg)
+
 // The windows the tick and the drag reach through their globals. Once the
 // timer runs, all four exist; a window whose construction failed is reported
 // as an exception (shown in the box) rather than followed into a crash.
@@ -39,6 +44,33 @@ template <class Form> Form& Existing(Form* form, const char* name) {
     if (!form)
         throw std::logic_error(std::string("The window ") + name + " does not exist");
     return *form;
+}
+
+// A first start looks for the game in every Wine prefix where players keep
+// it and remembers the one it was found in, so that the DOS paths it stores
+// keep working whatever $WINEPREFIX says at later starts.
+std::optional<std::string> SearchGamePrefixes(ClockState& state) {
+    const char* variable = std::getenv("WINEPREFIX");
+    const PrefixSearch search = LocateGameSoundsInPrefixes(
+        state,
+        CandidatePrefixes(HomeDirectory(), variable ? std::optional<std::string>(variable) : std::nullopt));
+    for (const SkippedPrefix& skipped : search.Skipped)
+        qCWarning(lcSounds).noquote()
+            << "Skipped the Wine prefix" << QString::fromStdString(skipped.Prefix.Path)
+            << "(" + QString::fromStdString(skipped.Prefix.Source) + "):"
+            << QString::fromStdString(skipped.Reason);
+    for (const PrefixCandidate& searched : search.Searched)
+        qCDebug(lcSounds).noquote() << "Read the registry of the Wine prefix"
+                                    << QString::fromStdString(searched.Path)
+                                    << "(" + QString::fromStdString(searched.Source) + ")";
+    if (!search.FoundIn) {
+        qCDebug(lcSounds) << "The game's sounds are in none of the Wine prefixes searched";
+        return std::nullopt;
+    }
+    qCInfo(lcSounds).noquote() << "Found the game's sounds through the Wine prefix"
+                               << QString::fromStdString(search.FoundIn->Path)
+                               << "(" + QString::fromStdString(search.FoundIn->Source) + ")";
+    return search.FoundIn->Path;
 }
 
 // The reminders panel opens on demand; the other panels close it, so that at
@@ -69,6 +101,13 @@ void BringClockForward() {
 
 void PlayAlarmSoundFile(const std::string& Path) {
     PlaySoundA(Path.c_str(), nullptr, SND_FILENAME | SND_NOSTOP | SND_ASYNC);
+}
+
+void PlayAsAlarm(const std::string& Path) {
+    if (PlayAlarmSound)
+        PlayAlarmSound(Path);
+    else
+        PlayAlarmSoundFile(Path);
 }
 
 bool ClockSoundIsPlaying() {
@@ -104,15 +143,20 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     const SettingsPaths paths = SettingsFilePaths();
     ConfigPath = paths.Save;
     State = ClockState{};
-    if (!LoadSettings(paths.Load, State, *this))
-        LocateGameSounds(State);
-
     // The preferences follow the settings file: read where it is read, saved
-    // where it is saved.
+    // where it is saved. They come first: the remembered Wine prefix leads the
+    // settings file's DOS paths and the search.
     if (paths.Save)
         PreferencesPath = PreferencesPathBeside(*paths.Save);
     LoadedPreferences = LoadPreferences(PreferencesPathBeside(paths.Load));
     Preferences = LoadedPreferences;
+    UseWinePrefix(Preferences.WinePrefix);
+    if (!LoadSettings(paths.Load, State, *this)) {
+        if (const auto found = SearchGamePrefixes(State))
+            Preferences.WinePrefix = *found;
+        else
+            UseWinePrefix(Preferences.WinePrefix);
+    }
 }
 
 void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {

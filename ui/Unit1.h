@@ -101,6 +101,8 @@ void BringClockForward();
 // replace it to hear what the tick plays.
 extern std::function<void(const std::string& Path)> PlayAlarmSound;
 void PlayAlarmSoundFile(const std::string& Path);
+// Plays a wave file the way an alarm plays it: through PlayAlarmSound when set.
+void PlayAsAlarm(const std::string& Path);
 
 // Plays a reminder's wave file, with the same flags as an alarm's, and tells
 // whether a sound of the clock is still playing. Tests replace them.

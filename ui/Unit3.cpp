@@ -4,8 +4,10 @@
 #include "Unit3.h"
 
 #include "AlarmTimeEntry.h"
+#include "DosPath.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WinePrefixes.h"
 
 TForm3* Form3 = nullptr;
 
@@ -17,14 +19,39 @@ bool TwelveHourDisplay() {
     return Form2->CheckBox2->Checked();
 }
 
+bool IsDosPath(const std::string& path) {
+    return path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+}
+
 // A DOS path ("D:\Sounds\bell.wav") names its folder up to its last
 // backslash; a native path up to its last slash.
 std::optional<std::string> FolderOf(const std::string& path) {
-    const bool dosPath = path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
-    const std::size_t separator = path.rfind(dosPath ? '\\' : '/');
+    const std::size_t separator = path.rfind(IsDosPath(path) ? '\\' : '/');
     if (separator == std::string::npos)
         return std::nullopt;
     return path.substr(0, separator);
+}
+
+// The Sound button's tooltip: the file the alarm plays, and for a DOS path
+// the Wine prefix it is found in.
+std::string SoundHint(const SoundPath& sound) {
+    if (!sound)
+        return "No sound: this alarm stays silent";
+    if (IsDosPath(*sound))
+        return *sound + "\nWine prefix: " + WinePrefix();
+    return *sound;
+}
+
+// A sound picked inside a Wine prefix tells where the game lives when no
+// prefix is remembered yet: the DOS paths of the other alarms go through it
+// from now on, and at later starts.
+void RememberPrefixOf(const std::string& picked) {
+    if (!Form1->Preferences.WinePrefix.empty() || IsDosPath(picked))
+        return;
+    if (const auto prefix = WinePrefixHolding(picked)) {
+        Form1->Preferences.WinePrefix = *prefix;
+        UseWinePrefix(*prefix);
+    }
 }
 
 } // namespace
@@ -46,16 +73,56 @@ void TForm3::FormCreate(TObject* /*Sender*/) {
 
     SetTop(Form1->Top() + Form1->Height());
     SetLeft(Form1->Left());
+    ShowSounds();
 }
 
 void TForm3::SetTextColor(TColor Color) {
     Label2->Font()->SetColor(Color);
     for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
         box->Font()->SetColor(Color);
+    for (TLabel* mark : {LabelSilent1, LabelSilent2, LabelSilent3, LabelSilent4})
+        mark->Font()->SetColor(Color);
+}
+
+void TForm3::ShowSounds() {
+    const struct {
+        AlarmSlot slot;
+        TCheckBox* box;
+        TButton* sound;
+        TButton* play;
+        TLabel* silent;
+    } rows[] = {{AlarmSlot::Hourly, CheckBox1, Button1, ButtonPlay1, LabelSilent1},
+                {AlarmSlot::Graveyard, CheckBox2, Button2, ButtonPlay2, LabelSilent2},
+                {AlarmSlot::Node, CheckBox3, Button3, ButtonPlay3, LabelSilent3},
+                {AlarmSlot::Custom, CheckBox4, Button4, ButtonPlay4, LabelSilent4}};
+    for (const auto& row : rows) {
+        const SoundPath& sound = Form1->State.Sound(row.slot);
+        row.sound->SetHint(SoundHint(sound));
+        row.play->SetEnabled(sound.has_value());
+        row.silent->SetVisible(row.box->Checked() && !sound);
+    }
+}
+
+void TForm3::CheckBox1Click(TObject* /*Sender*/) {
+    ShowSounds();
+}
+
+void TForm3::ButtonPlay1Click(TObject* Sender) {
+    const std::pair<TButton*, AlarmSlot> buttons[] = {{ButtonPlay1, AlarmSlot::Hourly},
+                                                      {ButtonPlay2, AlarmSlot::Graveyard},
+                                                      {ButtonPlay3, AlarmSlot::Node},
+                                                      {ButtonPlay4, AlarmSlot::Custom}};
+    for (const auto& [button, slot] : buttons) {
+        if (Sender == button) {
+            if (const SoundPath& sound = Form1->State.Sound(slot))
+                PlayAsAlarm(*sound);
+        }
+    }
 }
 
 void TForm3::FormShow(TObject* /*Sender*/) {
     Form1->Alarms1->SetChecked(true);
+    ShowSounds();
     const bool twelveHour = TwelveHourDisplay();
     const AlarmEntry entry = AlarmTimeToEntry(Form1->State.CustomAlarmTime, twelveHour, Form1->State.Flags);
     if (entry.AmPmCaption)
@@ -123,4 +190,6 @@ void TForm3::Button1Click(TObject* Sender) {
     if (!OpenDialog1->Execute())
         return;
     sound = OpenDialog1->FileName();
+    RememberPrefixOf(*sound);
+    ShowSounds();
 }

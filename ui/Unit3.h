@@ -25,6 +25,17 @@ public:
     TButton* Button1;
     TButton* ButtonAMPM;
     TOpenDialog* OpenDialog1;
+    // Beside each Sound button: a button that plays the alarm's sound now,
+    // as the alarm would, and a mark shown while the alarm is switched on
+    // without a sound.
+    TButton* ButtonPlay1;
+    TButton* ButtonPlay2;
+    TButton* ButtonPlay3;
+    TButton* ButtonPlay4;
+    TLabel* LabelSilent1;
+    TLabel* LabelSilent2;
+    TLabel* LabelSilent3;
+    TLabel* LabelSilent4;
 
     void FormCreate(TObject* Sender);
 
@@ -39,6 +50,13 @@ public:
     void Edit1KeyPress(TObject* Sender, char& Key);
     void Edit1Exit(TObject* Sender);
     void Edit2Exit(TObject* Sender);
+    void ButtonPlay1Click(TObject* Sender);
+    // Any of the four alarm switches changed.
+    void CheckBox1Click(TObject* Sender);
+
+    // Brings the Sound buttons' tooltips, the play buttons and the silent
+    // marks into step with the sound slots and the switches.
+    void ShowSounds();
 };
 
 extern TForm3* Form3;

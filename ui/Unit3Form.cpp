@@ -92,4 +92,47 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
 
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->SetName("OpenDialog1");
+
+    // Added to the panel's design: hearing and checking each alarm's sound.
+    // The play buttons sit right of the Sound buttons and the silent marks
+    // left of them, in the space the design left free; they come after the
+    // designed controls in the tab order.
+    const auto playButton = [this](const char* name, int left, int top, int tabOrder) {
+        auto* button = new TButton(this);
+        button->SetName(name);
+        button->SetBounds(left, top, 17, 17);
+        button->SetCaption("\u25B6");
+        button->SetHint("Play this sound now");
+        button->SetShowHint(true);
+        button->SetTabOrder(tabOrder);
+        button->OnClick = [this](TObject* Sender) { ButtonPlay1Click(Sender); };
+        return button;
+    };
+    ButtonPlay1 = playButton("ButtonPlay1", 90, 26, 11);
+    ButtonPlay2 = playButton("ButtonPlay2", 90, 66, 12);
+    ButtonPlay3 = playButton("ButtonPlay3", 90, 106, 13);
+    ButtonPlay4 = playButton("ButtonPlay4", 91, 186, 14);
+
+    const auto silentMark = [this](const char* name, int top) {
+        auto* label = new TLabel(this);
+        label->SetName(name);
+        label->SetAutoSize(false);
+        label->SetBounds(3, top, 34, 13);
+        label->SetAlignment(taRightJustify);
+        label->SetCaption("silent");
+        SetPanelFont(label->Font(), -11, fsItalic);
+        label->SetHint("No sound: this alarm stays silent");
+        label->SetShowHint(true);
+        label->SetVisible(false);
+        return label;
+    };
+    LabelSilent1 = silentMark("LabelSilent1", 28);
+    LabelSilent2 = silentMark("LabelSilent2", 68);
+    LabelSilent3 = silentMark("LabelSilent3", 108);
+    LabelSilent4 = silentMark("LabelSilent4", 188);
+
+    for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        box->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
+    for (TButton* button : {Button1, Button2, Button3, Button4})
+        button->SetShowHint(true);
 }

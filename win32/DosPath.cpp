@@ -20,12 +20,9 @@ char LowerCase(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string HomeDirectory() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return home;
-    if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr)
-        return user->pw_dir;
-    return {};
+std::string& ChosenPrefix() {
+    static std::string prefix;
+    return prefix;
 }
 
 // The components below the drive, with "." and ".." resolved as Windows
@@ -68,10 +65,24 @@ std::string MatchEntry(const fs::path& directory, const std::string& component) 
 
 } // namespace
 
+std::string HomeDirectory() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return home;
+    if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr)
+        return user->pw_dir;
+    return {};
+}
+
+void UseWinePrefix(const std::string& prefix) {
+    ChosenPrefix() = prefix;
+}
+
 std::string WinePrefix() {
     std::string prefix;
-    if (const char* fromEnvironment = std::getenv("WINEPREFIX");
-        fromEnvironment != nullptr && *fromEnvironment)
+    if (!ChosenPrefix().empty())
+        prefix = ChosenPrefix();
+    else if (const char* fromEnvironment = std::getenv("WINEPREFIX");
+             fromEnvironment != nullptr && *fromEnvironment)
         prefix = fromEnvironment;
     else
         prefix = HomeDirectory() + "/.wine";

@@ -3,8 +3,17 @@
 #include <string>
 #include <string_view>
 
-// The Wine prefix that holds the game: $WINEPREFIX when set, else ~/.wine.
+// The Wine prefix that holds the game: the one chosen with UseWinePrefix,
+// else $WINEPREFIX when set, else ~/.wine. The registry calls read its
+// system.reg and DOS paths are mapped into it.
 std::string WinePrefix();
+
+// From now on the registry and DOS paths go through prefix, whatever
+// $WINEPREFIX says. An empty prefix goes back to $WINEPREFIX or ~/.wine.
+void UseWinePrefix(const std::string& prefix);
+
+// $HOME, else the user's home folder from the password database.
+std::string HomeDirectory();
 
 // Maps a DOS path "X:\dir\file" to the file inside the Wine prefix
 // (<prefix>/dosdevices/x:/dir/file), matching each component exactly first and

@@ -75,13 +75,20 @@ class Clock:
     def has_settings(self):
         return os.path.exists(self.settings_path)
 
+    @property
+    def preferences_path(self):
+        return os.path.join(self.folder, "TalvoranClock.ini")
+
     # Running
 
     def environment(self):
         """The environment the clock runs in: on the desktop and the sound sink,
         with the game in its Wine prefix, on the machine's own time."""
         env = base_environment(self.home)
-        env.update(DISPLAY=self.desktop.display, QT_QPA_PLATFORM="xcb", WINEPREFIX=self.wine_prefix)
+        env.update(DISPLAY=self.desktop.display, QT_QPA_PLATFORM="xcb")
+        # A wine_prefix of None starts the clock without $WINEPREFIX, as a menu does.
+        if self.wine_prefix is not None:
+            env.update(WINEPREFIX=self.wine_prefix)
         env.update(self.sink.env)
         return env
 

@@ -129,6 +129,31 @@ TEST_F(PreferencesFileTest, SavesOnlyWhatChangedAndKeepsEveryOtherKey) {
     EXPECT_EQ(LoadPreferences(path_), loaded);
 }
 
+TEST_F(PreferencesFileTest, TheWinePrefixComesBackAsWritten) {
+    // Folder names as launchers and players make them: spaces, INI comment
+    // and list characters, letters beyond ASCII, a backslash.
+    const char* const prefixes[] = {
+        "/home/ann/Games/talvoran",
+        "/home/ann/Games/Heroic/Prefixes/default/Talvoran Online",
+        "/mnt/games/SteamLibrary/steamapps/compatdata/2147480/pfx",
+        "/home/ann/Spiele/Talvorán; #1, \\neu\\",
+        "/home/ann/.var/app/com.usebottles.bottles/data/bottles/bottles/Talvoran=Live",
+    };
+    int number = 0;
+    for (const char* prefix : prefixes) {
+        UseFile("prefix" + std::to_string(++number) + ".ini");
+        Write("[Reminders]\nBrannochNode=60\n");
+        const ClockPreferences loaded = LoadPreferences(path_);
+        EXPECT_EQ(loaded.WinePrefix, "");
+        ClockPreferences found = loaded;
+        found.WinePrefix = prefix;
+        SavePreferences(path_, loaded, found);
+        EXPECT_NE(Read().find("[Wine]"), std::string::npos) << Read();
+        EXPECT_EQ(LoadPreferences(path_), found) << prefix << " in\n" << Read();
+    }
+    EXPECT_TRUE(warnings_.empty());
+}
+
 TEST_F(PreferencesFileTest, APlaceThatCannotBeWrittenIsReportedAndLeftAlone) {
     // A folder in the file's place cannot be replaced by a file, not even by root.
     fs::create_directories(path_);

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -77,6 +78,11 @@ protected:
         // builds a prefix of its own.
         wineprefix = folder.filePath("wineprefix").toStdString();
         setenv("WINEPREFIX", wineprefix.c_str(), 1);
+        // Nor do the launchers' prefixes of the user who runs the tests.
+        home = folder.filePath("home").toStdString();
+        if (const char* own = getenv("HOME"))
+            ownHome = own;
+        setenv("HOME", home.c_str(), 1);
         ConfigPathSource = [this] { return configPath; };
         PlayAlarmSound = [this](const std::string& path) { played.push_back(path); };
         SetLocalTimeSource([this] {
@@ -105,6 +111,8 @@ protected:
         PlayAlarmSound = nullptr;
         ResetLocalTimeSource();
         unsetenv("WINEPREFIX");
+        if (ownHome)
+            setenv("HOME", ownHome->c_str(), 1);
         EXPECT_EQ(Form1, nullptr);
         EXPECT_EQ(Form4, nullptr);
     }
@@ -148,6 +156,23 @@ protected:
         return saved;
     }
 
+    // A Wine prefix laid out as Wine makes one (system.reg, drive_c and
+    // dosdevices/c:) in which the game is installed at C:\Games\Talvoran:
+    // its App Paths key and its four sounds.
+    static void MakeGamePrefix(const std::string& prefix) {
+        namespace fs = std::filesystem;
+        const fs::path game = fs::path(prefix) / "drive_c/Games/Talvoran/resource";
+        fs::create_directories(game);
+        for (const char* sound : {"gong.wav", "Zmb_awr.wav", "Spell2.wav", "Splearn.wav"})
+            std::ofstream(game / sound) << "RIFF";
+        fs::create_directories(fs::path(prefix) / "dosdevices");
+        fs::create_directory_symlink("../drive_c", fs::path(prefix) / "dosdevices/c:");
+        std::ofstream(fs::path(prefix) / "system.reg")
+            << "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n"
+               "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Paths\\\\talvoran.exe] 1\n"
+               "@=\"C:\\\\Games\\\\Talvoran\\\\talvoran.exe\"\n";
+    }
+
     // The start-up of the program up to its message loop: a new application
     // object, its title, the four windows in their order. Exceptions are
     // collected unless the test wants the real box.
@@ -183,6 +208,8 @@ protected:
     QTemporaryDir folder;
     std::string configPath;
     std::string wineprefix;
+    std::string home;
+    std::optional<std::string> ownHome;
     std::unique_ptr<TApplication> app;
     std::vector<std::string> played;
     std::vector<std::string> exceptions;

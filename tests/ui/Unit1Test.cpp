@@ -2,6 +2,7 @@
 // session end, exceptions in handlers, and how the clock looks.
 
 #include "ClockFixture.h"
+#include "DosPath.h"
 #include "SessionEnd.h"
 
 #include <QCloseEvent>
@@ -479,6 +480,79 @@ TEST_F(ClockWindow, SettingsReadFromOnePlaceAreSavedToAnotherWhoseFolderTheClose
     EXPECT_EQ(reread.state.NodeSound, "/sounds/node.wav");
     EXPECT_EQ(window.block.Left, 321);
     EXPECT_EQ(window.block.Top, 123);
+}
+
+std::vector<std::string> logged;
+
+// The search's diagnostics; Qt's own messages aside.
+void CollectLog(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    const std::string category = context.category ? context.category : "";
+    if (category.rfind("talvoran.", 0) == 0)
+        logged.push_back(category + ": " + message.toStdString());
+}
+
+TEST_F(ClockWindow, AFirstStartFindsTheGameInALaunchersPrefixAndLaterStartsKeepToIt) {
+    namespace fs = std::filesystem;
+    const std::string lutris = home + "/Games/talvoran";
+    MakeGamePrefix(lutris);
+    // A damaged bottle comes after the Lutris prefixes: never reached.
+    fs::create_directories(home + "/.local/share/bottles/bottles/Broken/drive_c");
+    std::ofstream(home + "/.local/share/bottles/bottles/Broken/system.reg") << "garbage";
+
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectLog);
+    StartClock();
+    qInstallMessageHandler(previous);
+    const std::string gong = "C:\\Games\\Talvoran\\resource\\gong.wav";
+    EXPECT_EQ(Form1->State.HourlySound, gong);
+    EXPECT_EQ(Form1->State.CustomSound, "C:\\Games\\Talvoran\\resource\\Splearn.wav");
+    EXPECT_EQ(logged,
+              std::vector<std::string>{"talvoran.sounds: Found the game's sounds through the Wine prefix " +
+                                       lutris + " (Lutris)"});
+    Form1->Quit1->Action()->trigger();
+    EXPECT_EQ(LoadPreferences(folder.filePath("TalvoranClock.ini").toStdString()).WinePrefix, lutris);
+    const auto saved = ReadSavedSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->state.HourlySound, gong);
+
+    // Started again with $WINEPREFIX naming a prefix without the game: the
+    // stored DOS paths still lead into the Lutris prefix, and the alarm plays
+    // the game's own file.
+    app.reset();
+    StartClock();
+    EXPECT_EQ(WinePrefix(), lutris);
+    EXPECT_TRUE(fs::is_regular_file(MapDosPath(gong)));
+    Form1->Quit1->Action()->trigger();
+}
+
+TEST_F(ClockWindow, ADamagedPrefixIsSkippedAndNamed) {
+    namespace fs = std::filesystem;
+    const std::string broken = home + "/.local/share/bottles/bottles/Broken";
+    fs::create_directories(broken + "/drive_c");
+    std::ofstream(broken + "/system.reg") << "garbage";
+    const std::string steam = home + "/.local/share/Steam/steamapps/compatdata/2147480/pfx";
+    MakeGamePrefix(steam);
+
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectLog);
+    StartClock();
+    qInstallMessageHandler(previous);
+    const std::vector<std::string> expected = {
+        "talvoran.sounds: Skipped the Wine prefix " + broken +
+            " (Bottles): its system.reg is not a Wine registry file",
+        "talvoran.sounds: Found the game's sounds through the Wine prefix " + steam + " (Steam)"};
+    EXPECT_EQ(logged, expected);
+    EXPECT_TRUE(Form1->State.NodeSound);
+}
+
+TEST_F(ClockWindow, WithASettingsFileNoPrefixIsSearched) {
+    MakeGamePrefix(home + "/Games/talvoran");
+    WriteSettings(ClockState{}, DefaultWindow());
+    StartClock();
+    EXPECT_FALSE(Form1->State.HourlySound);
+    EXPECT_EQ(WinePrefix(), wineprefix);
+    Form1->Quit1->Action()->trigger();
+    EXPECT_FALSE(QFile::exists(folder.filePath("TalvoranClock.ini")));
 }
 
 TEST_F(ClockWindow, TheFaceShowsTheLabelsColoursInsideABlackFrame) {

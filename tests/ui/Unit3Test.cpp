@@ -4,9 +4,13 @@
 
 #include "ClockFixture.h"
 
+#include "DosPath.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 #include <filesystem>
 
@@ -401,6 +405,145 @@ TEST_F(SoundButtons, ClosingSavesEverySwitchTheAdjustmentTheTimeAndTheSoundsForT
     EXPECT_TRUE(Form3->ButtonAMPM->Enabled());
 }
 
+const std::string NoSound = "No sound: this alarm stays silent";
+
+// The tooltip a player sees when resting the pointer on the control.
+std::string ShownTooltip(TControl* control) {
+    QWidget* widget = control->Widget();
+    const QPoint at(5, 5);
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+    const std::string shown = QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string("(none)");
+    QToolTip::hideText();
+    return shown;
+}
+
+TEST_F(SoundButtons, EachSoundButtonsTooltipNamesItsFileOrSaysTheAlarmIsSilent) {
+    const std::string native = driveD + "/Sounds/bell.wav";
+    ClockState stored;
+    stored.HourlySound = "D:\\Sounds\\bell.wav";
+    stored.GraveyardSound = native;
+    WriteSettings(stored, DefaultWindow());
+    StartClock();
+    ShowClock();
+    OpenPanel(Form1->Alarms1, Form3);
+
+    const std::pair<TButton*, std::string> expected[] = {
+        {Form3->Button1, "D:\\Sounds\\bell.wav\nWine prefix: " + wineprefix},
+        {Form3->Button2, native},
+        {Form3->Button3, NoSound},
+        {Form3->Button4, NoSound},
+    };
+    for (const auto& [button, tooltip] : expected)
+        EXPECT_EQ(ShownTooltip(button), tooltip) << button->Name();
+
+    // A file chosen shows at once; a cancelled dialog changes nothing.
+    TOpenDialog::QueueAnswer(native);
+    QTest::mouseClick(Form3->Button3->Widget(), Qt::LeftButton);
+    EXPECT_EQ(ShownTooltip(Form3->Button3), native);
+    TOpenDialog::QueueAnswer(std::nullopt);
+    QTest::mouseClick(Form3->Button4->Widget(), Qt::LeftButton);
+    EXPECT_EQ(ShownTooltip(Form3->Button4), NoSound);
+}
+
+TEST_F(SoundButtons, APlayButtonPlaysItsAlarmsSoundAtOnceWhateverTheSwitch) {
+    const std::string native = driveD + "/Sounds/bell.wav";
+    ClockState stored;
+    stored.HourlySound = "D:\\Sounds\\bell.wav";
+    stored.CustomSound = native; // the custom alarm is off
+    WriteSettings(stored, DefaultWindow());
+    StartClock();
+    ShowClock();
+    OpenPanel(Form1->Alarms1, Form3);
+    played.clear();
+
+    QTest::mouseClick(Form3->ButtonPlay4->Widget(), Qt::LeftButton);
+    QTest::mouseClick(Form3->ButtonPlay1->Widget(), Qt::LeftButton);
+    EXPECT_EQ(played, (std::vector<std::string>{native, "D:\\Sounds\\bell.wav"}));
+
+    // Nothing to play: the button cannot be pressed.
+    EXPECT_FALSE(Form3->ButtonPlay2->Enabled());
+    QTest::mouseClick(Form3->ButtonPlay2->Widget(), Qt::LeftButton);
+    EXPECT_EQ(played.size(), 2u);
+    TOpenDialog::QueueAnswer(native);
+    QTest::mouseClick(Form3->Button2->Widget(), Qt::LeftButton);
+    EXPECT_TRUE(Form3->ButtonPlay2->Enabled());
+    QTest::mouseClick(Form3->ButtonPlay2->Widget(), Qt::LeftButton);
+    EXPECT_EQ(played.back(), native);
+    EXPECT_EQ(played.size(), 3u);
+    // Hearing a sound changes nothing of the alarms.
+    EXPECT_FALSE(Form1->State.HourlyRung);
+    EXPECT_FALSE(Form3->CheckBox4->Checked());
+}
+
+TEST_F(SoundButtons, ASwitchedOnAlarmWithoutASoundIsMarkedSilent) {
+    ClockState stored; // hourly bell, graveyard and node on; custom off
+    stored.HourlySound = "D:\\Sounds\\bell.wav";
+    WriteSettings(stored, DefaultWindow());
+    StartClock();
+    ShowClock();
+    OpenPanel(Form1->Alarms1, Form3);
+    const auto marks = [] {
+        std::string shown;
+        for (TLabel* mark :
+             {Form3->LabelSilent1, Form3->LabelSilent2, Form3->LabelSilent3, Form3->LabelSilent4})
+            shown += mark->Widget()->isVisible() ? "S" : "-";
+        return shown;
+    };
+    EXPECT_EQ(marks(), "-SS-");
+    EXPECT_EQ(Form3->LabelSilent2->Caption(), "silent");
+    EXPECT_EQ(Form3->LabelSilent2->Font()->Color(), Form1->Label1->Font()->Color());
+
+    QTest::mouseClick(Form3->CheckBox4->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(marks(), "-SSS");
+    QTest::mouseClick(Form3->CheckBox3->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(marks(), "-S-S");
+    TOpenDialog::QueueAnswer(driveD + "/Sounds/bell.wav");
+    QTest::mouseClick(Form3->Button2->Widget(), Qt::LeftButton);
+    EXPECT_EQ(marks(), "---S");
+    QTest::mouseClick(Form3->CheckBox1->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(marks(), "---S");
+
+    // Closed and opened again, the marks are as they were left.
+    Form1->Alarms1->Action()->trigger();
+    EXPECT_FALSE(Form3->Visible());
+    OpenPanel(Form1->Alarms1, Form3);
+    EXPECT_EQ(marks(), "---S");
+}
+
+TEST_F(SoundButtons, AFilePickedInsideAWinePrefixLeadsTheDosPathsThereFromThenOn) {
+    namespace fs = std::filesystem;
+    const std::string gong = "C:\\Games\\Talvoran\\resource\\gong.wav";
+    ClockState stored;
+    stored.HourlySound = gong;
+    WriteSettings(stored, DefaultWindow());
+    const std::string game = home + "/Games/talvoran";
+    MakeGamePrefix(game);
+    const std::string other = home + "/Games/other";
+    MakeGamePrefix(other);
+    StartClock();
+    ShowClock();
+    OpenPanel(Form1->Alarms1, Form3);
+    // $WINEPREFIX names a prefix without the game.
+    EXPECT_FALSE(fs::exists(MapDosPath(gong)));
+
+    TOpenDialog::QueueAnswer(game + "/drive_c/Games/Talvoran/resource/Spell2.wav");
+    QTest::mouseClick(Form3->Button3->Widget(), Qt::LeftButton);
+    EXPECT_EQ(ShownTooltip(Form3->Button1), gong + "\nWine prefix: " + game);
+    EXPECT_TRUE(fs::is_regular_file(MapDosPath(gong)));
+    // Once one is remembered, a file from another prefix does not move it.
+    TOpenDialog::QueueAnswer(other + "/drive_c/Games/Talvoran/resource/Splearn.wav");
+    QTest::mouseClick(Form3->Button4->Widget(), Qt::LeftButton);
+    EXPECT_EQ(WinePrefix(), game);
+
+    Form1->Quit1->Action()->trigger();
+    EXPECT_EQ(LoadPreferences(folder.filePath("TalvoranClock.ini").toStdString()).WinePrefix, game);
+    app.reset();
+    StartClock();
+    EXPECT_EQ(WinePrefix(), game);
+    Form1->Quit1->Action()->trigger();
+}
+
 TEST_F(AlarmsPanel, ControlsStandWhereTheFormDescriptionPutsThem) {
     StartClock();
     struct Place {
@@ -421,6 +564,15 @@ TEST_F(AlarmsPanel, ControlsStandWhereTheFormDescriptionPutsThem) {
         {Form3->Edit2, 53, 156, 25, 21, ""},
         {Form3->ButtonAMPM, 86, 157, 28, 21, "AM"},
         {Form3->Button4, 40, 186, 49, 17, "Sound"},
+        // Added beside the Sound buttons.
+        {Form3->ButtonPlay1, 90, 26, 17, 17, "\u25B6"},
+        {Form3->ButtonPlay2, 90, 66, 17, 17, "\u25B6"},
+        {Form3->ButtonPlay3, 90, 106, 17, 17, "\u25B6"},
+        {Form3->ButtonPlay4, 91, 186, 17, 17, "\u25B6"},
+        {Form3->LabelSilent1, 3, 28, 34, 13, "silent"},
+        {Form3->LabelSilent2, 3, 68, 34, 13, "silent"},
+        {Form3->LabelSilent3, 3, 108, 34, 13, "silent"},
+        {Form3->LabelSilent4, 3, 188, 34, 13, "silent"},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.control->Name());

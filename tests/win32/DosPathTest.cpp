@@ -24,6 +24,15 @@ TEST(WinePrefix, FromTheEnvironmentElseTheHomeFolder) {
     EXPECT_EQ(WinePrefix(), "/home/player/.wine");
 }
 
+TEST(WinePrefix, AChosenPrefixWinsOverTheEnvironmentUntilItIsCleared) {
+    testsupport::ScopedEnv prefix("WINEPREFIX", "/srv/games/prefix");
+    UseWinePrefix("/home/player/Games/talvoran/");
+    EXPECT_EQ(WinePrefix(), "/home/player/Games/talvoran");
+    EXPECT_EQ(MapDosPath("C:\\x.wav"), "/home/player/Games/talvoran/dosdevices/c:/x.wav");
+    UseWinePrefix("");
+    EXPECT_EQ(WinePrefix(), "/srv/games/prefix");
+}
+
 // A prefix laid out as Wine makes it, with the game's folders in a letter
 // case that differs from the paths the registry holds.
 class DosPathTest : public testing::Test {

@@ -1,0 +1,47 @@
+#pragma once
+
+// Where Linux players keep the game: the Wine prefixes that the usual game
+// launchers make, in the order in which a first start searches them. Only a
+// handful of well-known folders are listed, never the whole home folder.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct PrefixCandidate {
+    std::string Path;
+    std::string Source; // who keeps it there, for the diagnostics: "Lutris", "Steam" ...
+
+    bool operator==(const PrefixCandidate& other) const {
+        return Path == other.Path && Source == other.Source;
+    }
+};
+
+// A Wine prefix is a folder that holds system.reg and drive_c.
+bool IsWinePrefix(const std::string& folder);
+
+// The prefixes to search for the game, in this order:
+//  1. $WINEPREFIX (winePrefixVariable), when set, whatever the folder holds;
+//  2. ~/.wine, likewise;
+//  3. Lutris: each folder in ~/Games;
+//  4. Heroic: each folder in ~/Games/Heroic/Prefixes;
+//  5. Bottles: each bottle in ~/.local/share/bottles/bottles, then in the
+//     Flatpak's ~/.var/app/com.usebottles.bottles/data/bottles/bottles;
+//  6. Steam: each steamapps/compatdata/<appid>/pfx of each Steam library:
+//     the two Steam folders ~/.steam/steam and ~/.local/share/Steam, then
+//     the libraries that their steamapps/libraryfolders.vdf list, in file
+//     order.
+// In 3 to 6 the folders are taken in name order; a folder that is no prefix
+// itself counts through its pfx folder (Proton's layout) or through the
+// prefixes one level below it. A prefix reached twice (through a symbolic
+// link, say) is listed at its first place only.
+std::vector<PrefixCandidate> CandidatePrefixes(const std::string& home,
+                                               const std::optional<std::string>& winePrefixVariable);
+
+// The Wine prefix that holds the file or folder at path (a native path): its
+// nearest folder that is a Wine prefix. Nothing for a path in no prefix.
+std::optional<std::string> WinePrefixHolding(const std::string& path);
+
+// The "path" entries of a Steam libraryfolders.vdf, in file order.
+std::vector<std::string> SteamLibraryPaths(std::string_view vdf);

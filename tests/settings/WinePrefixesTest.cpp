@@ -1,0 +1,163 @@
+// Where a first start looks for the game: the prefixes of the usual game
+// launchers below a home folder of the test's own, in their fixed order.
+
+#include "WinePrefixes.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HomeFolder : public testing::Test {
+protected:
+    // A folder as Wine leaves a prefix: system.reg and drive_c.
+    fs::path MakePrefix(const fs::path& relative) const {
+        const fs::path prefix = home.Path() / relative;
+        fs::create_directories(prefix / "drive_c");
+        testsupport::WriteFile(prefix / "system.reg", "WINE REGISTRY Version 2\n");
+        return prefix;
+    }
+
+    std::vector<std::string> Listed(const std::optional<std::string>& winePrefix = std::nullopt) const {
+        std::vector<std::string> listed;
+        for (const PrefixCandidate& candidate : CandidatePrefixes(home.Path().string(), winePrefix))
+            listed.push_back(candidate.Source + " " + candidate.Path);
+        return listed;
+    }
+
+    std::string In(const std::string& relative) const { return (home.Path() / relative).string(); }
+
+    testsupport::TempDir home;
+    testsupport::TempDir elsewhere;
+};
+
+TEST_F(HomeFolder, EveryLauncherInItsOrderAndTheirPrefixesInNameOrder) {
+    // Made in another order than the one expected.
+    const fs::path library = elsewhere.Path() / "SteamLibrary";
+    MakePrefix(library / "steamapps/compatdata/1250/pfx");
+    MakePrefix(".local/share/Steam/steamapps/compatdata/620/pfx");
+    MakePrefix(".local/share/Steam/steamapps/compatdata/1200/pfx");
+    testsupport::WriteFile(home.Path() / ".local/share/Steam/steamapps/libraryfolders.vdf",
+                           "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
+                               In(".local/share/Steam") + "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" +
+                               library.string() +
+                               "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"1250\"\t\t\"1\"\n\t\t}\n\t}\n}\n");
+    // Steam's usual link to its own folder adds nothing twice.
+    fs::create_directories(home.Path() / ".steam");
+    fs::create_directory_symlink(home.Path() / ".local/share/Steam", home.Path() / ".steam/steam");
+    MakePrefix(".var/app/com.usebottles.bottles/data/bottles/bottles/Gaming");
+    MakePrefix(".local/share/bottles/bottles/Talvoran");
+    MakePrefix(".local/share/bottles/bottles/Office");
+    MakePrefix("Games/Heroic/Prefixes/default/Talvoran");
+    MakePrefix("Games/Heroic/Prefixes/Proton Game/pfx");
+    MakePrefix("Games/zelda-like");
+    MakePrefix("Games/talvoran/prefix");
+    MakePrefix("Games/deep/one/two");
+    fs::create_directories(home.Path() / "Games/not-a-prefix/drive_c");
+    MakePrefix(".wine");
+
+    const std::vector<std::string> expected = {
+        "WINEPREFIX /srv/wine/talvoran",
+        "~/.wine " + In(".wine"),
+        "Lutris " + In("Games/talvoran/prefix"),
+        "Lutris " + In("Games/zelda-like"),
+        "Heroic " + In("Games/Heroic/Prefixes/Proton Game/pfx"),
+        "Heroic " + In("Games/Heroic/Prefixes/default/Talvoran"),
+        "Bottles " + In(".local/share/bottles/bottles/Office"),
+        "Bottles " + In(".local/share/bottles/bottles/Talvoran"),
+        "Bottles " + In(".var/app/com.usebottles.bottles/data/bottles/bottles/Gaming"),
+        "Steam " + In(".steam/steam/steamapps/compatdata/1200/pfx"),
+        "Steam " + In(".steam/steam/steamapps/compatdata/620/pfx"),
+        "Steam " + (library / "steamapps/compatdata/1250/pfx").string(),
+    };
+    EXPECT_EQ(Listed("/srv/wine/talvoran/"), expected);
+}
+
+TEST_F(HomeFolder, NamedPrefixesAreListedWhatTheyHoldAndNothingElseIsGuessed) {
+    EXPECT_EQ(Listed(), std::vector<std::string>{"~/.wine " + In(".wine")});
+    // A $WINEPREFIX that is ~/.wine is read once.
+    EXPECT_EQ(Listed(In(".wine")), std::vector<std::string>{"WINEPREFIX " + In(".wine")});
+    EXPECT_TRUE(CandidatePrefixes("", std::nullopt).empty());
+}
+
+TEST_F(HomeFolder, SteamLibrariesFromBothSteamFolders) {
+    const fs::path first = elsewhere.Path() / "first";
+    const fs::path second = elsewhere.Path() / "second";
+    MakePrefix(first / "steamapps/compatdata/7/pfx");
+    MakePrefix(second / "steamapps/compatdata/8/pfx");
+    // Two separate Steam installations (no link between them), each with a
+    // library of its own; a library listed twice counts once.
+    testsupport::WriteFile(home.Path() / ".steam/steam/steamapps/libraryfolders.vdf",
+                           "\"libraryfolders\" { \"0\" { \"path\" \"" + first.string() + "\" } }");
+    testsupport::WriteFile(home.Path() / ".local/share/Steam/steamapps/libraryfolders.vdf",
+                           "\"libraryfolders\" { \"0\" { \"path\" \"" + second.string() +
+                               "\" } \"1\" { \"path\" \"" + first.string() + "\" } }");
+    const std::vector<std::string> expected = {
+        "~/.wine " + In(".wine"),
+        "Steam " + (first / "steamapps/compatdata/7/pfx").string(),
+        "Steam " + (second / "steamapps/compatdata/8/pfx").string(),
+    };
+    EXPECT_EQ(Listed(), expected);
+}
+
+TEST(SteamLibraryPaths, ThePathEntriesInFileOrder) {
+    const struct {
+        const char* name;
+        std::string vdf;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"as Steam writes it",
+         "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/home/ann/.local/share/"
+         "Steam\"\n\t\t\"label\"\t\t\"\"\n"
+         "\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"29\"\n\t\t}\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"/mnt/"
+         "games/"
+         "SteamLibrary\"\n\t}\n}\n",
+         {"/home/ann/.local/share/Steam", "/mnt/games/SteamLibrary"}},
+        {"escaped quote and backslash",
+         R"("libraryfolders" { "0" { "path" "/mnt/a \"b\" \\c" } })",
+         {R"(/mnt/a "b" \c)"}},
+        {"key in other letter case and a comment",
+         "// written by hand\n\"libraryfolders\" { \"0\" { \"Path\" \"/data/steam\" } }",
+         {"/data/steam"}},
+        {"a key named path that holds a block", "\"path\" { \"path\" \"/x\" }", {"/x"}},
+        {"an empty path", "\"0\" { \"path\" \"\" }", {}},
+        {"cut off inside a value", "\"0\" { \"path\" \"/mnt/ga", {"/mnt/ga"}},
+        {"cut off after the key", "\"0\" { \"path\"", {}},
+        {"not a vdf file",
+         "\x7f"
+         "ELF\x02\x01",
+         {}},
+        {"empty", "", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SteamLibraryPaths(c.vdf), c.expected) << c.name;
+}
+
+TEST_F(HomeFolder, ThePrefixThatHoldsAPickedFile) {
+    const fs::path prefix = MakePrefix("Games/talvoran");
+    const fs::path nested = MakePrefix("Games/talvoran/drive_c/inner");
+    const struct {
+        const char* name;
+        std::string path;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"a sound in drive C:", (prefix / "drive_c/Games/Talvoran/resource/gong.wav").string(),
+         prefix.string()},
+        {"through a .. step", (prefix / "drive_c/Games/../x.wav").string(), prefix.string()},
+        {"the nearest prefix", (nested / "drive_c/a.wav").string(), nested.string()},
+        {"beside system.reg", (prefix / "bell.wav").string(), prefix.string()},
+        {"outside every prefix", In("Music/bell.wav"), std::nullopt},
+        {"a relative path", "drive_c/bell.wav", std::nullopt},
+        {"the root", "/", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WinePrefixHolding(c.path), c.expected) << c.name;
+}
+
+} // namespace
