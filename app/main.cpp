@@ -1,5 +1,6 @@
 // Talvoran Clock: the start-up sequence.
 
+#include "ClockPreferences.h"
 #include "CommandLine.h"
 #include "SessionEnd.h"
 #include "Unit1.h"
@@ -9,6 +10,8 @@
 
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <string>
 
 int main(int argc, char** argv) {
     // A status report, help or version needs no window: answer before any is made.
@@ -16,6 +19,10 @@ int main(int argc, char** argv) {
         return *status;
 
     try {
+        // The scale must be known before the first window exists.
+        const std::string configPath = ConfigPathSource ? ConfigPathSource() : ConfigPathBesideExecutable();
+        if (const std::optional<double> scale = LoadPreferences(PreferencesPathBeside(configPath)).Scale)
+            UseDisplayScale(*scale);
         Application->Initialize();
         Application->SetTitle("Talvoran Clock");
         SessionEnd sessionEnd(CloseClockForSessionEnd);

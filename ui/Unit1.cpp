@@ -3,16 +3,22 @@
 #include "Unit1.h"
 
 #include "AlarmEngine.h"
+#include "Countdown.h"
 #include "GameClock.h"
 #include "GameSounds.h"
 #include "LocalTime.h"
 #include "PlaySound.h"
+#include "ScreenPlacement.h"
 #include "SettingsFile.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <climits>
+#include <memory>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -22,6 +28,7 @@ bool Dragging = false;
 DragPoint DragOrigin;
 std::function<std::string()> ConfigPathSource;
 std::function<void(const std::string& Path)> PlayAlarmSound;
+std::function<void(const DesktopNotification& Notification)> ShowNotification;
 
 namespace {
 
@@ -32,6 +39,27 @@ template <class Form> Form& Existing(Form* form, const char* name) {
     if (!form)
         throw std::logic_error(std::string("The window ") + name + " does not exist");
     return *form;
+}
+
+// The desktop's screens, the main one first.
+Screens DesktopScreens() {
+    Screens screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect bounds = screen->geometry();
+        const QRect work = screen->availableGeometry();
+        screens.push_back({{bounds.x(), bounds.y(), bounds.width(), bounds.height()},
+                           {work.x(), work.y(), work.width(), work.height()},
+                           screen->devicePixelRatio()});
+    }
+    return screens;
+}
+
+// The notifier behind ShowNotification, made at the first notification.
+void SendToDesktop(const DesktopNotification& notification) {
+    static DesktopNotifier* notifier = nullptr;
+    if (!notifier)
+        notifier = new DesktopNotifier("Talvoran Clock", "talvoran-clock"); // lives as long as the program
+    notifier->Notify(notification);
 }
 
 } // namespace
@@ -54,6 +82,10 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
     ConfigPath = ConfigPathSource ? ConfigPathSource() : ConfigPathBesideExecutable();
+    LoadedPreferences = LoadPreferences(PreferencesPathBeside(*ConfigPath));
+    Preferences = LoadedPreferences;
+    Notifications1->SetChecked(Preferences.NotificationsEnabled);
+    Mute1->SetChecked(Preferences.Mute);
     State = ClockState{};
     if (!LoadSettings(*ConfigPath, State, *this))
         LocateGameSounds(State);
@@ -62,6 +94,8 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
     // Gathers the switches into Flags while it writes, then releases the sound
     // paths and the settings path, whether or not the file could be written.
+    if (ConfigPath)
+        SavePreferences(PreferencesPathBeside(*ConfigPath), LoadedPreferences, Preferences);
     SaveSettings(ConfigPath, State, *this);
 }
 
@@ -85,13 +119,54 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     Existing(Form4, "Form4").UpdateIndicators();
 
     if (slot) {
-        if (const SoundPath& path = State.Sound(*slot)) {
+        const SoundPath& path = State.Sound(*slot);
+        if (path && !SoundsMuted()) {
             if (PlayAlarmSound)
                 PlayAlarmSound(*path);
             else
                 PlayAlarmSoundFile(*path);
         }
+        NotifyAlarm(*slot, text);
     }
+}
+
+bool TForm1::SoundsMuted() const {
+    return Mute1->Checked();
+}
+
+void TForm1::NotifyAlarm(AlarmSlot Slot, const std::string& GameTime,
+                         std::optional<std::int64_t> SecondsLeft) {
+    if (!Notifications1->Checked())
+        return;
+    DesktopNotification notification;
+    notification.Summary = AlarmName(Slot);
+    notification.Body = "Game time " + GameTime;
+    if (SecondsLeft)
+        notification.Body += ", starts in " + FormatTimeLeft(*SecondsLeft);
+    notification.Urgency = static_cast<int>(Preferences.Urgency);
+    if (ShowNotification)
+        ShowNotification(notification);
+    else
+        SendToDesktop(notification);
+}
+
+void TForm1::Notifications1Click(TObject* /*Sender*/) {
+    Notifications1->SetChecked(!Notifications1->Checked());
+    Preferences.NotificationsEnabled = Notifications1->Checked();
+}
+
+void TForm1::Mute1Click(TObject* /*Sender*/) {
+    Mute1->SetChecked(!Mute1->Checked());
+    Preferences.Mute = Mute1->Checked();
+}
+
+int TForm1::PanelTop(int PanelHeight) const {
+    return ::PanelTop({Left(), Top(), Width(), Height()}, PanelHeight, DesktopScreens());
+}
+
+int TForm1::StripLeft(int StripWidth) const {
+    const ScreenRect clock{Left(), Top(), Width(), Height()};
+    return ::StripLeft(clock, StripWidth, StripEdgeFor(clock, WidestStripWidth, DesktopScreens()));
 }
 
 void TForm1::Label1MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/, int X, int Y) {
@@ -108,14 +183,14 @@ void TForm1::Label1MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, 
     SetTop(Top() + Y - DragOrigin.Y);
 
     TForm2& options = Existing(Form2, "Form2");
-    options.SetTop(Top() + Height());
+    options.SetTop(PanelTop(options.Height()));
     options.SetLeft(Left());
     TForm3& alarms = Existing(Form3, "Form3");
-    alarms.SetTop(Top() + Height());
+    alarms.SetTop(PanelTop(alarms.Height()));
     alarms.SetLeft(Left());
     TForm4& strip = Existing(Form4, "Form4");
     strip.SetTop(Top());
-    strip.SetLeft(Left() + Width());
+    strip.SetLeft(StripLeft(strip.Width()));
 }
 
 void TForm1::Label1MouseUp(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/, int /*X*/,
@@ -152,16 +227,21 @@ void TForm1::Alarms1Click(TObject* /*Sender*/) {
 
 WindowBlock TForm1::ReadWindowBlock() const {
     WindowBlock block;
-    block.Left = Left();
-    block.Top = Top();
+    const ScreenPoint place = ToScreenPixels({Left(), Top()}, DesktopScreens());
+    block.Left = place.X;
+    block.Top = place.Y;
     block.Color = Label1->Color();
     block.FontColor = Label1->Font()->Color();
     return block;
 }
 
 void TForm1::ApplyWindowBlock(const WindowBlock& block) {
-    SetLeft(block.Left);
-    SetTop(block.Top);
+    const Screens screens = DesktopScreens();
+    const ScreenPoint saved = FromScreenPixels({block.Left, block.Top}, screens);
+    const ScreenPoint place =
+        ReachablePlace({saved.X, saved.Y, Width(), Height()}, WidestStripWidth, screens);
+    SetLeft(place.X);
+    SetTop(place.Y);
     Label1->SetColor(block.Color);
     Label1->Font()->SetColor(block.FontColor);
 }

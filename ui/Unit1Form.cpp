@@ -71,6 +71,23 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     N1->SetCaption("-");
     PopupMenu1->Items()->Add(N1);
 
+    Notifications1 = new TMenuItem(this);
+    Notifications1->SetName("Notifications1");
+    Notifications1->SetCaption("&Notifications");
+    Notifications1->OnClick = [this](TObject* Sender) { Notifications1Click(Sender); };
+    PopupMenu1->Items()->Add(Notifications1);
+
+    Mute1 = new TMenuItem(this);
+    Mute1->SetName("Mute1");
+    Mute1->SetCaption("&Mute");
+    Mute1->OnClick = [this](TObject* Sender) { Mute1Click(Sender); };
+    PopupMenu1->Items()->Add(Mute1);
+
+    N3 = new TMenuItem(this);
+    N3->SetName("N3");
+    N3->SetCaption("-");
+    PopupMenu1->Items()->Add(N3);
+
     Quit1 = new TMenuItem(this);
     Quit1->SetName("Quit1");
     Quit1->SetCaption("&Quit");
