@@ -261,6 +261,12 @@ class Desktop:
         stop_process(self._xvfb)
         self._wm = self._xvfb = None
 
+    def merge_resources(self, text):
+        """Sets X resources as a desktop does at login, such as "Xft.dpi: 192"
+        (a desktop scaled to 200 %)."""
+        subprocess.run(["xrdb", "-merge"], input=text, text=True, env=self._env, check=True, timeout=30,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
     @property
     def env(self):
         return dict(self._env)
@@ -352,6 +358,109 @@ class Desktop:
     def close_window(self, wid):
         """The window manager's close command, as Alt+F4 or a taskbar entry sends it."""
         self.run("wmctrl", "-i", "-c", hex(wid))
+
+
+# --------------------------------------------------------------------------
+# Session bus: a private D-Bus bus and a mock notification service
+
+
+def _python_with_dbusmock():
+    """An interpreter that has python3-dbusmock: this one, else the system's."""
+    for python in (sys.executable, "/usr/bin/python3"):
+        if subprocess.run([python, "-c", "import dbusmock"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0:
+            return python
+    raise HarnessError("python3-dbusmock is not installed")
+
+
+class Notification:
+    """One Notify call as the mock service logged it."""
+
+    LINE = re.compile(r'^\S+ Notify "([^"]*)" (\d+) "([^"]*)" "([^"]*)" "([^"]*)" \[[^\]]*\] \{(.*)\} (-?\d+)$')
+
+    def __init__(self, match):
+        self.app_name, replaces, self.icon, self.summary, self.body, hints, timeout = match.groups()
+        self.replaces_id = int(replaces)
+        self.timeout = int(timeout)
+        self.hints = {key: (value.strip('"') if value.startswith('"') else int(value))
+                      for key, value in re.findall(r'"([^"]+)": ("[^"]*"|-?\d+)', hints)}
+
+    @property
+    def urgency(self):
+        return self.hints.get("urgency")
+
+    def __repr__(self):
+        return f"<notification {self.summary!r}: {self.body!r}, urgency {self.urgency}, replaces {self.replaces_id}>"
+
+
+class SessionBus:
+    """A D-Bus session bus of its own, and on it, when asked, a mock of the
+    desktop's notification service (python3-dbusmock) that logs every call."""
+
+    SERVICE = "org.freedesktop.Notifications"
+
+    def __init__(self, root):
+        self.folder = os.path.join(root, "session-bus")
+        self.address = None
+        self.log_path = os.path.join(self.folder, "notifications.log")
+        self._daemon = None
+        self._service = None
+        self._socket_folder = None
+
+    def start(self):
+        os.makedirs(self.folder, exist_ok=True)
+        self._env = base_environment(os.path.join(self.folder, "home"))
+        # A socket's path must be short; the test's folder may not be.
+        self._socket_folder = tempfile.mkdtemp(prefix="bus-")
+        self._daemon = spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1",
+                              "--address=unix:path=" + os.path.join(self._socket_folder, "bus")],
+                             self._env, stdout=subprocess.PIPE)
+        self.address = self._daemon.stdout.readline().decode().strip()
+        self._daemon.stdout.close()
+        if not self.address:
+            raise HarnessError("dbus-daemon gave no address")
+        self._env["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        return self
+
+    def start_notification_service(self):
+        """Starts the mock service and waits until it owns its name on the bus."""
+        self._service = spawn([_python_with_dbusmock(), "-m", "dbusmock", "--template", "notification_daemon",
+                               "-l", self.log_path], self._env,
+                              stderr=open(os.path.join(self.folder, "service.log"), "wb"))
+        wait_until(self._service_owns_name, what="the notification service on the bus")
+
+    def _service_owns_name(self):
+        out = subprocess.run(["dbus-send", "--bus=" + self.address, "--print-reply", "--dest=org.freedesktop.DBus",
+                              "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + self.SERVICE],
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=10).stdout
+        return "boolean true" in out
+
+    def calls(self):
+        """Every method call the mock service got, as logged lines."""
+        if not os.path.exists(self.log_path):
+            return []
+        with open(self.log_path) as f:
+            return [line.rstrip("\n") for line in f if line.strip()]
+
+    def notifications(self):
+        found = []
+        for line in self.calls():
+            match = Notification.LINE.match(line)
+            if " Notify " in line and not match:
+                raise HarnessError(f"a Notify call the harness cannot read: {line}")
+            if match:
+                found.append(Notification(match))
+        return found
+
+    @property
+    def env(self):
+        return {"DBUS_SESSION_BUS_ADDRESS": self.address}
+
+    def stop(self):
+        stop_process(self._service)
+        stop_process(self._daemon)
+        self._service = self._daemon = None
+        shutil.rmtree(self._socket_folder, ignore_errors=True)
 
 
 # --------------------------------------------------------------------------
@@ -673,6 +782,10 @@ class Clock:
         self.offset = 0.0
         self.frozen = False
         self.runs = 0
+        # Screen pixels per window pixel the clock is expected to draw at.
+        self.scale = 1
+        # More of the environment, such as a session bus's address.
+        self.extra_env = {}
 
     # Settings file
 
@@ -683,6 +796,14 @@ class Clock:
     def read_settings(self):
         with open(self.settings_path, "rb") as f:
             return f.read()
+
+    def write_preferences(self, text):
+        """The preferences file (Qt's INI format) beside the settings file."""
+        with open(os.path.join(self.folder, "TalvoranClock.ini"), "w") as f:
+            f.write(text)
+
+    def scaled(self, size):
+        return tuple(round(length * self.scale) for length in size)
 
     def has_settings(self):
         return os.path.exists(self.settings_path)
@@ -708,6 +829,7 @@ class Clock:
         env = base_environment(home)
         env.update(self.desktop.env)
         env.update(self.sink.env)
+        env.update(self.extra_env)
         asan = env.get("ASAN_OPTIONS", "")
         env.update(
             DISPLAY=self.desktop.display, QT_QPA_PLATFORM="xcb", WINEPREFIX=self.wine_prefix, TZ=TIME_ZONE,
@@ -727,7 +849,7 @@ class Clock:
         if self.process.poll() is not None:
             raise HarnessError(f"the clock ended at start with {self.process.returncode}\n{self.log()}")
         for window in self.windows():
-            if window.viewable and window.size == CLOCK_SIZE and re.match(self.TITLE, window.title or ""):
+            if window.viewable and window.size == self.scaled(CLOCK_SIZE) and re.match(self.TITLE, window.title or ""):
                 return window.id
         return None
 
@@ -820,7 +942,8 @@ class Clock:
         return [w for w in self.windows() if w.viewable]
 
     def shown_panels(self):
-        return [w for w in self.shown_windows() if w.size in (OPTIONS_PANEL_SIZE, ALARMS_PANEL_SIZE)]
+        sizes = (self.scaled(OPTIONS_PANEL_SIZE), self.scaled(ALARMS_PANEL_SIZE))
+        return [w for w in self.shown_windows() if w.size in sizes]
 
     def panel(self, size):
         panels = [w for w in self.shown_panels() if w.size == size]
