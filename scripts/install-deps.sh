@@ -11,7 +11,8 @@ PACKAGES=(
   libcanberra-dev libsndfile1-dev libpulse-dev libcanberra-pulse
   # run and test
   fonts-liberation sound-theme-freedesktop
-  xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
+  xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
+  dbus-daemon python3-dbusmock
   pulseaudio pulseaudio-utils sox
   faketime libfaketime python3 tzdata
   wine wine64

@@ -31,13 +31,15 @@ record = struct.pack("<iiiBiiII", 0, 0, 10, 0x3C, 20, 20, 0x006699CC, 0x0000254A
 for _ in range(4):
     record += struct.pack("<h", len(tone)) + tone
 open(work + "/TalvoranClock.cfg", "wb").write(record)
+open(work + "/TalvoranClock.ini", "w").write(
+    "[Reminders]\nHourlyBell=0\nGraveyard=120\nBrannochNode=60\nCustomAlarm=0\nSound=" + work + "/chime.wav\n")
 PY
 
 for n in $(seq 150 199); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUMBER=$n; break; fi
 done
 export DISPLAY=":$DISPLAY_NUMBER"
-Xvfb "$DISPLAY" -screen 0 320x280x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 340x280x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
@@ -57,6 +59,12 @@ sleep 1
 crop() { import -window root -crop "$1" +repage "$2"; }
 crop 128x32+20+20 "$OUT/clock.png"
 crop 223x32+20+20 "$OUT/clock-with-strip.png"
+# The countdown shows while the pointer rests on the clock.
+xdotool mousemove 60 36
+sleep 1.5
+crop 340x118+0+20 "$OUT/countdown.png"
+xdotool mousemove 300 270
+sleep 0.5
 
 open_panel() {
   xdotool mousemove 84 36 click 3
@@ -68,6 +76,8 @@ open_panel o
 crop 128x166+20+20 "$OUT/options-panel.png"
 open_panel a
 crop 128x244+20+20 "$OUT/alarms-panel.png"
+open_panel r
+crop 128x208+20+20 "$OUT/reminders-panel.png"
 
 wmctrl -i -c "$CLOCK_WINDOW" || true
 for _ in $(seq 50); do kill -0 "$CLOCK_PID" 2>/dev/null || break; sleep 0.1; done

@@ -13,12 +13,16 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "Unit5.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -29,6 +33,9 @@ DragPoint DragOrigin;
 std::function<std::string()> ConfigPathSource;
 std::function<void(const std::string& Path)> PlayAlarmSound;
 std::function<void(const DesktopNotification& Notification)> ShowNotification;
+std::optional<std::string> PreferencesPath;
+std::function<void(const std::string& Path)> PlayReminderSound;
+std::function<bool()> ClockSoundPlaying;
 
 namespace {
 
@@ -62,6 +69,13 @@ void SendToDesktop(const DesktopNotification& notification) {
     notifier->Notify(notification);
 }
 
+// The reminders panel opens on demand; the other panels close it, so that at
+// most one panel is open.
+void CloseRemindersPanel() {
+    if (Form5 && Form5->Visible())
+        Form5->Close();
+}
+
 } // namespace
 
 std::string ConfigPathBesideExecutable() {
@@ -75,6 +89,30 @@ void PlayAlarmSoundFile(const std::string& Path) {
     PlaySoundA(Path.c_str(), nullptr, SND_FILENAME | SND_NOSTOP | SND_ASYNC);
 }
 
+bool ClockSoundIsPlaying() {
+    return ClockSoundPlaying ? ClockSoundPlaying() : SoundIsPlaying();
+}
+
+std::string DefaultReminderSound() {
+    constexpr const char* ThemeSound = "sounds/freedesktop/stereo/message.oga";
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    std::istringstream folders(dirs && *dirs ? dirs : "/usr/local/share:/usr/share");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        const std::filesystem::path path = std::filesystem::path(folder) / ThemeSound;
+        std::error_code error;
+        if (!folder.empty() && std::filesystem::is_regular_file(path, error))
+            return path.string();
+    }
+    // Not there: playing it gives the desktop's alert sound.
+    return std::string("/usr/share/") + ThemeSound;
+}
+
+LocalTimeOfDay LocalTimeOfDayAt(std::int64_t epochSecond) {
+    const SYSTEMTIME local = LocalTimeAt(epochSecond);
+    return {local.wHour, local.wMinute, local.wSecond};
+}
+
 TForm1::~TForm1() {
     if (Form1 == this)
         Form1 = nullptr;
@@ -82,21 +120,24 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
     ConfigPath = ConfigPathSource ? ConfigPathSource() : ConfigPathBesideExecutable();
-    LoadedPreferences = LoadPreferences(PreferencesPathBeside(*ConfigPath));
-    Preferences = LoadedPreferences;
-    Notifications1->SetChecked(Preferences.NotificationsEnabled);
-    Mute1->SetChecked(Preferences.Mute);
     State = ClockState{};
     if (!LoadSettings(*ConfigPath, State, *this))
         LocateGameSounds(State);
+
+    PreferencesPath = PreferencesPathBeside(*ConfigPath);
+    LoadedPreferences = LoadPreferences(*PreferencesPath);
+    Preferences = LoadedPreferences;
+    Notifications1->SetChecked(Preferences.NotificationsEnabled);
+    Mute1->SetChecked(Preferences.Mute);
 }
 
 void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
     // Gathers the switches into Flags while it writes, then releases the sound
     // paths and the settings path, whether or not the file could be written.
-    if (ConfigPath)
-        SavePreferences(PreferencesPathBeside(*ConfigPath), LoadedPreferences, Preferences);
     SaveSettings(ConfigPath, State, *this);
+    if (PreferencesPath)
+        SavePreferences(*PreferencesPath, LoadedPreferences, Preferences);
+    PreferencesPath.reset();
 }
 
 void TForm1::Timer1Timer(TObject* /*Sender*/) {
@@ -123,11 +164,46 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
         if (path && !SoundsMuted()) {
             if (PlayAlarmSound)
                 PlayAlarmSound(*path);
+            else if (ReminderSounding && ClockSoundIsPlaying())
+                // A reminder never keeps an alarm from being heard: the alarm
+                // replaces it.
+                PlaySoundA(path->c_str(), nullptr, SND_FILENAME | SND_ASYNC);
             else
                 PlayAlarmSoundFile(*path);
+            ReminderSounding = false;
         }
         NotifyAlarm(*slot, text);
     }
+
+    // Countdowns and reminders, counted in real seconds on the local clock.
+    const std::int64_t moment = EpochOfLocalTime(now);
+    const GameTimeSettings timeSettings{switches.SwapDayNight, State.HourAdjust, State.MinuteAdjust,
+                                        State.CustomAlarmTime};
+    const AlarmForecast forecast = ForecastAlarms(moment, LocalTimeOfDayAt, timeSettings);
+    const std::array<bool, 4> switchedOn = {alarms.HourlyBell, alarms.Graveyard, alarms.Node, alarms.Custom};
+    ArmedAlarms armed{};
+    for (AlarmSlot each : AllAlarmSlots) {
+        const auto index = static_cast<std::size_t>(each);
+        armed[index] = switchedOn[index] && State.Sound(each).has_value();
+    }
+    if (const std::optional<AlarmSlot> reminder = Reminders.Evaluate(
+            moment, forecast, armed, Preferences.ReminderLeadTimes, ClockSoundIsPlaying())) {
+        if (!SoundsMuted()) {
+            const std::string sound =
+                Preferences.ReminderSound.empty() ? DefaultReminderSound() : Preferences.ReminderSound;
+            if (PlayReminderSound)
+                PlayReminderSound(sound);
+            else
+                PlayAlarmSoundFile(sound);
+            ReminderSounding = true;
+        }
+        const std::optional<std::int64_t>& start = forecast.Start(*reminder);
+        NotifyAlarm(*reminder, text, start ? std::optional<std::int64_t>(*start - moment) : std::nullopt);
+    }
+    std::string hint = CountdownText(moment, forecast, switchedOn, LocalTimeOfDayAt);
+    if (SoundsMuted())
+        hint += hint.empty() ? "Muted" : "\nMuted";
+    Label1->SetHint(hint);
 }
 
 bool TForm1::SoundsMuted() const {
@@ -191,6 +267,10 @@ void TForm1::Label1MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, 
     TForm4& strip = Existing(Form4, "Form4");
     strip.SetTop(Top());
     strip.SetLeft(StripLeft(strip.Width()));
+    if (Form5) {
+        Form5->SetTop(PanelTop(Form5->Height()));
+        Form5->SetLeft(Left());
+    }
 }
 
 void TForm1::Label1MouseUp(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/, int /*X*/,
@@ -211,6 +291,7 @@ void TForm1::Options1Click(TObject* /*Sender*/) {
     }
     if (Alarms1->Checked())
         Existing(Form3, "Form3").Close();
+    CloseRemindersPanel();
     options.Show();
 }
 
@@ -222,7 +303,23 @@ void TForm1::Alarms1Click(TObject* /*Sender*/) {
     }
     if (Options1->Checked())
         Existing(Form2, "Form2").Close();
+    CloseRemindersPanel();
     alarms.Show();
+}
+
+void TForm1::Reminders1Click(TObject* /*Sender*/) {
+    if (!Form5)
+        Application->CreateForm(Form5);
+    TForm5& reminders = Existing(Form5, "Form5");
+    if (Reminders1->Checked()) {
+        reminders.Close();
+        return;
+    }
+    if (Options1->Checked())
+        Existing(Form2, "Form2").Close();
+    if (Alarms1->Checked())
+        Existing(Form3, "Form3").Close();
+    reminders.Show();
 }
 
 WindowBlock TForm1::ReadWindowBlock() const {

@@ -7,6 +7,8 @@
 #include "ClockState.h"
 #include "ClockWindowLink.h"
 #include "DesktopNotifications.h"
+#include "NextOccurrence.h"
+#include "Reminders.h"
 #include "Vcl.h"
 
 #include <cstdint>
@@ -27,10 +29,10 @@ public:
     TMenuItem* Alarms1;
     TMenuItem* N2;
     TMenuItem* Options1;
-    TMenuItem* N1;
+    TMenuItem* Reminders1;
     TMenuItem* Notifications1;
     TMenuItem* Mute1;
-    TMenuItem* N3;
+    TMenuItem* N1;
     TMenuItem* Quit1;
 
     void FormCreate(TObject* Sender);
@@ -44,15 +46,21 @@ public:
     void Alarms1Click(TObject* Sender);
     void Notifications1Click(TObject* Sender);
     void Mute1Click(TObject* Sender);
+    void Reminders1Click(TObject* Sender);
 
     // The clock's settings and run-time alarm state; the panels and the strip
     // reach it through Form1.
     ClockState State;
 
-    // The preferences beyond the settings file: as read at start, and as they
-    // stand (saved at close when they differ).
+    // The preferences of TalvoranClock.ini as read at start and as they stand
+    // now; the close writes what changed.
     ClockPreferences LoadedPreferences;
     ClockPreferences Preferences;
+
+    // The reminders given so far, and whether the last sound the clock
+    // started was a reminder (an alarm's sound takes over from one).
+    ReminderSchedule Reminders;
+    bool ReminderSounding = false;
 
     // Whether alarm and reminder sounds are held back (the Mute item).
     bool SoundsMuted() const;
@@ -92,6 +100,10 @@ struct DragPoint {
 extern bool Dragging;
 extern DragPoint DragOrigin;
 
+// The preferences file's full path, beside the settings file, from FormCreate
+// until the close handler.
+extern std::optional<std::string> PreferencesPath;
+
 // Where FormCreate looks for the settings file: beside the executable. Tests
 // point it into a folder of their own.
 extern std::function<std::string()> ConfigPathSource;
@@ -105,3 +117,16 @@ extern std::function<void(const DesktopNotification& Notification)> ShowNotifica
 // replace it to hear what the tick plays.
 extern std::function<void(const std::string& Path)> PlayAlarmSound;
 void PlayAlarmSoundFile(const std::string& Path);
+
+// Plays a reminder's wave file, with the same flags as an alarm's, and tells
+// whether a sound of the clock is still playing. Tests replace them.
+extern std::function<void(const std::string& Path)> PlayReminderSound;
+extern std::function<bool()> ClockSoundPlaying;
+bool ClockSoundIsPlaying();
+
+// The reminder's sound when the user chose none: a short sound of the
+// desktop's sound theme.
+std::string DefaultReminderSound();
+
+// The local clock of the user's session, for the countdowns.
+LocalTimeOfDay LocalTimeOfDayAt(std::int64_t epochSecond);

@@ -66,10 +66,11 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Options1->OnClick = [this](TObject* Sender) { Options1Click(Sender); };
     PopupMenu1->Items()->Add(Options1);
 
-    N1 = new TMenuItem(this);
-    N1->SetName("N1");
-    N1->SetCaption("-");
-    PopupMenu1->Items()->Add(N1);
+    Reminders1 = new TMenuItem(this);
+    Reminders1->SetName("Reminders1");
+    Reminders1->SetCaption("&Reminders");
+    Reminders1->OnClick = [this](TObject* Sender) { Reminders1Click(Sender); };
+    PopupMenu1->Items()->Add(Reminders1);
 
     Notifications1 = new TMenuItem(this);
     Notifications1->SetName("Notifications1");
@@ -83,10 +84,10 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Mute1->OnClick = [this](TObject* Sender) { Mute1Click(Sender); };
     PopupMenu1->Items()->Add(Mute1);
 
-    N3 = new TMenuItem(this);
-    N3->SetName("N3");
-    N3->SetCaption("-");
-    PopupMenu1->Items()->Add(N3);
+    N1 = new TMenuItem(this);
+    N1->SetName("N1");
+    N1->SetCaption("-");
+    PopupMenu1->Items()->Add(N1);
 
     Quit1 = new TMenuItem(this);
     Quit1->SetName("Quit1");
@@ -95,4 +96,6 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     PopupMenu1->Items()->Add(Quit1);
 
     Label1->SetPopupMenu(PopupMenu1);
+    // The countdown to each alarm, kept current by the tick.
+    Label1->SetShowHint(true);
 }

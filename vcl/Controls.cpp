@@ -3,8 +3,10 @@
 #include "Forms.h"
 #include "Menus.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QPalette>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -66,6 +68,36 @@ void TControl::AttachWidget(QWidget* Widget) {
         SetParent(ownerControl);
     ApplyColor();
     ApplyFont();
+    ApplyHint();
+}
+
+void TControl::SetHint(const std::string& Hint) {
+    if (Hint == hint_)
+        return;
+    hint_ = Hint;
+    ApplyHint();
+}
+
+void TControl::SetShowHint(bool ShowHint) {
+    if (ShowHint == showHint_)
+        return;
+    showHint_ = ShowHint;
+    ApplyHint();
+}
+
+void TControl::ApplyHint() {
+    if (!widget_)
+        return;
+    const QString shown = widget_->toolTip();
+    const QString text = showHint_ ? QString::fromStdString(hint_) : QString();
+    widget_->setToolTip(text);
+    // Qt shows a tooltip's text as it was when it opened.
+    if (!shown.isEmpty() && QToolTip::isVisible() && QToolTip::text() == shown) {
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(QCursor::pos(), text, widget_);
+    }
 }
 
 void TControl::SetParent(TWinControl* Parent) {

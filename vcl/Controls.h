@@ -69,6 +69,13 @@ public:
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* Menu) { popupMenu_ = Menu; }
 
+    // The tooltip shown while the pointer rests on the control, when ShowHint
+    // is on. A change while it shows updates it in place.
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& Hint);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool ShowHint);
+
     // alClient keeps the control on the whole client area of its parent.
     TAlign Align() const { return align_; }
     void SetAlign(TAlign Align);
@@ -98,6 +105,7 @@ protected:
 
 private:
     void FontChanged();
+    void ApplyHint();
 
     QPointer<QWidget> widget_;
     QPointer<QObject> resizeWatcher_;
@@ -110,6 +118,8 @@ private:
     bool parentFont_ = true;
     bool applyingParentFont_ = false;
     TPopupMenu* popupMenu_ = nullptr;
+    std::string hint_;
+    bool showHint_ = false;
     TAlign align_ = alNone;
 };
 

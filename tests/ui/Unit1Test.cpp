@@ -245,7 +245,7 @@ TEST_F(ClockWindow, APressOnTheFrameNeitherDragsNorOpensTheMenu) {
     EXPECT_FALSE(Form1->PopupMenu1->Menu()->isVisible());
 }
 
-TEST_F(ClockWindow, ARightClickOpensTheMenuOfAlarmsOptionsAndQuit) {
+TEST_F(ClockWindow, ARightClickOpensTheMenuOfAlarmsOptionsRemindersAndQuit) {
     StartClock();
     ShowClock();
     QTest::mouseClick(Form1->Label1->Widget(), Qt::RightButton, {}, QPoint(30, 12));
@@ -256,7 +256,7 @@ TEST_F(ClockWindow, ARightClickOpensTheMenuOfAlarmsOptionsAndQuit) {
     EXPECT_EQ(actions[0]->text(), "&Alarms");
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_EQ(actions[2]->text(), "&Options");
-    EXPECT_TRUE(actions[3]->isSeparator());
+    EXPECT_EQ(actions[3]->text(), "&Reminders");
     // The clock's own switches, between Options and Quit, unchecked at first.
     EXPECT_EQ(actions[4]->text(), "&Notifications");
     EXPECT_EQ(actions[5]->text(), "&Mute");

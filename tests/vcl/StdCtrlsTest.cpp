@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace {
 
@@ -227,6 +228,33 @@ TEST_F(LabelTest, ARightClickDuringALeftDragReachesTheMouseUpHandler) {
     EXPECT_EQ(log[1], "down 1 35,12 L");
     EXPECT_EQ(log[2], "up 1 35,12");
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(35, 12));
+}
+
+TEST_F(LabelTest, TheHintShowsOnlyWithShowHintAndFollowsChangesWhileItShows) {
+    const auto hover = [this] {
+        QHelpEvent help(QEvent::ToolTip, QPoint(20, 10), label->mapToGlobal(QPoint(20, 10)));
+        QApplication::sendEvent(label, &help);
+    };
+    face->Label1->SetHint("Brannoch Node in 4 min 10 s");
+    hover();
+    EXPECT_FALSE(QToolTip::isVisible()) << "shown without ShowHint";
+
+    face->Label1->SetShowHint(true);
+    hover();
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Brannoch Node in 4 min 10 s");
+
+    face->Label1->SetHint("Brannoch Node in 4 min 9 s\nGraveyard period: 2 min 0 s left");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Brannoch Node in 4 min 9 s\nGraveyard period: 2 min 0 s left");
+
+    face->Label1->SetShowHint(false);
+    // Qt lets a tooltip fade for a moment.
+    for (int wait = 0; wait < 100 && QToolTip::isVisible(); ++wait)
+        QTest::qWait(20);
+    EXPECT_FALSE(QToolTip::isVisible());
+    hover();
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST_F(LabelTest, AnExceptionInAMouseHandlerIsShown) {

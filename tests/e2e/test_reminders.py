@@ -1,0 +1,81 @@
+"""Reminders ahead of an alarm, heard at the sink: the reminder sound its lead
+time before the node alarm, and the node alarm itself still at game 0:00, each
+once; a reminder still sounding when the alarm starts gives way to it."""
+
+import os
+import sys
+import time
+import unittest
+
+from harness import (GAME_SOUNDS, NODE_ALARM, ClockTestCase, SoundSink, Tone, _frequency, local_time_for_game,
+                     make_tone, settings_bytes)
+
+NODE_SOUND = GAME_SOUNDS[2]
+# The recorder dates a sound by when its samples reach the harness.
+SINK_EARLY, SINK_LATE = 0.1, 0.3
+TICK = 0.25
+
+
+class Reminders(ClockTestCase):
+    hears_sound = True
+
+    def install(self, lead, reminder):
+        """A clock with only the node alarm on, the game's node sound, and a
+        reminder `lead` seconds ahead with its own sound."""
+        clock = self.new_clock()
+        clock.write_settings(settings_bytes(flags=NODE_ALARM, sounds=(None, None, NODE_SOUND.dos_path, None)))
+        sound = os.path.join(clock.folder, "reminder.wav")
+        make_tone(sound, reminder)
+        with open(os.path.join(clock.folder, "TalvoranClock.ini"), "w") as f:
+            f.write(f"[Reminders]\nBrannochNode={lead}\nSound={sound}\n")
+        return clock
+
+    def assertSound(self, heard, tone, at, what):
+        print(f"\n{what} heard {heard.start - at:+.3f} s from its moment", file=sys.stderr)
+        self.assertGreaterEqual(heard.start, at - SINK_EARLY, f"{what} {at - heard.start:.3f} s early")
+        self.assertLessEqual(heard.start, at + TICK + SINK_LATE, f"{what} {heard.start - at:.3f} s late")
+        self.assertAlmostEqual(tone.frequency, heard.frequency, delta=tone.frequency * 0.03, msg=what)
+        self.assertAlmostEqual(tone.seconds, heard.seconds, delta=0.06, msg=f"{what}: not the whole sound")
+
+    def test_reminder_half_a_minute_ahead_then_the_node_at_game_midnight(self):
+        reminder = Tone("reminder.wav", 1000, 0.4)
+        clock = self.install(30, reminder)
+        recorded_from = self.sink.now_sample()
+        clock.start(local_time_for_game(23 * 60 + 52))  # 40 real seconds before game 0:00
+        midnight = clock.start_of_game_minute(0)
+        self.assertGreater(midnight - time.time(), 31, "started too late")
+        time.sleep(midnight + 2.0 - time.time())
+
+        sounds = self.sink.sounds(recorded_from)
+        self.assertEqual(2, len(sounds), f"the reminder and the node alarm, once each: {sounds}")
+        self.assertSound(sounds[0], reminder, midnight - 30, "the reminder")
+        self.assertSound(sounds[1], NODE_SOUND, midnight, "the node alarm")
+
+    def test_the_node_alarm_takes_over_from_a_reminder_still_sounding(self):
+        reminder = Tone("reminder.wav", 700, 3.0)
+        clock = self.install(1, reminder)
+        recorded_from = self.sink.now_sample()
+        clock.start(local_time_for_game(23 * 60 + 57))  # 15 real seconds before game 0:00
+        midnight = clock.start_of_game_minute(0)
+        time.sleep(midnight + 4.0 - time.time())
+
+        sounds = self.sink.sounds(recorded_from)
+        self.assertIn(len(sounds), (1, 2), f"the reminder, cut short, and the node alarm: {sounds}")
+        first, last = sounds[0], sounds[-1]
+        self.assertGreaterEqual(first.start, midnight - 1 - SINK_EARLY, "the reminder came early")
+        self.assertLessEqual(first.start, midnight - 1 + TICK + SINK_LATE, "the reminder came late")
+        # Whether or not a silence parts them, the reminder sounds until game
+        # 0:00 and the node alarm whole from there, and nothing after it.
+        rate = SoundSink.RATE
+        reminder_part = first.samples[:int((midnight - first.start - 0.1) * rate)]
+        self.assertAlmostEqual(reminder.frequency, _frequency(reminder_part, rate),
+                               delta=reminder.frequency * 0.03, msg="the reminder before game 0:00")
+        into_last = int((midnight - last.start) * rate) if len(sounds) == 1 else 0
+        node_part = last.samples[into_last + int(0.3 * rate):into_last + int(0.6 * rate)]
+        self.assertAlmostEqual(NODE_SOUND.frequency, _frequency(node_part, rate),
+                               delta=NODE_SOUND.frequency * 0.03, msg="the node alarm after game 0:00")
+        self.assertAlmostEqual(midnight + NODE_SOUND.seconds, last.start + last.seconds, delta=TICK + SINK_LATE,
+                               msg=f"the node alarm whole, and the reminder no longer: {sounds}")
+
+if __name__ == "__main__":
+    unittest.main()

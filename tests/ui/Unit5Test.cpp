@@ -1,0 +1,266 @@
+// The countdown tooltip on the clock, the reminders the tick plays ahead of
+// the alarms, and the reminders panel with what it keeps in TalvoranClock.ini.
+
+#include "Unit5.h"
+#include "ClockFixture.h"
+#include "ClockPreferences.h"
+
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QToolTip>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+namespace {
+
+class Reminders : public ClockFixture {
+protected:
+    void SetUp() override {
+        ClockFixture::SetUp();
+        if (const char* zone = std::getenv("TZ"))
+            previousZone = zone;
+        setenv("TZ", "UTC0", 1);
+        tzset();
+        PlayReminderSound = [this](const std::string& path) { reminders.emplace_back(Now(), path); };
+        ClockSoundPlaying = [this] { return soundPlaying; };
+    }
+    void TearDown() override {
+        PlayReminderSound = nullptr;
+        ClockSoundPlaying = nullptr;
+        ClockFixture::TearDown();
+        if (previousZone.empty())
+            unsetenv("TZ");
+        else
+            setenv("TZ", previousZone.c_str(), 1);
+        tzset();
+    }
+
+    std::string Now() const {
+        char text[32];
+        std::snprintf(text, sizeof text, "%02u:%02u:%02u", localHour, localMinute, localSecond);
+        return text;
+    }
+    void TickAt(std::uint16_t hour, std::uint16_t minute, std::uint16_t second) {
+        SetLocalTime(hour, minute, second);
+        Form1->Timer1Timer(Form1->Timer1);
+    }
+    void Hover() {
+        QWidget* label = Form1->Label1->Widget();
+        QHelpEvent help(QEvent::ToolTip, QPoint(30, 12), label->mapToGlobal(QPoint(30, 12)));
+        QApplication::sendEvent(label, &help);
+    }
+    void StartWith(const ClockState& stored) {
+        WriteSettings(stored, DefaultWindow());
+        StartClock();
+        ShowClock();
+    }
+    // The panel is made the first time it is asked for.
+    static void OpenRemindersPanel() {
+        Form1->Reminders1->Action()->trigger();
+        ASSERT_NE(Form5, nullptr);
+        ASSERT_TRUE(Form5->Visible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5->Widget()));
+        Form5->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form5->Widget()));
+    }
+    std::string IniPath() const { return folder.filePath("TalvoranClock.ini").toStdString(); }
+
+    std::vector<std::pair<std::string, std::string>> reminders; // (local time, sound)
+    bool soundPlaying = false;
+    std::string previousZone;
+};
+
+TEST_F(Reminders, TheTooltipCountsDownToEachSwitchedOnAlarmAndFollowsTheClockWhileItShows) {
+    // Local 14:00:01 is game 0:00 and a second: graveyard period and node hour.
+    SetLocalTime(14, 0, 1);
+    StartWith(ClockState{});
+    Hover();
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), "Hourly bell in 4 min 59 s, at 14:05:00\n"
+                                              "Graveyard in 1 h 49 min 59 s, at 15:50:00\n"
+                                              "Brannoch Node in 1 h 59 min 59 s, at 16:00:00\n"
+                                              "Graveyard period: 24 min 59 s left\n"
+                                              "Brannoch Node hour: 4 min 59 s left");
+
+    // Two seconds on; the graveyard alarm switched off, the custom alarm on
+    // at a time that never comes. The open tooltip follows.
+    Form3->CheckBox2->SetChecked(false);
+    Form3->CheckBox4->SetChecked(true);
+    Form1->State.CustomAlarmTime = 1440;
+    TickAt(14, 0, 3);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), "Hourly bell in 4 min 57 s, at 14:05:00\n"
+                                              "Brannoch Node in 1 h 59 min 57 s, at 16:00:00\n"
+                                              "Custom Alarm: never\n"
+                                              "Graveyard period: 24 min 57 s left\n"
+                                              "Brannoch Node hour: 4 min 57 s left");
+
+    // With the 12-hour display and an adjustment the countdown moves with the game time.
+    Form3->CheckBox4->SetChecked(false);
+    Form1->State.HourAdjust = 1;
+    TickAt(14, 0, 3);
+    EXPECT_EQ(QToolTip::text().toStdString(), "Hourly bell in 4 min 57 s, at 14:05:00\n"
+                                              "Brannoch Node in 1 h 54 min 57 s, at 15:55:00\n"
+                                              "Graveyard period: 19 min 57 s left");
+    // Nothing else of the clock changed.
+    EXPECT_EQ(Form1->Label1->Caption(), "1:00");
+    EXPECT_EQ(Form1->Width(), 128);
+}
+
+TEST_F(Reminders, TheTickPlaysEachReminderOnceAheadOfItsAlarmWhichStillSoundsAtItsStart) {
+    ClockState stored;
+    stored.NodeSound = "/sounds/node.wav";
+    stored.HourlySound = "/sounds/bell.wav";
+    // The game's node hour begins at local 14:00:00.
+    SetLocalTime(13, 59, 20);
+    StartWith(stored);
+    Form1->Preferences.ReminderLeadTimes.Seconds = {0, 0, 30, 0};
+
+    for (std::uint16_t second = 20; second < 60; ++second)
+        TickAt(13, 59, second);
+    TickAt(14, 0, 0);
+    TickAt(14, 0, 1);
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_EQ(reminders[0].first, "13:59:30");
+    EXPECT_EQ(reminders[0].second, DefaultReminderSound());
+    EXPECT_EQ(played, std::vector<std::string>{"/sounds/node.wav"});
+
+    // The user's own sound; a sound still playing holds the reminder back
+    // until it ends; the hourly bell's reminder is a minute ahead.
+    reminders.clear();
+    Form1->Preferences.ReminderSound = "/sounds/ding.wav";
+    Form1->Preferences.ReminderLeadTimes.Seconds = {60, 0, 0, 0};
+    soundPlaying = true;
+    TickAt(14, 4, 0);
+    TickAt(14, 4, 10);
+    soundPlaying = false;
+    TickAt(14, 4, 11);
+    TickAt(14, 4, 12);
+    EXPECT_EQ(reminders,
+              (std::vector<std::pair<std::string, std::string>>{{"14:04:11", "/sounds/ding.wav"}}));
+
+    // A switched-off alarm has no reminder.
+    reminders.clear();
+    Form3->CheckBox1->SetChecked(false);
+    TickAt(14, 9, 0);
+    EXPECT_TRUE(reminders.empty());
+}
+
+TEST_F(Reminders, ThePanelSetsLeadTimesAndTheSoundInTheClocksColoursAndTheCloseKeepsThem) {
+    const std::string dingPath = folder.filePath("ding.wav").toStdString();
+    StartWith(ClockState{});
+    // Another colour than the default, as the options panel would set it.
+    Form1->Label1->SetColor(0x00203040);
+    Form1->Label1->Font()->SetColor(0x00E0F0FF);
+
+    OpenRemindersPanel();
+    EXPECT_TRUE(Form1->Reminders1->Checked());
+    EXPECT_EQ(Form5->Left(), Form1->Left());
+    EXPECT_EQ(Form5->Top(), Form1->Top() + Form1->Height());
+    const QImage face = Form5->Widget()->grab().toImage();
+    EXPECT_EQ(PixelColor(face, 4, face.height() / 2), 0x00203040u);
+    EXPECT_EQ(Form5->Label2->Font()->Color(), 0x00E0F0FFu);
+    for (TEdit* edit : {Form5->Edit1, Form5->Edit2, Form5->Edit3, Form5->Edit4})
+        EXPECT_EQ(edit->Text(), "0");
+    EXPECT_EQ(Form5->Label6->Caption(), "Desktop sound");
+
+    const auto type = [](TEdit* edit, const char* text) {
+        QTest::mouseClick(edit->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(edit->Widget(), Qt::Key_End);
+        QTest::keyClick(edit->Widget(), Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(edit->Widget(), text);
+    };
+    type(Form5->Edit3, "4x5");
+    EXPECT_EQ(Form5->Edit3->Text(), "45") << "only digits are typed";
+    EXPECT_EQ(Form1->Preferences.ReminderLeadTimes.For(AlarmSlot::Node), 45);
+    // The hourly bell comes every 300 s: 300 is no lead, and leaving says so.
+    type(Form5->Edit1, "300");
+    EXPECT_EQ(Form1->Preferences.ReminderLeadTimes.For(AlarmSlot::Hourly), 0);
+    type(Form5->Edit2, "7199");
+    EXPECT_EQ(Form5->Edit1->Text(), "0");
+    EXPECT_EQ(Form1->Preferences.ReminderLeadTimes.For(AlarmSlot::Graveyard), 7199);
+
+    TOpenDialog::QueueAnswer(dingPath);
+    QTest::mouseClick(Form5->Button1->Widget(), Qt::LeftButton);
+    EXPECT_EQ(Form1->Preferences.ReminderSound, dingPath);
+    EXPECT_EQ(Form5->Label6->Caption(), "ding.wav");
+    EXPECT_EQ(Form5->OpenDialog1->Filter(), "Wave files (*.wav)|*.WAV|All files (*.*)|*.*");
+    QTest::mouseClick(Form5->Button2->Widget(), Qt::LeftButton);
+    EXPECT_EQ(Form5->Label6->Caption(), "Desktop sound");
+    TOpenDialog::QueueAnswer(dingPath);
+    QTest::mouseClick(Form5->Button1->Widget(), Qt::LeftButton);
+
+    // At most one panel is open: the options panel closes it, and it closes
+    // the options panel; the menu item toggles it.
+    OpenPanel(Form1->Options1, Form2);
+    EXPECT_FALSE(Form5->Visible());
+    EXPECT_FALSE(Form1->Reminders1->Checked());
+    OpenRemindersPanel();
+    EXPECT_FALSE(Form2->Visible());
+    EXPECT_EQ(Form5->Edit3->Text(), "45");
+    Form1->Reminders1->Action()->trigger();
+    EXPECT_FALSE(Form5->Visible());
+
+    EXPECT_FALSE(std::filesystem::exists(IniPath())) << "written before the close";
+    Form1->Quit1->Action()->trigger();
+    const ClockPreferences saved = LoadPreferences(IniPath());
+    EXPECT_EQ(saved.ReminderLeadTimes.Seconds, (std::array<std::int32_t, 4>{0, 7199, 45, 0}));
+    EXPECT_EQ(saved.ReminderSound, dingPath);
+    // The settings file keeps its own layout: 37 bytes without sounds.
+    EXPECT_EQ(std::filesystem::file_size(configPath), 37u);
+
+    // The next start shows them again.
+    app.reset();
+    StartClock();
+    ShowClock();
+    OpenRemindersPanel();
+    EXPECT_EQ(Form5->Edit2->Text(), "7199");
+    EXPECT_EQ(Form5->Edit3->Text(), "45");
+    EXPECT_EQ(Form5->Label6->Caption(), "ding.wav");
+}
+
+TEST_F(Reminders, AUserWhoNeverTouchesTheRemindersGetsNoNewFile) {
+    StartWith(ClockState{});
+    OpenRemindersPanel();
+    Form1->Reminders1->Action()->trigger();
+    Form1->Quit1->Action()->trigger();
+    EXPECT_TRUE(std::filesystem::exists(configPath));
+    EXPECT_FALSE(std::filesystem::exists(IniPath()));
+}
+
+TEST_F(Reminders, MutedTheReminderIsNotHeardButStillNotifiesAndTheTooltipSaysSo) {
+    ClockState stored;
+    stored.NodeSound = "/sounds/node.wav";
+    SetLocalTime(13, 59, 20);
+    StartWith(stored);
+    Form1->Preferences.ReminderLeadTimes.Seconds = {0, 0, 30, 0};
+    Form1->Mute1->Click();
+    Form1->Notifications1->Click();
+    Hover();
+    ASSERT_TRUE(QToolTip::isVisible());
+    TickAt(13, 59, 25);
+    EXPECT_EQ(QToolTip::text().toStdString(), "Hourly bell in 35 s, at 14:00:00\n"
+                                              "Graveyard in 1 h 50 min 35 s, at 15:50:00\n"
+                                              "Brannoch Node in 35 s, at 14:00:00\n"
+                                              "Graveyard period: 25 min 35 s left\n"
+                                              "Muted");
+
+    TickAt(13, 59, 30);
+    EXPECT_TRUE(reminders.empty());
+    ASSERT_EQ(notified.size(), 1u);
+    EXPECT_EQ(notified[0].Summary, "Brannoch Node");
+    EXPECT_EQ(notified[0].Body, "Game time 23:54, starts in 30 s");
+    // Given, though silent: unmuted before the start, it does not come again.
+    Form1->Mute1->Click();
+    TickAt(13, 59, 31);
+    EXPECT_TRUE(reminders.empty());
+    EXPECT_EQ(QToolTip::text().toStdString().find("Muted"), std::string::npos);
+    TickAt(14, 0, 0);
+    EXPECT_EQ(played, std::vector<std::string>{"/sounds/node.wav"});
+    ASSERT_EQ(notified.size(), 2u);
+    EXPECT_EQ(notified[1].Body, "Game time 0:00");
+}
+
+} // namespace

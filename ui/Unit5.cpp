@@ -1,0 +1,100 @@
+// The reminders panel's handlers: lead times typed in seconds, and the choice
+// of the reminder's sound.
+
+#include "Unit5.h"
+
+#include "Reminders.h"
+#include "TextToInt.h"
+#include "Unit1.h"
+
+#include <cctype>
+
+TForm5* Form5 = nullptr;
+
+namespace {
+
+constexpr const char* SoundFilter = "Wave files (*.wav)|*.WAV|All files (*.*)|*.*";
+
+std::string FileNameOf(const std::string& path) {
+    const std::size_t separator = path.rfind('/');
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+} // namespace
+
+TForm5::~TForm5() {
+    if (Form5 == this)
+        Form5 = nullptr;
+}
+
+void TForm5::FormCreate(TObject* /*Sender*/) {
+    SetTop(Form1->PanelTop(Height()));
+    SetLeft(Form1->Left());
+}
+
+void TForm5::FormShow(TObject* /*Sender*/) {
+    Form1->Reminders1->SetChecked(true);
+    // The colours may have changed on the options panel since the last show.
+    SetColor(Form1->Label1->Color());
+    for (TLabel* text : {Label1, Label2, Label3, Label4, Label5, Label6})
+        text->Font()->SetColor(Form1->Label1->Font()->Color());
+
+    const ReminderLeads& leads = Form1->Preferences.ReminderLeadTimes;
+    for (AlarmSlot slot : AllAlarmSlots)
+        LeadEdits()[static_cast<std::size_t>(slot)]->SetText(std::to_string(leads.For(slot)));
+    ShowSound();
+}
+
+void TForm5::FormHide(TObject* /*Sender*/) {
+    Form1->Reminders1->SetChecked(false);
+}
+
+void TForm5::Edit1Change(TObject* Sender) {
+    for (AlarmSlot slot : AllAlarmSlots) {
+        TEdit* edit = LeadEdits()[static_cast<std::size_t>(slot)];
+        if (Sender != edit)
+            continue;
+        // Anything but a whole number below the alarm's period means no
+        // reminder, as in the preferences file.
+        const std::optional<std::int32_t> seconds = TextToInt(edit->Text());
+        Form1->Preferences.ReminderLeadTimes.Seconds[static_cast<std::size_t>(slot)] =
+            seconds && IsValidReminderLead(slot, *seconds) ? *seconds : 0;
+    }
+}
+
+void TForm5::Edit1KeyPress(TObject* /*Sender*/, char& Key) {
+    // Digits and editing keys only.
+    if (!std::isdigit(static_cast<unsigned char>(Key)) && static_cast<unsigned char>(Key) >= 0x20)
+        Key = 0;
+}
+
+void TForm5::Edit1Exit(TObject* Sender) {
+    for (AlarmSlot slot : AllAlarmSlots) {
+        TEdit* edit = LeadEdits()[static_cast<std::size_t>(slot)];
+        if (Sender == edit)
+            edit->SetText(std::to_string(Form1->Preferences.ReminderLeadTimes.For(slot)));
+    }
+}
+
+void TForm5::Button1Click(TObject* /*Sender*/) {
+    const std::string& sound = Form1->Preferences.ReminderSound;
+    OpenDialog1->SetFileName(sound);
+    if (const std::size_t separator = sound.rfind('/'); separator != std::string::npos)
+        OpenDialog1->SetInitialDir(sound.substr(0, separator));
+    OpenDialog1->SetFilter(SoundFilter);
+    OpenDialog1->SetOptions(OpenDialog1->Options() | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
+    if (!OpenDialog1->Execute())
+        return;
+    Form1->Preferences.ReminderSound = OpenDialog1->FileName();
+    ShowSound();
+}
+
+void TForm5::Button2Click(TObject* /*Sender*/) {
+    Form1->Preferences.ReminderSound.clear();
+    ShowSound();
+}
+
+void TForm5::ShowSound() {
+    const std::string& sound = Form1->Preferences.ReminderSound;
+    Label6->SetCaption(sound.empty() ? "Desktop sound" : FileNameOf(sound));
+}
