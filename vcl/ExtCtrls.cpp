@@ -97,7 +97,9 @@ protected:
         if (image_->pictures_->shown.isNull())
             return;
         QPainter painter(this);
-        const qreal ratio = devicePixelRatioF();
+        // Screen pixels per window pixel of whatever is painted on: the
+        // window's backing store, or a picture of the window at any scale.
+        const qreal ratio = std::max(painter.device()->devicePixelRatioF(), painter.deviceTransform().m11());
         const QPixmap& pixmap = image_->pictures_->For(ratio);
         if (pixmap.devicePixelRatio() != ratio)
             painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -161,6 +161,16 @@ class ChosenScale(ClockTestCase):
         self.close_through_window_manager(clock)
 
 
+    def test_qt_scale_factor_is_followed(self):
+        clock = self.new_clock()
+        clock.scale = 2
+        clock.write_settings(settings_bytes(left=100, top=100))
+        clock.extra_env = {"QT_SCALE_FACTOR": "2"}
+        clock.start(local_time_for_game(10 * 60))
+        self.assertEqual(((100, 100), (256, 64)), (clock.geometry().position, clock.geometry().size))
+        self.close_through_window_manager(clock)
+
+
 class LostPlace(ClockTestCase):
     """A place saved on a monitor that is since unplugged, on a 1024 x 768 screen."""
 
