@@ -6,7 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+<<<<<<< HEAD
 #include <optional>
+=======
+#include <iterator>
+>>>>>>> issue-12
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -118,6 +122,8 @@ TEST_F(PreferencesFileTest, SavesOnlyWhatChangedAndKeepsEveryOtherKey) {
     for (const char* kept : {"Graveyard=banana", "Volume=7", "[Display]", "Theme=night"})
         EXPECT_NE(text.find(kept), std::string::npos) << kept << " in\n" << text;
     EXPECT_EQ(text.find("HourlyBell"), std::string::npos) << text;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
+        << "a lock or temporary file was left beside the file";
 
     const ClockPreferences reread = LoadPreferences(path_);
     EXPECT_EQ(reread, changed);

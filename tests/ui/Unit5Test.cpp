@@ -263,4 +263,26 @@ TEST_F(Reminders, MutedTheReminderIsNotHeardButStillNotifiesAndTheTooltipSaysSo)
     EXPECT_EQ(notified[1].Body, "Game time 0:00");
 }
 
+TEST(DefaultReminderSound, IsTheSoundThemesShortMessageSoundFromTheDesktopsDataFolders) {
+    namespace fs = std::filesystem;
+    QTemporaryDir folder;
+    const std::string a = folder.filePath("a").toStdString();
+    const std::string b = folder.filePath("b").toStdString();
+    const std::string theme = "/sounds/freedesktop/stereo/message.oga";
+    fs::create_directories(b + "/sounds/freedesktop/stereo");
+    std::ofstream(b + theme) << "OggS";
+    const char* previous = std::getenv("XDG_DATA_DIRS");
+    const std::string kept = previous ? previous : "";
+
+    setenv("XDG_DATA_DIRS", (a + ":" + b).c_str(), 1);
+    EXPECT_EQ(DefaultReminderSound(), b + theme) << "the first folder that holds it";
+    setenv("XDG_DATA_DIRS", a.c_str(), 1);
+    EXPECT_EQ(DefaultReminderSound(), "/usr/share" + theme) << "none holds it: the alert sound plays";
+
+    if (previous)
+        setenv("XDG_DATA_DIRS", kept.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_DIRS");
+}
+
 } // namespace
