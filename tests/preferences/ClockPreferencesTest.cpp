@@ -6,11 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
-<<<<<<< HEAD
-#include <optional>
-=======
 #include <iterator>
->>>>>>> issue-12
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
