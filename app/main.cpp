@@ -1,5 +1,6 @@
 // Talvoran Clock: the start-up sequence.
 
+#include "ClockPreferences.h"
 #include "CommandLine.h"
 #include "SessionEnd.h"
 #include "SingleInstance.h"
@@ -10,6 +11,8 @@
 
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <string>
 
 int main(int argc, char** argv) {
     // A status report, help or version needs no window: answer before any is made.
@@ -17,13 +20,16 @@ int main(int argc, char** argv) {
         return *status;
 
     try {
+        // The scale must be known before the first window exists.
+        const SettingsPaths settings = SettingsFilePaths();
+        if (const std::optional<double> scale = LoadPreferences(PreferencesPathBeside(settings.Load)).Scale)
+            UseDisplayScale(*scale);
         Application->Initialize();
         Application->SetTitle("Talvoran Clock");
         Application->SetIconFromFile(":/talvoran-clock.png");
         // A second clock on the same settings file would sound every alarm
         // twice and overwrite the other's settings: the running one comes
         // forward instead.
-        const SettingsPaths settings = SettingsFilePaths();
         SingleInstance instance(settings.Save.value_or(settings.Load));
         if (!instance.First())
             return 0;

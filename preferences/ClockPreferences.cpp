@@ -13,6 +13,12 @@ const QString RemindersGroup = QStringLiteral("Reminders");
 const QString SoundKey = QStringLiteral("Sound");
 const QString WineGroup = QStringLiteral("Wine");
 const QString PrefixKey = QStringLiteral("Prefix");
+const QString NotificationsEnabledKey = QStringLiteral("Notifications/Enabled");
+const QString UrgencyKey = QStringLiteral("Notifications/Urgency");
+const QString ScaleKey = QStringLiteral("Display/Scale");
+const QString MuteKey = QStringLiteral("Sound/Mute");
+
+const char* const UrgencyNames[] = {"low", "normal", "critical"};
 
 QString Key(AlarmSlot slot) {
     const std::string_view key = ReminderKey(slot);
@@ -32,6 +38,42 @@ std::int32_t ReadLead(const QSettings& file, AlarmSlot slot) {
         << "[Reminders] " << Key(slot) << "=" << value.toString()
         << " is not a whole number of seconds from 0 to " << ReminderLeadLimit(slot) - 1 << "; no reminder";
     return 0;
+}
+
+bool ReadSwitch(const QSettings& file, const QString& key) {
+    const QString text = file.value(key).toString().trimmed().toLower();
+    if (text.isEmpty() || text == QLatin1String("false"))
+        return false;
+    if (text == QLatin1String("true"))
+        return true;
+    qCWarning(lcPreferences).nospace()
+        << key << "=" << file.value(key).toString() << " is neither true nor false; off";
+    return false;
+}
+
+NotificationUrgency ReadUrgency(const QSettings& file) {
+    const QString text = file.value(UrgencyKey).toString().trimmed().toLower();
+    for (int level = 0; level < 3; ++level)
+        if (text == QLatin1String(UrgencyNames[level]))
+            return static_cast<NotificationUrgency>(level);
+    if (!text.isEmpty())
+        qCWarning(lcPreferences).nospace() << "[Notifications] Urgency=" << file.value(UrgencyKey).toString()
+                                           << " is not low, normal or critical; critical";
+    return NotificationUrgency::Critical;
+}
+
+std::optional<double> ReadScale(const QSettings& file) {
+    const QString text = file.value(ScaleKey).toString().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    bool number = false;
+    const double scale = text.toDouble(&number);
+    for (double allowed : DisplayScales)
+        if (number && scale == allowed)
+            return scale;
+    qCWarning(lcPreferences).nospace()
+        << "[Display] Scale=" << text << " is not one of 1, 1.25, 1.5, 2, 3; the desktop's scale";
+    return std::nullopt;
 }
 
 } // namespace
@@ -66,6 +108,10 @@ ClockPreferences LoadPreferences(const std::string& path) {
     preferences.ReminderSound = file.value(SoundKey).toString().toStdString();
     file.endGroup();
     preferences.WinePrefix = file.value(WineGroup + '/' + PrefixKey).toString().toStdString();
+    preferences.NotificationsEnabled = ReadSwitch(file, NotificationsEnabledKey);
+    preferences.Urgency = ReadUrgency(file);
+    preferences.Scale = ReadScale(file);
+    preferences.Mute = ReadSwitch(file, MuteKey);
     return preferences;
 }
 
@@ -83,6 +129,14 @@ void SavePreferences(const std::string& path, const ClockPreferences& loaded,
     file.endGroup();
     if (current.WinePrefix != loaded.WinePrefix)
         file.setValue(WineGroup + '/' + PrefixKey, QString::fromStdString(current.WinePrefix));
+    if (current.NotificationsEnabled != loaded.NotificationsEnabled)
+        file.setValue(NotificationsEnabledKey, current.NotificationsEnabled);
+    if (current.Urgency != loaded.Urgency)
+        file.setValue(UrgencyKey, QLatin1String(UrgencyNames[static_cast<int>(current.Urgency)]));
+    if (current.Scale != loaded.Scale)
+        file.setValue(ScaleKey, current.Scale ? QString::number(*current.Scale) : QString());
+    if (current.Mute != loaded.Mute)
+        file.setValue(MuteKey, current.Mute);
     file.sync();
     if (file.status() != QSettings::NoError)
         qCWarning(lcPreferences) << "Could not write" << file.fileName();

@@ -7,6 +7,7 @@
 
 #include "Reminders.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,13 @@ constexpr std::string_view PreferencesFileName = "TalvoranClock.ini";
 // The preferences file's path: the settings file's folder, up to its last
 // '/', followed by the file name.
 std::string PreferencesPathBeside(const std::string& configPath);
+
+// The urgency a desktop notification asks for; the values are the desktop
+// notification standard's. Critical ones are shown over full-screen windows.
+enum class NotificationUrgency { Low = 0, Normal = 1, Critical = 2 };
+
+// The scales the clock can be told to draw at, over the desktop's own.
+constexpr double DisplayScales[] = {1.0, 1.25, 1.5, 2.0, 3.0};
 
 struct ClockPreferences {
     // [Reminders] HourlyBell, Graveyard, BrannochNode, CustomAlarm: lead times
@@ -27,9 +35,21 @@ struct ClockPreferences {
     // file are mapped through it. Empty: $WINEPREFIX, else ~/.wine.
     std::string WinePrefix;
 
+    // [Notifications] Enabled: a desktop notification for every alarm and
+    // reminder that goes off.
+    bool NotificationsEnabled = false;
+    // [Notifications] Urgency: low, normal or critical.
+    NotificationUrgency Urgency = NotificationUrgency::Critical;
+    // [Display] Scale: one of DisplayScales; empty = the desktop's own scale.
+    std::optional<double> Scale;
+    // [Sound] Mute: no alarm or reminder sound.
+    bool Mute = false;
+
     bool operator==(const ClockPreferences& other) const {
         return ReminderLeadTimes.Seconds == other.ReminderLeadTimes.Seconds &&
-               ReminderSound == other.ReminderSound && WinePrefix == other.WinePrefix;
+               ReminderSound == other.ReminderSound && WinePrefix == other.WinePrefix &&
+               NotificationsEnabled == other.NotificationsEnabled && Urgency == other.Urgency &&
+               Scale == other.Scale && Mute == other.Mute;
     }
     bool operator!=(const ClockPreferences& other) const { return !(*this == other); }
 };
@@ -38,7 +58,9 @@ struct ClockPreferences {
 std::string_view ReminderKey(AlarmSlot slot);
 
 // Reads the file; what it lacks keeps its default. A lead time that is not a
-// whole number below its alarm's period counts as 0, and a warning says so.
+// whole number below its alarm's period counts as 0, an urgency other than
+// low, normal or critical as critical, a scale not in DisplayScales as the
+// desktop's, a switch that is not true or false as off; a warning says so.
 ClockPreferences LoadPreferences(const std::string& path);
 
 // Writes the values that differ from those loaded, leaving every other key

@@ -29,6 +29,8 @@ TEST=(
   libgtest-dev libgmock-dev clang llvm libclang-rt-14-dev clang-format
   # end-to-end tests: X tools, a private sound server, time from outside, the game in Wine
   pulseaudio pulseaudio-utils libpulse-dev sox
+  # notifications on a private session bus; a scaled desktop (xrdb)
+  dbus-daemon python3-dbusmock x11-xserver-utils
   faketime libfaketime tzdata
   wine wine64
   valgrind

@@ -9,17 +9,21 @@
 #include "LocalTime.h"
 #include "PlaySound.h"
 #include "PrefixSearch.h"
+#include "ScreenPlacement.h"
 #include "SettingsFile.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
 
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QScreen>
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,6 +33,7 @@ bool Dragging = false;
 DragPoint DragOrigin;
 std::function<SettingsPaths()> ConfigPathSource;
 std::function<void(const std::string& Path)> PlayAlarmSound;
+std::function<void(const DesktopNotification& Notification)> ShowNotification;
 std::optional<std::string> PreferencesPath;
 std::function<void(const std::string& Path)> PlayReminderSound;
 std::function<bool()> ClockSoundPlaying;
@@ -71,6 +76,27 @@ std::optional<std::string> SearchGamePrefixes(ClockState& state) {
                                << QString::fromStdString(search.FoundIn->Path)
                                << "(" + QString::fromStdString(search.FoundIn->Source) + ")";
     return search.FoundIn->Path;
+}
+
+// The desktop's screens, the main one first.
+Screens DesktopScreens() {
+    Screens screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect bounds = screen->geometry();
+        const QRect work = screen->availableGeometry();
+        screens.push_back({{bounds.x(), bounds.y(), bounds.width(), bounds.height()},
+                           {work.x(), work.y(), work.width(), work.height()},
+                           screen->devicePixelRatio()});
+    }
+    return screens;
+}
+
+// The notifier behind ShowNotification, made at the first notification.
+void SendToDesktop(const DesktopNotification& notification) {
+    static DesktopNotifier* notifier = nullptr;
+    if (!notifier)
+        notifier = new DesktopNotifier("Talvoran Clock", "talvoran-clock"); // lives as long as the program
+    notifier->Notify(notification);
 }
 
 // The reminders panel opens on demand; the other panels close it, so that at
@@ -157,6 +183,8 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
         else
             UseWinePrefix(Preferences.WinePrefix);
     }
+    Notifications1->SetChecked(Preferences.NotificationsEnabled);
+    Mute1->SetChecked(Preferences.Mute);
 }
 
 void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
@@ -191,7 +219,8 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     Existing(Form4, "Form4").UpdateIndicators();
 
     if (slot) {
-        if (const SoundPath& path = State.Sound(*slot)) {
+        const SoundPath& path = State.Sound(*slot);
+        if (path && !SoundsMuted()) {
             if (PlayAlarmSound)
                 PlayAlarmSound(*path);
             else if (ReminderSounding && ClockSoundIsPlaying())
@@ -202,6 +231,7 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
                 PlayAlarmSoundFile(*path);
             ReminderSounding = false;
         }
+        NotifyAlarm(*slot, text);
     }
 
     // Countdowns and reminders, counted in real seconds on the local clock.
@@ -215,16 +245,63 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
         const auto index = static_cast<std::size_t>(each);
         armed[index] = switchedOn[index] && State.Sound(each).has_value();
     }
-    if (Reminders.Evaluate(moment, forecast, armed, Preferences.ReminderLeadTimes, ClockSoundIsPlaying())) {
-        const std::string sound =
-            Preferences.ReminderSound.empty() ? DefaultReminderSound() : Preferences.ReminderSound;
-        if (PlayReminderSound)
-            PlayReminderSound(sound);
-        else
-            PlayAlarmSoundFile(sound);
-        ReminderSounding = true;
+    if (const std::optional<AlarmSlot> reminder = Reminders.Evaluate(
+            moment, forecast, armed, Preferences.ReminderLeadTimes, ClockSoundIsPlaying())) {
+        if (!SoundsMuted()) {
+            const std::string sound =
+                Preferences.ReminderSound.empty() ? DefaultReminderSound() : Preferences.ReminderSound;
+            if (PlayReminderSound)
+                PlayReminderSound(sound);
+            else
+                PlayAlarmSoundFile(sound);
+            ReminderSounding = true;
+        }
+        const std::optional<std::int64_t>& start = forecast.Start(*reminder);
+        NotifyAlarm(*reminder, text, start ? std::optional<std::int64_t>(*start - moment) : std::nullopt);
     }
-    Label1->SetHint(CountdownText(moment, forecast, switchedOn, LocalTimeOfDayAt));
+    std::string hint = CountdownText(moment, forecast, switchedOn, LocalTimeOfDayAt);
+    if (SoundsMuted())
+        hint += hint.empty() ? "Muted" : "\nMuted";
+    Label1->SetHint(hint);
+}
+
+bool TForm1::SoundsMuted() const {
+    return Mute1->Checked();
+}
+
+void TForm1::NotifyAlarm(AlarmSlot Slot, const std::string& GameTime,
+                         std::optional<std::int64_t> SecondsLeft) {
+    if (!Notifications1->Checked())
+        return;
+    DesktopNotification notification;
+    notification.Summary = AlarmName(Slot);
+    notification.Body = "Game time " + GameTime;
+    if (SecondsLeft)
+        notification.Body += ", starts in " + FormatTimeLeft(*SecondsLeft);
+    notification.Urgency = static_cast<int>(Preferences.Urgency);
+    if (ShowNotification)
+        ShowNotification(notification);
+    else
+        SendToDesktop(notification);
+}
+
+void TForm1::Notifications1Click(TObject* /*Sender*/) {
+    Notifications1->SetChecked(!Notifications1->Checked());
+    Preferences.NotificationsEnabled = Notifications1->Checked();
+}
+
+void TForm1::Mute1Click(TObject* /*Sender*/) {
+    Mute1->SetChecked(!Mute1->Checked());
+    Preferences.Mute = Mute1->Checked();
+}
+
+int TForm1::PanelTop(int PanelHeight) const {
+    return ::PanelTop({Left(), Top(), Width(), Height()}, PanelHeight, DesktopScreens());
+}
+
+int TForm1::StripLeft(int StripWidth) const {
+    const ScreenRect clock{Left(), Top(), Width(), Height()};
+    return ::StripLeft(clock, StripWidth, StripEdgeFor(clock, WidestStripWidth, DesktopScreens()));
 }
 
 void TForm1::Label1MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/, int X, int Y) {
@@ -241,16 +318,16 @@ void TForm1::Label1MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, 
     SetTop(Top() + Y - DragOrigin.Y);
 
     TForm2& options = Existing(Form2, "Form2");
-    options.SetTop(Top() + Height());
+    options.SetTop(PanelTop(options.Height()));
     options.SetLeft(Left());
     TForm3& alarms = Existing(Form3, "Form3");
-    alarms.SetTop(Top() + Height());
+    alarms.SetTop(PanelTop(alarms.Height()));
     alarms.SetLeft(Left());
     TForm4& strip = Existing(Form4, "Form4");
     strip.SetTop(Top());
-    strip.SetLeft(Left() + Width());
+    strip.SetLeft(StripLeft(strip.Width()));
     if (Form5) {
-        Form5->SetTop(Top() + Height());
+        Form5->SetTop(PanelTop(Form5->Height()));
         Form5->SetLeft(Left());
     }
 }
@@ -306,16 +383,21 @@ void TForm1::Reminders1Click(TObject* /*Sender*/) {
 
 WindowBlock TForm1::ReadWindowBlock() const {
     WindowBlock block;
-    block.Left = Left();
-    block.Top = Top();
+    const ScreenPoint place = ToScreenPixels({Left(), Top()}, DesktopScreens());
+    block.Left = place.X;
+    block.Top = place.Y;
     block.Color = Label1->Color();
     block.FontColor = Label1->Font()->Color();
     return block;
 }
 
 void TForm1::ApplyWindowBlock(const WindowBlock& block) {
-    SetLeft(block.Left);
-    SetTop(block.Top);
+    const Screens screens = DesktopScreens();
+    const ScreenPoint saved = FromScreenPixels({block.Left, block.Top}, screens);
+    const ScreenPoint place =
+        ReachablePlace({saved.X, saved.Y, Width(), Height()}, WidestStripWidth, screens);
+    SetLeft(place.X);
+    SetTop(place.Y);
     Label1->SetColor(block.Color);
     Label1->Font()->SetColor(block.FontColor);
 }

@@ -6,6 +6,7 @@
 #include "ClockPreferences.h"
 #include "ClockState.h"
 #include "ClockWindowLink.h"
+#include "DesktopNotifications.h"
 #include "NextOccurrence.h"
 #include "Reminders.h"
 #include "SettingsLocation.h"
@@ -30,6 +31,8 @@ public:
     TMenuItem* N2;
     TMenuItem* Options1;
     TMenuItem* Reminders1;
+    TMenuItem* Notifications1;
+    TMenuItem* Mute1;
     TMenuItem* N1;
     TMenuItem* Quit1;
 
@@ -42,6 +45,8 @@ public:
     void Quit1Click(TObject* Sender);
     void Options1Click(TObject* Sender);
     void Alarms1Click(TObject* Sender);
+    void Notifications1Click(TObject* Sender);
+    void Mute1Click(TObject* Sender);
     void Reminders1Click(TObject* Sender);
 
     // The clock's settings and run-time alarm state; the panels and the strip
@@ -58,7 +63,23 @@ public:
     ReminderSchedule Reminders;
     bool ReminderSounding = false;
 
-    // What the settings file reads and writes of the window.
+    // Whether alarm and reminder sounds are held back (the Mute item).
+    bool SoundsMuted() const;
+    // Tells the desktop that an alarm went off, or that it comes in
+    // SecondsLeft (a reminder), when the Notifications item is checked.
+    void NotifyAlarm(AlarmSlot Slot, const std::string& GameTime,
+                     std::optional<std::int64_t> SecondsLeft = std::nullopt);
+
+    // Where the windows docked to the clock go, for the clock where it is
+    // now: a panel's top (below the clock, above it at a screen's bottom
+    // edge) and the strip's left edge (at the clock's right edge, at its left
+    // edge when the screen ends on the right).
+    int PanelTop(int PanelHeight) const;
+    int StripLeft(int StripWidth) const;
+
+    // What the settings file reads and writes of the window. Its Left and Top
+    // are screen pixels, whatever the desktop's scale; a saved place that
+    // leaves too little of the clock on any screen is brought back at start.
     WindowBlock ReadWindowBlock() const override;
     void ApplyWindowBlock(const WindowBlock& block) override;
     // The six switches as the panels' check boxes show them now. A panel that
@@ -96,6 +117,10 @@ SettingsPaths SettingsFilePaths();
 // A later start of the program with the same settings file: the clock (and
 // its strip) come to the front and the clock flashes briefly.
 void BringClockForward();
+
+// Shows a desktop notification (through a DesktopNotifier of the clock's).
+// Tests replace it to see what the clock sends.
+extern std::function<void(const DesktopNotification& Notification)> ShowNotification;
 
 // Plays an alarm's wave file: PlaySoundA with the clock's flags. Tests
 // replace it to hear what the tick plays.

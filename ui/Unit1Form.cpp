@@ -72,6 +72,18 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Reminders1->OnClick = [this](TObject* Sender) { Reminders1Click(Sender); };
     PopupMenu1->Items()->Add(Reminders1);
 
+    Notifications1 = new TMenuItem(this);
+    Notifications1->SetName("Notifications1");
+    Notifications1->SetCaption("&Notifications");
+    Notifications1->OnClick = [this](TObject* Sender) { Notifications1Click(Sender); };
+    PopupMenu1->Items()->Add(Notifications1);
+
+    Mute1 = new TMenuItem(this);
+    Mute1->SetName("Mute1");
+    Mute1->SetCaption("&Mute");
+    Mute1->OnClick = [this](TObject* Sender) { Mute1Click(Sender); };
+    PopupMenu1->Items()->Add(Mute1);
+
     N1 = new TMenuItem(this);
     N1->SetName("N1");
     N1->SetCaption("-");

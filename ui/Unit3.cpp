@@ -71,7 +71,7 @@ void TForm3::FormCreate(TObject* /*Sender*/) {
     SetColor(Form1->Label1->Color());
     SetTextColor(Form1->Label1->Font()->Color());
 
-    SetTop(Form1->Top() + Form1->Height());
+    SetTop(Form1->PanelTop(Height()));
     SetLeft(Form1->Left());
     ShowSounds();
 }

@@ -12,6 +12,7 @@ namespace {
 constexpr int PictureStep = 30;
 constexpr int FirstPictureLeft = 1;
 constexpr int SpaceAfterLastPicture = 4;
+static_assert(WidestStripWidth == FirstPictureLeft + 3 * PictureStep + SpaceAfterLastPicture);
 
 } // namespace
 
@@ -24,7 +25,7 @@ void TForm4::FormCreate(TObject* /*Sender*/) {
     SetColor(Form1->Label1->Color());
     SetHeight(Form1->Height());
     SetTop(Form1->Top());
-    SetLeft(Form1->Left() + Form1->Width());
+    SetLeft(Form1->StripLeft(Width()));
     Form1->Timer1->SetEnabled(true);
     // The first tick, before the loop runs: the clock shows the game time and
     // the strip has its width before either is seen.
@@ -35,6 +36,7 @@ void TForm4::UpdateIndicators() {
     const ClockState& state = Form1->State;
     if (!state.GraveyardActive && !state.NodeActive && !state.CustomAlarmPending) {
         SetWidth(0);
+        SetLeft(Form1->StripLeft(0));
         return;
     }
     int x = FirstPictureLeft;
@@ -51,6 +53,8 @@ void TForm4::UpdateIndicators() {
     place(Image2, state.NodeActive);
     place(Image3, state.CustomAlarmPending);
     SetWidth(x + SpaceAfterLastPicture);
+    // Docked at the clock's left edge, the strip's right edge stays there.
+    SetLeft(Form1->StripLeft(Width()));
 }
 
 void TForm4::Image3MouseDown(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/, int /*X*/,

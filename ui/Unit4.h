@@ -24,3 +24,6 @@ public:
 };
 
 extern TForm4* Form4;
+
+// The strip's width with all three pictures shown.
+constexpr int WidestStripWidth = 95;

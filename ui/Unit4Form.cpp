@@ -23,19 +23,22 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     Shape1->SetAlign(alClient);
     Shape1->SetBrushStyle(bsClear);
 
-    const auto picture = [this](const char* name, int left, const PictureBytes& bitmap) {
+    const auto picture = [this](const char* name, int left, const PictureBytes& bitmap,
+                                const PictureBytes& bitmap2x, const PictureBytes& bitmap3x) {
         auto* image = new TImage(this);
         image->SetName(name);
         image->SetBounds(left, 1, 30, 30);
         image->LoadFromMemory(bitmap.Data, bitmap.Size);
+        image->AddScaledFromMemory(bitmap2x.Data, bitmap2x.Size, 2);
+        image->AddScaledFromMemory(bitmap3x.Data, bitmap3x.Size, 3);
         image->SetTransparent(true);
         return image;
     };
-    Image1 = picture("Image1", 0, TombstoneBitmap);
+    Image1 = picture("Image1", 0, TombstoneBitmap, TombstoneBitmap2x, TombstoneBitmap3x);
     Image1->SetEnabled(false);
-    Image2 = picture("Image2", 32, OrbBitmap);
+    Image2 = picture("Image2", 32, OrbBitmap, OrbBitmap2x, OrbBitmap3x);
     Image2->SetEnabled(false);
-    Image3 = picture("Image3", 64, ExclamationBitmap);
+    Image3 = picture("Image3", 64, ExclamationBitmap, ExclamationBitmap2x, ExclamationBitmap3x);
     Image3->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
         Image3MouseDown(Sender, Button, Shift, X, Y);
     };

@@ -28,7 +28,7 @@ TForm5::~TForm5() {
 }
 
 void TForm5::FormCreate(TObject* /*Sender*/) {
-    SetTop(Form1->Top() + Form1->Height());
+    SetTop(Form1->PanelTop(Height()));
     SetLeft(Form1->Left());
 }
 

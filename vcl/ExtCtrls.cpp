@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 
 class ShapeWidget : public QWidget {
 public:
@@ -68,6 +69,20 @@ void TShape::SetPenWidth(int Width) {
 struct TImage::Pictures {
     QImage loaded;
     QPixmap shown;
+    // Larger drawings by their scale, as loaded and as shown.
+    std::map<int, QImage> scaledLoaded;
+    std::map<int, QPixmap> scaledShown;
+
+    // The drawing for a screen with `ratio` screen pixels per window pixel:
+    // the smallest that is at least as large, else the largest there is.
+    const QPixmap& For(qreal ratio) const {
+        if (ratio <= 1.0 || scaledShown.empty())
+            return shown;
+        for (const auto& [scale, pixmap] : scaledShown)
+            if (scale >= ratio)
+                return pixmap;
+        return scaledShown.rbegin()->second;
+    }
 };
 
 class ImageWidget : public QWidget {
@@ -82,7 +97,13 @@ protected:
         if (image_->pictures_->shown.isNull())
             return;
         QPainter painter(this);
-        painter.drawPixmap(0, 0, image_->pictures_->shown);
+        // Screen pixels per window pixel of whatever is painted on: the
+        // window's backing store, or a picture of the window at any scale.
+        const qreal ratio = std::max(painter.device()->devicePixelRatioF(), painter.deviceTransform().m11());
+        const QPixmap& pixmap = image_->pictures_->For(ratio);
+        if (pixmap.devicePixelRatio() != ratio)
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRect(QPoint(0, 0), image_->pictures_->shown.size()), pixmap);
     }
     void mousePressEvent(QMouseEvent* event) override { Events().Press(event); }
     void mouseMoveEvent(QMouseEvent* event) override { Events().Move(event); }
@@ -111,6 +132,17 @@ bool TImage::LoadFromMemory(const unsigned char* Data, std::size_t Size) {
     if (!Data || Size == 0 || !image.loadFromData(Data, static_cast<int>(Size)))
         return false;
     pictures_->loaded = image;
+    pictures_->scaledLoaded.clear();
+    RebuildPixmap();
+    return true;
+}
+
+bool TImage::AddScaledFromMemory(const unsigned char* Data, std::size_t Size, int Scale) {
+    QImage image;
+    if (!Data || Size == 0 || Scale < 2 || !image.loadFromData(Data, static_cast<int>(Size)) ||
+        image.size() != pictures_->loaded.size() * Scale)
+        return false;
+    pictures_->scaledLoaded[Scale] = image;
     RebuildPixmap();
     return true;
 }
@@ -143,23 +175,34 @@ void TImage::SetEnabled(bool Enabled) {
     Widget()->setAttribute(Qt::WA_TransparentForMouseEvents, !Enabled);
 }
 
+namespace {
+
+QPixmap Shown(const QImage& loaded, bool transparent) {
+    if (loaded.isNull())
+        return QPixmap();
+    if (!transparent)
+        return QPixmap::fromImage(loaded);
+    // The bottom-left pixel's colour is the key that is left out.
+    QImage keyed = loaded.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = keyed.pixel(0, keyed.height() - 1) | 0xFF000000u;
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if ((line[x] | 0xFF000000u) == key)
+                line[x] = 0;
+    }
+    return QPixmap::fromImage(keyed);
+}
+
+} // namespace
+
 void TImage::RebuildPixmap() {
-    const QImage& loaded = pictures_->loaded;
-    if (loaded.isNull()) {
-        pictures_->shown = QPixmap();
-    } else if (!transparent_) {
-        pictures_->shown = QPixmap::fromImage(loaded);
-    } else {
-        // The bottom-left pixel's colour is the key that is left out.
-        QImage keyed = loaded.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = keyed.pixel(0, keyed.height() - 1) | 0xFF000000u;
-        for (int y = 0; y < keyed.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-            for (int x = 0; x < keyed.width(); ++x)
-                if ((line[x] | 0xFF000000u) == key)
-                    line[x] = 0;
-        }
-        pictures_->shown = QPixmap::fromImage(keyed);
+    pictures_->shown = Shown(pictures_->loaded, transparent_);
+    pictures_->scaledShown.clear();
+    for (const auto& [scale, image] : pictures_->scaledLoaded) {
+        QPixmap pixmap = Shown(image, transparent_);
+        pixmap.setDevicePixelRatio(scale);
+        pictures_->scaledShown[scale] = pixmap;
     }
     Widget()->update();
 }

@@ -50,6 +50,11 @@ public:
     // change when the bytes are not a picture.
     bool LoadFromMemory(const unsigned char* Data, std::size_t Size);
     bool LoadFromFile(const std::string& Path);
+    // Adds a drawing of the same picture at Scale (2 or more) times its size,
+    // shown where a window pixel covers that many screen pixels or a few less
+    // (a desktop at 200 % or 150 %), so the picture stays crisp there. False
+    // and no change when the bytes are not a picture of that size.
+    bool AddScaledFromMemory(const unsigned char* Data, std::size_t Size, int Scale);
     bool Empty() const;
     // The picture as loaded (untouched by Transparent).
     const QImage& Picture() const;

@@ -3,6 +3,7 @@
 #include "Menus.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -524,6 +525,17 @@ std::string PreferredQtPlatform(const char* QtPlatform, const char* WaylandDispl
     if (isSet(WaylandDisplay) && isSet(X11Display) && waylandOrUnset)
         return "xcb";
     return {};
+}
+
+void UseDisplayScale(double Scale) {
+    // Qt reads these when the application object is made. Without the
+    // desktop's own factor Qt would still take Xft.dpi as the fonts' dots per
+    // inch, and point sizes (menus, dialogs) would grow twice.
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    unsetenv("QT_SCREEN_SCALE_FACTORS");
+    unsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
+    setenv("QT_SCALE_FACTOR", QByteArray::number(Scale).constData(), 1);
+    setenv("QT_FONT_DPI", "96", 1);
 }
 
 void TApplication::Initialize() {

@@ -213,6 +213,13 @@ QWidget* DialogParent(const TComponent* Owner);
 // over its parent inside that area.
 void PrepareDialog(QDialog& Dialog);
 
+// Makes every window of the program draw at Scale screen pixels per window
+// pixel, whatever scale the desktop asks for (its Xft.dpi, QT_SCALE_FACTOR,
+// QT_SCREEN_SCALE_FACTORS), with text sized as at 96 dots per inch before it
+// is scaled. Call it before Initialize; without it the program follows the
+// desktop's scale.
+void UseDisplayScale(double Scale);
+
 // Runs a handler so that no exception leaves it: an exception goes to
 // Application->ShowException and the result is false. Every event the layer
 // raises runs through this.

@@ -10,6 +10,7 @@ socket and temporary folders of its own:
   clock_time     the clock's local time through libfaketime, and the game time
   wine           a Wine prefix with the game installed
   settings_file  the bytes of TalvoranClock.cfg
+  session_bus    a private D-Bus session bus with a mock notification service
   clock          the clock in a folder of its own, started on that desktop
 
 Command line: python3 -m desktop_harness --help
@@ -26,6 +27,7 @@ from .processes import PATIENCE, HarnessError, base_environment, die_with_parent
 from .settings_file import (AM_PM_DISPLAY, CUSTOM_ALARM, CUSTOM_ALARM_PM, DEFAULT_BACK_COLOUR, DEFAULT_FLAGS,
                             DEFAULT_TEXT_COLOUR, GRAVEYARD_ALARM, HOURLY_BELL, NODE_ALARM, SETTINGS_FILE,
                             SETTINGS_HEAD, SWAP_DAY_NIGHT, parse_settings, settings_bytes)
+from .session_bus import Notification, SessionBus
 from .sound import PULSE_TOOL, Sound, SoundSink
 from .wine import (APP_PATHS_KEY, CUSTOM_SOUND, GAME_DIRECTORY_DOS, GAME_DIRECTORY_IN_PREFIX, GAME_SOUNDS, Tone,
                    game_prefix, make_game_prefix, make_tone)

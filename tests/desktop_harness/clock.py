@@ -61,6 +61,10 @@ class Clock:
         self.offset = 0.0
         self.frozen = False
         self.runs = 0
+        # Screen pixels per window pixel the clock is expected to draw at.
+        self.scale = 1
+        # More of the environment, such as a session bus's address.
+        self.extra_env = {}
 
     # Settings file
 
@@ -74,6 +78,14 @@ class Clock:
 
     def has_settings(self):
         return os.path.exists(self.settings_path)
+
+    def write_preferences(self, text):
+        """The preferences file (Qt's INI format) beside the settings file."""
+        with open(self.preferences_path, "w") as f:
+            f.write(text)
+
+    def scaled(self, size):
+        return tuple(round(length * self.scale) for length in size)
 
     @property
     def preferences_path(self):
@@ -90,6 +102,7 @@ class Clock:
         if self.wine_prefix is not None:
             env.update(WINEPREFIX=self.wine_prefix)
         env.update(self.sink.env)
+        env.update(self.extra_env)
         return env
 
     def start(self, local_time=None, frozen=False):
@@ -122,7 +135,7 @@ class Clock:
         if self.process.poll() is not None:
             raise HarnessError(f"the clock ended at start with {self.process.returncode}\n{self.log()}")
         for window in self.windows():
-            if window.viewable and window.size == CLOCK_SIZE and re.match(self.TITLE, window.title or ""):
+            if window.viewable and window.size == self.scaled(CLOCK_SIZE) and re.match(self.TITLE, window.title or ""):
                 return window.id
         return None
 
@@ -209,7 +222,8 @@ class Clock:
         return [w for w in self.windows() if w.viewable]
 
     def shown_panels(self):
-        return [w for w in self.shown_windows() if w.size in (OPTIONS_PANEL_SIZE, ALARMS_PANEL_SIZE, REMINDERS_PANEL_SIZE)]
+        sizes = tuple(self.scaled(size) for size in (OPTIONS_PANEL_SIZE, ALARMS_PANEL_SIZE, REMINDERS_PANEL_SIZE))
+        return [w for w in self.shown_windows() if w.size in sizes]
 
     def panel(self, size):
         panels = [w for w in self.shown_panels() if w.size == size]

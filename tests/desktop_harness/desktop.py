@@ -140,6 +140,12 @@ class Desktop:
         return [[tuple(raw[(row * width + col) * 3:(row * width + col) * 3 + 3]) for col in range(width)]
                 for row in range(height)]
 
+    def merge_resources(self, text):
+        """Sets X resources as a desktop does at login, such as "Xft.dpi: 192"
+        (a desktop scaled to 200 %)."""
+        subprocess.run(["xrdb", "-merge"], input=text, text=True, env=self._env, check=True, timeout=30,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
     def screenshot(self, path, area=None):
         """Saves the screen, or the rectangle area (x, y, width, height) of it, as an image file."""
         crop = ["-crop", "{2}x{3}+{0}+{1}".format(*area), "+repage"] if area else []

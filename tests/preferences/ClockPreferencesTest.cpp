@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -152,6 +153,68 @@ TEST_F(PreferencesFileTest, TheWinePrefixComesBackAsWritten) {
         EXPECT_EQ(LoadPreferences(path_), found) << prefix << " in\n" << Read();
     }
     EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(PreferencesFileTest, ReadsNotificationsScaleAndMuteAndWarnsOfWhatItCannotUse) {
+    struct Case {
+        const char* text;
+        bool notifications;
+        NotificationUrgency urgency;
+        std::optional<double> scale;
+        bool mute;
+        bool warned;
+    };
+    const auto critical = NotificationUrgency::Critical;
+    const Case cases[] = {
+        {"", false, critical, std::nullopt, false, false},
+        {"[Notifications]\nEnabled=true\n", true, critical, std::nullopt, false, false},
+        {"[Notifications]\nEnabled=false\nUrgency=low\n", false, NotificationUrgency::Low, std::nullopt,
+         false, false},
+        {"[Notifications]\nUrgency=Normal\n", false, NotificationUrgency::Normal, std::nullopt, false, false},
+        {"[Notifications]\nUrgency=urgent\n", false, critical, std::nullopt, false, true},
+        {"[Notifications]\nEnabled=yes please\n", false, critical, std::nullopt, false, true},
+        {"[Display]\nScale=2\n", false, critical, 2.0, false, false},
+        {"[Display]\nScale=1.25\n", false, critical, 1.25, false, false},
+        {"[Display]\nScale=\n", false, critical, std::nullopt, false, false},
+        {"[Display]\nScale=1.75\n", false, critical, std::nullopt, false, true},
+        {"[Display]\nScale=200%\n", false, critical, std::nullopt, false, true},
+        {"[Sound]\nMute=true\n", false, critical, std::nullopt, true, false},
+        {"[Sound]\nMute=1\n", false, critical, std::nullopt, false, true},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        UseFile("other" + std::to_string(++number) + ".ini");
+        warnings_.clear();
+        Write(c.text);
+        const ClockPreferences preferences = LoadPreferences(path_);
+        EXPECT_EQ(preferences.NotificationsEnabled, c.notifications) << c.text;
+        EXPECT_EQ(preferences.Urgency, c.urgency) << c.text;
+        EXPECT_EQ(preferences.Scale, c.scale) << c.text;
+        EXPECT_EQ(preferences.Mute, c.mute) << c.text;
+        EXPECT_EQ(!warnings_.empty(), c.warned) << c.text;
+    }
+}
+
+TEST_F(PreferencesFileTest, TheMenusSwitchesAreWrittenWhenChangedAndReadBack) {
+    Write("[Display]\nScale=1.5\n");
+    const ClockPreferences loaded = LoadPreferences(path_);
+    ClockPreferences changed = loaded;
+    changed.NotificationsEnabled = true;
+    changed.Mute = true;
+    changed.Urgency = NotificationUrgency::Normal;
+    SavePreferences(path_, loaded, changed);
+    const std::string text = Read();
+    for (const char* written :
+         {"[Notifications]", "Enabled=true", "Urgency=normal", "[Sound]", "Mute=true", "Scale=1.5"})
+        EXPECT_NE(text.find(written), std::string::npos) << written << " in\n" << text;
+    EXPECT_EQ(LoadPreferences(path_), changed);
+
+    // Switched off again: the file says so (the default is off as well).
+    ClockPreferences off = changed;
+    off.NotificationsEnabled = false;
+    off.Mute = false;
+    SavePreferences(path_, changed, off);
+    EXPECT_EQ(LoadPreferences(path_), off);
 }
 
 TEST_F(PreferencesFileTest, APlaceThatCannotBeWrittenIsReportedAndLeftAlone) {

@@ -85,6 +85,9 @@ protected:
         setenv("HOME", home.c_str(), 1);
         ConfigPathSource = [this] { return configPath; };
         PlayAlarmSound = [this](const std::string& path) { played.push_back(path); };
+        ShowNotification = [this](const DesktopNotification& notification) {
+            notified.push_back(notification);
+        };
         SetLocalTimeSource([this] {
             ++clockReads;
             if (clockFault) {
@@ -109,6 +112,7 @@ protected:
         app.reset();
         ConfigPathSource = nullptr;
         PlayAlarmSound = nullptr;
+        ShowNotification = nullptr;
         ResetLocalTimeSource();
         unsetenv("WINEPREFIX");
         if (ownHome)
@@ -136,6 +140,17 @@ protected:
     void WriteSettings(const ClockState& state, const WindowBlock& window) {
         std::ofstream out(configPath, std::ios::binary | std::ios::trunc);
         out << BuildSettingsRecord(state, window);
+    }
+
+    // The preferences file beside the settings file.
+    void WritePreferences(const std::string& text) const {
+        std::ofstream(folder.filePath("TalvoranClock.ini").toStdString()) << text;
+    }
+    std::string ReadPreferences() const {
+        std::ifstream in(folder.filePath("TalvoranClock.ini").toStdString());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 
     static WindowBlock DefaultWindow(std::int32_t left = 200, std::int32_t top = 150) {
@@ -212,6 +227,7 @@ protected:
     std::optional<std::string> ownHome;
     std::unique_ptr<TApplication> app;
     std::vector<std::string> played;
+    std::vector<DesktopNotification> notified;
     std::vector<std::string> exceptions;
     std::uint16_t localHour = 13;
     std::uint16_t localMinute = 5;

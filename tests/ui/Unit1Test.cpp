@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSet>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -254,13 +255,28 @@ TEST_F(ClockWindow, ARightClickOpensTheMenuOfAlarmsOptionsRemindersAndQuit) {
     QMenu* menu = Form1->PopupMenu1->Menu();
     ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }));
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 6);
+    ASSERT_EQ(actions.size(), 8);
     EXPECT_EQ(actions[0]->text(), "&Alarms");
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_EQ(actions[2]->text(), "&Options");
     EXPECT_EQ(actions[3]->text(), "&Reminders");
-    EXPECT_TRUE(actions[4]->isSeparator());
-    EXPECT_EQ(actions[5]->text(), "&Quit");
+    // The clock's own switches, between Options and Quit, unchecked at first.
+    EXPECT_EQ(actions[4]->text(), "&Notifications");
+    EXPECT_EQ(actions[5]->text(), "&Mute");
+    for (QAction* item : {actions[4], actions[5]})
+        EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
+    EXPECT_TRUE(actions[6]->isSeparator());
+    EXPECT_EQ(actions[7]->text(), "&Quit");
+    // Every item has a letter of its own.
+    QSet<QChar> letters;
+    for (QAction* item : actions) {
+        const qsizetype mark = item->text().indexOf('&');
+        if (mark < 0)
+            continue;
+        const QChar letter = item->text()[mark + 1].toLower();
+        EXPECT_FALSE(letters.contains(letter)) << item->text().toStdString();
+        letters.insert(letter);
+    }
 
     // Choosing Options with the mouse opens the options panel.
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions[2]).center());
@@ -581,6 +597,204 @@ TEST_F(ClockWindow, TheFaceShowsTheLabelsColoursInsideABlackFrame) {
         for (int x = 1; x < 127; ++x)
             textPixels += PixelColor(face, x, y) == 0x00F0E0D0u;
     EXPECT_GT(textPixels, 40);
+}
+
+// Mute and desktop notifications: what a player switches on in the menu, in
+// sequence, across an alarm and a restart.
+class ClockSwitches : public ClockFixture {
+protected:
+    // Stored: the node alarm (on by default) and the custom alarm at game
+    // 0:01, both with sounds.
+    void StoreAlarms() {
+        ClockState stored;
+        stored.Flags = ClockState::DefaultFlags | ClockState::CustomAlarm;
+        stored.CustomAlarmTime = 1;
+        stored.NodeSound = "/sounds/node.wav";
+        stored.CustomSound = "/sounds/custom.wav";
+        WriteSettings(stored, DefaultWindow());
+    }
+    void TickAt(int gameMinute) {
+        SetGameMinute(gameMinute);
+        Form1->Timer1Timer(Form1->Timer1);
+    }
+};
+
+TEST_F(ClockSwitches, MuteHoldsBackTheSoundButTheAlarmStillGoesOff) {
+    StoreAlarms();
+    SetGameMinute(23 * 60 + 59);
+    StartClock();
+    Form1->Mute1->Click();
+    ASSERT_TRUE(Form1->Mute1->Checked());
+
+    TickAt(0); // the node hour begins
+    EXPECT_TRUE(played.empty());
+    EXPECT_TRUE(Form1->State.NodeActive);
+    EXPECT_EQ(Form4->Width(), 65); // graveyard period and node hour
+    // The alarm counts as given: unmuted within its minute, it stays silent.
+    Form1->Mute1->Click();
+    ASSERT_FALSE(Form1->Mute1->Checked());
+    TickAt(0);
+    EXPECT_TRUE(played.empty());
+    // The next alarm sounds as usual, and its picture shows.
+    TickAt(1);
+    EXPECT_EQ(played, std::vector<std::string>{"/sounds/custom.wav"});
+    EXPECT_TRUE(Form1->State.CustomAlarmPending);
+}
+
+TEST_F(ClockSwitches, NotificationsAreOffUntilTheMenuTurnsThemOn) {
+    StoreAlarms();
+    WritePreferences("[Notifications]\nUrgency=low\n");
+    SetGameMinute(23 * 60 + 59);
+    StartClock();
+    EXPECT_FALSE(Form1->Notifications1->Checked());
+    TickAt(0);
+    EXPECT_TRUE(notified.empty());
+    EXPECT_EQ(played.size(), 1u);
+
+    Form1->Notifications1->Click();
+    ASSERT_TRUE(Form1->Notifications1->Checked());
+    // Muted as well: the notification still goes.
+    Form1->Mute1->Click();
+    Form2->CheckBox2->SetChecked(true); // 12-hour display
+    TickAt(1);
+    ASSERT_EQ(notified.size(), 1u);
+    EXPECT_EQ(notified[0].Summary, "Custom Alarm");
+    EXPECT_EQ(notified[0].Body, "Game time 12:01 AM");
+    EXPECT_EQ(notified[0].Urgency, 0);
+    EXPECT_EQ(played.size(), 1u);
+    // One per occurrence, like the sound.
+    TickAt(1);
+    EXPECT_EQ(notified.size(), 1u);
+
+    // A reminder tells how long is left.
+    Form1->NotifyAlarm(AlarmSlot::Node, "11:59 PM", 30);
+    ASSERT_EQ(notified.size(), 2u);
+    EXPECT_EQ(notified[1].Summary, "Brannoch Node");
+    EXPECT_EQ(notified[1].Body, "Game time 11:59 PM, starts in 30 s");
+}
+
+TEST_F(ClockSwitches, TheSwitchesAreKeptInThePreferencesFileAcrossARestart) {
+    StoreAlarms();
+    const std::string settingsBefore = [this] {
+        std::ifstream in(configPath, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }();
+    StartClock();
+    Form1->Notifications1->Click();
+    Form1->Mute1->Click();
+    Form1->Close();
+    app.reset();
+    const std::string preferences = ReadPreferences();
+    EXPECT_NE(preferences.find("[Notifications]\nEnabled=true"), std::string::npos) << preferences;
+    EXPECT_NE(preferences.find("[Sound]\nMute=true"), std::string::npos) << preferences;
+
+    StartClock();
+    EXPECT_TRUE(Form1->Notifications1->Checked());
+    EXPECT_TRUE(Form1->Mute1->Checked());
+    // Changed back, the file says so.
+    Form1->Notifications1->Click();
+    Form1->Mute1->Click();
+    Form1->Close();
+    app.reset();
+    StartClock();
+    EXPECT_FALSE(Form1->Notifications1->Checked());
+    EXPECT_FALSE(Form1->Mute1->Checked());
+    Form1->Close();
+    app.reset();
+    // The settings file's place and record are those the clock always wrote.
+    const std::optional<SavedSettings> saved = ReadSavedSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->window.Left, 200);
+    EXPECT_EQ(saved->window.Top, 150);
+    EXPECT_EQ(settingsBefore.size(), [this] {
+        std::ifstream in(configPath, std::ios::binary | std::ios::ate);
+        return static_cast<std::size_t>(in.tellg());
+    }());
+}
+
+// The offscreen test screen is 800 x 800.
+constexpr int ScreenSide = 800;
+
+struct StartPlaceCase {
+    const char* name;
+    int savedLeft, savedTop;
+    int left, top;
+};
+
+void PrintTo(const StartPlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ClockStartPlace : public ClockFixture, public ::testing::WithParamInterface<StartPlaceCase> {};
+
+TEST_P(ClockStartPlace, ALostClockComesBackWithItsStripDocked) {
+    const StartPlaceCase& c = GetParam();
+    WriteSettings(ClockState{}, DefaultWindow(c.savedLeft, c.savedTop));
+    SetGameMinute(0); // graveyard period and node hour: the strip is 65 wide
+    StartClock();
+    ShowClock();
+    EXPECT_EQ(Form1->Left(), c.left);
+    EXPECT_EQ(Form1->Top(), c.top);
+    EXPECT_EQ(Form4->Left(), c.left + 128);
+    EXPECT_EQ(Form4->Top(), c.top);
+    EXPECT_EQ(Form4->Width(), 65);
+    // A clock that is never moved keeps a kept place, and stores a new one.
+    Form1->Close();
+    app.reset();
+    const std::optional<SavedSettings> saved = ReadSavedSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->window.Left, c.left);
+    EXPECT_EQ(saved->window.Top, c.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ClockStartPlace,
+                         ::testing::Values(StartPlaceCase{"Ordinary", 300, 220, 300, 220},
+                                           StartPlaceCase{"PartlyOffTheLeftEdge", -20, 10, -20, 10},
+                                           StartPlaceCase{"OnAMonitorSinceUnplugged", 5000, 5000,
+                                                          ScreenSide - 223, ScreenSide - 32},
+                                           StartPlaceCase{"AboveTheScreen", 100, -500, 100, 0}));
+
+TEST_F(ClockWindow, InACornerThePanelsOpenAboveAndTheStripDocksAtTheLeft) {
+    // The bottom-right corner: no room below for a panel, none at the right
+    // for the strip.
+    const int left = ScreenSide - 128 - 10;
+    const int top = ScreenSide - 32 - 10;
+    WriteSettings(ClockState{}, DefaultWindow(left, top));
+    SetGameMinute(0);
+    StartClock();
+    ShowClock();
+    EXPECT_EQ(Form2->Top(), top - Form2->Height());
+    EXPECT_EQ(Form3->Top(), top - Form3->Height());
+    EXPECT_EQ(Form3->Left(), left);
+    EXPECT_EQ(Form4->Left(), left - 65);
+    OpenPanel(Form1->Alarms1, Form3);
+    EXPECT_EQ(Form3->Top(), top - 212);
+
+    // Its right edge stays at the clock as pictures come and go.
+    Form1->State.CustomAlarmPending = true;
+    Form4->UpdateIndicators();
+    EXPECT_EQ(Form4->Width(), 95);
+    EXPECT_EQ(Form4->Left(), left - 95);
+    Form4->Image3->OnMouseDown(Form4->Image3, mbLeft, {}, 1, 1);
+    EXPECT_EQ(Form4->Left(), left - 65);
+
+    // Dragged away from the corner, everything is back where it always was.
+    QWidget* label = Form1->Label1->Widget();
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(label, QPoint(10 - 400, 10 - 400));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(Form1->Left(), left - 400);
+    EXPECT_EQ(Form3->Top(), top - 400 + 32);
+    EXPECT_EQ(Form2->Top(), top - 400 + 32);
+    EXPECT_EQ(Form4->Left(), left - 400 + 128);
+    // And dragged back into the corner, turned again.
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(label, QPoint(10 + 400, 10 + 400));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(Form3->Top(), top - 212);
+    EXPECT_EQ(Form4->Left(), left - 65);
 }
 
 } // namespace

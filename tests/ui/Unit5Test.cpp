@@ -230,6 +230,39 @@ TEST_F(Reminders, AUserWhoNeverTouchesTheRemindersGetsNoNewFile) {
     EXPECT_FALSE(std::filesystem::exists(IniPath()));
 }
 
+TEST_F(Reminders, MutedTheReminderIsNotHeardButStillNotifiesAndTheTooltipSaysSo) {
+    ClockState stored;
+    stored.NodeSound = "/sounds/node.wav";
+    SetLocalTime(13, 59, 20);
+    StartWith(stored);
+    Form1->Preferences.ReminderLeadTimes.Seconds = {0, 0, 30, 0};
+    Form1->Mute1->Click();
+    Form1->Notifications1->Click();
+    Hover();
+    ASSERT_TRUE(QToolTip::isVisible());
+    TickAt(13, 59, 25);
+    EXPECT_EQ(QToolTip::text().toStdString(), "Hourly bell in 35 s, at 14:00:00\n"
+                                              "Graveyard in 1 h 50 min 35 s, at 15:50:00\n"
+                                              "Brannoch Node in 35 s, at 14:00:00\n"
+                                              "Graveyard period: 25 min 35 s left\n"
+                                              "Muted");
+
+    TickAt(13, 59, 30);
+    EXPECT_TRUE(reminders.empty());
+    ASSERT_EQ(notified.size(), 1u);
+    EXPECT_EQ(notified[0].Summary, "Brannoch Node");
+    EXPECT_EQ(notified[0].Body, "Game time 23:54, starts in 30 s");
+    // Given, though silent: unmuted before the start, it does not come again.
+    Form1->Mute1->Click();
+    TickAt(13, 59, 31);
+    EXPECT_TRUE(reminders.empty());
+    EXPECT_EQ(QToolTip::text().toStdString().find("Muted"), std::string::npos);
+    TickAt(14, 0, 0);
+    EXPECT_EQ(played, std::vector<std::string>{"/sounds/node.wav"});
+    ASSERT_EQ(notified.size(), 2u);
+    EXPECT_EQ(notified[1].Body, "Game time 0:00");
+}
+
 TEST(DefaultReminderSound, IsTheSoundThemesShortMessageSoundFromTheDesktopsDataFolders) {
     namespace fs = std::filesystem;
     QTemporaryDir folder;

@@ -1,6 +1,7 @@
 #include "VclTestSupport.h"
 
 #include <QMenu>
+#include <QPixmap>
 #include <QThread>
 #include <QTimer>
 
@@ -155,6 +156,48 @@ TEST_F(StripTest, BytesThatAreNoPictureLeaveThePictureAsItWas) {
     EXPECT_FALSE(strip->Image1->LoadFromMemory(nullptr, 0));
     EXPECT_FALSE(strip->Image1->Empty());
     EXPECT_EQ(strip->Image1->Picture().pixelColor(0, 0), QColor(255, 0, 0));
+}
+
+TEST_F(StripTest, OnAScaledScreenTheLargerDrawingIsShownNotTheSmallOneEnlarged) {
+    // 4 x 4: red on magenta. 8 x 8: its own drawing, with a blue dot in the
+    // middle that the small one has no room for.
+    std::vector<std::uint32_t> small(16, R);
+    small[12] = M;
+    std::vector<std::uint32_t> large(64, R);
+    large[56] = M;
+    large[3 * 8 + 3] = large[3 * 8 + 4] = large[4 * 8 + 3] = large[4 * 8 + 4] = B;
+    const auto smallBmp = Bmp24(4, 4, small);
+    const auto largeBmp = Bmp24(8, 8, large);
+    ASSERT_TRUE(strip->Image1->LoadFromMemory(smallBmp.data(), smallBmp.size()));
+    const auto wrongSize = Bmp24(6, 6, std::vector<std::uint32_t>(36, B));
+    EXPECT_FALSE(strip->Image1->AddScaledFromMemory(wrongSize.data(), wrongSize.size(), 2));
+    ASSERT_TRUE(strip->Image1->AddScaledFromMemory(largeBmp.data(), largeBmp.size(), 2));
+
+    const auto drawnAt = [this](qreal ratio) {
+        QPixmap target(QSize(6, 6) * ratio);
+        target.setDevicePixelRatio(ratio);
+        strip->Image1->Widget()->render(&target);
+        return target.toImage();
+    };
+    const QImage doubled = drawnAt(2.0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const QColor expected =
+                x == 0 && y == 7 ? QColor(0xCC, 0x99, 0x66) // the strip shows through
+                                 : (large[static_cast<std::size_t>(y * 8 + x)] == B ? QColor(0, 0, 255)
+                                                                                    : QColor(255, 0, 0));
+            EXPECT_EQ(doubled.pixelColor(x, y), expected) << x << "," << y;
+        }
+    // At 100 % the small drawing, pixel for pixel.
+    const QImage plain = drawnAt(1.0);
+    EXPECT_EQ(plain.pixelColor(1, 1), QColor(255, 0, 0));
+    EXPECT_EQ(plain.pixelColor(2, 2), QColor(255, 0, 0));
+    // At 150 % the larger drawing, brought down: its blue dot still shows.
+    const QImage between = drawnAt(1.5);
+    EXPECT_GT(between.pixelColor(3, 3).blue(), 100);
+    // A new picture drops the larger drawings of the old one.
+    ASSERT_TRUE(strip->Image1->LoadFromMemory(smallBmp.data(), smallBmp.size()));
+    EXPECT_EQ(drawnAt(2.0).pixelColor(3, 3), QColor(255, 0, 0));
 }
 
 // Red with the bottom-left pixel magenta (the key).
