@@ -5,6 +5,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "WallClockWatch.h"
 
 #include <exception>
 
@@ -13,6 +14,12 @@ int main() {
         Application->Initialize();
         Application->SetTitle("Talvoran Clock");
         SessionEnd sessionEnd(CloseClockForSessionEnd);
+        // The clock wakes when a game minute starts; a jump of the wall clock
+        // in between gets its tick at once.
+        WallClockWatch wallClock([] {
+            if (Form1)
+                Form1->TickSoon();
+        });
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);

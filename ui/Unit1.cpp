@@ -11,6 +11,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "WakeUp.h"
 
 #include <climits>
 #include <stdexcept>
@@ -92,6 +93,18 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
                 PlayAlarmSoundFile(*path);
         }
     }
+}
+
+void TForm1::TickSoon() {
+    Timer1->RestartWait(0);
+}
+
+int TForm1::NextTickWait() const {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    const std::int32_t toNextMinute =
+        MillisecondsToNextGameMinute(now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
+    return NextWakeUpDelay(toNextMinute, NextOtherMoment ? NextOtherMoment(now) : std::nullopt);
 }
 
 void TForm1::Label1MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/, int X, int Y) {

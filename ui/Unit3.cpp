@@ -76,6 +76,13 @@ void TForm3::Edit1Change(TObject* /*Sender*/) {
                                        Form1->State.HasFlag(ClockState::CustomAlarmPm));
     if (time)
         Form1->State.CustomAlarmTime = *time;
+    // Queued rather than run here: showing the panel sets both fields one
+    // after the other, and the time between them is no alarm time.
+    Form1->TickSoon();
+}
+
+void TForm3::CheckBox1Click(TObject* /*Sender*/) {
+    Form1->TickSoon();
 }
 
 void TForm3::Edit1KeyPress(TObject* /*Sender*/, char& Key) {
@@ -123,4 +130,6 @@ void TForm3::Button1Click(TObject* Sender) {
     if (!OpenDialog1->Execute())
         return;
     sound = OpenDialog1->FileName();
+    // An alarm without a sound is never evaluated; with one it may be due now.
+    Form1->TickSoon();
 }

@@ -33,6 +33,8 @@ public:
     void SetTextColor(TColor Color);
     void FormShow(TObject* Sender);
     void FormHide(TObject* Sender);
+    // The four alarm switches: the tick reads them, so each change runs it.
+    void CheckBox1Click(TObject* Sender);
     void Button1Click(TObject* Sender);
     void ButtonAMPMClick(TObject* Sender);
     void Edit1Change(TObject* Sender);

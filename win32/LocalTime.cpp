@@ -13,6 +13,9 @@ LocalTimeSource& CurrentSource() {
 SYSTEMTIME ReadWallClock() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
+    // localtime_r keeps the time zone it first loaded; tzset looks again
+    // (a stat of /etc/localtime), so a new zone shows at the next reading.
+    tzset();
     tm local{};
     localtime_r(&now.tv_sec, &local);
 
