@@ -15,17 +15,17 @@
 
 namespace {
 
-// The system-wide time zone is this file (usually a link into the zone
-// database); the desktop's time settings replace it by a rename, which a
-// watch on the file itself would lose, so its folder is watched.
-constexpr const char* ZoneFolder = "/etc";
+// The system-wide time zone is the file /etc/localtime (usually a link into
+// the zone database); the desktop's time settings replace it by a rename,
+// which a watch on the file itself would lose, so its folder is watched.
 constexpr const char* ZoneFileName = "localtime";
 
 constexpr std::chrono::seconds ResumeWatchDelay{2};
 
 } // namespace
 
-WallClockWatch::WallClockWatch(std::function<void()> changed) : changed_(std::move(changed)) {
+WallClockWatch::WallClockWatch(std::function<void()> changed, const std::string& zoneFolder)
+    : changed_(std::move(changed)) {
     // A timer on the wall clock, set a year ahead, that the kernel cancels
     // whenever the wall clock is set (by hand, by time synchronisation, and
     // on resume from a suspend): it never expires, it only reports.
@@ -38,7 +38,7 @@ WallClockWatch::WallClockWatch(std::function<void()> changed) : changed_(std::mo
 
     zoneFolderWatch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (zoneFolderWatch_ >= 0 &&
-        inotify_add_watch(zoneFolderWatch_, ZoneFolder,
+        inotify_add_watch(zoneFolderWatch_, zoneFolder.c_str(),
                           IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE) >= 0) {
         zoneFolderNotifier_ = std::make_unique<QSocketNotifier>(zoneFolderWatch_, QSocketNotifier::Read);
         connect(zoneFolderNotifier_.get(), &QSocketNotifier::activated, this, [this] { ReadZoneFolder(); });
@@ -58,6 +58,9 @@ WallClockWatch::~WallClockWatch() {
 }
 
 void WallClockWatch::WatchResume() {
+    if (resumeWatched_)
+        return;
+    resumeWatched_ = true;
     // No sender is named: naming logind's bus name would cost a blocking
     // round trip to look up its owner, and a stray signal only costs a tick.
     QDBusConnection::systemBus().connect(QString(), "/org/freedesktop/login1",

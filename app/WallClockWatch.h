@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QSocketNotifier;
 
@@ -18,11 +19,12 @@ class WallClockWatch : public QObject {
 
 public:
     // Needs the application object. The resume watch starts a moment after
-    // the event loop does.
-    explicit WallClockWatch(std::function<void()> changed);
+    // the event loop does. zoneFolder holds the system's time zone file
+    // "localtime" (tests watch a folder of their own).
+    explicit WallClockWatch(std::function<void()> changed, const std::string& zoneFolder = "/etc");
     ~WallClockWatch() override;
 
-    // Listens for logind's word that the machine has woken up.
+    // Listens for logind's word that the machine has woken up (once).
     void WatchResume();
 
 private Q_SLOTS:
@@ -37,6 +39,7 @@ private:
     std::function<void()> changed_;
     int clockSetTimer_ = -1;
     int zoneFolderWatch_ = -1;
+    bool resumeWatched_ = false;
     std::unique_ptr<QSocketNotifier> clockSetNotifier_;
     std::unique_ptr<QSocketNotifier> zoneFolderNotifier_;
 };

@@ -12,7 +12,7 @@ PACKAGES=(
   # run and test
   fonts-liberation sound-theme-freedesktop
   xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
-  pulseaudio pulseaudio-utils sox
+  pulseaudio pulseaudio-utils sox dbus-daemon
   faketime libfaketime python3
   wine wine64
   valgrind
