@@ -3,9 +3,9 @@
 
     benchmarks.py --clock PATH --bench-build DIR [--only NAME,...] [options]
 
-Everything runs on a desktop of its own that this script starts and stops:
-Xvfb with openbox, and a private PulseAudio server with a null sink and a
-recorder on its monitor. Nothing is left running.
+Everything runs on a desktop of its own that this script starts and stops
+(tests/desktop_harness): Xvfb with openbox, and a private PulseAudio server
+with a null sink and a recorder on its monitor. Nothing is left running.
 
   startup   start to the first frame that shows the game time, clock against a
             bare Qt label window (bare-label), alternating runs
@@ -20,18 +20,13 @@ recorder on its monitor. Nothing is left running.
 """
 
 import argparse
-import array
-import contextlib
-import ctypes
 import datetime
 import glob
 import os
 import random
 import re
 import shutil
-import signal
 import statistics
-import struct
 import subprocess
 import sys
 import tempfile
@@ -39,8 +34,10 @@ import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-PULSE_TOOL = os.path.join(ROOT, "tests", "tools", "pulse-null-sink.sh")
-FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+sys.path.insert(0, os.path.join(ROOT, "tests"))
+
+from desktop_harness import (CUSTOM_ALARM, Clock, Desktop, SoundSink, Tone, die_with_parent,  # noqa: E402
+                             local_time_for_game, make_tone, settings_bytes, spawn, stop_process, wait_until)
 
 GOAL_IDLE_CPU_PERCENT = 0.1
 GOAL_TICK_INSTRUCTIONS = 20000
@@ -49,202 +46,13 @@ GOAL_ALARM_DELAY_MS = 300
 TICK_FUNCTION = "TForm1::Timer1Timer(TObject*)"
 BARE_TICK_FUNCTION = "RefreshGameTime(QLabel&)"
 
-# ---------------------------------------------------------------------------
-# Children that cannot outlive this script
 
-_libc = ctypes.CDLL(None, use_errno=True)
-_children = []
-
-
-def _die_with_parent():
-    _libc.prctl(1, signal.SIGKILL, 0, 0, 0)  # PR_SET_PDEATHSIG
-
-
-def spawn(args, env, **kwargs):
-    kwargs.setdefault("stdin", subprocess.DEVNULL)
-    kwargs.setdefault("stdout", subprocess.DEVNULL)
-    kwargs.setdefault("stderr", subprocess.DEVNULL)
-    process = subprocess.Popen(args, env=env, preexec_fn=_die_with_parent, **kwargs)
-    _children.append(process)
-    return process
-
-
-def stop(process, grace=5.0):
-    if process is None:
-        return
-    if process.poll() is None:
-        with contextlib.suppress(ProcessLookupError):
-            process.terminate()
-        try:
-            process.wait(grace)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-    if process in _children:
-        _children.remove(process)
-
-
-def stop_all():
-    for process in reversed(list(_children)):
-        stop(process, 2.0)
-
-
-def wait_until(condition, timeout, what):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise RuntimeError(f"timed out waiting for {what}")
-        time.sleep(0.05)
-
-
-# ---------------------------------------------------------------------------
-# The desktop, the sound sink and the programs' environment
-
-
-class Desktop:
-    def __init__(self, work):
-        self.work = work
-        self.display = None
-
-    def start(self):
-        read_end, write_end = os.pipe()
-        self.xvfb = spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                           "-nolisten", "tcp", "-noreset"], self.base_env(), pass_fds=(write_end,))
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_end)
-        self.display = ":" + number.decode().strip()
-        self.openbox = spawn(["openbox", "--sm-disable"], self.env())
-        wait_until(lambda: subprocess.run(["wmctrl", "-m"], env=self.env(), stdout=subprocess.DEVNULL,
-                                          stderr=subprocess.DEVNULL).returncode == 0, 20, "openbox")
-
-    def base_env(self):
-        home = os.path.join(self.work, "home")
-        runtime = os.path.join(self.work, "runtime")
-        for folder in (home, runtime):
-            os.makedirs(folder, mode=0o700, exist_ok=True)
-        env = {key: value for key, value in os.environ.items()
-               if key not in ("DISPLAY", "WAYLAND_DISPLAY", "SESSION_MANAGER", "PULSE_SERVER", "WINEPREFIX",
-                              "XAUTHORITY", "LD_PRELOAD", "FAKETIME", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
-        env.update(HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, "config"),
-                   XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_DATA_HOME=os.path.join(home, "data"),
-                   NO_AT_BRIDGE="1", LC_ALL="C.UTF-8",
-                   # No session bus here; without this Qt tries to start one at every start.
-                   DBUS_SESSION_BUS_ADDRESS="disabled:")
-        return env
-
-    def env(self):
-        env = self.base_env()
-        if self.display:
-            env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
-        return env
-
-    def window_titles(self):
-        out = subprocess.run(["wmctrl", "-l", "-p"], env=self.env(), stdout=subprocess.PIPE,
-                             stderr=subprocess.DEVNULL, text=True).stdout
-        result = []
-        for line in out.splitlines():
-            fields = line.split(None, 4)
-            if len(fields) >= 4:
-                result.append((int(fields[2]), fields[4] if len(fields) == 5 else ""))
-        return result
-
-
-class Sink:
-    RATE = 44100
-    LOUD = 1500
-
-    def __init__(self, work):
-        self.folder = os.path.join(work, "pulse")
-        self.env = {}
-        self._data = bytearray()
-        self._arrivals = []   # (wall-clock time, samples received by then)
-        self._lock = threading.Lock()
-
-    def start(self, base_env):
-        out = subprocess.run(["bash", PULSE_TOOL, "start", self.folder, str(os.getpid()), "bench"],
-                             env=base_env, stdout=subprocess.PIPE, text=True, check=True).stdout
-        self.env = dict(line.split("=", 1) for line in out.split())
-        env = dict(base_env, **self.env)
-        self.recorder = spawn(["parec", "--device=bench.monitor", "--raw", "--format=s16le",
-                               f"--rate={self.RATE}", "--channels=1", "--latency-msec=20"], env,
-                              stdout=subprocess.PIPE)
-        threading.Thread(target=self._read, daemon=True).start()
-        # An idle null sink renders ahead of time; once the recorder has run a
-        # while, samples arrive when they are played.
-        wait_until(lambda: self.samples() > 2.5 * self.RATE, 20, "the recorder")
-
-    def stop(self, base_env):
-        stop(getattr(self, "recorder", None))
-        subprocess.run(["bash", PULSE_TOOL, "stop", self.folder], env=base_env)
-
-    def _read(self):
-        fd = self.recorder.stdout.fileno()
-        while True:
-            chunk = os.read(fd, 4096)
-            if not chunk:
-                return
-            now = time.time()
-            with self._lock:
-                self._data += chunk
-                self._arrivals.append((now, len(self._data) // 2))
-
-    def samples(self):
-        with self._lock:
-            return len(self._data) // 2
-
-    def onset_after(self, from_sample):
-        """Wall-clock time of the first loud sample at or after from_sample, or None."""
-        with self._lock:
-            data = bytes(self._data[from_sample * 2:len(self._data) // 2 * 2])
-            arrivals = list(self._arrivals)
-        samples = array.array("h")
-        samples.frombytes(data)
-        for index, value in enumerate(samples):
-            if abs(value) >= self.LOUD:
-                sample = from_sample + index
-                # The chunk holding it arrived when it was played; the samples
-                # after it in that chunk were played after it.
-                for when, received in arrivals:
-                    if received > sample:
-                        return when - (received - sample - 1) / self.RATE
-        return None
-
-
-def write_settings(path, flags=0x1C, custom_alarm_time=0, sounds=(None, None, None, None)):
-    """A settings file as the clock writes it: adjustments, alarm time, flags,
-    position, colours, then four length-prefixed sound paths."""
-    data = struct.pack("<iiiBiiII", 0, 0, custom_alarm_time, flags, 100, 100, 0x006699CC, 0x0000254A)
-    for sound in sounds:
-        encoded = (sound or "").encode()
-        data += struct.pack("<h", len(encoded)) + encoded
-    with open(path, "wb") as f:
-        f.write(data)
-
-
-def install_clock(work, executable, name="clock"):
-    """The clock in a folder of its own, with a settings file beside it."""
-    folder = os.path.join(work, name)
-    os.makedirs(folder, exist_ok=True)
-    target = os.path.join(folder, os.path.basename(executable))
-    shutil.copy2(executable, target)
-    write_settings(os.path.join(folder, "TalvoranClock.cfg"))
-    return target
-
-
-def program_env(desktop, sink, work):
-    env = desktop.env()
-    env.update(sink.env)
-    env["WINEPREFIX"] = os.path.join(work, "no-game")   # no game installed
-    return env
+def install_clock(args, desktop, sink, work, name):
+    """The clock in a folder of its own, with a settings file beside it and no
+    game installed."""
+    clock = Clock(desktop, sink, os.path.join(work, name), args.clock, os.path.join(work, "no-game"))
+    clock.write_settings(settings_bytes())
+    return clock
 
 
 # ---------------------------------------------------------------------------
@@ -266,19 +74,19 @@ def parse_watch(line):
 def frame_watch(args, env, program, *options):
     result = subprocess.run([os.path.join(args.bench_build, "frame-watch"), *options, "--", *program],
                             env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                            preexec_fn=_die_with_parent, timeout=3600)
+                            preexec_fn=die_with_parent, timeout=3600)
     if result.returncode != 0:
         raise RuntimeError(f"frame-watch {program[0]}: {result.stderr.strip()}")
     return parse_watch(result.stdout.strip().splitlines()[-1])
 
 
 def bench_startup_and_memory(args, desktop, sink, work, report):
-    clock = install_clock(work, args.clock, "clock-startup")
+    clock = install_clock(args, desktop, sink, work, "clock-startup")
     bare = [os.path.join(args.bench_build, "bare-label")]
-    env = program_env(desktop, sink, work)
+    env = clock.environment()
     clock_runs, bare_runs = [], []
     for run in range(args.starts + 1):     # the first pair warms the caches and is not counted
-        pair = [("clock", [clock]), ("bare", bare)]
+        pair = [("clock", [clock.executable]), ("bare", bare)]
         if run % 2:
             pair.reverse()
         figures = {name: frame_watch(args, env, program, "--hold", "1") for name, program in pair}
@@ -308,13 +116,13 @@ def bench_startup_and_memory(args, desktop, sink, work, report):
 
 
 def bench_idle(args, desktop, sink, work, report):
-    clock = install_clock(work, args.clock, "clock-idle")
+    clock = install_clock(args, desktop, sink, work, "clock-idle")
     bare = os.path.join(args.bench_build, "bare-label")
-    env = program_env(desktop, sink, work)
+    env = clock.environment()
     options = ("--settle", "5", "--idle", str(args.idle_seconds))
     # The bare window once as the clock runs (a refresh every 250 ms) and once
     # refreshing every second, to show what the number of wake-ups costs here.
-    programs = {"clock": [clock], "bare": [bare, "--tick", "250"], "bare 1 s": [bare, "--tick", "1000"]}
+    programs = {"clock": [clock.executable], "bare": [bare, "--tick", "250"], "bare 1 s": [bare, "--tick", "1000"]}
     results = {}
 
     def watch(name):
@@ -353,14 +161,15 @@ def callgrind_ticks(args, env, program, function, folder, window_pattern, deskto
                      f"--toggle-collect={function}", f"--dump-after={function}", "--dump-instr=no",
                      *program], env, cwd=folder)
     try:
-        wait_until(lambda: any(pid == process.pid and re.match(window_pattern, title)
-                               for pid, title in desktop.window_titles()), 120, f"{program[0]} under valgrind")
+        wait_until(lambda: any(re.match(window_pattern, window.title or "")
+                               for window in desktop.windows_of(process.pid, os.path.basename(program[0]))),
+                   timeout=120, what=f"{program[0]} under valgrind")
         time.sleep(1)
         started = len(glob.glob(out + ".*"))
         time.sleep(args.tick_seconds)
         finished = len(glob.glob(out + ".*"))
     finally:
-        stop(process, 30)
+        stop_process(process, grace=30)
     unchanged, changed = [], []
     for number in range(started + 1, finished + 1):
         with open(f"{out}.{number}") as f:
@@ -373,10 +182,10 @@ def callgrind_ticks(args, env, program, function, folder, window_pattern, deskto
 
 
 def bench_tick(args, desktop, sink, work, report):
-    clock = install_clock(work, args.clock, "clock-tick")
-    env = program_env(desktop, sink, work)
+    clock = install_clock(args, desktop, sink, work, "clock-tick")
+    env = clock.environment()
     clock_unchanged, clock_changed = callgrind_ticks(
-        args, env, [clock], TICK_FUNCTION, os.path.join(work, "callgrind-clock"), r"^\d{1,2}:\d\d$", desktop)
+        args, env, [clock.executable], TICK_FUNCTION, os.path.join(work, "callgrind-clock"), r"^\d{1,2}:\d\d$", desktop)
     bare_unchanged, bare_changed = callgrind_ticks(
         args, env, [os.path.join(args.bench_build, "bare-label"), "--tick"], BARE_TICK_FUNCTION,
         os.path.join(work, "callgrind-bare"), r"^\d{1,2}:\d\d$", desktop)
@@ -392,51 +201,46 @@ def bench_tick(args, desktop, sink, work, report):
     report("tick", lines)
 
 
-def make_tone(path, frequency, seconds=0.3):
-    subprocess.run(["sox", "-n", "-r", "44100", "-c", "1", "-b", "16", path, "synth", str(seconds), "sine",
-                    str(frequency), "vol", "0.5"], check=True)
+def first_sound(sink, from_sample):
+    """Wall-clock time of the first sound at the sink since from_sample, or None."""
+    sounds = sink.sounds(from_sample)
+    return sounds[0].start if sounds else None
 
 
 def bench_alarm(args, desktop, sink, work, report):
-    clock = install_clock(work, args.clock, "clock-alarm")
-    settings = os.path.join(os.path.dirname(clock), "TalvoranClock.cfg")
+    clock = install_clock(args, desktop, sink, work, "clock-alarm")
     tone = os.path.join(work, "alarm.wav")
-    make_tone(tone, 880)
-    env = program_env(desktop, sink, work)
-    env.update(TZ="UTC", LD_PRELOAD=FAKETIME_LIBRARY, DONT_FAKE_MONOTONIC="1")
-    day = datetime.datetime(2031, 5, 14, tzinfo=datetime.timezone.utc).timestamp()
+    make_tone(tone, Tone("alarm.wav", 880, 0.3), rate=sink.RATE)
     clock_delays, player_delays = [], []
     for run in range(args.alarms):
-        # The custom alarm alone, at a game minute that begins a few real
-        # seconds after the start (12:00:00 local is game midnight; a game
-        # minute lasts 5 real seconds).
+        # The custom alarm alone, at a game minute that begins 3 to 4 real
+        # seconds after the start. The fraction puts the minute's start anywhere
+        # against the phase of the clock's 250 ms ticks (which Qt keeps in step
+        # with the machine's own clock).
         minute = 100 + 7 * run
-        write_settings(settings, flags=0x20, custom_alarm_time=minute, sounds=(None, None, None, tone))
-        # A fractional offset puts the minute's start anywhere against the
-        # phase of the clock's 250 ms ticks (which Qt keeps in step with the
-        # machine's own clock).
-        minute_start = time.time() + 3 + random.uniform(0, 1)
-        offset = day + 12 * 3600 + minute * 5 - minute_start
-        from_sample = sink.samples()
-        process = spawn([clock], dict(env, FAKETIME=f"{offset:+.6f}"), cwd=os.path.dirname(clock))
+        clock.write_settings(settings_bytes(flags=CUSTOM_ALARM, custom_alarm_time=minute,
+                                            sounds=(None, None, None, tone)))
+        from_sample = sink.now_sample()
+        clock.start(local_time_for_game(minute, into_minute=-3 - random.uniform(0, 1)))
         try:
-            wait_until(lambda: time.time() > minute_start + 1.5, 30, "the alarm")
-            onset = sink.onset_after(from_sample)
+            minute_start = clock.real_time_of_local(local_time_for_game(minute))
+            wait_until(lambda: time.time() > minute_start + 1.5, timeout=30, what="the alarm")
+            onset = first_sound(sink, from_sample)
         finally:
-            stop(process)
+            clock.kill()
         if onset is None:
             raise RuntimeError("the clock's alarm never reached the sink")
         clock_delays.append(1000 * (onset - minute_start))
 
         # The same file played by a bare player, started at a known instant.
         time.sleep(0.5)
-        from_sample = sink.samples()
+        from_sample = sink.now_sample()
         started = time.time()
-        player = spawn(["paplay", tone], dict(desktop.env(), **sink.env))
+        player = spawn(["paplay", tone], dict(desktop.env, **sink.env))
         player.wait(10)
-        _children.remove(player)
+        stop_process(player)
         time.sleep(0.3)
-        onset = sink.onset_after(from_sample)
+        onset = first_sound(sink, from_sample)
         if onset is None:
             raise RuntimeError("paplay's sound never reached the sink")
         player_delays.append(1000 * (onset - started))
@@ -478,8 +282,7 @@ def main():
 
     work = tempfile.mkdtemp(prefix="talvoran-bench-")
     desktop = Desktop(work)
-    sink = Sink(work)
-    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(128 + signum))
+    sink = SoundSink(work)
 
     def report(name, lines):
         print(f"== {name}")
@@ -489,14 +292,14 @@ def main():
 
     try:
         desktop.start()
-        sink.start(desktop.base_env())
+        sink.start()
         print(f"{datetime.datetime.now():%Y-%m-%d %H:%M}  {os.uname().nodename}, {os.cpu_count()} cores; "
               f"clock {args.clock}")
         for name in chosen:
             BENCHMARKS[name](args, desktop, sink, work, report)
     finally:
-        stop_all()
-        sink.stop(desktop.base_env())
+        sink.stop()
+        desktop.stop()
         shutil.rmtree(work, ignore_errors=True)
     return 0
 

@@ -8,6 +8,10 @@ ROOT=$(pwd)
 
 bash scripts/install-deps.sh
 
+echo "== formatting"
+# Every tracked C/C++ file as clang-format leaves it; a file it would change fails the run.
+git ls-files -z -- '*.c' '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 JOBS=$(nproc)
 FUZZ_SECONDS=${FUZZ_SECONDS:-60}
 
@@ -25,12 +29,10 @@ cmake --build build-asan -j"$JOBS"
 ctest --test-dir build-asan --output-on-failure
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
-if [ -f fuzz/CMakeLists.txt ]; then
-  echo "== fuzzers (${FUZZ_SECONDS}s each)"
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTALVORAN_FUZZ=ON -DTALVORAN_GUI=OFF -DTALVORAN_TESTS=OFF >/dev/null
-  cmake --build build-fuzz -j"$JOBS"
-  bash fuzz/run-fuzzers.sh build-fuzz "$FUZZ_SECONDS"
-fi
+echo "== fuzzers (${FUZZ_SECONDS}s each)"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTALVORAN_FUZZ=ON -DTALVORAN_GUI=OFF -DTALVORAN_TESTS=OFF >/dev/null
+cmake --build build-fuzz -j"$JOBS"
+bash fuzz/run-fuzzers.sh build-fuzz "$FUZZ_SECONDS"
 
 echo "== all tests passed"

@@ -20,6 +20,10 @@ import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from desktop_harness import base_environment  # noqa: E402
+
 ARGS = None
 
 ENTRY_NAME = "talvoran-clock.desktop"
@@ -214,10 +218,8 @@ class InstallTest(unittest.TestCase):
         folder = os.path.dirname(installed.staged(installed.program))
         home = os.path.join(installed.root, "home")
         os.makedirs(home, mode=0o700)
-        env = {key: value for key, value in os.environ.items()
-               if key not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "PULSE_SERVER")}
-        env.update(HOME=home, XDG_RUNTIME_DIR=home, QT_QPA_PLATFORM="offscreen",
-                   WINEPREFIX=os.path.join(installed.root, "no-game"), DBUS_SESSION_BUS_ADDRESS="disabled:")
+        env = base_environment(home)
+        env.update(QT_QPA_PLATFORM="offscreen", WINEPREFIX=os.path.join(installed.root, "no-game"))
         # Started from elsewhere: the folder comes from the executable, not the working directory.
         process = subprocess.Popen([installed.staged(installed.program)], cwd=home, env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)

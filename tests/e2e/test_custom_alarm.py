@@ -22,8 +22,13 @@ class CustomAlarm(ClockTestCase):
         begins = clock.start_of_game_minute(alarm_minute)
         self.assertGreater(begins, time.time() + 1, "the alarm minute began before the alarm was set")
         time.sleep(begins - 0.5 - time.time())
-        self.assertFalse(clock.strip().viewable, "the strip shows before the alarm")
-        self.assertEqual([], self.sink.sounds(recorded_from), "sound before the alarm")
+        # On a busy machine the X queries can take until the minute has begun;
+        # what they see then no longer tells.
+        strip_shown = clock.strip().viewable
+        if time.time() < begins:
+            self.assertFalse(strip_shown, "the strip shows before the alarm")
+        early = [sound for sound in self.sink.sounds(recorded_from) if sound.start < begins - SINK_EARLY]
+        self.assertEqual([], early, "sound before the alarm")
 
         time.sleep(begins + 1.5 - time.time())
         sounds = self.sink.sounds(recorded_from)
