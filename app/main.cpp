@@ -1,5 +1,6 @@
 // Talvoran Clock: the start-up sequence.
 
+#include "PlaySound.h"
 #include "SessionEnd.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -7,7 +8,16 @@
 #include "Unit4.h"
 #include "WallClockWatch.h"
 
+#include <QTimer>
+
+#include <chrono>
 #include <exception>
+
+namespace {
+
+constexpr std::chrono::seconds SoundPreparationDelay{1};
+
+} // namespace
 
 int main() {
     try {
@@ -20,6 +30,10 @@ int main() {
             if (Form1)
                 Form1->TickSoon();
         });
+        // An alarm sounds at the very start of its minute only when the
+        // connection to the sound server is there already; made once the
+        // clock is on screen.
+        QTimer::singleShot(SoundPreparationDelay, [] { PrepareSound(); });
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);

@@ -43,6 +43,8 @@ constexpr std::chrono::milliseconds PollInterval{100};
 struct Request {
     std::string path;
     bool alertWhenUnplayable = true;
+    // Only connect to the sound server, ahead of the first sound.
+    bool connectOnly = false;
 };
 
 struct ContextDeleter {
@@ -191,6 +193,20 @@ public:
 
     bool Busy() const { return busy_.load(); }
 
+    void Prepare() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (pending_ || busy_.load())
+                return;
+            if (!worker_.joinable())
+                worker_ = std::thread(&SoundPlayer::Run, this);
+            Request connect;
+            connect.connectOnly = true;
+            pending_ = std::move(connect);
+        }
+        wake_.notify_all();
+    }
+
     void Shutdown() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -237,7 +253,9 @@ private:
                 pending_.reset();
             }
             try {
-                if (std::optional<Playing> playing = Start(request))
+                if (request.connectOnly)
+                    Connect();
+                else if (std::optional<Playing> playing = Start(request))
                     WaitForEnd(*playing);
             } catch (const std::exception&) {
                 // A sound that cannot be started is silent, like any other
@@ -392,4 +410,12 @@ bool SoundIsPlaying() {
 
 void ShutdownSound() {
     Player().Shutdown();
+}
+
+void PrepareSound() {
+    try {
+        Player().Prepare();
+    } catch (const std::exception&) {
+        // The first sound connects by itself.
+    }
 }

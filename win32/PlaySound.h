@@ -29,3 +29,9 @@ bool SoundIsPlaying();
 // and ends the background player; the next PlaySoundA starts afresh. Runs by
 // itself when the program exits.
 void ShutdownSound();
+
+// Not part of Win32. Connects to the sound server in the background, so that
+// the first sound starts as soon as any later one (loading the server's
+// client library and connecting take tens of milliseconds). Never blocks;
+// without a server nothing happens and the first sound tries again.
+void PrepareSound();

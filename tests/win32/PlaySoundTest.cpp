@@ -504,6 +504,22 @@ TEST_F(PlaySoundServerTrouble, WithoutAServerCallsReturnAtOnceAndLaterSoundsStil
     ExpectHeard(recorder);
 }
 
+// Connecting ahead is no sound: an alarm right after it must not be dropped.
+TEST_F(PlaySoundServerTrouble, PreparingIsNoSoundWithOrWithoutAServer) {
+    EXPECT_LT(TimeOf([] { PrepareSound(); }), WithoutWaiting);
+    EXPECT_FALSE(SoundIsPlaying());
+
+    server_.Start();
+    SinkRecorder recorder(server_, dir_ / "capture.raw");
+    recorder.Start();
+    PrepareSound();
+    EXPECT_FALSE(SoundIsPlaying());
+    ExpectHeard(recorder);
+    PrepareSound(); // while nothing plays, after a sound: the same
+    EXPECT_FALSE(SoundIsPlaying());
+    ExpectHeard(recorder);
+}
+
 TEST_F(PlaySoundServerTrouble, AServerThatRestartedIsFoundAgain) {
     server_.Start();
     {
