@@ -116,8 +116,8 @@ def bench_startup_and_memory(args, desktop, sink, work, report):
         f"  clock       {spread(clock_ms)} ms",
         f"  bare label  {spread(bare_ms)} ms",
         f"  ratio clock/bare  {spread(ratios('first_frame_ms'), '{:.2f}')}",
-        f"  clock against the goal of {GOAL_STARTUP_RATIO} times the bare label (medians): "
-        f"{median(clock_ms) / median(bare_ms):.2f} ({met(median(clock_ms) / median(bare_ms) <= GOAL_STARTUP_RATIO)})",
+        f"  clock against the goal of {GOAL_STARTUP_RATIO} times the bare label (median of the pairs): "
+        f"{median(ratios('first_frame_ms')):.2f} ({met(median(ratios('first_frame_ms')) <= GOAL_STARTUP_RATIO)})",
     ])
     clock_kib = [r["peak_rss_kib"] / 1024 for r in clock_runs]
     bare_kib = [r["peak_rss_kib"] / 1024 for r in bare_runs]
@@ -306,7 +306,8 @@ def main():
                              "priority, so that other work on the machine does not decide the figures")
     args = parser.parse_args()
     if args.realtime:
-        # Every process started from here on inherits it.
+        # Every process started from here on inherits it; the servers get a
+        # higher one below, so that a program never waits behind them.
         os.sched_setscheduler(0, os.SCHED_FIFO, os.sched_param(10))
     args.clock = os.path.abspath(args.clock)
     args.bench_build = os.path.abspath(args.bench_build)
@@ -328,6 +329,11 @@ def main():
     try:
         desktop.start()
         sink.start()
+        if args.realtime:
+            with open(os.path.join(sink.folder, "pulseaudio.pid")) as f:
+                servers = [desktop._xvfb.pid, desktop._wm.pid, int(f.read())]
+            for pid in servers:
+                os.sched_setscheduler(pid, os.SCHED_FIFO, os.sched_param(20))
         print(f"{datetime.datetime.now():%Y-%m-%d %H:%M}  {os.uname().nodename}, {os.cpu_count()} cores; "
               f"clock {args.clock}{'; real-time priority' if args.realtime else ''}; load average "
               f"{os.getloadavg()[0]:.1f}")
