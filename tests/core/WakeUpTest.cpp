@@ -1,8 +1,13 @@
 #include "WakeUp.h"
 
+#include "AlarmEngine.h"
 #include "GameClock.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -107,6 +112,43 @@ TEST(WakeUp, AnotherMomentWakesTheClockOnlyWhenItComesFirst) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(NextWakeUpDelay(c.toNextMinute, c.toOther), c.expected);
     }
+}
+
+// The sounds of two real hours (a game day and a bit) when the clock ticks by
+// the given rule, every alarm on with a sound: (game minute counted from the
+// start, slot) in order.
+std::vector<std::pair<std::int64_t, AlarmSlot>>
+SoundsOfAGameDay(std::int64_t firstTick, const std::function<std::int64_t(std::int64_t)>& nextTick) {
+    ClockState state;
+    state.HourlySound = "/sounds/bell.wav";
+    state.GraveyardSound = "/sounds/graveyard.wav";
+    state.NodeSound = "/sounds/node.wav";
+    state.CustomSound = "/sounds/custom.wav";
+    state.CustomAlarmTime = 13 * 60 + 37;
+    const AlarmSwitches allOn{true, true, true, true};
+    std::vector<std::pair<std::int64_t, AlarmSlot>> sounds;
+    for (std::int64_t t = firstTick; t < firstTick + std::int64_t{2} * 3600 * 1000 + 10000; t = nextTick(t)) {
+        const LocalReading now = ReadingAt(t);
+        if (const auto slot = EvaluateAlarms(GameMinuteAt(now, 0, 0, false), allOn, state))
+            sounds.emplace_back((t - firstTick) / 5000, *slot);
+    }
+    return sounds;
+}
+
+// Ticking only when a game minute starts sounds every alarm exactly when four
+// ticks a second do: once per occurrence, in the same minutes.
+TEST(WakeUp, OneTickPerGameMinuteSoundsWhatFourTicksASecondSound) {
+    const std::int64_t start = MillisecondOfDay({13, 59, 58, 766}); // game 23:59, its middle
+    const auto everyQuarterSecond = [](std::int64_t t) { return t + 250; };
+    const auto atEachGameMinute = [](std::int64_t t) {
+        const LocalReading now = ReadingAt(t);
+        return t + MillisecondsToNextGameMinute(now.hour, now.minute, now.second, now.millisecond);
+    };
+    const auto often = SoundsOfAGameDay(start, everyQuarterSecond);
+    const auto seldom = SoundsOfAGameDay(start, atEachGameMinute);
+    // Node at both midnights, 22 bells, one graveyard, one custom alarm.
+    EXPECT_EQ(often.size(), 2u + 22u + 1u + 1u);
+    EXPECT_EQ(seldom, often);
 }
 
 } // namespace
