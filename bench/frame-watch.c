@@ -495,17 +495,19 @@ int main(int argc, char** argv) {
             const long made = after[i].switches - earlier;
             switches += made;
             const size_t used = strlen(threadList);
-            snprintf(threadList + used, sizeof threadList - used, "%s%s:%ld", used ? "," : "", after[i].name, made);
+            snprintf(threadList + used, sizeof threadList - used, "%s%s:%ld", used ? "," : "", after[i].name,
+                     made);
         }
     }
     const long peak = PeakMemoryKib();
     EndChild();
 
-    printf("first_frame_ms=%.1f peak_rss_kib=%ld idle_seconds=%.1f cpu_seconds=%.4f stat_cpu_seconds=%.2f "
-           "repaints=%ld title_changes=%ld game_minutes=%ld wrong_titles=%ld title_lag_max_ms=%.1f switches=%ld "
-           "threads=%s\n",
-           (firstFrame - start) * 1000, peak, idleSeconds, cpu, ticks, repaints, titleChanges, gameMinutes,
-           wrongTitles, titleLagMax, switches, threadList[0] ? threadList : "none");
+    printf(
+        "first_frame_ms=%.1f peak_rss_kib=%ld idle_seconds=%.1f cpu_seconds=%.4f stat_cpu_seconds=%.2f "
+        "repaints=%ld title_changes=%ld game_minutes=%ld wrong_titles=%ld title_lag_max_ms=%.1f switches=%ld "
+        "threads=%s\n",
+        (firstFrame - start) * 1000, peak, idleSeconds, cpu, ticks, repaints, titleChanges, gameMinutes,
+        wrongTitles, titleLagMax, switches, threadList[0] ? threadList : "none");
     xcb_disconnect(connection);
     return 0;
 }
