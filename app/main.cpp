@@ -8,6 +8,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "WallClockWatch.h"
 
 #include <exception>
 #include <iostream>
@@ -35,6 +36,12 @@ int main(int argc, char** argv) {
             return 0;
         instance.OnCalled = BringClockForward;
         SessionEnd sessionEnd(CloseClockForSessionEnd);
+        // The clock wakes when a game minute starts; a jump of the wall clock
+        // in between gets its tick at once.
+        WallClockWatch wallClock([] {
+            if (Form1)
+                Form1->TickSoon();
+        });
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);

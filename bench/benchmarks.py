@@ -13,9 +13,10 @@ with a null sink and a recorder on its monitor. Nothing is left running.
   firststart  start to the first frame on a first start that searches many
             Wine prefixes for the game, against one that finds it at once
             through $WINEPREFIX
-  idle      processor time and repaints over a few minutes, the clock and the
-            bare window (refreshing its text every 250 ms too, and once more
-            every second) side by side
+  idle      thread switches, processor time and repaints over a few minutes,
+            and whether the title was right at every game minute: the clock
+            and the bare window (refreshing its text every 250 ms, as the
+            clock once did, and once more every second) side by side
   tick      instructions per tick without a repaint (callgrind), the clock's
             tick against the bare window's refresh
   alarm     from the start of the custom alarm's game minute to its first
@@ -46,9 +47,11 @@ sys.path.insert(0, os.path.join(ROOT, "tests"))
 from desktop_harness import (CUSTOM_ALARM, Clock, Desktop, SoundSink, Tone, die_with_parent,  # noqa: E402
                              local_time_for_game, make_tone, settings_bytes, spawn, stop_process, wait_until)
 
-GOAL_IDLE_CPU_PERCENT = 0.1
+GOAL_STARTUP_RATIO = 1.1
+GOAL_IDLE_SWITCHES_PER_MINUTE = 60
+GOAL_IDLE_CPU_RATIO = 0.3
 GOAL_TICK_INSTRUCTIONS = 20000
-GOAL_ALARM_DELAY_MS = 300
+GOAL_ALARM_DELAY_MS = 30
 GOAL_REGISTRY_SECONDS = 8          # the 200 MB registry, start to first frame
 GOAL_REGISTRY_PEAK_MIB = 250
 GOAL_DEEP_KEY_PEAK_MIB = 120
@@ -78,7 +81,16 @@ def spread(values, fmt="{:.1f}"):
 
 
 def parse_watch(line):
-    return {key: float(value) for key, value in (pair.split("=") for pair in line.split())}
+    def value(text):
+        try:
+            return float(text)
+        except ValueError:
+            return text
+    return {key: value(text) for key, text in (pair.split("=", 1) for pair in line.split())}
+
+
+def met(ok):
+    return "met" if ok else "MISSED"
 
 
 def frame_watch(args, env, program, *options):
@@ -114,6 +126,8 @@ def bench_startup_and_memory(args, desktop, sink, work, report):
         f"  clock       {spread(clock_ms)} ms",
         f"  bare label  {spread(bare_ms)} ms",
         f"  ratio clock/bare  {spread(ratios('first_frame_ms'), '{:.2f}')}",
+        f"  clock against the goal of {GOAL_STARTUP_RATIO} times the bare label (median of the pairs): "
+        f"{median(ratios('first_frame_ms')):.2f} ({met(median(ratios('first_frame_ms')) <= GOAL_STARTUP_RATIO)})",
     ])
     clock_kib = [r["peak_rss_kib"] / 1024 for r in clock_runs]
     bare_kib = [r["peak_rss_kib"] / 1024 for r in bare_runs]
@@ -180,8 +194,9 @@ def bench_idle(args, desktop, sink, work, report):
     bare = os.path.join(args.bench_build, "bare-label")
     env = clock.environment()
     options = ("--settle", "5", "--idle", str(args.idle_seconds))
-    # The bare window once as the clock runs (a refresh every 250 ms) and once
-    # refreshing every second, to show what the number of wake-ups costs here.
+    # The bare window once refreshing every 250 ms, as the clock did before it
+    # woke only when a game minute starts, and once every second, to show what
+    # the number of wake-ups costs here.
     programs = {"clock": [clock.executable], "bare": [bare, "--tick", "250"], "bare 1 s": [bare, "--tick", "1000"]}
     results = {}
 
@@ -194,19 +209,26 @@ def bench_idle(args, desktop, sink, work, report):
     for thread in threads:
         thread.join()
     lines = [f"idle, {args.idle_seconds:.0f} s side by side after 5 s of rest"]
-    percent = {}
-    for name, label in (("clock", "clock, 250 ms tick        "), ("bare", "bare label, 250 ms refresh"),
-                        ("bare 1 s", "bare label, 1 s refresh   ")):
+    percent, per_minute = {}, {}
+    for name, label in (("clock", "clock, tick per game minute"), ("bare", "bare label, 250 ms refresh "),
+                        ("bare 1 s", "bare label, 1 s refresh    ")):
         r = results[name]
         percent[name] = 100 * r["cpu_seconds"] / r["idle_seconds"]
+        per_minute[name] = 60 * r["switches"] / r["idle_seconds"]
         lines.append(f"  {label} {percent[name]:.3f} % of a core ({r['cpu_seconds']:.3f} s; kernel accounting "
-                     f"{r['stat_cpu_seconds']:.2f} s), {r['repaints']:.0f} repaints, "
-                     f"{r['title_changes']:.0f} text changes")
-    unchanged = max(0, results["clock"]["repaints"] - results["clock"]["title_changes"])
-    lines.append(f"  ratio clock/bare (both 250 ms)  {percent['clock'] / percent['bare']:.2f}")
-    lines.append(f"  clock against the goal of {GOAL_IDLE_CPU_PERCENT} %: "
-                 f"{percent['clock'] / GOAL_IDLE_CPU_PERCENT:.2f} of it "
-                 f"({'met' if percent['clock'] <= GOAL_IDLE_CPU_PERCENT else 'MISSED'}); "
+                     f"{r['stat_cpu_seconds']:.2f} s), {per_minute[name]:.0f} thread switches a minute "
+                     f"({r['threads']}), {r['repaints']:.0f} repaints, {r['title_changes']:.0f} text changes "
+                     f"for {r['game_minutes']:.0f} game minutes, latest {r['title_lag_max_ms']:.0f} ms into its "
+                     f"minute, {r['wrong_titles']:.0f} wrong")
+    c = results["clock"]
+    cpu_ratio = percent["clock"] / percent["bare"]
+    unchanged = max(0, c["repaints"] - c["title_changes"])
+    title_right = c["wrong_titles"] == 0 and c["title_changes"] >= c["game_minutes"]
+    lines.append(f"  clock against the goal of {GOAL_IDLE_SWITCHES_PER_MINUTE} thread switches a minute: "
+                 f"{per_minute['clock']:.0f} ({met(per_minute['clock'] <= GOAL_IDLE_SWITCHES_PER_MINUTE)})")
+    lines.append(f"  clock against the goal of {GOAL_IDLE_CPU_RATIO} times the 250 ms bare window's processor "
+                 f"time: {cpu_ratio:.2f} ({met(cpu_ratio <= GOAL_IDLE_CPU_RATIO)})")
+    lines.append(f"  title right at every game minute: {'yes' if title_right else 'NO'}; "
                  f"repaints without a text change: {unchanged:.0f}")
     report("idle", lines)
 
@@ -236,7 +258,7 @@ def callgrind_ticks(args, env, program, function, folder, window_pattern, deskto
             text = f.read()
         instructions = int(re.search(r"^summary: (\d+)$", text, re.MULTILINE).group(1))
         (changed if "setWindowTitle_helper" in text else unchanged).append(instructions)
-    if not unchanged:
+    if not unchanged and not changed:
         raise RuntimeError(f"no tick of {program[0]} was profiled")
     return unchanged, changed
 
@@ -249,15 +271,23 @@ def bench_tick(args, desktop, sink, work, report):
     bare_unchanged, bare_changed = callgrind_ticks(
         args, env, [os.path.join(args.bench_build, "bare-label"), "--tick"], BARE_TICK_FUNCTION,
         os.path.join(work, "callgrind-bare"), r"^\d{1,2}:\d\d$", desktop)
-    clock_figure = median(clock_unchanged)
+
+    def figures(values, what):
+        return f"{spread(values, '{:.0f}')} over {len(values)} {what}" if values else "none"
+
+    # The clock ticks when a game minute starts, so nearly every tick changes
+    # the text; a tick that does not (a change of a switch asks for one) is rare.
+    clock_all = clock_unchanged + clock_changed
     lines = [f"instructions per tick (callgrind, {args.tick_seconds:.0f} s of ticks)",
-             f"  clock tick, text unchanged  {spread(clock_unchanged, '{:.0f}')} over {len(clock_unchanged)} ticks",
-             f"  clock tick, text changed    "
-             + (f"{spread(clock_changed, '{:.0f}')} over {len(clock_changed)} ticks" if clock_changed else "none"),
-             f"  bare refresh, text unchanged {spread(bare_unchanged, '{:.0f}')} over {len(bare_unchanged)} calls",
-             f"  ratio clock/bare (text unchanged)  {clock_figure / median(bare_unchanged):.2f}",
-             f"  clock against the goal of {GOAL_TICK_INSTRUCTIONS}: {clock_figure / GOAL_TICK_INSTRUCTIONS:.2f} "
-             f"of it ({'met' if max(clock_unchanged) < GOAL_TICK_INSTRUCTIONS else 'MISSED'})"]
+             f"  clock tick, text changed     {figures(clock_changed, 'ticks')}",
+             f"  clock tick, text unchanged   {figures(clock_unchanged, 'ticks')}",
+             f"  bare refresh, text changed   {figures(bare_changed, 'calls')}",
+             f"  bare refresh, text unchanged {figures(bare_unchanged, 'calls')}",
+             f"  ticks in {args.tick_seconds:.0f} s: clock {len(clock_all)}, bare {len(bare_unchanged) + len(bare_changed)}"]
+    if clock_changed and bare_changed:
+        lines.append(f"  ratio clock/bare (text changed)  {median(clock_changed) / median(bare_changed):.2f}")
+    lines.append(f"  clock against the goal of {GOAL_TICK_INSTRUCTIONS}: {max(clock_all) / GOAL_TICK_INSTRUCTIONS:.2f} "
+                 f"of it at most ({met(max(clock_all) < GOAL_TICK_INSTRUCTIONS)})")
     report("tick", lines)
 
 
@@ -274,9 +304,8 @@ def bench_alarm(args, desktop, sink, work, report):
     clock_delays, player_delays = [], []
     for run in range(args.alarms):
         # The custom alarm alone, at a game minute that begins 3 to 4 real
-        # seconds after the start. The fraction puts the minute's start anywhere
-        # against the phase of the clock's 250 ms ticks (which Qt keeps in step
-        # with the machine's own clock).
+        # seconds after the start, at any fraction of a second of the
+        # machine's own clock.
         minute = 100 + 7 * run
         clock.write_settings(settings_bytes(flags=CUSTOM_ALARM, custom_alarm_time=minute,
                                             sounds=(None, None, None, tone)))
@@ -307,11 +336,11 @@ def bench_alarm(args, desktop, sink, work, report):
     ratio = median(clock_delays) / median(player_delays)
     report("alarm", [
         f"start of the alarm's game minute to its first samples at the sink, {args.alarms} starts",
-        f"  clock    {spread(clock_delays)} ms (the 250 ms tick alone accounts for 0 to 250 ms)",
+        f"  clock    {spread(clock_delays)} ms",
         f"  paplay   {spread(player_delays)} ms from its start",
         f"  ratio clock/paplay (medians)  {ratio:.2f}",
         f"  clock against the goal of {GOAL_ALARM_DELAY_MS} ms: worst {max(clock_delays) / GOAL_ALARM_DELAY_MS:.2f} "
-        f"of it ({'met' if max(clock_delays) < GOAL_ALARM_DELAY_MS else 'MISSED'})",
+        f"of it ({met(max(clock_delays) <= GOAL_ALARM_DELAY_MS)})",
     ])
 
 
@@ -422,7 +451,14 @@ def main():
     parser.add_argument("--alarms", type=int, default=8)
     parser.add_argument("--registry-starts", type=int, default=3)
     parser.add_argument("--prefixes", type=int, default=12, help="other games' prefixes in the first start's search")
+    parser.add_argument("--realtime", action="store_true",
+                        help="run everything (X server, window manager, sound server, programs) at a real-time "
+                             "priority, so that other work on the machine does not decide the figures")
     args = parser.parse_args()
+    if args.realtime:
+        # Every process started from here on inherits it; the servers get a
+        # higher one below, so that a program never waits behind them.
+        os.sched_setscheduler(0, os.SCHED_FIFO, os.sched_param(10))
     args.clock = os.path.abspath(args.clock)
     args.bench_build = os.path.abspath(args.bench_build)
     chosen = [name.strip() for name in args.only.split(",") if name.strip()]
@@ -443,8 +479,14 @@ def main():
     try:
         desktop.start()
         sink.start()
+        if args.realtime:
+            with open(os.path.join(sink.folder, "pulseaudio.pid")) as f:
+                servers = [desktop._xvfb.pid, desktop._wm.pid, int(f.read())]
+            for pid in servers:
+                os.sched_setscheduler(pid, os.SCHED_FIFO, os.sched_param(20))
         print(f"{datetime.datetime.now():%Y-%m-%d %H:%M}  {os.uname().nodename}, {os.cpu_count()} cores; "
-              f"clock {args.clock}")
+              f"clock {args.clock}{'; real-time priority' if args.realtime else ''}; load average "
+              f"{os.getloadavg()[0]:.1f}")
         for name in chosen:
             BENCHMARKS[name](args, desktop, sink, work, report)
     finally:

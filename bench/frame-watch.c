@@ -21,7 +21,13 @@
  * at the end of the hold), and for the idle stretch
  * idle_seconds, cpu_seconds (scheduler counters of the live threads),
  * stat_cpu_seconds (the kernel's 10 ms accounting of the whole process),
- * repaints and title_changes.
+ * repaints, title_changes, game_minutes (starts of a game minute in the
+ * stretch: every five seconds of the local time of day), wrong_titles (titles
+ * that were not the game time of the moment they were set, for a program
+ * showing the 24-hour game time without adjustment), title_lag_max_ms (how
+ * long after its game minute's start a title was set, at the latest),
+ * switches (voluntary and involuntary context switches of all its threads)
+ * and threads (the same per thread: name:count,...).
  * Exit status 0 when a first frame was seen, 1 otherwise.
  */
 #define _GNU_SOURCE
@@ -58,7 +64,8 @@ static pid_t child;
 static uint32_t textColour = 0x4A2500;
 static bool frameSeen;
 static bool counting;
-static long repaints, titleChanges;
+static long repaints, titleChanges, wrongTitles;
+static double titleLagMax;
 
 static double Now(void) {
     struct timespec ts;
@@ -108,15 +115,50 @@ static bool OwnedByChild(xcb_window_t id) {
     return owned;
 }
 
-/* A title such as 7:05, 23:59 or 12:05 PM. */
-static bool TitleIsTime(xcb_window_t id) {
+/* The window's _NET_WM_NAME, cut to 63 bytes; empty when it has none. */
+static void ReadTitle(xcb_window_t id, char title[64]) {
+    memset(title, 0, 64);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, id, atomName, atomUtf8, 0, 16), NULL);
-    bool time = false;
     if (reply && reply->format == 8) {
         const int length = xcb_get_property_value_length(reply);
-        char title[64] = {0};
         memcpy(title, xcb_get_property_value(reply), length < 63 ? (size_t)length : 63);
+    }
+    free(reply);
+}
+
+/* Judges a title set now: is it the game time of this moment (24-hour form, no
+ * adjustment), and how long has that game minute been under way. */
+static void JudgeTitle(const char* title) {
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    struct tm local;
+    localtime_r(&now.tv_sec, &local);
+    const long cycleSeconds = (local.tm_hour % 2) * 3600L + local.tm_min * 60L + local.tm_sec;
+    const long gameMinute = cycleSeconds / 5;
+    char expected[16];
+    snprintf(expected, sizeof expected, "%ld:%02ld", gameMinute / 60, gameMinute % 60);
+    if (strcmp(title, expected) != 0)
+        ++wrongTitles;
+    const double lag = (double)(cycleSeconds % 5) * 1000 + (double)now.tv_nsec / 1e6;
+    if (lag > titleLagMax)
+        titleLagMax = lag;
+}
+
+/* Game minutes that start between two wall-clock readings. */
+static long GameMinuteStarts(const struct timespec* from, const struct timespec* to) {
+    struct tm local;
+    localtime_r(&from->tv_sec, &local);
+    const long offset = local.tm_gmtoff;
+    return ((long)to->tv_sec + offset) / 5 - ((long)from->tv_sec + offset) / 5;
+}
+
+/* A title such as 7:05, 23:59 or 12:05 PM. */
+static bool TitleIsTime(xcb_window_t id) {
+    char title[64];
+    ReadTitle(id, title);
+    bool time = false;
+    {
         const char* p = title;
         int hourDigits = 0;
         while (*p >= '0' && *p <= '9') {
@@ -127,7 +169,6 @@ static bool TitleIsTime(xcb_window_t id) {
                p[2] >= '0' && p[2] <= '9' &&
                (p[3] == '\0' || strcmp(p + 3, " AM") == 0 || strcmp(p + 3, " PM") == 0);
     }
-    free(reply);
     return time;
 }
 
@@ -196,8 +237,12 @@ static void HandleEvent(xcb_generic_event_t* event, uint8_t damageEventBase) {
         const xcb_property_notify_event_t* property = (const xcb_property_notify_event_t*)event;
         Watched* w = Find(property->window);
         if (w && w->ours && property->atom == atomName) {
-            if (counting)
+            if (counting) {
                 ++titleChanges;
+                char title[64];
+                ReadTitle(w->id, title);
+                JudgeTitle(title);
+            }
             CheckFirstFrame(w);
         }
         break;
@@ -205,6 +250,48 @@ static void HandleEvent(xcb_generic_event_t* event, uint8_t damageEventBase) {
     default:
         break;
     }
+}
+
+/* Context switches of each live thread of the child, by thread id. */
+#define MAX_THREADS 64
+typedef struct {
+    int tid;
+    long switches;
+    char name[32];
+} ThreadSwitches;
+
+static int ReadThreadSwitches(ThreadSwitches threads[MAX_THREADS]) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)child);
+    DIR* tasks = opendir(path);
+    if (!tasks)
+        return 0;
+    int count = 0;
+    for (struct dirent* entry; (entry = readdir(tasks)) && count < MAX_THREADS;) {
+        if (entry->d_name[0] == '.')
+            continue;
+        char statusPath[sizeof path + sizeof entry->d_name + 16];
+        snprintf(statusPath, sizeof statusPath, "%s/%s/status", path, entry->d_name);
+        FILE* file = fopen(statusPath, "r");
+        if (!file)
+            continue;
+        ThreadSwitches* t = &threads[count];
+        memset(t, 0, sizeof *t);
+        t->tid = atoi(entry->d_name);
+        char line[256];
+        long value = 0;
+        while (fgets(line, sizeof line, file)) {
+            if (sscanf(line, "Name: %31s", t->name) == 1)
+                continue;
+            if (sscanf(line, "voluntary_ctxt_switches: %ld", &value) == 1 ||
+                sscanf(line, "nonvoluntary_ctxt_switches: %ld", &value) == 1)
+                t->switches += value;
+        }
+        fclose(file);
+        ++count;
+    }
+    closedir(tasks);
+    return count;
 }
 
 /* Processor time of the whole process (every thread, the ended ones too), in seconds. */
@@ -385,23 +472,49 @@ int main(int argc, char** argv) {
 
     Pump(firstFrame + hold + settle, false, damageEventBase);
     double idleSeconds = 0, cpu = 0, ticks = 0;
+    long gameMinutes = 0, switches = 0;
+    char threadList[1024] = "";
     if (idle > 0) {
         counting = true;
+        ThreadSwitches before[MAX_THREADS], after[MAX_THREADS];
+        const int threadsBefore = ReadThreadSwitches(before);
         const double cpuBefore = SchedulerSeconds(), ticksBefore = ProcessorSeconds();
+        struct timespec wallBefore, wallAfter;
+        clock_gettime(CLOCK_REALTIME, &wallBefore);
         const double idleStart = Now();
         Pump(idleStart + idle, false, damageEventBase);
         idleSeconds = Now() - idleStart;
+        clock_gettime(CLOCK_REALTIME, &wallAfter);
         cpu = SchedulerSeconds() - cpuBefore;
         ticks = ProcessorSeconds() - ticksBefore;
+        const int threadsAfter = ReadThreadSwitches(after);
         counting = false;
+        gameMinutes = GameMinuteStarts(&wallBefore, &wallAfter);
+        /* A thread that ended in the stretch is not counted; one that began
+         * in it counts whole. */
+        for (int i = 0; i < threadsAfter; ++i) {
+            long earlier = 0;
+            for (int j = 0; j < threadsBefore; ++j)
+                if (before[j].tid == after[i].tid)
+                    earlier = before[j].switches;
+            const long made = after[i].switches - earlier;
+            switches += made;
+            const size_t used = strlen(threadList);
+            snprintf(threadList + used, sizeof threadList - used, "%s%s:%ld", used ? "," : "", after[i].name,
+                     made);
+        }
     }
     const long peak = StatusKib("VmHWM");
     const long resident = StatusKib("VmRSS");
     EndChild();
 
-    printf("first_frame_ms=%.1f peak_rss_kib=%ld rss_kib=%ld idle_seconds=%.1f cpu_seconds=%.4f "
-           "stat_cpu_seconds=%.2f repaints=%ld title_changes=%ld\n",
-           (firstFrame - start) * 1000, peak, resident, idleSeconds, cpu, ticks, repaints, titleChanges);
+    printf(
+        "first_frame_ms=%.1f peak_rss_kib=%ld rss_kib=%ld idle_seconds=%.1f cpu_seconds=%.4f "
+        "stat_cpu_seconds=%.2f "
+        "repaints=%ld title_changes=%ld game_minutes=%ld wrong_titles=%ld title_lag_max_ms=%.1f switches=%ld "
+        "threads=%s\n",
+        (firstFrame - start) * 1000, peak, resident, idleSeconds, cpu, ticks, repaints, titleChanges,
+        gameMinutes, wrongTitles, titleLagMax, switches, threadList[0] ? threadList : "none");
     xcb_disconnect(connection);
     return 0;
 }

@@ -15,11 +15,14 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "WakeUp.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
+#include <QWidget>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -259,6 +262,7 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
         const std::optional<std::int64_t>& start = forecast.Start(*reminder);
         NotifyAlarm(*reminder, text, start ? std::optional<std::int64_t>(*start - moment) : std::nullopt);
     }
+    NextReminderAt = Reminders.NextReminderMoment(moment, forecast, armed, Preferences.ReminderLeadTimes);
     std::string hint = CountdownText(moment, forecast, switchedOn, LocalTimeOfDayAt);
     if (SoundsMuted())
         hint += hint.empty() ? "Muted" : "\nMuted";
@@ -302,6 +306,35 @@ int TForm1::PanelTop(int PanelHeight) const {
 int TForm1::StripLeft(int StripWidth) const {
     const ScreenRect clock{Left(), Top(), Width(), Height()};
     return ::StripLeft(clock, StripWidth, StripEdgeFor(clock, WidestStripWidth, DesktopScreens()));
+}
+
+namespace {
+
+constexpr std::int64_t ReminderRetryMs = 100;
+
+} // namespace
+
+void TForm1::TickSoon() {
+    Timer1->RestartWait(0);
+}
+
+int TForm1::NextTickWait() const {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    const std::int32_t toNextMinute =
+        MillisecondsToNextGameMinute(now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
+    std::optional<std::int64_t> other = NextOtherMoment ? NextOtherMoment(now) : std::nullopt;
+    const auto sooner = [&other](std::int64_t wait) { other = other ? std::min(*other, wait) : wait; };
+    if (NextReminderAt) {
+        const std::int64_t wait = (*NextReminderAt - EpochOfLocalTime(now)) * 1000 - now.wMilliseconds;
+        // A reminder due now waits for another sound to end: look again soon
+        // rather than spin.
+        sooner(std::max<std::int64_t>(wait, ReminderRetryMs));
+    }
+    // The countdown counts seconds: while it may show, tick on every second.
+    if (Label1->Widget() && Label1->Widget()->underMouse())
+        sooner(1000 - now.wMilliseconds);
+    return NextWakeUpDelay(toNextMinute, other);
 }
 
 void TForm1::Label1MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/, int X, int Y) {

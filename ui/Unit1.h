@@ -1,12 +1,14 @@
 #pragma once
 
 // The clock window: the application's main window. It holds the clock state
-// for the life of the program, and its 250 ms tick drives everything else.
+// for the life of the program, and its tick, at the start of every game
+// minute, drives everything else.
 
 #include "ClockPreferences.h"
 #include "ClockState.h"
 #include "ClockWindowLink.h"
 #include "DesktopNotifications.h"
+#include "LocalTime.h"
 #include "NextOccurrence.h"
 #include "Reminders.h"
 #include "SettingsLocation.h"
@@ -42,6 +44,18 @@ public:
     void Label1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void Label1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Timer1Timer(TObject* Sender);
+    // Runs the tick as soon as the event loop is free (once, however many
+    // changes ask for it before then) and measures the next wait afresh: for
+    // a change the tick reads, and for a jump of the wall clock. Nothing while
+    // Timer1 is disabled.
+    void TickSoon();
+    // Milliseconds from now until the tick is next due: the start of the next
+    // game minute, or an earlier moment that NextOtherMoment names.
+    int NextTickWait() const;
+    // Another source of moments at which the tick must run (reminders ahead
+    // of an alarm, say): milliseconds from the local time given until the
+    // next one, or none.
+    std::function<std::optional<std::int64_t>(const SYSTEMTIME& Now)> NextOtherMoment;
     void Quit1Click(TObject* Sender);
     void Options1Click(TObject* Sender);
     void Alarms1Click(TObject* Sender);
@@ -61,6 +75,8 @@ public:
     // The reminders given so far, and whether the last sound the clock
     // started was a reminder (an alarm's sound takes over from one).
     ReminderSchedule Reminders;
+    // When the next reminder is due, as the last tick saw it: the tick wakes then.
+    std::optional<std::int64_t> NextReminderAt;
     bool ReminderSounding = false;
 
     // Whether alarm and reminder sounds are held back (the Mute item).

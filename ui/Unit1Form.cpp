@@ -45,6 +45,9 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Timer1->SetEnabled(false);
     Timer1->SetInterval(250);
     Timer1->OnTimer = [this](TObject* Sender) { Timer1Timer(Sender); };
+    // The tick runs when a game minute starts rather than every 250 ms; the
+    // interval is the wait only when the clock cannot be read.
+    Timer1->SetNextWait([this] { return NextTickWait(); });
 
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName("PopupMenu1");

@@ -103,10 +103,6 @@ void TForm3::ShowSounds() {
     }
 }
 
-void TForm3::CheckBox1Click(TObject* /*Sender*/) {
-    ShowSounds();
-}
-
 void TForm3::ButtonPlay1Click(TObject* Sender) {
     const std::pair<TButton*, AlarmSlot> buttons[] = {{ButtonPlay1, AlarmSlot::Hourly},
                                                       {ButtonPlay2, AlarmSlot::Graveyard},
@@ -143,6 +139,14 @@ void TForm3::Edit1Change(TObject* /*Sender*/) {
                                        Form1->State.HasFlag(ClockState::CustomAlarmPm));
     if (time)
         Form1->State.CustomAlarmTime = *time;
+    // Queued rather than run here: showing the panel sets both fields one
+    // after the other, and the time between them is no alarm time.
+    Form1->TickSoon();
+}
+
+void TForm3::CheckBox1Click(TObject* /*Sender*/) {
+    ShowSounds();
+    Form1->TickSoon();
 }
 
 void TForm3::Edit1KeyPress(TObject* /*Sender*/, char& Key) {
@@ -192,4 +196,6 @@ void TForm3::Button1Click(TObject* Sender) {
     sound = OpenDialog1->FileName();
     RememberPrefixOf(*sound);
     ShowSounds();
+    // An alarm without a sound is never evaluated; with one it may be due now.
+    Form1->TickSoon();
 }

@@ -44,6 +44,9 @@ public:
     void SetTextColor(TColor Color);
     void FormShow(TObject* Sender);
     void FormHide(TObject* Sender);
+    // The four alarm switches: the tick reads them, so each change runs it,
+    // and a switched-on alarm without a sound is marked silent.
+    void CheckBox1Click(TObject* Sender);
     void Button1Click(TObject* Sender);
     void ButtonAMPMClick(TObject* Sender);
     void Edit1Change(TObject* Sender);
@@ -51,8 +54,6 @@ public:
     void Edit1Exit(TObject* Sender);
     void Edit2Exit(TObject* Sender);
     void ButtonPlay1Click(TObject* Sender);
-    // Any of the four alarm switches changed.
-    void CheckBox1Click(TObject* Sender);
 
     // Brings the Sound buttons' tooltips, the play buttons and the silent
     // marks into step with the sound slots and the switches.

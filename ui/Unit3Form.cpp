@@ -26,6 +26,7 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     CheckBox2->SetCaption("Graveyard");
     SetPanelFont(CheckBox2->Font(), -11, fsBold);
     CheckBox2->SetTabOrder(2);
+    CheckBox2->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
 
     CheckBox3 = new TCheckBox(this);
     CheckBox3->SetName("CheckBox3");
@@ -33,6 +34,7 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     CheckBox3->SetCaption("Brannoch Node");
     SetPanelFont(CheckBox3->Font(), -11, fsBold);
     CheckBox3->SetTabOrder(4);
+    CheckBox3->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
 
     CheckBox4 = new TCheckBox(this);
     CheckBox4->SetName("CheckBox4");
@@ -40,6 +42,7 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     CheckBox4->SetCaption("Custom Alarm");
     SetPanelFont(CheckBox4->Font(), -11, fsBold);
     CheckBox4->SetTabOrder(6);
+    CheckBox4->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
 
     Edit1 = new TEdit(this);
     Edit1->SetName("Edit1");
@@ -80,6 +83,7 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     CheckBox1->SetCaption("Hourly bell");
     SetPanelFont(CheckBox1->Font(), -11, fsBold);
     CheckBox1->SetTabOrder(0);
+    CheckBox1->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
 
     Button1 = soundButton("Button1", 39, 26, 1);
 
@@ -131,8 +135,6 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     LabelSilent3 = silentMark("LabelSilent3", 108);
     LabelSilent4 = silentMark("LabelSilent4", 188);
 
-    for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
-        box->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
     for (TButton* button : {Button1, Button2, Button3, Button4})
         button->SetShowHint(true);
 }

@@ -60,6 +60,8 @@ void TForm5::Edit1Change(TObject* Sender) {
         Form1->Preferences.ReminderLeadTimes.Seconds[static_cast<std::size_t>(slot)] =
             seconds && IsValidReminderLead(slot, *seconds) ? *seconds : 0;
     }
+    // A lead time that has just come due reminds at once.
+    Form1->TickSoon();
 }
 
 void TForm5::Edit1KeyPress(TObject* /*Sender*/, char& Key) {

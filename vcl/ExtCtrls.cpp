@@ -208,8 +208,15 @@ void TImage::RebuildPixmap() {
 }
 
 TTimer::TTimer(TComponent* Owner) : TComponent(Owner), timer_(std::make_unique<QTimer>()) {
-    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { CallEvent(OnTimer, this); });
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { Fired(); });
     Update();
+}
+
+void TTimer::Fired() {
+    CallEvent(OnTimer, this);
+    // The handler may have begun a wait of its own, or stopped the timer.
+    if (nextWait_ && enabled_ && !timer_->isActive())
+        StartWait(NextWaitOrInterval());
 }
 
 TTimer::~TTimer() = default;
@@ -236,9 +243,40 @@ void TTimer::SetInterval(int Interval) {
     Update();
 }
 
+void TTimer::SetNextWait(std::function<int()> NextWait) {
+    nextWait_ = std::move(NextWait);
+    Update();
+}
+
+void TTimer::RestartWait(int Milliseconds) {
+    if (enabled_ && nextWait_)
+        StartWait(Milliseconds);
+}
+
+int TTimer::NextWaitOrInterval() {
+    int wait = interval_;
+    CallHandler([&] { wait = nextWait_(); });
+    return wait;
+}
+
+void TTimer::StartWait(int Milliseconds) {
+    // A precise timer keeps to the millisecond; Qt's default may move a wait
+    // by 5 % to group wake-ups.
+    timer_->setTimerType(Qt::PreciseTimer);
+    timer_->setSingleShot(true);
+    timer_->start(std::max(Milliseconds, 0));
+}
+
 void TTimer::Update() {
-    if (enabled_ && interval_ > 0)
-        timer_->start(interval_);
-    else
+    if (!enabled_) {
         timer_->stop();
+    } else if (nextWait_) {
+        StartWait(NextWaitOrInterval());
+    } else if (interval_ > 0) {
+        timer_->setTimerType(Qt::CoarseTimer);
+        timer_->setSingleShot(false);
+        timer_->start(interval_);
+    } else {
+        timer_->stop();
+    }
 }

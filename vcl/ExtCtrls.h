@@ -5,6 +5,7 @@
 #include "Controls.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 class QImage;
@@ -79,6 +80,12 @@ private:
 
 // A timer (a QTimer) on the UI thread. It ticks while Enabled and Interval > 0;
 // a late tick is not made up. Changing Interval starts the count afresh.
+//
+// A timer due at moments of the wall clock rather than at a fixed rate gets a
+// NextWait function instead: the timer then fires once per wait, and each wait
+// lasts what NextWait returns (milliseconds, kept to the millisecond), asked
+// when the timer starts and again after every OnTimer. Interval is the wait
+// only when NextWait fails.
 class TTimer : public TComponent {
 public:
     explicit TTimer(TComponent* Owner);
@@ -90,6 +97,12 @@ public:
     int Interval() const { return interval_; }
     void SetInterval(int Interval);
 
+    void SetNextWait(std::function<int()> NextWait);
+    // Ends the current wait and starts one of the given length, after which
+    // NextWait takes over again: 0 fires as soon as the event loop is free
+    // (once, however often it is asked before then). Nothing while disabled.
+    void RestartWait(int Milliseconds);
+
     QObject* QtObject() const override;
     QTimer* Timer() const;
 
@@ -97,8 +110,12 @@ public:
 
 private:
     void Update();
+    void Fired();
+    int NextWaitOrInterval();
+    void StartWait(int Milliseconds);
 
     std::unique_ptr<QTimer> timer_;
+    std::function<int()> nextWait_;
     bool enabled_ = true;
     int interval_ = 1000;
 };

@@ -136,6 +136,31 @@ private:
     xcb_window_t root_ = XCB_WINDOW_NONE;
 };
 
+// The clock's caption changes with every game minute, and each change comes
+// back as four property-change events (Qt's two title properties, then the
+// window manager's two visible names), each waking Qt's event thread and then
+// the UI thread: most of what the clock costs at rest. Of a window's property
+// changes Qt reads only the window state (minimised, maximised, full screen)
+// and the frame's size, which a frameless clock does without; so the main
+// window stops asking for them once it is on screen.
+void StopPropertyChangeEvents(QWindow* window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+    if (!attributes)
+        return;
+    const std::uint32_t mask = attributes->your_event_mask & ~std::uint32_t{XCB_EVENT_MASK_PROPERTY_CHANGE};
+    std::free(attributes);
+    xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+}
+
 // Watches a form's platform window around its maps: QWindow gets its show
 // event before the native window is mapped, also when Qt maps it again by
 // itself (a window that grows from width 0), and an expose once it is on
@@ -212,9 +237,12 @@ public:
         PutBack();
         if (SkipTaskbar* skip = OutOfTaskbar())
             skip->AfterMap(window);
+        if (IsMainWindow())
+            StopPropertyChangeEvents(window);
     }
+    bool IsMainWindow() const { return form_ && Application && Application->MainForm() == form_; }
     SkipTaskbar* OutOfTaskbar() const {
-        if (!form_ || (Application && Application->MainForm() == form_))
+        if (!form_ || IsMainWindow())
             return nullptr;
         return SkipTaskbar::Get();
     }
@@ -545,6 +573,12 @@ void TApplication::Initialize() {
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
         for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, scope, QStringLiteral("/dev/null"));
+
+    // The windows are small and repaint at most once per game minute: their
+    // pixels cost nothing on the X connection, whereas Qt's shared-memory path
+    // makes a round trip to the server before every repaint, which wakes its
+    // event thread. A user's own setting stands.
+    setenv("QT_XCB_NO_MITSHM", "1", 0);
 
     const std::string platform = PreferredQtPlatform(std::getenv("QT_QPA_PLATFORM"),
                                                      std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"));

@@ -29,6 +29,9 @@ SYSTEMTIME FromLocal(time_t seconds) {
 SYSTEMTIME ReadWallClock() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
+    // localtime_r keeps the time zone it first loaded; tzset looks again
+    // (a stat of /etc/localtime), so a new zone shows at the next reading.
+    tzset();
     SYSTEMTIME time = FromLocal(now.tv_sec);
     time.wMilliseconds = static_cast<WORD>(now.tv_nsec / 1000000);
     return time;

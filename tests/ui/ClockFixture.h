@@ -98,6 +98,7 @@ protected:
             now.wHour = localHour;
             now.wMinute = localMinute;
             now.wSecond = localSecond;
+            now.wMilliseconds = localMillisecond;
             return now;
         });
         Dragging = false;
@@ -122,10 +123,13 @@ protected:
     }
 
     // The local time that the clock reads next; 13:05:25 is game time 13:05.
-    void SetLocalTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second) {
+    // It stands still until the test sets another.
+    void SetLocalTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
+                      std::uint16_t millisecond = 0) {
         localHour = hour;
         localMinute = minute;
         localSecond = second;
+        localMillisecond = millisecond;
     }
 
     // A local time at which the game clock (without adjustment) shows
@@ -232,6 +236,7 @@ protected:
     std::uint16_t localHour = 13;
     std::uint16_t localMinute = 5;
     std::uint16_t localSecond = 25;
+    std::uint16_t localMillisecond = 0;
     int clockReads = 0;
     bool clockFault = false;
 };

@@ -54,7 +54,8 @@ TEST_F(ClockWindow, StartsInOrderAndTicksFirstWhenTheStripExists) {
 
     app->CreateForm(Form4);
     ASSERT_NE(Form4, nullptr);
-    EXPECT_EQ(clockReads, 1);
+    // Once for the timer's first wait, once for the first tick.
+    EXPECT_EQ(clockReads, 2);
     EXPECT_TRUE(Form1->Timer1->Enabled());
     EXPECT_EQ(Form1->Timer1->Interval(), 250);
     EXPECT_EQ(app->Title(), "3:15 AM");
@@ -94,11 +95,33 @@ TEST_F(ClockWindow, EveryTickWritesTheSameTextToTitleCaptionAndLabel) {
     }
 }
 
-TEST_F(ClockWindow, TheTimerDrivesTheTickAndATickWithTheTimerOffDoesNothing) {
+// The milliseconds left of the timer's current wait; -1 when it is not waiting.
+int RemainingWait() {
+    return Form1->Timer1->Timer()->remainingTime();
+}
+
+TEST_F(ClockWindow, TheTimerTicksWhenEachGameMinuteStartsAndATickWithTheTimerOffDoesNothing) {
+    SetLocalTime(13, 9, 59, 990); // game 13:59, ten milliseconds before 14:00
     StartClock();
+    EXPECT_EQ(Form1->Label1->Caption(), "13:59");
+    EXPECT_LE(RemainingWait(), 10);
+    SetLocalTime(13, 10, 0); // the ten milliseconds have passed
     ShowClock();
-    SetLocalTime(13, 10, 0); // game 14:00
-    ASSERT_TRUE(WaitFor([] { return Form1->Label1->Caption() == "14:00"; }));
+    ASSERT_TRUE(WaitFor([] { return Form1->Label1->Caption() == "14:00"; }, 1000));
+    // Woken at the start of a game minute, the clock sleeps until the next one.
+    EXPECT_GT(RemainingWait(), 4500);
+    EXPECT_LE(RemainingWait(), 5000);
+    const int readsAtMinute = clockReads;
+    QTest::qWait(300);
+    EXPECT_EQ(clockReads, readsAtMinute) << "nothing to do in between";
+
+    // Midway through a minute, a tick asked for by a change waits only for
+    // the rest of it.
+    SetLocalTime(13, 10, 3, 250);
+    Form1->TickSoon();
+    ASSERT_TRUE(WaitFor([&] { return clockReads > readsAtMinute; }, 1000));
+    EXPECT_GT(RemainingWait(), 1500);
+    EXPECT_LE(RemainingWait(), 1750);
 
     Form1->Timer1->SetEnabled(false);
     const int reads = clockReads;
@@ -108,6 +131,75 @@ TEST_F(ClockWindow, TheTimerDrivesTheTickAndATickWithTheTimerOffDoesNothing) {
     EXPECT_EQ(clockReads, reads);
     EXPECT_EQ(Form1->Label1->Caption(), "14:00");
     EXPECT_EQ(Form1->Caption(), "14:00");
+}
+
+// What the program does when the system tells it that the wall clock jumped
+// (set by hand or by time synchronisation, a resume, a new time zone).
+TEST_F(ClockWindow, AJumpOfTheWallClockShowsAtOnceAndTheNextWaitFollowsTheNewTime) {
+    ClockState stored;
+    stored.NodeSound = "/sounds/node.wav";
+    WriteSettings(stored, DefaultWindow());
+    StartClock();
+    ShowClock();
+    ASSERT_EQ(app->Title(), "13:05");
+    ASSERT_GT(RemainingWait(), 4500);
+
+    struct Jump {
+        const char* name;
+        std::uint16_t hour, minute, second, millisecond;
+        const char* title;
+        int wait;
+        std::size_t sounds;
+    };
+    const Jump jumps[] = {
+        {"forward onto game midnight: the node alarm sounds", 16, 0, 2, 500, "0:00", 2500, 1},
+        {"back within the same game minute: nothing new", 16, 0, 0, 100, "0:00", 4900, 1},
+        {"back by an hour, as summer time ends: game noon", 15, 0, 1, 0, "12:00", 4000, 1},
+        {"to the last millisecond of a game minute", 9, 41, 57, 999, "20:23", 1, 1},
+    };
+    for (const Jump& jump : jumps) {
+        SCOPED_TRACE(jump.name);
+        SetLocalTime(jump.hour, jump.minute, jump.second, jump.millisecond);
+        const int reads = clockReads;
+        Form1->TickSoon();
+        ASSERT_TRUE(WaitFor([&] { return clockReads >= reads + 2; }, 1000)) << "the tick and the next wait";
+        EXPECT_EQ(app->Title(), jump.title);
+        EXPECT_EQ(Form1->Label1->Caption(), jump.title);
+        EXPECT_EQ(played.size(), jump.sounds);
+        if (jump.wait > 1) {
+            EXPECT_GT(RemainingWait(), jump.wait - 100);
+            EXPECT_LE(RemainingWait(), jump.wait);
+        }
+    }
+}
+
+TEST_F(ClockWindow, AnotherSourceOfMomentsWakesTheClockWhenItsMomentComesFirst) {
+    StartClock();
+    ShowClock();
+    std::vector<int> asked; // the local second of each question
+    std::optional<std::int64_t> nextMoment = 1200;
+    Form1->NextOtherMoment = [&](const SYSTEMTIME& now) {
+        asked.push_back(now.wSecond);
+        return nextMoment;
+    };
+    SetLocalTime(13, 5, 26); // a second into game 13:05
+    Form1->TickSoon();
+    ASSERT_TRUE(WaitFor([&] { return !asked.empty(); }, 1000));
+    EXPECT_EQ(asked.back(), 26);
+    EXPECT_GT(RemainingWait(), 1100);
+    EXPECT_LE(RemainingWait(), 1200);
+
+    // Its moment comes: the tick runs and the source is asked again.
+    nextMoment = 60000;
+    const int reads = clockReads;
+    ASSERT_TRUE(WaitFor([&] { return clockReads >= reads + 2; }, 2000));
+    EXPECT_GT(RemainingWait(), 3900) << "the game minute comes first now";
+    EXPECT_LE(RemainingWait(), 4000);
+
+    nextMoment = std::nullopt;
+    Form1->TickSoon();
+    ASSERT_TRUE(WaitFor([&] { return clockReads >= reads + 4; }, 1000));
+    EXPECT_GT(RemainingWait(), 3900);
 }
 
 TEST_F(ClockWindow, AnAlarmDueAtStartSoundsInTheFirstTickAndOnlyOnce) {
@@ -383,6 +475,7 @@ TEST_F(ClockWindow, ASessionEndRunsTheCloseOnceEvenInsideAnOpenBox) {
     });
     poll.start(10);
     clockFault = true;
+    Form1->TickSoon();
     bool stuck = false;
     QTimer::singleShot(10000, [&stuck] {
         stuck = true;
@@ -437,12 +530,17 @@ TEST_F(ClockWindow, AnExceptionInTheTickReachesTheBoxAndTheClockGoesOn) {
     answer.start(10);
 
     clockFault = true; // the next tick throws
+    Form1->TickSoon();
     ASSERT_TRUE(WaitFor([&] { return !boxText.empty(); }));
     EXPECT_EQ(boxText, "The clock could not be read.");
     EXPECT_EQ(app->ExceptionsShown(), 1);
 
-    SetLocalTime(13, 30, 0); // game 18:00
-    EXPECT_TRUE(WaitFor([] { return Form1->Label1->Caption() == "18:00"; }));
+    // The timer goes on: it wakes when the next game minute starts.
+    SetLocalTime(13, 29, 59, 950); // game 17:59, 50 ms before 18:00
+    Form1->TickSoon();
+    ASSERT_TRUE(WaitFor([] { return Form1->Label1->Caption() == "17:59"; }));
+    SetLocalTime(13, 30, 0);
+    EXPECT_TRUE(WaitFor([] { return Form1->Label1->Caption() == "18:00"; }, 1000));
     EXPECT_TRUE(Form1->Timer1->Enabled());
 }
 

@@ -595,3 +595,118 @@ TEST_F(AlarmsPanel, ControlsStandWhereTheFormDescriptionPutsThem) {
 }
 
 } // namespace
+
+// Every control of the panel that the tick reads takes effect at once: the
+// clock does not wait for the next game minute to show or sound it.
+struct ImmediateCase {
+    const char* name;
+    std::uint8_t flags;
+    std::int32_t alarmTime;
+    bool customSound;
+    std::function<void(const std::string& chosenSound)> action;
+    std::vector<std::string> played;
+    int stripWidth;
+};
+
+void PrintTo(const ImmediateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChangingTheAlarms : public SoundButtons, public ::testing::WithParamInterface<ImmediateCase> {};
+
+TEST_P(ChangingTheAlarms, TakesEffectAtOnce) {
+    const ImmediateCase& c = GetParam();
+    ClockState stored;
+    stored.Flags = c.flags;
+    stored.CustomAlarmTime = c.alarmTime;
+    if (c.customSound)
+        stored.CustomSound = "/sounds/custom.wav";
+    WriteSettings(stored, DefaultWindow());
+    SetGameMinute(23 * 60); // in the graveyard period, on the hour
+    StartClock();
+    ShowClock();
+    OpenPanel(Form1->Alarms1, Form3);
+    QTest::qWait(20);
+    ASSERT_TRUE(played.empty());
+    // The next game minute is seconds away: only the change itself can tick.
+    ASSERT_GT(Form1->Timer1->Timer()->remainingTime(), 4000);
+
+    const std::string chosen = folder.filePath("chosen.wav").toStdString();
+    c.action(chosen);
+    std::vector<std::string> expected = c.played;
+    for (std::string& path : expected)
+        if (path == "chosen")
+            path = chosen;
+    EXPECT_TRUE(WaitFor([&] { return played == expected && Form4->Width() == c.stripWidth; }, 1000))
+        << "played " << played.size() << " sounds, strip width " << Form4->Width();
+    QTest::qWait(50);
+    EXPECT_EQ(played, expected) << "one sound per occurrence";
+}
+
+constexpr std::uint8_t NoAlarms = 0;
+constexpr std::uint8_t CustomOn = ClockState::CustomAlarm;
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ChangingTheAlarms,
+    ::testing::Values(ImmediateCase{"GraveyardSwitchedOnInItsPeriod",
+                                    NoAlarms,
+                                    0,
+                                    false,
+                                    [](const std::string&) {
+                                        QTest::mouseClick(Form3->CheckBox2->Widget(), Qt::LeftButton, {},
+                                                          QPoint(6, 8));
+                                    },
+                                    {},
+                                    35},
+                      ImmediateCase{"GraveyardSwitchedOffInItsPeriod",
+                                    ClockState::GraveyardAlarm,
+                                    0,
+                                    false,
+                                    [](const std::string&) {
+                                        QTest::mouseClick(Form3->CheckBox2->Widget(), Qt::LeftButton, {},
+                                                          QPoint(6, 8));
+                                    },
+                                    {},
+                                    0},
+                      ImmediateCase{"CustomSwitchedOnInItsMinute",
+                                    NoAlarms,
+                                    23 * 60,
+                                    true,
+                                    [](const std::string&) {
+                                        QTest::mouseClick(Form3->CheckBox4->Widget(), Qt::LeftButton, {},
+                                                          QPoint(6, 8));
+                                    },
+                                    {"/sounds/custom.wav"},
+                                    35},
+                      ImmediateCase{"CurrentMinuteTypedAsTheAlarmTime",
+                                    CustomOn,
+                                    5,
+                                    true,
+                                    [](const std::string&) {
+                                        SelectAllByMouse(Form3->Edit1);
+                                        QTest::keyClicks(Form3->Edit1->Widget(), "23");
+                                        SelectAllByMouse(Form3->Edit2);
+                                        QTest::keyClicks(Form3->Edit2->Widget(), "00");
+                                    },
+                                    {"/sounds/custom.wav"},
+                                    35},
+                      ImmediateCase{"AmPmButtonMovesTheAlarmOntoTheCurrentMinute",
+                                    CustomOn | ClockState::AmPmDisplay,
+                                    11 * 60,
+                                    true,
+                                    [](const std::string&) {
+                                        QTest::mouseClick(Form3->ButtonAMPM->Widget(), Qt::LeftButton);
+                                    },
+                                    {"/sounds/custom.wav"},
+                                    35},
+                      ImmediateCase{"SoundChosenForTheBellInItsMinute",
+                                    ClockState::HourlyBell,
+                                    0,
+                                    false,
+                                    [](const std::string& chosen) {
+                                        TOpenDialog::QueueAnswer(chosen);
+                                        QTest::mouseClick(Form3->Button1->Widget(), Qt::LeftButton);
+                                    },
+                                    {"chosen"},
+                                    0}),
+    [](const auto& param) { return std::string(param.param.name); });

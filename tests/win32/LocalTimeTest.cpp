@@ -81,6 +81,24 @@ TEST_F(LocalTimeTest, ReadsTheWallClockInTheSessionsTimeZone) {
     }
 }
 
+// A zone changed while the clock runs (the desktop's time zone setting) shows
+// at the next reading, without a restart.
+TEST_F(LocalTimeTest, ANewTimeZoneShowsAtTheNextReading) {
+    ScopedTimeZone zone("UTC0");
+    SYSTEMTIME before{};
+    GetLocalTime(&before);
+    setenv("TZ", "XST-5:30", 1); // and no tzset of the test's own
+    SYSTEMTIME after{};
+    GetLocalTime(&after);
+    const int beforeMinutes = before.wHour * 60 + before.wMinute;
+    const int afterMinutes = after.wHour * 60 + after.wMinute;
+    // Five and a half hours ahead, give or take a minute boundary passed
+    // between the two readings.
+    const int shift = ((afterMinutes - beforeMinutes) % 1440 + 1440) % 1440;
+    EXPECT_GE(shift, 330);
+    EXPECT_LE(shift, 331);
+}
+
 TEST_F(LocalTimeTest, ATestSourceReplacesTheWallClockUntilReset) {
     WORD calls = 0;
     SetLocalTimeSource([&calls] {
