@@ -654,6 +654,20 @@ protected:
         ExpectWholeTone(recorder.Samples(mark), tone_);
     }
 
+    // A server that has played one sound, so the connection to it is made.
+    void StartServerAndHearOneSound() {
+        server_.Start();
+        SinkRecorder recorder(server_, dir_ / "before.raw");
+        recorder.Start();
+        ExpectHeard(recorder);
+    }
+
+    // A stopped server goes on again when the test ends, however it ends.
+    struct ResumeAtEnd {
+        pid_t pid;
+        ~ResumeAtEnd() { kill(pid, SIGCONT); }
+    };
+
     TempDir dir_;
     PrivatePulseServer server_;
     ClientOf client_;
@@ -698,20 +712,11 @@ TEST_F(PlaySoundServerTrouble, AServerThatRestartedIsFoundAgain) {
 }
 
 TEST_F(PlaySoundServerTrouble, AHungServerBlocksNoCall) {
-    server_.Start();
-    {
-        SinkRecorder recorder(server_, dir_ / "before.raw");
-        recorder.Start();
-        ExpectHeard(recorder);
-    }
-
+    StartServerAndHearOneSound();
     const pid_t serverPid = server_.Pid();
     ASSERT_GT(serverPid, 0);
     ASSERT_EQ(kill(serverPid, SIGSTOP), 0);
-    struct Resume {
-        pid_t pid;
-        ~Resume() { kill(pid, SIGCONT); }
-    } resume{serverPid};
+    const ResumeAtEnd resume{serverPid};
 
     BOOL first = FALSE;
     BOOL second = TRUE;
@@ -736,19 +741,11 @@ TEST_F(PlaySoundServerTrouble, AHungServerBlocksNoCall) {
 // sound should long have started, and the next alarm gets a player of its
 // own; ending the player does not wait for the server either.
 TEST_F(PlaySoundServerTrouble, APlayerHeldUpByTheServerKeepsNoAlarmFromSounding) {
-    server_.Start();
-    {
-        SinkRecorder recorder(server_, dir_ / "before.raw");
-        recorder.Start();
-        ExpectHeard(recorder);
-    }
+    StartServerAndHearOneSound();
     const pid_t serverPid = server_.Pid();
     ASSERT_GT(serverPid, 0);
     ASSERT_EQ(kill(serverPid, SIGSTOP), 0);
-    struct Resume {
-        pid_t pid;
-        ~Resume() { kill(pid, SIGCONT); }
-    } resume{serverPid};
+    const ResumeAtEnd resume{serverPid};
 
     ASSERT_EQ(PlaySoundA(path_.c_str(), nullptr, ProgramFlags), TRUE);
     std::this_thread::sleep_for(500ms);
