@@ -2,6 +2,7 @@
 
 #include "ClockPreferences.h"
 #include "CommandLine.h"
+#include "QtDiagnostics.h"
 #include "SessionEnd.h"
 #include "SingleInstance.h"
 #include "Unit1.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         return *status;
 
     try {
+        SendDiagnosticsToQtLog();
         // The scale must be known before the first window exists.
         const SettingsPaths settings = SettingsFilePaths();
         if (const std::optional<double> scale = LoadPreferences(PreferencesPathBeside(settings.Load)).Scale)

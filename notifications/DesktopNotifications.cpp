@@ -11,7 +11,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcNotifications, "talvoran.notifications")
+Q_LOGGING_CATEGORY(lcNotifications, "talvoran.notifications", QtInfoMsg)
 
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString Path = QStringLiteral("/org/freedesktop/Notifications");

@@ -1,5 +1,6 @@
 #include "GameSounds.h"
 
+#include "Diagnostics.h"
 #include "DosPath.h"
 #include "Registry.h"
 #include "RegularFile.h"
@@ -91,6 +92,10 @@ bool RunProbe(const Probe& probe, ClockState& state) {
     if (!text)
         return false;
     const auto directory = probe.Directory(*text);
+    if (!directory)
+        Diagnose(DiagnosticArea::Sounds, "No folder in \"" + *text + "\" (HKEY_LOCAL_MACHINE\\" +
+                                             probe.KeyPath +
+                                             "): it holds no backslash after its first character");
     return directory && FindGameSounds(*directory, state);
 }
 
@@ -115,10 +120,16 @@ bool FindGameSounds(std::string_view dir, ClockState& state) {
         SoundPath& path = state.Sound(slot);
         path = std::string(dir) + std::string(GameSoundFile(slot));
         if (!GameFileIsThere(*path)) {
+            if (Diagnosing(DiagnosticArea::Sounds))
+                Diagnose(DiagnosticArea::Sounds, "Refused the folder " + std::string(dir) + ": " + *path +
+                                                     " (" + MapDosPath(*path) +
+                                                     ") is not a file that can be read");
             state.ReleaseSounds();
             return false;
         }
     }
+    if (Diagnosing(DiagnosticArea::Sounds))
+        Diagnose(DiagnosticArea::Sounds, "The game's four sounds are in " + std::string(dir));
     return true;
 }
 

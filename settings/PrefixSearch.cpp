@@ -1,5 +1,6 @@
 #include "PrefixSearch.h"
 
+#include "Diagnostics.h"
 #include "DosPath.h"
 #include "GameSounds.h"
 
@@ -68,12 +69,32 @@ bool AllSoundsFound(const ClockState& state) {
     return true;
 }
 
+const char* Described(RegistryCheck check) {
+    switch (check) {
+    case RegistryCheck::Missing:
+        return "not there";
+    case RegistryCheck::Unreadable:
+        return "cannot be read";
+    case RegistryCheck::NotARegistry:
+        return "not a Wine registry file";
+    case RegistryCheck::WithoutTheGame:
+        return "names the game nowhere, so none of its keys is looked up";
+    case RegistryCheck::MentionsTheGame:
+        break;
+    }
+    return "names the game: its keys are looked up";
+}
+
 } // namespace
 
 PrefixSearch LocateGameSoundsInPrefixes(ClockState& state, const std::vector<PrefixCandidate>& candidates) {
     PrefixSearch search;
     for (const PrefixCandidate& candidate : candidates) {
-        switch (CheckRegistry(candidate.Path)) {
+        const RegistryCheck check = CheckRegistry(candidate.Path);
+        if (Diagnosing(DiagnosticArea::Registry))
+            Diagnose(DiagnosticArea::Registry,
+                     candidate.Path + "/system.reg (" + candidate.Source + "): " + Described(check));
+        switch (check) {
         case RegistryCheck::Missing:
             continue;
         case RegistryCheck::Unreadable:

@@ -1,10 +1,12 @@
 #include "SettingsFile.h"
 
+#include "Diagnostics.h"
 #include "RegularFile.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -110,18 +112,31 @@ void AppendLittleEndian(std::string& out, std::uint32_t value, std::size_t width
 // opened or read, or is not a regular file (a FIFO would keep the clock
 // waiting for a writer); the file's size decides its layout, so a file that
 // is larger than what is read still counts as the current layout.
+void ReportSettings(const std::string& message) {
+    Diagnose(DiagnosticArea::Settings, message);
+}
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
 std::optional<std::string> ReadSettingsBytes(const std::string& path) {
     const FileDescriptor file(OpenRegularFile(path));
-    if (!file.IsOpen())
+    if (!file.IsOpen()) {
+        ReportSettings("Read no settings from " + path + ": not a regular file that can be opened (" +
+                       ErrnoText() + ")");
         return std::nullopt;
+    }
     std::string bytes(LargestRecordSize + 1, '\0');
     std::size_t read = 0;
     while (read < bytes.size()) {
         const ssize_t got = ::read(file.Get(), bytes.data() + read, bytes.size() - read);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0)
+        if (got < 0) {
+            ReportSettings("Could not read the settings file " + path + ": " + ErrnoText());
             return std::nullopt;
+        }
         if (got == 0)
             break;
         read += static_cast<std::size_t>(got);
@@ -229,11 +244,14 @@ bool GatherAndWrite(int descriptor, ClockState& state, ClockWindowLink& window) 
 void WriteInPlace(const std::string& target, ClockState& state, ClockWindowLink& window) {
     // Not waiting for a reader, should the file have become a FIFO.
     const int descriptor = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        ReportSettings("Wrote no settings to " + target + ": " + ErrnoText());
         return;
+    }
     struct stat info {};
     if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(descriptor);
+        ReportSettings("Wrote no settings to " + target + ": not a regular file");
         return;
     }
     const bool written = GatherAndWrite(descriptor, state, window);
@@ -241,6 +259,8 @@ void WriteInPlace(const std::string& target, ClockState& state, ClockWindowLink&
     if (written && end >= 0)
         static_cast<void>(ftruncate(descriptor, end));
     close(descriptor);
+    ReportSettings(
+        (written ? "Wrote the settings in place to " : "Could not write the settings in place to ") + target);
 }
 
 // The file is written beside its final place and renamed over it, so a full
@@ -250,14 +270,18 @@ void WriteSettingsFile(const std::string& configPath, ClockState& state, ClockWi
     struct stat existing {};
     const bool exists = stat(target.c_str(), &existing) == 0;
     // A file that could not be opened for writing in place keeps its content.
-    if (exists && (!S_ISREG(existing.st_mode) || access(target.c_str(), W_OK) != 0))
+    if (exists && (!S_ISREG(existing.st_mode) || access(target.c_str(), W_OK) != 0)) {
+        ReportSettings("Wrote no settings to " + target + ": not a regular file that may be written");
         return;
+    }
 
     RemoveLeftoverTemporaryFiles(target);
     std::string temporaryPath;
     const int descriptor = CreateTemporaryBeside(target, temporaryPath);
     if (descriptor < 0) {
-        if (exists && (errno == EACCES || errno == EPERM))
+        const int why = errno;
+        ReportSettings("Could not make a new file beside " + target + ": " + std::strerror(why));
+        if (exists && (why == EACCES || why == EPERM))
             WriteInPlace(target, state, window);
         return;
     }
@@ -266,8 +290,12 @@ void WriteSettingsFile(const std::string& configPath, ClockState& state, ClockWi
         written = fchmod(descriptor, existing.st_mode & 07777) == 0;
     written = written && fsync(descriptor) == 0;
     written = close(descriptor) == 0 && written;
-    if (!written || std::rename(temporaryPath.c_str(), target.c_str()) != 0)
+    if (!written || std::rename(temporaryPath.c_str(), target.c_str()) != 0) {
+        ReportSettings("Could not write the settings to " + target + ": " + ErrnoText());
         unlink(temporaryPath.c_str());
+        return;
+    }
+    ReportSettings("Wrote the settings to " + target);
 }
 
 } // namespace
@@ -314,7 +342,10 @@ bool LoadSettings(const std::string& configPath, ClockState& state, ClockWindowL
     const auto bytes = ReadSettingsBytes(configPath);
     if (!bytes)
         return false;
-    return ReadSettingsRecord(*bytes, state, window);
+    const bool current = ReadSettingsRecord(*bytes, state, window);
+    ReportSettings("Read " + std::to_string(bytes->size()) + " bytes of settings from " + configPath +
+                   (current ? "" : " (the older layout)"));
+    return current;
 }
 
 void GatherSwitches(ClockState& state, const SwitchStates& switches) {

@@ -194,13 +194,6 @@ private:
 
 extern TApplication* Application;
 
-// The window system the application should ask Qt for, given the desktop's
-// QT_QPA_PLATFORM, WAYLAND_DISPLAY and DISPLAY (null when unset): "xcb" on a
-// Wayland desktop that offers X11 (XWayland), since the clock keeps itself on
-// top and moves itself, which Wayland lets no client do. Empty: leave Qt's
-// choice, also any other platform the user chose (offscreen, xcb).
-std::string PreferredQtPlatform(const char* QtPlatform, const char* WaylandDisplay, const char* X11Display);
-
 // A dialog of the program (the colour and open dialogs, the exception box)
 // belongs to the window that opened it: the form among Owner and its owners
 // when that is on screen, else the active window, else the main form. It is

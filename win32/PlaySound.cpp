@@ -1,5 +1,6 @@
 #include "PlaySound.h"
 
+#include "Diagnostics.h"
 #include "DosPath.h"
 #include "RegularFile.h"
 
@@ -124,12 +125,19 @@ short ToPcm16(float sample) {
 // file is opened: a FIFO would keep the worker waiting for a writer.
 std::optional<DecodedSound> DecodeToPcm16(const std::string& path) {
     const FileDescriptor source(OpenRegularFile(path));
-    if (!source.IsOpen())
+    if (!source.IsOpen()) {
+        Diagnose(DiagnosticArea::Sound, "Cannot play " + path + ": not a regular file that can be opened");
         return std::nullopt;
+    }
     SF_INFO inInfo{};
     SndfilePtr in(sf_open_fd(source.Get(), SFM_READ, &inInfo, SF_FALSE));
-    if (!in || inInfo.channels <= 0 || inInfo.samplerate <= 0)
+    if (!in || inInfo.channels <= 0 || inInfo.samplerate <= 0) {
+        if (Diagnosing(DiagnosticArea::Sound))
+            Diagnose(DiagnosticArea::Sound,
+                     "Cannot play " + path + ": not a sound file libsndfile reads (" +
+                         (in ? "no channels or no sample rate" : sf_strerror(nullptr)) + ")");
         return std::nullopt;
+    }
     const sf_count_t longest = std::min(static_cast<sf_count_t>(LongestSoundSeconds * inInfo.samplerate),
                                         LargestDecodedBytes / (2 * static_cast<sf_count_t>(inInfo.channels)));
     if (longest <= 0)
@@ -167,8 +175,10 @@ std::optional<DecodedSound> DecodeToPcm16(const std::string& path) {
     }
     // Closing writes the final chunk sizes into the header.
     out.reset();
-    if (written == 0)
+    if (written == 0) {
+        Diagnose(DiagnosticArea::Sound, "Cannot play " + path + ": it holds no sound");
         return std::nullopt;
+    }
 
     const std::string decodedPath = "/proc/self/fd/" + std::to_string(file.Get());
     const auto length = std::chrono::duration_cast<Clock::duration>(
@@ -313,11 +323,21 @@ private:
         // libcanberra opens the decoded copy for itself; ours is closed when
         // this returns.
         if (const std::optional<DecodedSound> decoded = DecodeToPcm16(MapDosPath(request.path))) {
-            if (PlayFile(decoded->path, id) == CA_SUCCESS)
+            const int result = PlayFile(decoded->path, id);
+            if (result == CA_SUCCESS)
                 return Playing{id, Clock::now() + decoded->length + DrainAllowance};
+            if (Diagnosing(DiagnosticArea::Sound))
+                Diagnose(DiagnosticArea::Sound, "Cannot play " + request.path + ": the sound server said \"" +
+                                                    ca_strerror(result) + "\"");
         }
-        if (request.alertWhenUnplayable && PlayAlert(id) == CA_SUCCESS)
-            return Playing{id, Clock::now() + EventAllowance + DrainAllowance};
+        if (request.alertWhenUnplayable) {
+            const int result = PlayAlert(id);
+            if (result == CA_SUCCESS)
+                return Playing{id, Clock::now() + EventAllowance + DrainAllowance};
+            if (Diagnosing(DiagnosticArea::Sound))
+                Diagnose(DiagnosticArea::Sound,
+                         std::string("Cannot play the desktop's alert either: ") + ca_strerror(result));
+        }
         return std::nullopt;
     }
 

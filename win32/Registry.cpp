@@ -1,5 +1,6 @@
 #include "Registry.h"
 
+#include "Diagnostics.h"
 #include "DosPath.h"
 #include "SystemReg.h"
 #include "WineText.h"
@@ -96,6 +97,18 @@ LONG CopyOut(const std::string& data, LPBYTE buffer, DWORD* size) {
     return ERROR_SUCCESS;
 }
 
+// A value as the registry diagnostics show it: text as text, else its type
+// and size.
+std::string ShownValue(const RegValue& value) {
+    if (value.Type == REG_SZ || value.Type == REG_EXPAND_SZ) {
+        std::string text = QueryData(value);
+        while (!text.empty() && text.back() == '\0')
+            text.pop_back();
+        return '"' + text + '"';
+    }
+    return "type " + std::to_string(value.Type) + ", " + std::to_string(value.Data.size()) + " bytes";
+}
+
 } // namespace
 
 // The keys of a read-ahead, read at the first open of one of them.
@@ -134,6 +147,10 @@ LONG RegOpenKeyA(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult) {
         registry = &ownReading.emplace(ReadKeys({path}));
     }
     const RegKey* key = FindKeyOrWow64Key(*registry, path);
+    if (Diagnosing(DiagnosticArea::Registry))
+        Diagnose(DiagnosticArea::Registry,
+                 "HKEY_LOCAL_MACHINE\\" + path + " in " + WinePrefix() +
+                     "/system.reg: " + (key == nullptr ? "no such key" : "opened as " + key->Path));
     if (key == nullptr)
         return ERROR_FILE_NOT_FOUND;
     auto opened = std::make_unique<HKEY__>(HKEY__{*key});
@@ -149,6 +166,11 @@ LONG RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, LPDWORD
     if (lpReserved != nullptr || (lpData != nullptr && lpcbData == nullptr))
         return ERROR_INVALID_PARAMETER;
     const RegValue* value = hKey->Key.FindValue(lpValueName == nullptr ? "" : lpValueName);
+    if (Diagnosing(DiagnosticArea::Registry) && (value == nullptr || lpData != nullptr)) {
+        const std::string name = lpValueName == nullptr || *lpValueName == '\0' ? "(default)" : lpValueName;
+        Diagnose(DiagnosticArea::Registry, "HKEY_LOCAL_MACHINE\\" + hKey->Key.Path + " value " + name + ": " +
+                                               (value == nullptr ? "no such value" : ShownValue(*value)));
+    }
     if (value == nullptr)
         return ERROR_FILE_NOT_FOUND;
     if (lpType != nullptr)

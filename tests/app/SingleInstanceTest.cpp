@@ -1,6 +1,7 @@
 // One clock per settings file: the name a settings file claims, and what a
 // second start with the same file finds.
 #include "SingleInstance.h"
+#include "../tools/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,7 +47,7 @@ TEST_F(SingleInstanceTest, ALaterStartWithTheSameFileCallsTheFirstAndAnotherFile
 
     SingleInstance second(Path("link/TalvoranClock.cfg"));
     EXPECT_FALSE(second.First());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 3000)) << "the running clock was not called";
+    EXPECT_TRUE(WaitFor([&] { return calls == 1; })) << "the running clock was not called";
 
     SingleInstance elsewhere(Path("clock/sub/TalvoranClock.cfg"));
     EXPECT_TRUE(elsewhere.First());

@@ -4,11 +4,11 @@
 // clock; the window tests cover what the clock does with any of them.)
 
 #include "WallClockWatch.h"
+#include "../tools/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,10 +23,7 @@
 namespace {
 
 int WaitedCount(const int& count, int atLeast, int timeoutMs = 2000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (count < atLeast && clock.elapsed() < timeoutMs)
-        QTest::qWait(5);
+    WaitFor([&] { return count >= atLeast; }, timeoutMs);
     QTest::qWait(50); // and nothing more after it
     return count;
 }

@@ -1,4 +1,5 @@
 #include "SettingsFile.h"
+#include "Diagnostics.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace std::string_literals;
 namespace fs = std::filesystem;
@@ -640,3 +642,43 @@ TEST(SettingsRecord, GatheringSetsTheSixSwitchBitsOnly) {
 }
 
 } // namespace
+
+// What the settings file reports once a sink listens: the read of a first
+// start, the write at its close, the read of the next start, and a write that
+// cannot happen.
+class SettingsDiagnostics : public SettingsFileTest {
+protected:
+    void SetUp() override {
+        SetDiagnosticSink(DiagnosticArea::Settings,
+                          [this](const std::string& message) { said.push_back(message); });
+    }
+    void TearDown() override { SetDiagnosticSink(DiagnosticArea::Settings, nullptr); }
+
+    std::vector<std::string> said;
+};
+
+TEST_F(SettingsDiagnostics, AFirstStartAndCloseNameTheFileReadAndWritten) {
+    ClockState state;
+    FakeWindow window;
+    EXPECT_FALSE(LoadSettings(ConfigPath(), state, window));
+    Save(state, window);
+    EXPECT_TRUE(LoadSettings(ConfigPath(), state, window));
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "Read no settings from " + ConfigPath() +
+                            ": not a regular file that can be opened (No such file or directory)",
+                        "Wrote the settings to " + ConfigPath(),
+                        "Read 37 bytes of settings from " + ConfigPath(),
+                    }));
+}
+
+TEST_F(SettingsDiagnostics, AFolderInTheFilesPlaceIsNeitherReadNorWritten) {
+    fs::create_directory(ConfigPath());
+    ClockState state;
+    FakeWindow window;
+    EXPECT_FALSE(LoadSettings(ConfigPath(), state, window));
+    Save(state, window);
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0].rfind("Read no settings from " + ConfigPath() + ": not a regular file", 0), 0u)
+        << said[0];
+    EXPECT_EQ(said[1], "Wrote no settings to " + ConfigPath() + ": not a regular file that may be written");
+}

@@ -7,6 +7,7 @@
 
 #define QTEST_QPA_MOUSE_HANDLING // mouse events travel through the window, as a user's do
 
+#include "../tools/WaitFor.h"
 #include "ClockState.h"
 #include "ClockWindowLink.h"
 #include "LocalTime.h"
@@ -37,18 +38,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-// Processes events until the condition holds; false when it never did.
-template <class Condition> bool WaitFor(Condition condition, int timeoutMs = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 // The 0x00BBGGRR value of a pixel of a widget as it paints itself.
 inline TColor PixelColor(const QImage& image, int x, int y) {

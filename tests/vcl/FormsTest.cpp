@@ -1,4 +1,5 @@
 #include "VclTestSupport.h"
+#include "X11Window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../tools/WaitFor.h"
 #include "Vcl.h"
 
 #include <QApplication>
@@ -15,18 +16,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// Processes events until the condition holds; false when it never did.
-template <class Condition> bool WaitFor(Condition condition, int timeoutMs = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 inline QColor PixelAt(QWidget* widget, int x, int y) {
     return widget->grab().toImage().pixelColor(x, y);

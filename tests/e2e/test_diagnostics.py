@@ -1,0 +1,76 @@
+"""What the clock tells a user who turns its diagnostics on with Qt's logging rules."""
+
+import os
+import shutil
+import unittest
+
+from harness import ClockTestCase, local_time_for_game
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+DIAGNOSTICS_ON = "talvoran.*.debug=true"
+# As the registry file spells them.
+ENTRIES = (r"Software\Microsoft\Windows\CurrentVersion\App Paths\talvoran.exe",
+           r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Talvoran Varenhold")
+
+
+class Diagnostics(ClockTestCase):
+
+    def prefix(self, system_reg=None):
+        """A Wine prefix without the game's files; its registry is system_reg
+        (a file of tests/data), else one Wine would write for a fresh prefix."""
+        prefix = self.empty_prefix()
+        os.mkdir(os.path.join(prefix, "drive_c"))
+        target = os.path.join(prefix, "system.reg")
+        if system_reg:
+            shutil.copy(os.path.join(DATA, system_reg), target)
+        else:
+            with open(target, "w") as f:
+                f.write("WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=win64\n")
+        return prefix
+
+    def first_start_and_quit(self, prefix, logging_rules):
+        """A first start and a close; what the clock printed."""
+        clock = self.new_clock(wine_prefix=prefix)
+        clock.extra_env = {"QT_LOGGING_RULES": logging_rules}
+        self.assertFalse(clock.has_settings())
+        clock.start(local_time_for_game(9 * 60 + 10, into_minute=1))
+        self.wait_for_title(clock)
+        self.close_through_window_manager(clock)
+        self.assertTrue(clock.has_settings())
+        with open(clock.log_path, encoding="utf-8", errors="replace") as f:
+            return clock, f.read()
+
+    def test_without_the_game_the_keys_looked_up_and_the_settings_file_are_named(self):
+        prefix = self.prefix()
+        clock, printed = self.first_start_and_quit(prefix, DIAGNOSTICS_ON)
+        self.assertIn(f"talvoran.registry: {prefix}/system.reg (WINEPREFIX): names the game nowhere, so none of its "
+                      "keys is looked up", printed)
+        self.assertNotIn("Refused the folder", printed)
+        self.assertIn(f"talvoran.settings: Read no settings from {clock.settings_path}: not a regular file that "
+                      "can be opened (No such file or directory)", printed)
+        self.assertIn(f"talvoran.settings: Wrote the settings to {clock.settings_path}", printed)
+        # The read comes before the write.
+        self.assertLess(printed.index("Read no settings"), printed.index("Wrote the settings"))
+
+    def test_entries_of_a_removed_game_show_their_values_and_the_folder_refused(self):
+        prefix = self.prefix("wine-system.reg")
+        _, printed = self.first_start_and_quit(prefix, DIAGNOSTICS_ON)
+        self.assertIn(f"talvoran.registry: HKEY_LOCAL_MACHINE\\{ENTRIES[0]} value (default): "
+                      r'"C:\Games\Talvoran\talvoran.exe"', printed)
+        self.assertIn(f"talvoran.registry: HKEY_LOCAL_MACHINE\\{ENTRIES[1]} value UninstallString: "
+                      r'""C:\Program Files\Talvoran\uninst.exe" /x"', printed)
+        self.assertIn(r"talvoran.sounds: Refused the folder C:\Games\Talvoran\: C:\Games\Talvoran\resource\gong.wav ("
+                      + os.path.join(prefix, "dosdevices", "c:", "Games", "Talvoran", "resource", "gong.wav")
+                      + ") is not a file that can be read", printed)
+        self.assertIn(r"\Uninstall\Talvoran Kestrimor in " + os.path.join(prefix, "system.reg") + ": no such key",
+                      printed)
+        self.assertIn(r"talvoran.sounds: Refused the folder C:\Program Files\Talvoran\:", printed)
+
+    def test_a_normal_start_prints_none_of_it(self):
+        _, printed = self.first_start_and_quit(self.prefix("wine-system.reg"), "")
+        for category in ("talvoran.registry", "talvoran.sounds", "talvoran.settings", "talvoran.sound"):
+            self.assertNotIn(category + ":", printed)
+
+
+if __name__ == "__main__":
+    unittest.main()

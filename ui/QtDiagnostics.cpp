@@ -1,0 +1,35 @@
+#include "QtDiagnostics.h"
+
+#include "Diagnostics.h"
+
+#include <QLoggingCategory>
+#include <QString>
+
+namespace {
+
+// Debug messages are off unless the logging rules turn them on.
+Q_LOGGING_CATEGORY(lcRegistry, "talvoran.registry", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSounds, "talvoran.sounds", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSettings, "talvoran.settings", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSound, "talvoran.sound", QtInfoMsg)
+
+// A sink only for a category that will print: otherwise the layers build no
+// text at all.
+void Connect(DiagnosticArea area, const QLoggingCategory& category) {
+    if (!category.isDebugEnabled()) {
+        SetDiagnosticSink(area, nullptr);
+        return;
+    }
+    SetDiagnosticSink(area, [&category](const std::string& message) {
+        qCDebug(category).noquote() << QString::fromStdString(message);
+    });
+}
+
+} // namespace
+
+void SendDiagnosticsToQtLog() {
+    Connect(DiagnosticArea::Registry, lcRegistry());
+    Connect(DiagnosticArea::Sounds, lcSounds());
+    Connect(DiagnosticArea::Settings, lcSettings());
+    Connect(DiagnosticArea::Sound, lcSound());
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// Everything the forms ask of the X11 window system; the only part of the
+// program that talks to the X server itself. Elsewhere (offscreen, Wayland)
+// these calls do nothing.
+
+#include <QObject>
+
+#include <functional>
+#include <string>
+
+class QEvent;
+class QWindow;
+
+// The window system the application should ask Qt for, given the desktop's
+// QT_QPA_PLATFORM, WAYLAND_DISPLAY and DISPLAY (null when unset): "xcb" on a
+// Wayland desktop that offers X11 (XWayland), since the clock keeps itself on
+// top and moves itself, which Wayland lets no client do. Empty: leave Qt's
+// choice, also any other platform the user chose (offscreen, xcb).
+std::string PreferredQtPlatform(const char* QtPlatform, const char* WaylandDisplay, const char* X11Display);
+
+// Keeps a window out of the taskbar. Window managers drop the state at every
+// unmap, so both halves run around every map of the window (see MapWatcher).
+void SkipTaskbarBeforeMap(QWindow* Window);
+void SkipTaskbarAfterMap(QWindow* Window);
+
+// Stops the window's property-change events, which the main window does
+// without once it is on screen.
+void StopPropertyChangeEvents(QWindow* Window);
+
+// Watches a form's platform window around its maps: QWindow gets its show
+// event before the native window is mapped, also when Qt maps it again by
+// itself (a window that grows from width 0), and an expose once it is on
+// screen.
+class MapWatcher : public QObject {
+public:
+    MapWatcher(QObject* Parent, std::function<void(QWindow*)> BeforeMap,
+               std::function<void(QWindow*)> AfterMap);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(QWindow*)> beforeMap_;
+    std::function<void(QWindow*)> afterMap_;
+    bool mapping_ = false;
+};
