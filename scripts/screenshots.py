@@ -38,15 +38,25 @@ def take(program, out):
     desktop = Desktop(root, 340, 280)
     try:
         desktop.start()
-        tone = os.path.join(root, "tone.wav")
-        make_tone(tone, Tone("tone.wav", 660, 0.2))
+        # The game in a Wine prefix of its own, remembered in TalvoranClock.ini, as a first
+        # start leaves it; the node's sound missing, so the alarms panel marks it silent.
+        prefix = os.path.join(root, "prefix")
+        game = os.path.join(prefix, "drive_c", "Games", "Talvoran", "resource")
+        os.makedirs(game)
+        os.makedirs(os.path.join(prefix, "dosdevices"))
+        os.symlink("../drive_c", os.path.join(prefix, "dosdevices", "c:"))
+        open(os.path.join(prefix, "system.reg"), "w").close()
+        sounds = []
+        for name in ("gong", "Zmb_awr", None, "Splearn"):
+            if name:
+                make_tone(os.path.join(game, name + ".wav"), Tone(name, 660, 0.2))
+            sounds.append(f"C:\\Games\\Talvoran\\resource\\{name}.wav" if name else None)
         clock = Clock(desktop, SoundSink(root), os.path.join(root, "clock"), program, os.path.join(root, "no-game"))
-        # Every alarm on, the custom one at game 0:10 with a sound, the clock at (20, 20).
-        clock.write_settings(settings_bytes(custom_alarm_time=10, left=20, top=20, sounds=(tone,) * 4,
+        # Every alarm on, the custom one at game 0:10, the clock at (20, 20).
+        clock.write_settings(settings_bytes(custom_alarm_time=10, left=20, top=20, sounds=tuple(sounds),
                                             flags=HOURLY_BELL | GRAVEYARD_ALARM | NODE_ALARM | CUSTOM_ALARM))
-        with open(os.path.join(clock.folder, "TalvoranClock.ini"), "w") as ini:
-            ini.write("[Reminders]\nHourlyBell=0\nGraveyard=120\nBrannochNode=60\nCustomAlarm=0\n"
-                      f"Sound={root}/chime.wav\n")
+        clock.write_preferences("[Reminders]\nHourlyBell=0\nGraveyard=120\nBrannochNode=60\nCustomAlarm=0\n"
+                                f"Sound={root}/chime.wav\n\n[Wine]\nPrefix={prefix}\n")
         # Game 0:10, standing still: graveyard period, node hour and the custom alarm all at once.
         clock.start(local_time_for_game(10), frozen=True)
         wait_until(lambda: shows_exclamation_mark(clock, desktop), what="the custom alarm's picture")
