@@ -1,7 +1,5 @@
 #include "SessionEnd.h"
 
-#include "Unit1.h"
-
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -24,6 +22,8 @@ int signalSockets[2] = {-1, -1};
 std::array<struct sigaction, SessionSignals.size()> previousActions{};
 
 SessionEnd* current = nullptr;
+// What runs when the program ends without the close sequence having run.
+std::function<void()> lastChance;
 
 // Set once the event loop runs. Before that the clock is still starting (it
 // may be reading a large registry for the game's sounds): nothing the user
@@ -48,14 +48,16 @@ extern "C" void WriteSignalByte(int signal) {
 }
 
 void AtExit() {
-    if (current && !current->Ended())
-        SaveClockAtExit();
+    if (current && !current->Ended() && lastChance)
+        lastChance();
 }
 
 } // namespace
 
-SessionEnd::SessionEnd(std::function<void()> closeSequence) : closeSequence_(std::move(closeSequence)) {
+SessionEnd::SessionEnd(std::function<void()> closeSequence, std::function<void()> lastChanceAtExit)
+    : closeSequence_(std::move(closeSequence)) {
     current = this;
+    lastChance = std::move(lastChanceAtExit);
     loopRunning = 0;
     QTimer::singleShot(0, this, [] { loopRunning = 1; });
     static const bool atExitRegistered = std::atexit(AtExit) == 0;
@@ -88,8 +90,10 @@ SessionEnd::~SessionEnd() {
         close(signalSockets[1]);
         signalSockets[0] = signalSockets[1] = -1;
     }
-    if (current == this)
+    if (current == this) {
         current = nullptr;
+        lastChance = nullptr;
+    }
 }
 
 void SessionEnd::ReadSignal() {
@@ -105,24 +109,4 @@ void SessionEnd::End() {
     ended_ = true;
     if (closeSequence_)
         closeSequence_();
-}
-
-void CloseClockForSessionEnd() {
-    if (!Application || Application->Terminated())
-        return;
-    if (Form1)
-        CallHandler([] { Form1->Quit1Click(Form1); });
-    if (!Application->Terminated())
-        Application->Terminate();
-}
-
-void SaveClockAtExit() {
-    if (!Form1 || !ConfigPath)
-        return;
-    TCloseAction action = caHide;
-    try {
-        Form1->FormClose(Form1, action);
-    } catch (...) {
-        // The program is ending; there is nobody left to tell.
-    }
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-// The end of the user's session, carried into the clock's own close: SIGTERM,
-// SIGINT and SIGHUP, the desktop session asking the program to save its data,
-// and Qt leaving the loop for a reason of its own all run the close sequence,
-// once, on the UI thread. Without this, logging off or a service stop would
-// drop every change of the run. A signal that comes while the clock is still
-// starting, before its event loop runs, ends it at once without saving.
+// The end of the user's session, carried into the program's own close
+// sequence: SIGTERM, SIGINT and SIGHUP, the desktop session asking the program
+// to save its data, and Qt leaving the loop for a reason of its own all run
+// it, once, on the UI thread. Without this, logging off or a service stop
+// would drop every change of the run. A signal that comes while the program is
+// still starting, before its event loop runs, ends it at once without saving.
+// It knows nothing of what the close sequence does.
 
 #include <QObject>
 
@@ -17,7 +18,10 @@ class QSocketNotifier;
 class SessionEnd : public QObject {
 public:
     // Needs the application object. closeSequence must end the application.
-    explicit SessionEnd(std::function<void()> closeSequence);
+    // lastChanceAtExit runs when the program ends without leaving its loop
+    // (Qt ends the program at once when the X server goes away) and the close
+    // sequence has not run.
+    explicit SessionEnd(std::function<void()> closeSequence, std::function<void()> lastChanceAtExit = {});
     // Gives the three signals back their previous handling.
     ~SessionEnd() override;
 
@@ -32,14 +36,3 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     bool ended_ = false;
 };
-
-// The clock's close sequence when the session ends: Quit, as the user would
-// choose it (the clock saves its settings and the application ends). The
-// application ends also when the close did not happen. Nothing when the
-// application has ended already.
-void CloseClockForSessionEnd();
-
-// The last chance, when the program ends without leaving its loop (Qt ends
-// the program at once when the X server goes away): the clock's close handler
-// runs, unless it has run already.
-void SaveClockAtExit();

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         if (!instance.First())
             return 0;
         instance.OnCalled = BringClockForward;
-        SessionEnd sessionEnd(CloseClockForSessionEnd);
+        SessionEnd sessionEnd(CloseClockForSessionEnd, SaveClockAtExit);
         // The clock wakes when a game minute starts; a jump of the wall clock
         // in between gets its tick at once.
         WallClockWatch wallClock([] {

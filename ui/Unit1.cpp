@@ -119,6 +119,26 @@ SettingsPaths SettingsFilePaths() {
     return ConfigPathSource ? ConfigPathSource() : ConfigPathsOfExecutable();
 }
 
+void CloseClockForSessionEnd() {
+    if (!Application || Application->Terminated())
+        return;
+    if (Form1)
+        CallHandler([] { Form1->Quit1Click(Form1); });
+    if (!Application->Terminated())
+        Application->Terminate();
+}
+
+void SaveClockAtExit() {
+    if (!Form1 || !ConfigPath)
+        return;
+    TCloseAction action = caHide;
+    try {
+        Form1->FormClose(Form1, action);
+    } catch (...) {
+        // The program is ending; there is nobody left to tell.
+    }
+}
+
 void BringClockForward() {
     if (!Form1)
         return;

@@ -130,6 +130,16 @@ extern std::optional<std::string> PreferencesPath;
 // else those of the executable.
 SettingsPaths SettingsFilePaths();
 
+// The clock's close sequence when the session ends: Quit, as the user would
+// choose it (the clock saves its settings and the application ends). The
+// application ends also when the close did not happen. Nothing when the
+// application has ended already.
+void CloseClockForSessionEnd();
+
+// The last chance, when the program ends without leaving its loop: the
+// clock's close handler runs, unless it has run already.
+void SaveClockAtExit();
+
 // A later start of the program with the same settings file: the clock (and
 // its strip) come to the front and the clock flashes briefly.
 void BringClockForward();

@@ -11,6 +11,8 @@
 #include <QSet>
 
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -513,6 +515,26 @@ TEST_F(ClockWindow, ASessionEndBeforeTheLoopRunsEndsTheProgramAtOnceWithoutSavin
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
         EXPECT_FALSE(QFile::exists(QString::fromStdString(configPath)));
+    }
+}
+
+// Qt ends the program at once when the X server goes away: the last chance
+// runs then, unless the close sequence has run already.
+TEST_F(ClockWindow, AProgramEndingWithoutLeavingItsLoopGetsItsLastChanceOnce) {
+    for (const bool closedFirst : {false, true}) {
+        SCOPED_TRACE(closedFirst ? "after the close sequence" : "without the close sequence");
+        QFile::remove(QString::fromStdString(configPath));
+        const pid_t child = fork();
+        if (child == 0) {
+            const std::string marker = configPath;
+            SessionEnd sessionEnd([] {}, [marker] { std::ofstream(marker) << "saved"; });
+            if (closedFirst)
+                sessionEnd.End();
+            std::exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(QFile::exists(QString::fromStdString(configPath)), !closedFirst);
     }
 }
 
