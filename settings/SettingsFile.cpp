@@ -331,11 +331,8 @@ bool ReadSettingsRecord(std::string_view bytes, ClockState& state, ClockWindowLi
     return true;
 }
 
-void SaveSettings(std::optional<std::string>& configPath, ClockState& state, ClockWindowLink& window) {
-    if (configPath)
-        WriteSettingsFile(*configPath, state, window);
-    state.ReleaseSounds();
-    configPath.reset();
+void SaveSettings(const std::string& configPath, ClockState& state, ClockWindowLink& window) {
+    WriteSettingsFile(configPath, state, window);
 }
 
 bool LoadSettings(const std::string& configPath, ClockState& state, ClockWindowLink& window) {

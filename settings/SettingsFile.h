@@ -34,9 +34,8 @@ bool LoadSettings(const std::string& configPath, ClockState& state, ClockWindowL
 
 // Writes the state, the window's position and the label's colours. Once the
 // file is open the switches are gathered from the window into Flags. The
-// file is replaced whole or not at all; any failure is silent. Ends the
-// close sequence: the sound paths and configPath are released in every case.
-void SaveSettings(std::optional<std::string>& configPath, ClockState& state, ClockWindowLink& window);
+// file is replaced whole or not at all; any failure is silent.
+void SaveSettings(const std::string& configPath, ClockState& state, ClockWindowLink& window);
 
 // The parts of the two above that work on the file's bytes, apart from the file.
 

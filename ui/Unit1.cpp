@@ -211,12 +211,16 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 }
 
 void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
-    // Gathers the switches into Flags while it writes, then releases the sound
-    // paths and the settings path, whether or not the file could be written.
-    // The user's settings folder is made by the first save into it.
-    if (ConfigPath)
+    // The save gathers the switches into Flags while it writes. The user's
+    // settings folder is made by the first save into it.
+    if (ConfigPath) {
         MakeSettingsFolder(*ConfigPath);
-    SaveSettings(ConfigPath, State, *this);
+        SaveSettings(*ConfigPath, State, *this);
+    }
+    // The close ends with the sound paths and the settings path released,
+    // whether or not the file could be written.
+    State.ReleaseSounds();
+    ConfigPath.reset();
     if (PreferencesPath)
         SavePreferences(*PreferencesPath, LoadedPreferences, Preferences);
     PreferencesPath.reset();

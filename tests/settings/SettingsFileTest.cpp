@@ -110,14 +110,7 @@ class SettingsFileTest : public testing::Test {
 protected:
     std::string ConfigPath() const { return dir / "TalvoranClock.cfg"; }
 
-    // Saves through a ConfigPath of its own, as the close handler does.
-    void Save(ClockState& state, FakeWindow& window) const {
-        std::optional<std::string> configPath = ConfigPath();
-        SaveSettings(configPath, state, window);
-        EXPECT_FALSE(configPath.has_value());
-        for (AlarmSlot slot : AllAlarmSlots)
-            EXPECT_FALSE(state.Sound(slot).has_value()) << "paths are released at close";
-    }
+    void Save(ClockState& state, FakeWindow& window) const { SaveSettings(ConfigPath(), state, window); }
 
     std::vector<std::string> FilesInDir() const {
         std::vector<std::string> names;
@@ -341,31 +334,23 @@ TEST_F(SettingsFileTest, PathsThatNoCountCanHoldAreSavedAsNone) {
     EXPECT_FALSE(loaded.CustomSound.has_value());
 }
 
-TEST_F(SettingsFileTest, UnwritablePlaceKeepsTheFileAndReleasesEverything) {
+TEST_F(SettingsFileTest, UnwritablePlaceKeepsTheFile) {
     ClockState state;
     state.Flags = 0x1C;
     state.CustomSound = "C:\\x.wav";
     FakeWindow window;
     window.Switches = {true, true, true, true, true, true};
-    std::optional<std::string> missingFolder = dir / "no-such-folder/TalvoranClock.cfg";
-    SaveSettings(missingFolder, state, window);
-    EXPECT_FALSE(missingFolder.has_value());
-    EXPECT_FALSE(state.CustomSound.has_value());
+    SaveSettings(dir / "no-such-folder/TalvoranClock.cfg", state, window);
+    EXPECT_EQ(state.CustomSound, "C:\\x.wav") << "saving only saves";
     EXPECT_EQ(state.Flags, 0x1C) << "the switches are gathered only into a file that opened";
     EXPECT_EQ(window.SwitchReads, 0);
     EXPECT_FALSE(fs::exists(dir / "no-such-folder"));
 
     fs::create_directory(ConfigPath());
-    std::optional<std::string> directory = ConfigPath();
-    SaveSettings(directory, state, window);
+    SaveSettings(ConfigPath(), state, window);
     EXPECT_TRUE(fs::is_directory(ConfigPath())) << "a folder in the file's place stays";
     EXPECT_EQ(window.SwitchReads, 0);
     EXPECT_FALSE(LoadSettings(ConfigPath(), state, window)) << "and cannot be read as settings";
-
-    std::optional<std::string> none;
-    state.HourlySound = "x";
-    SaveSettings(none, state, window);
-    EXPECT_FALSE(state.HourlySound.has_value());
 }
 
 // Runs body in a child process and returns its exit status (0: all well).
@@ -478,8 +463,7 @@ TEST_F(SettingsFileTest, ReplacingKeepsTheLinkAndTheFilesPermissions) {
     const std::string target = elsewhere / "real.cfg";
     ClockState state;
     FakeWindow window;
-    std::optional<std::string> targetPath = target;
-    SaveSettings(targetPath, state, window);
+    SaveSettings(target, state, window);
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink(target, ConfigPath());
 
@@ -608,8 +592,7 @@ TEST_F(SettingsFileTest, SavesKilledHalfWayLeaveAWholeFileAndNoLeftovers) {
                 state.HourAdjust = round % 100;
                 state.HourlySound = "C:\\Games\\Talvoran\\resource\\gong.wav";
                 FakeWindow window;
-                std::optional<std::string> path = ConfigPath();
-                SaveSettings(path, state, window);
+                SaveSettings(ConfigPath(), state, window);
             }
         }
         usleep(static_cast<useconds_t>(std::rand() % 20000));

@@ -163,9 +163,10 @@ protected:
         SettingsPaths paths = SettingsPathsFor(Program(), SettingsFileName);
         const bool read = LoadSettings(paths.Load, loaded, window);
         change(loaded, window);
-        if (paths.Save)
+        if (paths.Save) {
             MakeSettingsFolder(*paths.Save);
-        SaveSettings(paths.Save, loaded, window);
+            SaveSettings(*paths.Save, loaded, window);
+        }
         return read;
     }
 
@@ -234,8 +235,7 @@ TEST_F(AsNobody, AReadOnlyInstallReadsTheFileBesideItOnceAndThenTheUsersOwn) {
     old.NodeSound = "C:\\Games\\Talvoran\\resource\\Spell2.wav";
     FakeWindow oldWindow;
     oldWindow.Block.Left = 640;
-    std::optional<std::string> beside = Beside();
-    SaveSettings(beside, old, oldWindow);
+    SaveSettings(Beside(), old, oldWindow);
     const std::string besideBytes = testsupport::ReadFile(Beside());
 
     EXPECT_EQ(RunAsNobody([this] {

@@ -589,6 +589,19 @@ static std::string ReadBytes(const std::string& path) {
     return file.readAll().toStdString();
 }
 
+TEST_F(ClockWindow, AClosingWhoseSaveFailsStillReleasesWhatTheClockOwned) {
+    // A plain file where the settings folder should be: nothing can be saved.
+    std::ofstream(configPath) << "in the way";
+    const std::string unwritable = configPath + "/TalvoranClock.cfg";
+    ConfigPathSource = [unwritable] { return SettingsPaths(unwritable); };
+    StartClock();
+    Form1->State.NodeSound = "/sounds/node.wav";
+    Form1->Quit1->Action()->trigger();
+    EXPECT_FALSE(ConfigPath);
+    EXPECT_FALSE(Form1 && Form1->State.NodeSound);
+    EXPECT_EQ(ReadBytes(configPath), "in the way");
+}
+
 TEST_F(ClockWindow, SettingsReadFromOnePlaceAreSavedToAnotherWhoseFolderTheCloseMakes) {
     // As for a program the user cannot write: the file beside it is read, the
     // close saves into the user's folder, which does not exist yet.
