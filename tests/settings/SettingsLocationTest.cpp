@@ -263,7 +263,7 @@ TEST_F(AsNobody, AReadOnlyInstallReadsTheFileBesideItOnceAndThenTheUsersOwn) {
                   // The second start reads the user's file, with the first run's changes.
                   EXPECT_EQ(state.HourAdjust, 3);
                   EXPECT_EQ(state.MinuteAdjust, 7);
-                  EXPECT_EQ(state.NodeSound, std::nullopt) << "paths are released at close";
+                  EXPECT_EQ(state.NodeSound, "C:\\Games\\Talvoran\\resource\\Spell2.wav");
                   EXPECT_EQ(window.Block.Top, 480);
                   return 0;
               }),
