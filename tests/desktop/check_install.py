@@ -129,6 +129,28 @@ def catches_signal(pid, number):
     return False
 
 
+def processor_ticks(pid):
+    """The process's user and system time so far, in clock ticks."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def wait_until_idle(process, quiet_seconds=1.0, timeout=60):
+    """Waits until the process has used no processor time for quiet_seconds:
+    its start is over and it waits in its event loop. A signal that comes
+    while it still starts ends it without saving."""
+    deadline = time.monotonic() + timeout
+    last, quiet_since = None, time.monotonic()
+    while time.monotonic() < deadline and process.poll() is None:
+        ticks = processor_ticks(process.pid)
+        if ticks != last:
+            last, quiet_since = ticks, time.monotonic()
+        elif time.monotonic() - quiet_since >= quiet_seconds:
+            return
+        time.sleep(0.1)
+
+
 def files_below(folder):
     found = set()
     for directory, _, names in os.walk(folder):
@@ -228,7 +250,7 @@ class InstallTest(unittest.TestCase):
             while not catches_signal(process.pid, signal.SIGTERM) and time.monotonic() < deadline:
                 self.assertIsNone(process.poll(), "the installed program ended by itself")
                 time.sleep(0.05)
-            time.sleep(0.5)
+            wait_until_idle(process)
             self.assertIsNone(process.poll(), "the installed program ended by itself")
             process.send_signal(signal.SIGTERM)   # ends the session as a logout does: the clock saves
             _, errors = process.communicate(timeout=30)

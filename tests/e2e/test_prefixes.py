@@ -120,10 +120,11 @@ class WinePrefixes(ClockTestCase):
         self.assertEqual(tuple(tone.dos_path for tone in GAME_SOUNDS), sounds)
 
         # Started later from the menu: no $WINEPREFIX, no ~/.wine. Shortly
-        # before a game hour, so that the hourly bell is the game's gong.
+        # before a game hour (with room for a slow sanitizer start), so that
+        # the hourly bell is the game's gong.
         clock.wine_prefix = None
         recorded_from = self.sink.now_sample()
-        clock.start(local_time_for_game(11 * 60 + 59, into_minute=0))
+        clock.start(local_time_for_game(11 * 60 + 57, into_minute=0))
         begins = clock.start_of_game_minute(12 * 60)
         self.assertGreater(begins, time.time() + 0.5, "the game hour began too soon")
         time.sleep(begins + 1.5 - time.time())
