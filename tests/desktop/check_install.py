@@ -12,7 +12,6 @@ import argparse
 import os
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
@@ -23,6 +22,7 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 from desktop_harness import base_environment  # noqa: E402
+from desktop_harness.desktop_files import png_size, read_entry  # noqa: E402
 
 ARGS = None
 
@@ -91,30 +91,6 @@ def exec_arguments(value):
             raise ValueError(f"field code in {argument!r}")
         result.append(argument.replace("%%", "%"))
     return result
-
-
-def read_entry(path):
-    keys, group = {}, None
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            if line.startswith("["):
-                group = line
-                continue
-            key, value = line.split("=", 1)
-            if group == "[Desktop Entry]":
-                keys[key] = value
-    return keys
-
-
-def png_size(path):
-    with open(path, "rb") as f:
-        head = f.read(24)
-    if head[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError(f"{path} is not a PNG file")
-    return struct.unpack(">II", head[16:24])
 
 
 def catches_signal(pid, number):

@@ -11,6 +11,7 @@ socket and temporary folders of its own:
   wine           a Wine prefix with the game installed
   settings_file  the bytes of TalvoranClock.cfg
   session_bus    a private D-Bus session bus with a mock notification service
+  desktop_files  reading menu entries and icons that an install leaves
   clock          the clock in a folder of its own, started on that desktop
 
 Command line: python3 -m desktop_harness --help

@@ -22,7 +22,6 @@ import pwd
 import re
 import shutil
 import stat
-import struct
 import subprocess
 import sys
 import tempfile
@@ -32,6 +31,7 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import harness  # noqa: E402  (the desktop of the end-to-end tests)
+from desktop_harness.desktop_files import png_size, read_entry  # noqa: E402
 
 ARGS = None
 
@@ -57,29 +57,6 @@ def project_version():
 def read_bytes(path):
     with open(path, "rb") as f:
         return f.read()
-
-
-def png_size(path):
-    with open(path, "rb") as f:
-        head = f.read(24)
-    if head[:8] != b"\x89PNG\r\n\x1a\n":
-        raise AssertionError(f"{path} is not a PNG file")
-    return struct.unpack(">II", head[16:24])
-
-
-def read_entry(path):
-    keys, group = {}, None
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            if line.startswith("["):
-                group = line
-            elif group == "[Desktop Entry]":
-                key, value = line.split("=", 1)
-                keys[key] = value
-    return keys
 
 
 def files_below(folder):
