@@ -643,7 +643,10 @@ protected:
         path_ = dir_ / "tone.wav";
         testsupport::WriteFile(path_, WaveBytes(tone_, Encoding::Pcm16));
     }
-    void TearDown() override { ShutdownSound(); }
+    void TearDown() override {
+        ResumeServer();
+        ShutdownSound();
+    }
 
     // Plays the tone and checks that it arrived whole at the recorder.
     void ExpectHeard(SinkRecorder& recorder) {
@@ -662,15 +665,23 @@ protected:
         ExpectHeard(recorder);
     }
 
-    // A stopped server goes on again when the test ends, however it ends.
-    struct ResumeAtEnd {
-        pid_t pid;
-        ~ResumeAtEnd() { kill(pid, SIGCONT); }
-    };
+    // Stops the server as a hung one; it goes on again at ResumeServer or
+    // when the test ends, however it ends.
+    void StopServer() {
+        stoppedPid_ = server_.Pid();
+        ASSERT_GT(stoppedPid_, 0);
+        ASSERT_EQ(kill(stoppedPid_, SIGSTOP), 0);
+    }
+    void ResumeServer() {
+        if (stoppedPid_ > 0)
+            kill(stoppedPid_, SIGCONT);
+        stoppedPid_ = 0;
+    }
 
     TempDir dir_;
     PrivatePulseServer server_;
     ClientOf client_;
+    pid_t stoppedPid_ = 0;
     Tone tone_;
     std::string path_;
 };
@@ -713,10 +724,7 @@ TEST_F(PlaySoundServerTrouble, AServerThatRestartedIsFoundAgain) {
 
 TEST_F(PlaySoundServerTrouble, AHungServerBlocksNoCall) {
     StartServerAndHearOneSound();
-    const pid_t serverPid = server_.Pid();
-    ASSERT_GT(serverPid, 0);
-    ASSERT_EQ(kill(serverPid, SIGSTOP), 0);
-    const ResumeAtEnd resume{serverPid};
+    ASSERT_NO_FATAL_FAILURE(StopServer());
 
     BOOL first = FALSE;
     BOOL second = TRUE;
@@ -730,7 +738,7 @@ TEST_F(PlaySoundServerTrouble, AHungServerBlocksNoCall) {
     EXPECT_TRUE(playing);
 
     // Once the server answers again, so does the player.
-    kill(serverPid, SIGCONT);
+    ResumeServer();
     ASSERT_TRUE(WaitUntilDone(40s));
     SinkRecorder recorder(server_, dir_ / "after.raw");
     recorder.Start();
@@ -742,10 +750,7 @@ TEST_F(PlaySoundServerTrouble, AHungServerBlocksNoCall) {
 // own; ending the player does not wait for the server either.
 TEST_F(PlaySoundServerTrouble, APlayerHeldUpByTheServerKeepsNoAlarmFromSounding) {
     StartServerAndHearOneSound();
-    const pid_t serverPid = server_.Pid();
-    ASSERT_GT(serverPid, 0);
-    ASSERT_EQ(kill(serverPid, SIGSTOP), 0);
-    const ResumeAtEnd resume{serverPid};
+    ASSERT_NO_FATAL_FAILURE(StopServer());
 
     ASSERT_EQ(PlaySoundA(path_.c_str(), nullptr, ProgramFlags), TRUE);
     std::this_thread::sleep_for(500ms);
@@ -797,12 +802,7 @@ TEST_F(PlaySoundServerTrouble, TheProgramEndsAtOnceWhileTheServerHangs) {
         return line;
     };
     ASSERT_EQ(readLine(), "ready") << "the first sound did not play";
-    const pid_t serverPid = server_.Pid();
-    ASSERT_EQ(kill(serverPid, SIGSTOP), 0);
-    struct Resume {
-        pid_t pid;
-        ~Resume() { kill(pid, SIGCONT); }
-    } resume{serverPid};
+    ASSERT_NO_FATAL_FAILURE(StopServer());
     ASSERT_EQ(write(toChild[1], "\n", 1), 1);
     ASSERT_EQ(readLine(), "played");
     std::this_thread::sleep_for(300ms); // the player is now waiting for the server
