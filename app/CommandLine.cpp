@@ -2,8 +2,8 @@
 
 #include "Countdown.h"
 #include "LocalTime.h"
+#include "Seams.h"
 #include "SettingsFile.h"
-#include "Unit1.h"
 #include "Version.h"
 
 #include <algorithm>
@@ -84,7 +84,7 @@ std::string SystemLocalStamp(std::int64_t epochSecond) {
 }
 
 int Status(bool json, std::ostream& out) {
-    const std::string configPath = (ConfigPathSource ? ConfigPathSource() : ConfigPathsOfExecutable()).Load;
+    const std::string configPath = CurrentSeams().SettingsFiles().Load;
     ClockState state;
     NoWindow window;
     LoadSettings(configPath, state, window);

@@ -3,6 +3,7 @@
 #include "ClockPreferences.h"
 #include "CommandLine.h"
 #include "QtDiagnostics.h"
+#include "Seams.h"
 #include "SessionEnd.h"
 #include "SingleInstance.h"
 #include "Unit1.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     try {
         SendDiagnosticsToQtLog();
         // The scale must be known before the first window exists.
-        const SettingsPaths settings = SettingsFilePaths();
+        const SettingsPaths settings = CurrentSeams().SettingsFiles();
         if (const std::optional<double> scale = LoadPreferences(PreferencesPathBeside(settings.Load)).Scale)
             UseDisplayScale(*scale);
         Application->Initialize();

@@ -7,9 +7,9 @@
 #include "DosPath.h"
 #include "GameClock.h"
 #include "LocalTime.h"
-#include "PlaySound.h"
 #include "PrefixSearch.h"
 #include "ScreenPlacement.h"
+#include "Seams.h"
 #include "SettingsFile.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -34,12 +34,7 @@ TForm1* Form1 = nullptr;
 std::optional<std::string> ConfigPath;
 bool Dragging = false;
 DragPoint DragOrigin;
-std::function<SettingsPaths()> ConfigPathSource;
-std::function<void(const std::string& Path)> PlayAlarmSound;
-std::function<void(const DesktopNotification& Notification)> ShowNotification;
 std::optional<std::string> PreferencesPath;
-std::function<void(const std::string& Path)> PlayReminderSound;
-std::function<bool()> ClockSoundPlaying;
 
 namespace {
 
@@ -94,14 +89,6 @@ Screens DesktopScreens() {
     return screens;
 }
 
-// The notifier behind ShowNotification, made at the first notification.
-void SendToDesktop(const DesktopNotification& notification) {
-    static DesktopNotifier* notifier = nullptr;
-    if (!notifier)
-        notifier = new DesktopNotifier("Talvoran Clock", "talvoran-clock"); // lives as long as the program
-    notifier->Notify(notification);
-}
-
 // The reminders panel opens on demand; the other panels close it, so that at
 // most one panel is open.
 void CloseRemindersPanel() {
@@ -110,14 +97,6 @@ void CloseRemindersPanel() {
 }
 
 } // namespace
-
-SettingsPaths ConfigPathsOfExecutable() {
-    return SettingsPathsFor(RunningExecutablePath(), SettingsFileName);
-}
-
-SettingsPaths SettingsFilePaths() {
-    return ConfigPathSource ? ConfigPathSource() : ConfigPathsOfExecutable();
-}
 
 void CloseClockForSessionEnd() {
     if (!Application || Application->Terminated())
@@ -148,21 +127,6 @@ void BringClockForward() {
     Form1->Flash();
 }
 
-void PlayAlarmSoundFile(const std::string& Path) {
-    PlaySoundA(Path.c_str(), nullptr, SND_FILENAME | SND_NOSTOP | SND_ASYNC);
-}
-
-void PlayAsAlarm(const std::string& Path) {
-    if (PlayAlarmSound)
-        PlayAlarmSound(Path);
-    else
-        PlayAlarmSoundFile(Path);
-}
-
-bool ClockSoundIsPlaying() {
-    return ClockSoundPlaying ? ClockSoundPlaying() : SoundIsPlaying();
-}
-
 std::string DefaultReminderSound() {
     constexpr const char* ThemeSound = "sounds/freedesktop/stereo/message.oga";
     const char* dirs = std::getenv("XDG_DATA_DIRS");
@@ -189,7 +153,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
-    const SettingsPaths paths = SettingsFilePaths();
+    const SettingsPaths paths = CurrentSeams().SettingsFiles();
     ConfigPath = paths.Save;
     State = ClockState{};
     // The preferences follow the settings file: read where it is read, saved
@@ -248,14 +212,10 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     if (slot) {
         const SoundPath& path = State.Sound(*slot);
         if (path && !SoundsMuted()) {
-            if (PlayAlarmSound)
-                PlayAlarmSound(*path);
-            else if (ReminderSounding && ClockSoundIsPlaying())
-                // A reminder never keeps an alarm from being heard: the alarm
-                // replaces it.
-                PlaySoundA(path->c_str(), nullptr, SND_FILENAME | SND_ASYNC);
-            else
-                PlayAlarmSoundFile(*path);
+            // A reminder never keeps an alarm from being heard: the alarm
+            // replaces it.
+            const bool overReminder = ReminderSounding && CurrentSeams().SoundPlaying();
+            CurrentSeams().PlaySound(*path, overReminder ? ClockSound::AlarmOverReminder : ClockSound::Alarm);
             ReminderSounding = false;
         }
         NotifyAlarm(*slot, text);
@@ -273,14 +233,11 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
         armed[index] = switchedOn[index] && State.Sound(each).has_value();
     }
     if (const std::optional<AlarmSlot> reminder = Reminders.Evaluate(
-            moment, forecast, armed, Preferences.ReminderLeadTimes, ClockSoundIsPlaying())) {
+            moment, forecast, armed, Preferences.ReminderLeadTimes, CurrentSeams().SoundPlaying())) {
         if (!SoundsMuted()) {
             const std::string sound =
                 Preferences.ReminderSound.empty() ? DefaultReminderSound() : Preferences.ReminderSound;
-            if (PlayReminderSound)
-                PlayReminderSound(sound);
-            else
-                PlayAlarmSoundFile(sound);
+            CurrentSeams().PlaySound(sound, ClockSound::Reminder);
             ReminderSounding = true;
         }
         const std::optional<std::int64_t>& start = forecast.Start(*reminder);
@@ -307,10 +264,7 @@ void TForm1::NotifyAlarm(AlarmSlot Slot, const std::string& GameTime,
     if (SecondsLeft)
         notification.Body += ", starts in " + FormatTimeLeft(*SecondsLeft);
     notification.Urgency = static_cast<int>(Preferences.Urgency);
-    if (ShowNotification)
-        ShowNotification(notification);
-    else
-        SendToDesktop(notification);
+    CurrentSeams().Notify(notification);
 }
 
 void TForm1::Notifications1Click(TObject* /*Sender*/) {

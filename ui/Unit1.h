@@ -7,11 +7,9 @@
 #include "ClockPreferences.h"
 #include "ClockState.h"
 #include "ClockWindowLink.h"
-#include "DesktopNotifications.h"
 #include "LocalTime.h"
 #include "NextOccurrence.h"
 #include "Reminders.h"
-#include "SettingsLocation.h"
 #include "Vcl.h"
 
 #include <cstdint>
@@ -117,19 +115,9 @@ struct DragPoint {
 extern bool Dragging;
 extern DragPoint DragOrigin;
 
-// Where FormCreate reads the settings file and the close saves it: beside the
-// executable, or in the user's folder when the executable's is not theirs.
-// Tests point it into a folder of their own.
-extern std::function<SettingsPaths()> ConfigPathSource;
-SettingsPaths ConfigPathsOfExecutable();
-
 // The preferences file's full path for saving, beside the settings file, from
 // FormCreate until the close handler.
 extern std::optional<std::string> PreferencesPath;
-// The settings file's paths that FormCreate will use: ConfigPathSource's,
-// else those of the executable.
-SettingsPaths SettingsFilePaths();
-
 // The clock's close sequence when the session ends: Quit, as the user would
 // choose it (the clock saves its settings and the application ends). The
 // application ends also when the close did not happen. Nothing when the
@@ -143,23 +131,6 @@ void SaveClockAtExit();
 // A later start of the program with the same settings file: the clock (and
 // its strip) come to the front and the clock flashes briefly.
 void BringClockForward();
-
-// Shows a desktop notification (through a DesktopNotifier of the clock's).
-// Tests replace it to see what the clock sends.
-extern std::function<void(const DesktopNotification& Notification)> ShowNotification;
-
-// Plays an alarm's wave file: PlaySoundA with the clock's flags. Tests
-// replace it to hear what the tick plays.
-extern std::function<void(const std::string& Path)> PlayAlarmSound;
-void PlayAlarmSoundFile(const std::string& Path);
-// Plays a wave file the way an alarm plays it: through PlayAlarmSound when set.
-void PlayAsAlarm(const std::string& Path);
-
-// Plays a reminder's wave file, with the same flags as an alarm's, and tells
-// whether a sound of the clock is still playing. Tests replace them.
-extern std::function<void(const std::string& Path)> PlayReminderSound;
-extern std::function<bool()> ClockSoundPlaying;
-bool ClockSoundIsPlaying();
 
 // The reminder's sound when the user chose none: a short sound of the
 // desktop's sound theme.

@@ -5,6 +5,7 @@
 
 #include "AlarmTimeEntry.h"
 #include "DosPath.h"
+#include "Seams.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WinePrefixes.h"
@@ -111,7 +112,7 @@ void TForm3::ButtonPlay1Click(TObject* Sender) {
     for (const auto& [button, slot] : buttons) {
         if (Sender == button) {
             if (const SoundPath& sound = Form1->State.Sound(slot))
-                PlayAsAlarm(*sound);
+                CurrentSeams().PlaySound(*sound, ClockSound::Alarm);
         }
     }
 }

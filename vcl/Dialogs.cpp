@@ -10,36 +10,21 @@
 
 #include <cctype>
 #include <cstdio>
-#include <deque>
+#include <utility>
 
 namespace {
 
 constexpr int kCustomColorCount = 16;
 constexpr TColor kDefaultCustomColor = 0xFFFFFF;
 
-struct OpenAnswer {
-    std::optional<std::string> fileName;
-    int filterIndex;
-};
-
-std::deque<std::optional<TColor>>& ColorAnswers() {
-    static std::deque<std::optional<TColor>> answers;
-    return answers;
+TColorDialog::Runner& ColorRunner() {
+    static TColorDialog::Runner runner = TColorDialog::RunQtDialog;
+    return runner;
 }
 
-std::optional<TColorDialog::Request>& LastColorRequest() {
-    static std::optional<TColorDialog::Request> request;
-    return request;
-}
-
-std::deque<OpenAnswer>& OpenAnswers() {
-    static std::deque<OpenAnswer> answers;
-    return answers;
-}
-
-std::optional<TOpenDialog::Request>& LastOpenRequest() {
-    static std::optional<TOpenDialog::Request> request;
-    return request;
+TOpenDialog::Runner& OpenRunner() {
+    static TOpenDialog::Runner runner = TOpenDialog::RunQtDialog;
+    return runner;
 }
 
 // "ColorA=6699CC": the slot (0 for A .. 15 for P) and the 0x00BBGGRR value.
@@ -85,48 +70,37 @@ std::vector<TColor> TColorDialog::CustomColorValues() const {
 }
 
 bool TColorDialog::Execute() {
-    const Request request{color_, CustomColorValues(), options_};
-    LastColorRequest() = request;
+    const std::optional<Choice> choice = ColorRunner()(*this, {color_, CustomColorValues(), options_});
+    if (!choice)
+        return false;
+    color_ = choice->Color;
+    customColors_.clear();
+    for (std::size_t i = 0; i < choice->CustomColors.size() && i < kCustomColorCount; ++i)
+        customColors_.push_back(FormatCustomColor(static_cast<int>(i), choice->CustomColors[i]));
+    return true;
+}
 
-    if (!ColorAnswers().empty()) {
-        const std::optional<TColor> answer = ColorAnswers().front();
-        ColorAnswers().pop_front();
-        if (!answer)
-            return false;
-        color_ = *answer;
-        return true;
-    }
-
-    QColorDialog dialog(ColorToQColor(color_), DialogParent(this));
-    dialog.setObjectName(QString::fromStdString(Name().empty() ? "ColorDialog" : Name()));
+std::optional<TColorDialog::Choice> TColorDialog::RunQtDialog(const TColorDialog& Dialog,
+                                                              const Request& Request) {
+    QColorDialog dialog(ColorToQColor(Request.Color), DialogParent(&Dialog));
+    dialog.setObjectName(QString::fromStdString(Dialog.Name().empty() ? "ColorDialog" : Dialog.Name()));
     // Qt's own dialog: the desktop's would keep the custom colours elsewhere.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     // Qt keeps one set of custom colours for every dialog: load ours.
     for (int i = 0; i < kCustomColorCount; ++i)
-        QColorDialog::setCustomColor(i, ColorToQColor(request.CustomColors[static_cast<std::size_t>(i)]));
+        QColorDialog::setCustomColor(i, ColorToQColor(Request.CustomColors[static_cast<std::size_t>(i)]));
     PrepareDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
-        return false;
+        return std::nullopt;
 
-    color_ = QColorToColor(dialog.selectedColor());
-    customColors_.clear();
+    Choice choice{QColorToColor(dialog.selectedColor()), {}};
     for (int i = 0; i < kCustomColorCount; ++i)
-        customColors_.push_back(FormatCustomColor(i, QColorToColor(QColorDialog::customColor(i))));
-    return true;
+        choice.CustomColors.push_back(QColorToColor(QColorDialog::customColor(i)));
+    return choice;
 }
 
-void TColorDialog::QueueAnswer(std::optional<TColor> Answer) {
-    ColorAnswers().push_back(Answer);
-}
-void TColorDialog::ClearQueuedAnswers() {
-    ColorAnswers().clear();
-    LastColorRequest().reset();
-}
-std::size_t TColorDialog::QueuedAnswers() {
-    return ColorAnswers().size();
-}
-std::optional<TColorDialog::Request> TColorDialog::LastRequest() {
-    return LastColorRequest();
+void TColorDialog::SetRunner(Runner Run) {
+    ColorRunner() = Run ? std::move(Run) : RunQtDialog;
 }
 
 std::vector<std::string> ParseOpenFilter(const std::string& Filter) {
@@ -194,65 +168,53 @@ TOpenDialog::Request TOpenDialog::MakeRequest() const {
 
 bool TOpenDialog::Execute() {
     const Request request = MakeRequest();
-    LastOpenRequest() = request;
+    const std::optional<Choice> choice = OpenRunner()(*this, request);
+    if (!choice)
+        return false;
+    fileName_ = choice->FileName;
+    filterIndex_ = choice->FilterIndex > 0 ? choice->FilterIndex : request.FilterIndex;
+    return true;
+}
 
-    if (!OpenAnswers().empty()) {
-        const OpenAnswer answer = OpenAnswers().front();
-        OpenAnswers().pop_front();
-        if (!answer.fileName)
-            return false;
-        fileName_ = *answer.fileName;
-        filterIndex_ = answer.filterIndex > 0 ? answer.filterIndex : request.FilterIndex;
-        return true;
-    }
-
-    QFileDialog dialog(DialogParent(this), QString::fromStdString(request.Title),
-                       QString::fromStdString(request.Directory));
-    dialog.setObjectName(QString::fromStdString(Name().empty() ? "OpenDialog" : Name()));
+std::optional<TOpenDialog::Choice> TOpenDialog::RunQtDialog(const TOpenDialog& Dialog,
+                                                            const Request& Request) {
+    QFileDialog dialog(DialogParent(&Dialog), QString::fromStdString(Request.Title),
+                       QString::fromStdString(Request.Directory));
+    dialog.setObjectName(QString::fromStdString(Dialog.Name().empty() ? "OpenDialog" : Dialog.Name()));
     // Qt's own dialog: the desktop's would record recently used files.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // "Wave files (*.wav) (*.WAV)" shows as "Wave files (*.wav)".
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(Request.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QStringList filters;
-    for (const std::string& filter : request.NameFilters)
+    for (const std::string& filter : Request.NameFilters)
         filters << QString::fromStdString(filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
-        dialog.selectNameFilter(filters.at(request.FilterIndex - 1));
+        dialog.selectNameFilter(filters.at(Request.FilterIndex - 1));
     }
-    if (!request.SelectedFile.empty())
-        dialog.selectFile(QString::fromStdString(request.SelectedFile));
+    if (!Request.SelectedFile.empty())
+        dialog.selectFile(QString::fromStdString(Request.SelectedFile));
     PrepareDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
-        return false;
+        return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())
-        return false;
-    fileName_ = QFileInfo(chosen.first()).absoluteFilePath().toStdString();
+        return std::nullopt;
+    Choice choice{QFileInfo(chosen.first()).absoluteFilePath().toStdString(), 0};
     // With the details hidden Qt names the filter by its shown text.
     const QString selected = dialog.selectedNameFilter();
     for (int i = 0; i < filters.size(); ++i) {
         const QString& filter = filters.at(i);
         if (selected == filter || selected == filter.left(filter.lastIndexOf(QLatin1String(" (")))) {
-            filterIndex_ = i + 1;
+            choice.FilterIndex = i + 1;
             break;
         }
     }
-    return true;
+    return choice;
 }
 
-void TOpenDialog::QueueAnswer(std::optional<std::string> FileName, int FilterIndex) {
-    OpenAnswers().push_back({std::move(FileName), FilterIndex});
-}
-void TOpenDialog::ClearQueuedAnswers() {
-    OpenAnswers().clear();
-    LastOpenRequest().reset();
-}
-std::size_t TOpenDialog::QueuedAnswers() {
-    return OpenAnswers().size();
-}
-std::optional<TOpenDialog::Request> TOpenDialog::LastRequest() {
-    return LastOpenRequest();
+void TOpenDialog::SetRunner(Runner Run) {
+    OpenRunner() = Run ? std::move(Run) : RunQtDialog;
 }

@@ -3,13 +3,14 @@
 // The colour and open-file dialogs. Both run Qt's own (not the desktop's)
 // dialogs, which write nothing to disk once TApplication::Initialize has run.
 //
-// Tests: an answer queued with QueueAnswer is taken by the next Execute of that
-// dialog kind instead of showing the dialog; LastRequest tells what the last
-// Execute opened (or would have opened) the dialog with.
+// Execute hands what the dialog opens with (a Request) to the dialog kind's
+// runner and applies the user's Choice. The runner shows Qt's dialog; a test
+// puts its own in place (through the clock's seams) to answer without one.
 
 #include "Classes.h"
 #include "Graphics.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,11 +54,16 @@ public:
         std::vector<TColor> CustomColors;
         TColorDialogOptions Options;
     };
-    // nullopt = cancel; a colour = OK with that colour.
-    static void QueueAnswer(std::optional<TColor> Answer);
-    static void ClearQueuedAnswers();
-    static std::size_t QueuedAnswers();
-    static std::optional<Request> LastRequest();
+    // OK with a colour, and the custom colours as the user left them.
+    struct Choice {
+        TColor Color;
+        std::vector<TColor> CustomColors;
+    };
+    // Shows the dialog; nullopt = cancelled.
+    using Runner = std::function<std::optional<Choice>(const TColorDialog& Dialog, const Request& Request)>;
+    static std::optional<Choice> RunQtDialog(const TColorDialog& Dialog, const Request& Request);
+    // The runner Execute uses; an empty one puts RunQtDialog back.
+    static void SetRunner(Runner Run);
 
 private:
     TColor color_ = clBlack;
@@ -120,12 +126,17 @@ public:
     // What Execute opens the dialog with, from the current properties.
     Request MakeRequest() const;
 
-    // nullopt = cancel; a path = OK with that file (FilterIndex: the filter the
-    // user left selected, 0 = unchanged).
-    static void QueueAnswer(std::optional<std::string> FileName, int FilterIndex = 0);
-    static void ClearQueuedAnswers();
-    static std::size_t QueuedAnswers();
-    static std::optional<Request> LastRequest();
+    // OK with a file's full path, and the filter the user left selected
+    // (0 = the one the dialog opened with).
+    struct Choice {
+        std::string FileName;
+        int FilterIndex = 0;
+    };
+    // Shows the dialog; nullopt = cancelled.
+    using Runner = std::function<std::optional<Choice>(const TOpenDialog& Dialog, const Request& Request)>;
+    static std::optional<Choice> RunQtDialog(const TOpenDialog& Dialog, const Request& Request);
+    // The runner Execute uses; an empty one puts RunQtDialog back.
+    static void SetRunner(Runner Run);
 
 private:
     std::string fileName_;

@@ -332,6 +332,10 @@ void TForm::PlaceAtDefaultPosition() {
     SetBounds(area.left() + step, area.top() + step, Width(), Height());
 }
 
+void RestartDefaultPlacements() {
+    defaultPlacements = 0;
+}
+
 void TForm::AfterConstruction() {
     if (!loading_)
         return;

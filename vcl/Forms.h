@@ -206,6 +206,11 @@ QWidget* DialogParent(const TComponent* Owner);
 // over its parent inside that area.
 void PrepareDialog(QDialog& Dialog);
 
+// Forms placed by the desktop's default (poDefault, poDefaultPosOnly) cascade
+// from the work area's top-left, each a step further; this starts the cascade
+// again at its first place, as for a program that has just started.
+void RestartDefaultPlacements();
+
 // Makes every window of the program draw at Scale screen pixels per window
 // pixel, whatever scale the desktop asks for (its Xft.dpi, QT_SCALE_FACTOR,
 // QT_SCREEN_SCALE_FACTORS), with text sized as at 96 dots per inch before it

@@ -5,11 +5,6 @@
 
 namespace {
 
-LocalTimeSource& CurrentSource() {
-    static LocalTimeSource source;
-    return source;
-}
-
 SYSTEMTIME FromLocal(time_t seconds) {
     tm local{};
     localtime_r(&seconds, &local);
@@ -26,6 +21,18 @@ SYSTEMTIME FromLocal(time_t seconds) {
     return time;
 }
 
+bool SameMoment(const SYSTEMTIME& a, const SYSTEMTIME& b) {
+    return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay && a.wHour == b.wHour &&
+           a.wMinute == b.wMinute && a.wSecond == b.wSecond;
+}
+
+LocalTimeSource& CurrentSource() {
+    static LocalTimeSource source = ReadWallClock;
+    return source;
+}
+
+} // namespace
+
 SYSTEMTIME ReadWallClock() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -37,26 +44,18 @@ SYSTEMTIME ReadWallClock() {
     return time;
 }
 
-bool SameMoment(const SYSTEMTIME& a, const SYSTEMTIME& b) {
-    return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay && a.wHour == b.wHour &&
-           a.wMinute == b.wMinute && a.wSecond == b.wSecond;
-}
-
-} // namespace
-
 void GetLocalTime(LPSYSTEMTIME lpSystemTime) {
     if (lpSystemTime == nullptr)
         return;
-    const LocalTimeSource& source = CurrentSource();
-    *lpSystemTime = source ? source() : ReadWallClock();
+    *lpSystemTime = CurrentSource()();
 }
 
 void SetLocalTimeSource(LocalTimeSource source) {
-    CurrentSource() = std::move(source);
+    CurrentSource() = source ? std::move(source) : ReadWallClock;
 }
 
 void ResetLocalTimeSource() {
-    CurrentSource() = nullptr;
+    CurrentSource() = ReadWallClock;
 }
 
 SYSTEMTIME LocalTimeAt(std::int64_t epochSecond) {

@@ -20,11 +20,13 @@ using LPSYSTEMTIME = SYSTEMTIME*;
 // The local wall-clock time, in the time zone of the user's session.
 void GetLocalTime(LPSYSTEMTIME lpSystemTime);
 
-// Lets a test decide what GetLocalTime reads. An empty function, or
+// What GetLocalTime reads: the wall clock, unless a test put another source
+// in place (through the clock's seams). An empty function, or
 // ResetLocalTimeSource(), goes back to the wall clock.
 using LocalTimeSource = std::function<SYSTEMTIME()>;
 void SetLocalTimeSource(LocalTimeSource source);
 void ResetLocalTimeSource();
+SYSTEMTIME ReadWallClock();
 
 // Not part of Win32: the local wall-clock time at a moment given in whole
 // seconds since 1970-01-01 UTC, in the session's time zone.

@@ -1,16 +1,19 @@
 #pragma once
 
 // What every window test needs: the four windows started as the program
-// starts them, in a folder of their own, with a clock that the test sets,
-// sounds that are recorded instead of played and exceptions collected (or
+// starts them, in a folder of their own, through the clock's seams: a clock
+// that the test sets, sounds and notifications that are recorded instead of
+// played or sent, dialogs answered from a queue, and exceptions collected (or
 // left to the real box).
 
 #define QTEST_QPA_MOUSE_HANDLING // mouse events travel through the window, as a user's do
 
+#include "../tools/DialogAnswers.h"
 #include "../tools/WaitFor.h"
 #include "ClockState.h"
 #include "ClockWindowLink.h"
 #include "LocalTime.h"
+#include "Seams.h"
 #include "SettingsFile.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -29,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,6 +41,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The 0x00BBGGRR value of a pixel of a widget as it paints itself.
@@ -72,12 +77,25 @@ protected:
         if (const char* own = getenv("HOME"))
             ownHome = own;
         setenv("HOME", home.c_str(), 1);
-        ConfigPathSource = [this] { return configPath; };
-        PlayAlarmSound = [this](const std::string& path) { played.push_back(path); };
-        ShowNotification = [this](const DesktopNotification& notification) {
-            notified.push_back(notification);
+        settingsFiles = SettingsPaths(configPath);
+        Seams seams;
+        seams.SettingsFiles = [this] { return settingsFiles; };
+        seams.PlaySound = [this](const std::string& path, ClockSound how) {
+            switch (how) {
+            case ClockSound::AlarmOverReminder:
+                ++alarmsOverReminder;
+                [[fallthrough]];
+            case ClockSound::Alarm:
+                played.push_back(path);
+                break;
+            case ClockSound::Reminder:
+                reminders.emplace_back(LocalTimeText(), path);
+                break;
+            }
         };
-        SetLocalTimeSource([this] {
+        seams.SoundPlaying = [this] { return soundPlaying; };
+        seams.Notify = [this](const DesktopNotification& notification) { notified.push_back(notification); };
+        seams.LocalTime = [this] {
             ++clockReads;
             if (clockFault) {
                 clockFault = false;
@@ -89,21 +107,19 @@ protected:
             now.wSecond = localSecond;
             now.wMilliseconds = localMillisecond;
             return now;
-        });
+        };
+        seams.AskColor = answers.ColorRunner();
+        seams.AskFile = answers.FileRunner();
+        seamsInPlace = std::make_unique<ScopedSeams>(std::move(seams));
         Dragging = false;
         DragOrigin = {};
-        TColorDialog::ClearQueuedAnswers();
-        TOpenDialog::ClearQueuedAnswers();
     }
 
     void TearDown() override {
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         app.reset();
-        ConfigPathSource = nullptr;
-        PlayAlarmSound = nullptr;
-        ShowNotification = nullptr;
-        ResetLocalTimeSource();
+        seamsInPlace.reset();
         unsetenv("WINEPREFIX");
         if (ownHome)
             setenv("HOME", ownHome->c_str(), 1);
@@ -119,6 +135,13 @@ protected:
         localMinute = minute;
         localSecond = second;
         localMillisecond = millisecond;
+    }
+
+    // The local time the clock reads, as "13:05:25".
+    std::string LocalTimeText() const {
+        char text[32];
+        std::snprintf(text, sizeof text, "%02u:%02u:%02u", localHour, localMinute, localSecond);
+        return text;
     }
 
     // A local time at which the game clock (without adjustment) shows
@@ -219,8 +242,18 @@ protected:
     std::string home;
     std::optional<std::string> ownHome;
     std::unique_ptr<TApplication> app;
+    // Where the clock reads and saves its settings file.
+    SettingsPaths settingsFiles{std::string()};
+    std::unique_ptr<ScopedSeams> seamsInPlace;
+    // The alarms' sounds in the order played, how many of them replaced a
+    // reminder still sounding, and the reminders with the local time of each.
     std::vector<std::string> played;
+    int alarmsOverReminder = 0;
+    std::vector<std::pair<std::string, std::string>> reminders;
+    // Whether the clock finds a sound of its own still playing.
+    bool soundPlaying = false;
     std::vector<DesktopNotification> notified;
+    DialogAnswers answers;
     std::vector<std::string> exceptions;
     std::uint16_t localHour = 13;
     std::uint16_t localMinute = 5;

@@ -593,7 +593,7 @@ TEST_F(ClockWindow, AClosingWhoseSaveFailsStillReleasesWhatTheClockOwned) {
     // A plain file where the settings folder should be: nothing can be saved.
     std::ofstream(configPath) << "in the way";
     const std::string unwritable = configPath + "/TalvoranClock.cfg";
-    ConfigPathSource = [unwritable] { return SettingsPaths(unwritable); };
+    settingsFiles = SettingsPaths(unwritable);
     StartClock();
     Form1->State.NodeSound = "/sounds/node.wav";
     Form1->Quit1->Action()->trigger();
@@ -610,7 +610,7 @@ TEST_F(ClockWindow, SettingsReadFromOnePlaceAreSavedToAnotherWhoseFolderTheClose
     stored.NodeSound = "/sounds/node.wav";
     WriteSettings(stored, DefaultWindow(321, 123));
     const std::string userFile = folder.filePath("config/talvoran-clock/TalvoranClock.cfg").toStdString();
-    ConfigPathSource = [this, userFile] { return SettingsPaths(configPath, userFile); };
+    settingsFiles = SettingsPaths(configPath, userFile);
     const std::string besideBytes = ReadBytes(configPath);
 
     StartClock();

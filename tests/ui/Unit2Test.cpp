@@ -129,12 +129,12 @@ TEST_F(OptionsPanel, TheTextColourReachesEveryLabelAndCheckBoxButNoEditOrButton)
     ShowClock();
     OpenPanel(Form1->Options1, Form2);
     const TColor chosen = 0x00123456;
-    TColorDialog::QueueAnswer(chosen);
+    answers.QueueColor(chosen);
     QTest::mouseClick(Form2->Button4->Widget(), Qt::LeftButton);
-    ASSERT_EQ(TColorDialog::QueuedAnswers(), 0u);
+    ASSERT_EQ(answers.Queued(), 0u);
 
     // The dialog opened on the clock's text colour with the preset colours.
-    const auto request = TColorDialog::LastRequest();
+    const auto request = answers.lastColor;
     ASSERT_TRUE(request);
     EXPECT_EQ(request->Color, 0x0000254Au);
     std::vector<TColor> presets(16, 0x00FFFFFF);
@@ -165,14 +165,14 @@ TEST_F(OptionsPanel, TheWindowColourReachesThePanelsAndTheStripButACancelChanges
     ShowClock();
     OpenPanel(Form1->Options1, Form2);
 
-    TColorDialog::QueueAnswer(std::nullopt);
+    answers.QueueColor(std::nullopt);
     QTest::mouseClick(Form2->Button3->Widget(), Qt::LeftButton);
-    ASSERT_TRUE(TColorDialog::LastRequest());
-    EXPECT_EQ(TColorDialog::LastRequest()->Color, 0x006699CCu);
+    ASSERT_TRUE(answers.lastColor);
+    EXPECT_EQ(answers.lastColor->Color, 0x006699CCu);
     EXPECT_EQ(Form2->Color(), 0x006699CCu);
 
     const TColor chosen = 0x0080C0E0;
-    TColorDialog::QueueAnswer(chosen);
+    answers.QueueColor(chosen);
     QTest::mouseClick(Form2->Button3->Widget(), Qt::LeftButton);
     EXPECT_EQ(Form1->Label1->Color(), chosen);
     EXPECT_EQ(Form2->Color(), chosen);

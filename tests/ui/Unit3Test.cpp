@@ -275,9 +275,9 @@ TEST_F(SoundButtons, ADosPathOpensTheDialogOnItsFileAndFolderAndCancelKeepsTheSl
     ShowClock();
     OpenPanel(Form1->Alarms1, Form3);
 
-    TOpenDialog::QueueAnswer(std::nullopt);
+    answers.QueueFile(std::nullopt);
     QTest::mouseClick(Form3->Button2->Widget(), Qt::LeftButton);
-    ASSERT_EQ(TOpenDialog::QueuedAnswers(), 0u);
+    ASSERT_EQ(answers.Queued(), 0u);
     EXPECT_EQ(Form3->OpenDialog1->FileName(), "D:\\Sounds\\bell.wav");
     EXPECT_EQ(Form3->OpenDialog1->InitialDir(), "D:\\Sounds");
     EXPECT_EQ(Form3->OpenDialog1->Filter(), "Wave files (*.wav)|*.WAV|All files (*.*)|*.*");
@@ -285,7 +285,7 @@ TEST_F(SoundButtons, ADosPathOpensTheDialogOnItsFileAndFolderAndCancelKeepsTheSl
     EXPECT_TRUE(Form3->OpenDialog1->Options() & ofHideReadOnly);
     EXPECT_TRUE(Form3->OpenDialog1->Options() & ofEnableSizing);
 
-    const auto request = TOpenDialog::LastRequest();
+    const auto request = answers.lastFile;
     ASSERT_TRUE(request);
     EXPECT_EQ(QFileInfo(QString::fromStdString(request->Directory)).canonicalFilePath(),
               QFileInfo(QString::fromStdString(driveD + "/Sounds")).canonicalFilePath());
@@ -311,9 +311,9 @@ TEST_F(SoundButtons, EachSoundButtonReplacesItsOwnSlot) {
         SCOPED_TRACE(b.button->Name());
         const std::string chosen = folder.filePath("sound" + QString::number(++n) + ".wav").toStdString();
         ASSERT_FALSE(Form1->State.Sound(b.slot));
-        TOpenDialog::QueueAnswer(chosen);
+        answers.QueueFile(chosen);
         QTest::mouseClick(b.button->Widget(), Qt::LeftButton);
-        ASSERT_EQ(TOpenDialog::QueuedAnswers(), 0u);
+        ASSERT_EQ(answers.Queued(), 0u);
         EXPECT_EQ(Form1->State.Sound(b.slot), chosen);
     }
     // An empty slot opened the dialog with an empty file name; the folder is
@@ -329,19 +329,19 @@ TEST_F(SoundButtons, AnEmptySlotOpensTheDialogInTheFolderOfItsLastUse) {
     ShowClock();
     OpenPanel(Form1->Alarms1, Form3);
 
-    TOpenDialog::QueueAnswer(std::nullopt);
+    answers.QueueFile(std::nullopt);
     QTest::mouseClick(Form3->Button4->Widget(), Qt::LeftButton);
-    ASSERT_TRUE(TOpenDialog::LastRequest());
-    EXPECT_EQ(TOpenDialog::LastRequest()->Directory, "");
-    EXPECT_EQ(TOpenDialog::LastRequest()->SelectedFile, "");
+    ASSERT_TRUE(answers.lastFile);
+    EXPECT_EQ(answers.lastFile->Directory, "");
+    EXPECT_EQ(answers.lastFile->SelectedFile, "");
 
-    TOpenDialog::QueueAnswer(std::nullopt);
+    answers.QueueFile(std::nullopt);
     QTest::mouseClick(Form3->Button1->Widget(), Qt::LeftButton);
-    TOpenDialog::QueueAnswer(std::nullopt);
+    answers.QueueFile(std::nullopt);
     QTest::mouseClick(Form3->Button4->Widget(), Qt::LeftButton);
     EXPECT_EQ(Form3->OpenDialog1->FileName(), "");
     EXPECT_EQ(Form3->OpenDialog1->InitialDir(), "D:\\Sounds");
-    EXPECT_EQ(QFileInfo(QString::fromStdString(TOpenDialog::LastRequest()->Directory)).canonicalFilePath(),
+    EXPECT_EQ(QFileInfo(QString::fromStdString(answers.lastFile->Directory)).canonicalFilePath(),
               QFileInfo(QString::fromStdString(driveD + "/Sounds")).canonicalFilePath());
     EXPECT_FALSE(Form1->State.CustomSound);
 }
@@ -367,9 +367,9 @@ TEST_F(SoundButtons, ClosingSavesEverySwitchTheAdjustmentTheTimeAndTheSoundsForT
     QTest::mouseClick(Form3->ButtonAMPM->Widget(), Qt::LeftButton); // 9:45 AM becomes PM
     ASSERT_EQ(Form1->State.CustomAlarmTime, 21 * 60 + 45);
     const std::string bell = driveD + "/Sounds/bell.wav";
-    TOpenDialog::QueueAnswer(bell);
+    answers.QueueFile(bell);
     QTest::mouseClick(Form3->Button3->Widget(), Qt::LeftButton);
-    TOpenDialog::QueueAnswer("D:\\Sounds\\bell.wav");
+    answers.QueueFile("D:\\Sounds\\bell.wav");
     QTest::mouseClick(Form3->Button4->Widget(), Qt::LeftButton);
 
     Form1->Quit1->Action()->trigger();
@@ -438,10 +438,10 @@ TEST_F(SoundButtons, EachSoundButtonsTooltipNamesItsFileOrSaysTheAlarmIsSilent) 
         EXPECT_EQ(ShownTooltip(button), tooltip) << button->Name();
 
     // A file chosen shows at once; a cancelled dialog changes nothing.
-    TOpenDialog::QueueAnswer(native);
+    answers.QueueFile(native);
     QTest::mouseClick(Form3->Button3->Widget(), Qt::LeftButton);
     EXPECT_EQ(ShownTooltip(Form3->Button3), native);
-    TOpenDialog::QueueAnswer(std::nullopt);
+    answers.QueueFile(std::nullopt);
     QTest::mouseClick(Form3->Button4->Widget(), Qt::LeftButton);
     EXPECT_EQ(ShownTooltip(Form3->Button4), NoSound);
 }
@@ -465,7 +465,7 @@ TEST_F(SoundButtons, APlayButtonPlaysItsAlarmsSoundAtOnceWhateverTheSwitch) {
     EXPECT_FALSE(Form3->ButtonPlay2->Enabled());
     QTest::mouseClick(Form3->ButtonPlay2->Widget(), Qt::LeftButton);
     EXPECT_EQ(played.size(), 2u);
-    TOpenDialog::QueueAnswer(native);
+    answers.QueueFile(native);
     QTest::mouseClick(Form3->Button2->Widget(), Qt::LeftButton);
     EXPECT_TRUE(Form3->ButtonPlay2->Enabled());
     QTest::mouseClick(Form3->ButtonPlay2->Widget(), Qt::LeftButton);
@@ -498,7 +498,7 @@ TEST_F(SoundButtons, ASwitchedOnAlarmWithoutASoundIsMarkedSilent) {
     EXPECT_EQ(marks(), "-SSS");
     QTest::mouseClick(Form3->CheckBox3->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
     EXPECT_EQ(marks(), "-S-S");
-    TOpenDialog::QueueAnswer(driveD + "/Sounds/bell.wav");
+    answers.QueueFile(driveD + "/Sounds/bell.wav");
     QTest::mouseClick(Form3->Button2->Widget(), Qt::LeftButton);
     EXPECT_EQ(marks(), "---S");
     QTest::mouseClick(Form3->CheckBox1->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
@@ -527,12 +527,12 @@ TEST_F(SoundButtons, AFilePickedInsideAWinePrefixLeadsTheDosPathsThereFromThenOn
     // $WINEPREFIX names a prefix without the game.
     EXPECT_FALSE(fs::exists(MapDosPath(gong)));
 
-    TOpenDialog::QueueAnswer(game + "/drive_c/Games/Talvoran/resource/Spell2.wav");
+    answers.QueueFile(game + "/drive_c/Games/Talvoran/resource/Spell2.wav");
     QTest::mouseClick(Form3->Button3->Widget(), Qt::LeftButton);
     EXPECT_EQ(ShownTooltip(Form3->Button1), gong + "\nWine prefix: " + game);
     EXPECT_TRUE(fs::is_regular_file(MapDosPath(gong)));
     // Once one is remembered, a file from another prefix does not move it.
-    TOpenDialog::QueueAnswer(other + "/drive_c/Games/Talvoran/resource/Splearn.wav");
+    answers.QueueFile(other + "/drive_c/Games/Talvoran/resource/Splearn.wav");
     QTest::mouseClick(Form3->Button4->Widget(), Qt::LeftButton);
     EXPECT_EQ(WinePrefix(), game);
 
@@ -603,7 +603,7 @@ struct ImmediateCase {
     std::uint8_t flags;
     std::int32_t alarmTime;
     bool customSound;
-    std::function<void(const std::string& chosenSound)> action;
+    std::function<void(const std::string& chosenSound, DialogAnswers& answers)> action;
     std::vector<std::string> played;
     int stripWidth;
 };
@@ -632,7 +632,7 @@ TEST_P(ChangingTheAlarms, TakesEffectAtOnce) {
     ASSERT_GT(Form1->Timer1->Timer()->remainingTime(), 4000);
 
     const std::string chosen = folder.filePath("chosen.wav").toStdString();
-    c.action(chosen);
+    c.action(chosen, answers);
     std::vector<std::string> expected = c.played;
     for (std::string& path : expected)
         if (path == "chosen")
@@ -652,7 +652,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     NoAlarms,
                                     0,
                                     false,
-                                    [](const std::string&) {
+                                    [](const std::string&, DialogAnswers&) {
                                         QTest::mouseClick(Form3->CheckBox2->Widget(), Qt::LeftButton, {},
                                                           QPoint(6, 8));
                                     },
@@ -662,7 +662,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     ClockState::GraveyardAlarm,
                                     0,
                                     false,
-                                    [](const std::string&) {
+                                    [](const std::string&, DialogAnswers&) {
                                         QTest::mouseClick(Form3->CheckBox2->Widget(), Qt::LeftButton, {},
                                                           QPoint(6, 8));
                                     },
@@ -672,7 +672,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     NoAlarms,
                                     23 * 60,
                                     true,
-                                    [](const std::string&) {
+                                    [](const std::string&, DialogAnswers&) {
                                         QTest::mouseClick(Form3->CheckBox4->Widget(), Qt::LeftButton, {},
                                                           QPoint(6, 8));
                                     },
@@ -682,7 +682,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     CustomOn,
                                     5,
                                     true,
-                                    [](const std::string&) {
+                                    [](const std::string&, DialogAnswers&) {
                                         SelectAllByMouse(Form3->Edit1);
                                         QTest::keyClicks(Form3->Edit1->Widget(), "23");
                                         SelectAllByMouse(Form3->Edit2);
@@ -694,7 +694,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     CustomOn | ClockState::AmPmDisplay,
                                     11 * 60,
                                     true,
-                                    [](const std::string&) {
+                                    [](const std::string&, DialogAnswers&) {
                                         QTest::mouseClick(Form3->ButtonAMPM->Widget(), Qt::LeftButton);
                                     },
                                     {"/sounds/custom.wav"},
@@ -703,8 +703,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     ClockState::HourlyBell,
                                     0,
                                     false,
-                                    [](const std::string& chosen) {
-                                        TOpenDialog::QueueAnswer(chosen);
+                                    [](const std::string& chosen, DialogAnswers& answers) {
+                                        answers.QueueFile(chosen);
                                         QTest::mouseClick(Form3->Button1->Widget(), Qt::LeftButton);
                                     },
                                     {"chosen"},

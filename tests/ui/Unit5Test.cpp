@@ -23,12 +23,8 @@ protected:
             previousZone = zone;
         setenv("TZ", "UTC0", 1);
         tzset();
-        PlayReminderSound = [this](const std::string& path) { reminders.emplace_back(Now(), path); };
-        ClockSoundPlaying = [this] { return soundPlaying; };
     }
     void TearDown() override {
-        PlayReminderSound = nullptr;
-        ClockSoundPlaying = nullptr;
         ClockFixture::TearDown();
         if (previousZone.empty())
             unsetenv("TZ");
@@ -37,11 +33,6 @@ protected:
         tzset();
     }
 
-    std::string Now() const {
-        char text[32];
-        std::snprintf(text, sizeof text, "%02u:%02u:%02u", localHour, localMinute, localSecond);
-        return text;
-    }
     void TickAt(std::uint16_t hour, std::uint16_t minute, std::uint16_t second) {
         SetLocalTime(hour, minute, second);
         Form1->Timer1Timer(Form1->Timer1);
@@ -67,8 +58,6 @@ protected:
     }
     std::string IniPath() const { return folder.filePath("TalvoranClock.ini").toStdString(); }
 
-    std::vector<std::pair<std::string, std::string>> reminders; // (local time, sound)
-    bool soundPlaying = false;
     std::string previousZone;
 };
 
@@ -126,6 +115,7 @@ TEST_F(Reminders, TheTickPlaysEachReminderOnceAheadOfItsAlarmWhichStillSoundsAtI
     EXPECT_EQ(reminders[0].first, "13:59:30");
     EXPECT_EQ(reminders[0].second, DefaultReminderSound());
     EXPECT_EQ(played, std::vector<std::string>{"/sounds/node.wav"});
+    EXPECT_EQ(alarmsOverReminder, 0) << "the reminder had ended: the alarm stops nothing";
 
     // The user's own sound; a sound still playing holds the reminder back
     // until it ends; the hourly bell's reminder is a minute ahead.
@@ -141,10 +131,22 @@ TEST_F(Reminders, TheTickPlaysEachReminderOnceAheadOfItsAlarmWhichStillSoundsAtI
     EXPECT_EQ(reminders,
               (std::vector<std::pair<std::string, std::string>>{{"14:04:11", "/sounds/ding.wav"}}));
 
+    // The bell starts while its reminder still sounds: the bell replaces it.
+    // A sound of another kind still playing at the next start is not stopped.
+    soundPlaying = true;
+    TickAt(14, 5, 0);
+    EXPECT_EQ(played, (std::vector<std::string>{"/sounds/node.wav", "/sounds/bell.wav"}));
+    EXPECT_EQ(alarmsOverReminder, 1);
+    TickAt(14, 7, 0);
+    TickAt(14, 10, 0);
+    EXPECT_EQ(played.size(), 3u);
+    EXPECT_EQ(alarmsOverReminder, 1) << "no reminder came before this bell";
+    soundPlaying = false;
+
     // A switched-off alarm has no reminder.
     reminders.clear();
     Form3->CheckBox1->SetChecked(false);
-    TickAt(14, 9, 0);
+    TickAt(14, 14, 0);
     EXPECT_TRUE(reminders.empty());
 }
 
@@ -182,14 +184,14 @@ TEST_F(Reminders, ThePanelSetsLeadTimesAndTheSoundInTheClocksColoursAndTheCloseK
     EXPECT_EQ(Form5->Edit1->Text(), "0");
     EXPECT_EQ(Form1->Preferences.ReminderLeadTimes.For(AlarmSlot::Graveyard), 7199);
 
-    TOpenDialog::QueueAnswer(dingPath);
+    answers.QueueFile(dingPath);
     QTest::mouseClick(Form5->Button1->Widget(), Qt::LeftButton);
     EXPECT_EQ(Form1->Preferences.ReminderSound, dingPath);
     EXPECT_EQ(Form5->Label6->Caption(), "ding.wav");
     EXPECT_EQ(Form5->OpenDialog1->Filter(), "Wave files (*.wav)|*.WAV|All files (*.*)|*.*");
     QTest::mouseClick(Form5->Button2->Widget(), Qt::LeftButton);
     EXPECT_EQ(Form5->Label6->Caption(), "Desktop sound");
-    TOpenDialog::QueueAnswer(dingPath);
+    answers.QueueFile(dingPath);
     QTest::mouseClick(Form5->Button1->Widget(), Qt::LeftButton);
 
     // At most one panel is open: the options panel closes it, and it closes

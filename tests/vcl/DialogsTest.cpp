@@ -1,3 +1,4 @@
+#include "../tools/DialogAnswers.h"
 #include "VclTestSupport.h"
 
 #include <QColorDialog>
@@ -28,17 +29,23 @@ void Touch(const QString& path) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
 }
 
-// Dialogs answered from the queue or by a "user" on a timer.
+// Qt's dialogs answered by a "user" on a timer, or runners that answer in
+// their place.
 class DialogsTest : public VclTest {
 protected:
     DialogsTest() {
-        TColorDialog::ClearQueuedAnswers();
-        TOpenDialog::ClearQueuedAnswers();
+        TColorDialog::SetRunner(nullptr);
+        TOpenDialog::SetRunner(nullptr);
     }
     ~DialogsTest() override {
-        TColorDialog::ClearQueuedAnswers();
-        TOpenDialog::ClearQueuedAnswers();
+        TColorDialog::SetRunner(nullptr);
+        TOpenDialog::SetRunner(nullptr);
     }
+    void AnswerFromQueue() {
+        TColorDialog::SetRunner(answers.ColorRunner());
+        TOpenDialog::SetRunner(answers.FileRunner());
+    }
+    DialogAnswers answers;
 };
 
 // Points WINEPREFIX at a prefix of its own for the test's duration.
@@ -116,25 +123,26 @@ TEST_F(DialogsTest, CustomColourEntriesBecomeSixteenColourValues) {
     }
 }
 
-TEST_F(DialogsTest, AQueuedColourAnswerStandsForTheUser) {
+TEST_F(DialogsTest, TheColourRunnerGetsTheRequestAndItsChoiceIsApplied) {
+    AnswerFromQueue();
     TColorDialog dialog(nullptr);
     dialog.SetOptions(cdFullOpen | cdAnyColor);
     dialog.SetCustomColors(PresetCustomColors());
     dialog.SetColor(0x006699CC);
-    TColorDialog::QueueAnswer(0x00112233);
-    TColorDialog::QueueAnswer(std::nullopt);
-    EXPECT_EQ(TColorDialog::QueuedAnswers(), 2u);
+    answers.QueueColor(0x00112233);
+    answers.QueueColor(std::nullopt);
 
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.Color(), 0x00112233u);
-    ASSERT_TRUE(TColorDialog::LastRequest());
-    EXPECT_EQ(TColorDialog::LastRequest()->Color, 0x006699CCu) << "it opened on the colour given";
-    EXPECT_EQ(TColorDialog::LastRequest()->CustomColors[1], 0x003162u);
-    EXPECT_EQ(TColorDialog::LastRequest()->Options, unsigned{cdFullOpen | cdAnyColor});
+    ASSERT_TRUE(answers.lastColor);
+    EXPECT_EQ(answers.lastColor->Color, 0x006699CCu) << "it opened on the colour given";
+    EXPECT_EQ(answers.lastColor->CustomColors[1], 0x003162u);
+    EXPECT_EQ(answers.lastColor->Options, unsigned{cdFullOpen | cdAnyColor});
+    EXPECT_EQ(dialog.CustomColors(), PresetCustomColors()) << "the custom colours the choice kept";
 
     EXPECT_FALSE(dialog.Execute()) << "cancel";
     EXPECT_EQ(dialog.Color(), 0x00112233u) << "a cancelled dialog changes nothing";
-    EXPECT_EQ(TColorDialog::QueuedAnswers(), 0u);
+    EXPECT_EQ(answers.Queued(), 0u);
 }
 
 TEST_F(DialogsTest, QtsColourDialogOpensOnTheColourAndKeepsTheUsersCustomColoursInTheObject) {
@@ -227,21 +235,29 @@ TEST_F(DialogsTest, TheOpenDialogsOptionsAndFilterChoiceReachTheRequest) {
     EXPECT_EQ(dialog.MakeRequest().FilterIndex, 2);
 }
 
-TEST_F(DialogsTest, AQueuedOpenAnswerStandsForTheUser) {
+TEST_F(DialogsTest, TheOpenRunnerGetsTheRequestAndItsChoiceIsApplied) {
+    AnswerFromQueue();
     TOpenDialog dialog(nullptr);
     dialog.SetFilter(kWaveFilter);
     dialog.SetFileName("D:\\Sounds\\bell.wav");
-    TOpenDialog::QueueAnswer(std::nullopt);
-    TOpenDialog::QueueAnswer(std::string("/home/player/gong.wav"), 2);
+    dialog.SetFilterIndex(9);
+    answers.QueueFile(std::nullopt);
+    answers.QueueFile(std::string("/home/player/gong.wav"), 2);
+    answers.QueueFile(std::string("/home/player/bell.wav"));
 
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.FileName(), "D:\\Sounds\\bell.wav") << "cancel keeps the file name";
-    ASSERT_TRUE(TOpenDialog::LastRequest());
-    EXPECT_EQ(TOpenDialog::LastRequest()->SelectedFile, "bell.wav");
+    EXPECT_EQ(dialog.FilterIndex(), 9) << "and the filter";
+    ASSERT_TRUE(answers.lastFile);
+    EXPECT_EQ(answers.lastFile->SelectedFile, "bell.wav");
 
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName(), "/home/player/gong.wav");
     EXPECT_EQ(dialog.FilterIndex(), 2);
+
+    dialog.SetFilterIndex(9);
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FilterIndex(), 1) << "no filter chosen: the one the dialog opened with";
 }
 
 TEST_F(DialogsTest, QtsFileDialogListsWaveFilesWhateverTheirCaseAndKeepsTheConfirmedFilter) {

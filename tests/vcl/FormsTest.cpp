@@ -203,6 +203,20 @@ TEST_F(FormsTest, ADefaultPositionReplacesTheDesignPositionWhileADesignedOneKeep
     EXPECT_TRUE(area.contains(QPoint(byDesktop->Left(), byDesktop->Top())));
     EXPECT_EQ(QPoint(designed->Left(), designed->Top()), QPoint(192, 107));
 
+    // Each later form placed by default is a step further down the cascade,
+    // and the cascade can start again at its first place.
+    RestartDefaultPlacements();
+    TPlacedForm<poDefaultPosOnly>* first = nullptr;
+    TPlacedForm<poDefaultPosOnly>* second = nullptr;
+    TPlacedForm<poDefaultPosOnly>* again = nullptr;
+    app.CreateForm(first);
+    app.CreateForm(second);
+    EXPECT_EQ(second->Left() - first->Left(), 24);
+    EXPECT_EQ(second->Top() - first->Top(), 24);
+    RestartDefaultPlacements();
+    app.CreateForm(again);
+    EXPECT_EQ(QPoint(again->Left(), again->Top()), QPoint(first->Left(), first->Top()));
+
     // A position set by the create handler (stored settings) wins.
     byDesktop->SetLeft(500);
     byDesktop->SetTop(-12);

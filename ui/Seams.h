@@ -1,0 +1,59 @@
+#pragma once
+
+// Where the clock meets the world outside it, all in one place: the local
+// time it reads, where its settings file lives, the sounds it plays, the
+// notifications it sends, the answers of its two dialogs and the desktop's
+// cascade for new windows. The program runs with the real ones. A test puts
+// its own in place with a ScopedSeams, and the previous ones come back when
+// the guard goes; the handlers never ask which ones they have.
+
+#include "DesktopNotifications.h"
+#include "Dialogs.h"
+#include "LocalTime.h"
+#include "SettingsLocation.h"
+
+#include <functional>
+#include <string>
+
+// How a sound of the clock is played. Each goes through the sound player
+// without waiting; only AlarmOverReminder stops a sound still playing, the
+// others are dropped while one plays.
+enum class ClockSound {
+    Alarm,             // an alarm at its start, or the alarms panel's ▶
+    AlarmOverReminder, // an alarm whose reminder is still sounding
+    Reminder,          // a reminder ahead of an alarm
+};
+
+struct Seams {
+    LocalTimeSource LocalTime;
+    // Where the settings file is read and saved: beside the executable, or in
+    // the user's folder when the executable's is not theirs.
+    std::function<SettingsPaths()> SettingsFiles;
+    std::function<void(const std::string& Path, ClockSound How)> PlaySound;
+    // Whether a sound of the clock is still playing.
+    std::function<bool()> SoundPlaying;
+    std::function<void(const DesktopNotification& Notification)> Notify;
+    TColorDialog::Runner AskColor;
+    TOpenDialog::Runner AskFile;
+};
+
+// The real ones: the wall clock, the executable's settings paths, the
+// program's sound player, the desktop's notification service and Qt's dialogs.
+Seams RealSeams();
+
+// The ones in place now.
+const Seams& CurrentSeams();
+
+// Puts a test's seams in place for the guard's lifetime; one left empty keeps
+// the one in place before. The cascade of new windows starts again at its first place
+// when the guard comes and when it goes, so each test places windows alike.
+class ScopedSeams {
+public:
+    explicit ScopedSeams(Seams replacement);
+    ~ScopedSeams();
+    ScopedSeams(const ScopedSeams&) = delete;
+    ScopedSeams& operator=(const ScopedSeams&) = delete;
+
+private:
+    Seams previous_;
+};
