@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         SendDiagnosticsToQtLog();
         // The scale must be known before the first window exists.
         const SettingsPaths settings = CurrentSeams().SettingsFiles();
-        if (const std::optional<double> scale = LoadPreferences(PreferencesPathBeside(settings.Load)).Scale)
+        if (const std::optional<double> scale = LoadDisplayScale(PreferencesPathBeside(settings.Load)))
             UseDisplayScale(*scale);
         Application->Initialize();
         Application->SetTitle("Talvoran Clock");

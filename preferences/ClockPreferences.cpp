@@ -62,7 +62,9 @@ NotificationUrgency ReadUrgency(const QSettings& file) {
     return NotificationUrgency::Critical;
 }
 
-std::optional<double> ReadScale(const QSettings& file) {
+enum class Report { Warnings, Quietly };
+
+std::optional<double> ReadScale(const QSettings& file, Report report) {
     const QString text = file.value(ScaleKey).toString().trimmed();
     if (text.isEmpty())
         return std::nullopt;
@@ -71,8 +73,9 @@ std::optional<double> ReadScale(const QSettings& file) {
     for (double allowed : DisplayScales)
         if (number && scale == allowed)
             return scale;
-    qCWarning(lcPreferences).nospace()
-        << "[Display] Scale=" << text << " is not one of 1, 1.25, 1.5, 2, 3; the desktop's scale";
+    if (report == Report::Warnings)
+        qCWarning(lcPreferences).nospace()
+            << "[Display] Scale=" << text << " is not one of 1, 1.25, 1.5, 2, 3; the desktop's scale";
     return std::nullopt;
 }
 
@@ -110,9 +113,14 @@ ClockPreferences LoadPreferences(const std::string& path) {
     preferences.WinePrefix = file.value(WineGroup + '/' + PrefixKey).toString().toStdString();
     preferences.NotificationsEnabled = ReadSwitch(file, NotificationsEnabledKey);
     preferences.Urgency = ReadUrgency(file);
-    preferences.Scale = ReadScale(file);
+    preferences.Scale = ReadScale(file, Report::Warnings);
     preferences.Mute = ReadSwitch(file, MuteKey);
     return preferences;
+}
+
+std::optional<double> LoadDisplayScale(const std::string& path) {
+    const QSettings file(QString::fromStdString(path), QSettings::IniFormat);
+    return ReadScale(file, Report::Quietly);
 }
 
 void SavePreferences(const std::string& path, const ClockPreferences& loaded,

@@ -63,6 +63,10 @@ std::string_view ReminderKey(AlarmSlot slot);
 // desktop's, a switch that is not true or false as off; a warning says so.
 ClockPreferences LoadPreferences(const std::string& path);
 
+// [Display] Scale alone, read quietly: the program needs it before its first
+// window exists, and LoadPreferences reports a bad value later, once.
+std::optional<double> LoadDisplayScale(const std::string& path);
+
 // Writes the values that differ from those loaded, leaving every other key
 // of the file as it is; writes nothing when none differs, so a user who never
 // changes a preference gets no file. A file that cannot be written keeps

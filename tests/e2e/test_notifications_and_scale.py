@@ -161,6 +161,15 @@ class ChosenScale(ClockTestCase):
         self.close_through_window_manager(clock)
 
 
+    def test_a_scale_it_cannot_use_keeps_the_desktops_and_is_reported_once(self):
+        clock = self.new_clock()
+        clock.write_settings(settings_bytes(left=100, top=100))
+        clock.write_preferences("[Display]\nScale=1.75\n")
+        clock.start(local_time_for_game(10 * 60))
+        self.assertEqual(CLOCK_SIZE, clock.geometry().size)
+        self.close_through_window_manager(clock)
+        self.assertEqual(1, clock.log().count("[Display] Scale="), clock.log())
+
     def test_qt_scale_factor_is_followed(self):
         clock = self.new_clock()
         clock.scale = 2

@@ -192,6 +192,11 @@ TEST_F(PreferencesFileTest, ReadsNotificationsScaleAndMuteAndWarnsOfWhatItCannot
         EXPECT_EQ(preferences.Scale, c.scale) << c.text;
         EXPECT_EQ(preferences.Mute, c.mute) << c.text;
         EXPECT_EQ(!warnings_.empty(), c.warned) << c.text;
+
+        // Read before the first window, the scale is the same, without a word.
+        warnings_.clear();
+        EXPECT_EQ(LoadDisplayScale(path_), c.scale) << c.text;
+        EXPECT_TRUE(warnings_.empty()) << c.text;
     }
 }
 
