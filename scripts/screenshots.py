@@ -1,6 +1,7 @@
 """Takes the README's pictures of the clock on a private desktop: the clock
-alone, the clock with all three pictures in its strip, then each panel open
-below it. Run through scripts/screenshots.sh, which builds the clock first.
+alone, the clock with all three pictures in its strip, the countdown, then each
+panel open below it; and on a desktop at 200 % the clock with its strip and the
+alarms panel. Run through scripts/screenshots.sh, which builds the clock first.
 
     screenshots.py PROGRAM OUTPUT_FOLDER
 """
@@ -34,10 +35,19 @@ def shows_exclamation_mark(clock, desktop):
 
 
 def take(program, out):
+    status = take_on_desktop(program, out, scale=1)
+    return status or take_on_desktop(program, out, scale=2)
+
+
+def take_on_desktop(program, out, scale):
+    """The pictures at 100 %, or the 200 % ones (named "-200") on a desktop whose Xft.dpi is 192."""
     root = tempfile.mkdtemp(prefix="talvoran-screenshots-")
-    desktop = Desktop(root, 340, 280)
+    desktop = Desktop(root, 340 * scale, 280 * scale)
+    suffix = "" if scale == 1 else f"-{scale * 100}"
     try:
         desktop.start()
+        if scale != 1:
+            desktop.merge_resources(f"Xft.dpi: {96 * scale}\n")
         # The game in a Wine prefix of its own, remembered in TalvoranClock.ini, as a first
         # start leaves it; the node's sound missing, so the alarms panel marks it silent.
         prefix = os.path.join(root, "prefix")
@@ -52,6 +62,7 @@ def take(program, out):
                 make_tone(os.path.join(game, name + ".wav"), Tone(name, 660, 0.2))
             sounds.append(f"C:\\Games\\Talvoran\\resource\\{name}.wav" if name else None)
         clock = Clock(desktop, SoundSink(root), os.path.join(root, "clock"), program, os.path.join(root, "no-game"))
+        clock.scale = scale
         # Every alarm on, the custom one at game 0:10, the clock at (20, 20).
         clock.write_settings(settings_bytes(custom_alarm_time=10, left=20, top=20, sounds=tuple(sounds),
                                             flags=HOURLY_BELL | GRAVEYARD_ALARM | NODE_ALARM | CUSTOM_ALARM))
@@ -62,27 +73,29 @@ def take(program, out):
         wait_until(lambda: shows_exclamation_mark(clock, desktop), what="the custom alarm's picture")
         time.sleep(PAINT_SECONDS)
         face = clock.geometry()
-        desktop.screenshot(os.path.join(out, "clock.png"), (face.x, face.y, face.width, face.height))
         strip = clock.strip()
-        desktop.screenshot(os.path.join(out, "clock-with-strip.png"),
+        desktop.screenshot(os.path.join(out, f"clock-with-strip{suffix}.png"),
                            (face.x, face.y, strip.x + strip.width - face.x, face.height))
-        # The countdown shows while the pointer rests on the clock.
-        desktop.move_pointer(face.x + 40, face.y + 16)
-        time.sleep(1.5)
-        desktop.screenshot(os.path.join(out, "countdown.png"), (0, face.y, desktop.width, 118))
-        desktop.move_pointer(desktop.width - 20, desktop.height - 10)
-        time.sleep(PAINT_SECONDS)
-        for accelerator, size, name in (("o", OPTIONS_PANEL_SIZE, "options-panel.png"),
-                                        ("a", ALARMS_PANEL_SIZE, "alarms-panel.png"),
-                                        ("r", REMINDERS_PANEL_SIZE, "reminders-panel.png")):
-            panel = clock.open_panel(accelerator, size)
+        panels = [("a", ALARMS_PANEL_SIZE, f"alarms-panel{suffix}.png")]
+        if scale == 1:
+            desktop.screenshot(os.path.join(out, "clock.png"), (face.x, face.y, face.width, face.height))
+            # The countdown shows while the pointer rests on the clock.
+            desktop.move_pointer(face.x + 40, face.y + 16)
+            time.sleep(1.5)
+            desktop.screenshot(os.path.join(out, "countdown.png"), (0, face.y, desktop.width, 118))
+            desktop.move_pointer(desktop.width - 20, desktop.height - 10)
+            time.sleep(PAINT_SECONDS)
+            panels = [("o", OPTIONS_PANEL_SIZE, "options-panel.png")] + panels + \
+                [("r", REMINDERS_PANEL_SIZE, "reminders-panel.png")]
+        for accelerator, size, name in panels:
+            panel = clock.open_panel(accelerator, clock.scaled(size))
             time.sleep(PAINT_SECONDS)
             desktop.screenshot(os.path.join(out, name), below_each_other(face, panel))
         status = clock.close_through_window_manager()
         if status != 0:
             print(f"The clock ended with status {status}\n{clock.log()}", file=sys.stderr)
             return 1
-        print(f"Screenshots saved in {out}")
+        print(f"Screenshots at {scale * 100} % saved in {out}")
         return 0
     finally:
         desktop.stop()
