@@ -79,10 +79,12 @@ private:
     std::set<fs::path> seen;
 };
 
-// The Steam libraries: the Steam folders themselves, then those their
-// libraryfolders.vdf name.
+// The Steam libraries: the Steam folders themselves (the Flatpak's too), then
+// those their libraryfolders.vdf name.
 std::vector<fs::path> SteamLibraries(const fs::path& home) {
-    const fs::path steamFolders[] = {home / ".steam" / "steam", home / ".local" / "share" / "Steam"};
+    const fs::path flatpak = home / ".var" / "app" / "com.valvesoftware.Steam";
+    const fs::path steamFolders[] = {home / ".steam" / "steam", home / ".local" / "share" / "Steam",
+                                     flatpak / ".local" / "share" / "Steam", flatpak / "data" / "Steam"};
     std::vector<fs::path> libraries(std::begin(steamFolders), std::end(steamFolders));
     for (const fs::path& steam : steamFolders) {
         for (const std::string& path :
@@ -92,15 +94,20 @@ std::vector<fs::path> SteamLibraries(const fs::path& home) {
     return libraries;
 }
 
+struct VdfToken {
+    enum Kind { Open, Close, Text } kind;
+    std::string text;
+};
+
 // A Valve key-values text: quoted strings (with \\ and \" escapes), braces,
 // and // comments.
-std::vector<std::optional<std::string>> VdfTokens(std::string_view text) {
-    std::vector<std::optional<std::string>> tokens; // nothing for a brace
+std::vector<VdfToken> VdfTokens(std::string_view text) {
+    std::vector<VdfToken> tokens;
     std::size_t at = 0;
     while (at < text.size()) {
         const char c = text[at];
         if (c == '{' || c == '}') {
-            tokens.emplace_back();
+            tokens.push_back({c == '{' ? VdfToken::Open : VdfToken::Close, {}});
             ++at;
         } else if (c == '/' && at + 1 < text.size() && text[at + 1] == '/') {
             at = text.find('\n', at);
@@ -113,7 +120,7 @@ std::vector<std::optional<std::string>> VdfTokens(std::string_view text) {
                     ++at;
                 token += text[at];
             }
-            tokens.emplace_back(std::move(token));
+            tokens.push_back({VdfToken::Text, std::move(token)});
             ++at;
         } else {
             ++at;
@@ -126,6 +133,10 @@ bool IsPathKey(const std::string& key) {
     return key.size() == 4 && std::equal(key.begin(), key.end(), "path", [](char a, char b) {
                return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
            });
+}
+
+bool IsNumber(const std::string& key) {
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace
@@ -149,13 +160,23 @@ std::optional<std::string> WinePrefixHolding(const std::string& path) {
 }
 
 std::vector<std::string> SteamLibraryPaths(std::string_view vdf) {
-    const auto tokens = VdfTokens(vdf);
+    const std::vector<VdfToken> tokens = VdfTokens(vdf);
     std::vector<std::string> paths;
-    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
-        if (tokens[i] && tokens[i + 1] && IsPathKey(*tokens[i]) && !tokens[i + 1]->empty()) {
-            paths.push_back(*tokens[i + 1]);
-            ++i;
+    int depth = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const VdfToken& key = tokens[i];
+        if (key.kind != VdfToken::Text) {
+            depth += key.kind == VdfToken::Open ? 1 : -1;
+            continue;
         }
+        if (i + 1 == tokens.size() || tokens[i + 1].kind != VdfToken::Text)
+            continue;
+        const std::string& value = tokens[++i].text;
+        // Older Steams listed the other libraries' paths under numbered keys
+        // of the outer block, where the newer write a block with a "path".
+        const bool olderEntry = depth == 1 && IsNumber(key.text) && value.rfind('/', 0) == 0;
+        if (!value.empty() && (IsPathKey(key.text) || olderEntry))
+            paths.push_back(value);
     }
     return paths;
 }

@@ -29,9 +29,10 @@ bool IsWinePrefix(const std::string& folder);
 //  5. Bottles: each bottle in ~/.local/share/bottles/bottles, then in the
 //     Flatpak's ~/.var/app/com.usebottles.bottles/data/bottles/bottles;
 //  6. Steam: each steamapps/compatdata/<appid>/pfx of each Steam library:
-//     the two Steam folders ~/.steam/steam and ~/.local/share/Steam, then
-//     the libraries that their steamapps/libraryfolders.vdf list, in file
-//     order.
+//     the Steam folders ~/.steam/steam and ~/.local/share/Steam, the
+//     Flatpak's .local/share/Steam and data/Steam in
+//     ~/.var/app/com.valvesoftware.Steam, then the libraries that their
+//     steamapps/libraryfolders.vdf list, in file order.
 // In 3 to 6 the folders are taken in name order; a folder that is no prefix
 // itself counts through its pfx folder (Proton's layout) or through the
 // prefixes one level below it. A prefix reached twice (through a symbolic
@@ -43,5 +44,6 @@ std::vector<PrefixCandidate> CandidatePrefixes(const std::string& home,
 // nearest folder that is a Wine prefix. Nothing for a path in no prefix.
 std::optional<std::string> WinePrefixHolding(const std::string& path);
 
-// The "path" entries of a Steam libraryfolders.vdf, in file order.
+// The library paths of a Steam libraryfolders.vdf, in file order: its "path"
+// entries, and the numbered paths of the older layout.
 std::vector<std::string> SteamLibraryPaths(std::string_view vdf);

@@ -106,6 +106,24 @@ TEST_F(HomeFolder, SteamLibrariesFromBothSteamFolders) {
     EXPECT_EQ(Listed(), expected);
 }
 
+TEST_F(HomeFolder, TheFlatpaksSteamFolderAndTheLibrariesItLists) {
+    const fs::path flatpak = home.Path() / ".var/app/com.valvesoftware.Steam";
+    const fs::path library = elsewhere.Path() / "games";
+    MakePrefix(flatpak / ".local/share/Steam/steamapps/compatdata/5/pfx");
+    MakePrefix(library / "steamapps/compatdata/6/pfx");
+    testsupport::WriteFile(flatpak / ".local/share/Steam/steamapps/libraryfolders.vdf",
+                           "\"LibraryFolders\" { \"1\" \"" + library.string() + "\" }");
+    // The Flatpak's data/Steam is often a link to the same folder: listed once.
+    fs::create_directories(flatpak / "data");
+    fs::create_directory_symlink(flatpak / ".local/share/Steam", flatpak / "data/Steam");
+    const std::vector<std::string> expected = {
+        "~/.wine " + In(".wine"),
+        "Steam " + (flatpak / ".local/share/Steam/steamapps/compatdata/5/pfx").string(),
+        "Steam " + (library / "steamapps/compatdata/6/pfx").string(),
+    };
+    EXPECT_EQ(Listed(), expected);
+}
+
 TEST(SteamLibraryPaths, ThePathEntriesInFileOrder) {
     const struct {
         const char* name;
@@ -129,6 +147,14 @@ TEST(SteamLibraryPaths, ThePathEntriesInFileOrder) {
         {"an empty path", "\"0\" { \"path\" \"\" }", {}},
         {"cut off inside a value", "\"0\" { \"path\" \"/mnt/ga", {"/mnt/ga"}},
         {"cut off after the key", "\"0\" { \"path\"", {}},
+        {"the older layout: numbered paths in the outer block",
+         "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1626888655\"\n\t\"ContentStatsID\"\t\t\"-"
+         "42\"\n"
+         "\t\"1\"\t\t\"/mnt/games/SteamLibrary\"\n\t\"2\"\t\t\"/media/ssd/Steam\"\n}\n",
+         {"/mnt/games/SteamLibrary", "/media/ssd/Steam"}},
+        {"numbered values deeper in are no libraries",
+         R"("libraryfolders" { "0" { "path" "/a" "apps" { "228980" "/29" } } "1" "" })",
+         {"/a"}},
         {"not a vdf file",
          "\x7f"
          "ELF\x02\x01",
