@@ -118,6 +118,7 @@ extern DragPoint DragOrigin;
 // The preferences file's full path for saving, beside the settings file, from
 // FormCreate until the close handler.
 extern std::optional<std::string> PreferencesPath;
+
 // The clock's close sequence when the session ends: Quit, as the user would
 // choose it (the clock saves its settings and the application ends). The
 // application ends also when the close did not happen. Nothing when the
