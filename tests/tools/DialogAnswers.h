@@ -25,12 +25,6 @@ public:
                                   : std::nullopt);
     }
     std::size_t Queued() const { return colors_.size() + files_.size(); }
-    void Clear() {
-        colors_.clear();
-        files_.clear();
-        lastColor.reset();
-        lastFile.reset();
-    }
 
     TColorDialog::Runner ColorRunner() {
         return [this](const TColorDialog&,
