@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Countdown.h"
+#include "GameClock.h"
 #include "LocalTime.h"
 #include "Seams.h"
 #include "SettingsFile.h"
@@ -56,12 +57,37 @@ bool SwitchedOn(const ClockState& state, AlarmSlot slot) {
     return false;
 }
 
-const PeriodForecast* PeriodOf(const AlarmForecast& forecast, AlarmSlot slot) {
+std::optional<PeriodForecast> PeriodOf(const AlarmForecast& forecast, AlarmSlot slot) {
     if (slot == AlarmSlot::Graveyard)
-        return &forecast.Graveyard;
+        return forecast.Graveyard;
     if (slot == AlarmSlot::Node)
-        return &forecast.Node;
-    return nullptr;
+        return forecast.Node;
+    return std::nullopt;
+}
+
+// What both forms of the report say, worked out once.
+struct AlarmReport {
+    AlarmSlot Slot = AlarmSlot::Hourly;
+    bool On = false;
+    std::optional<std::int64_t> NextStart;
+    std::optional<PeriodForecast> Period; // the graveyard period or the node hour
+};
+
+struct StatusReport {
+    std::string GameTimeText;
+    std::int32_t GameMinute = 0;
+    std::vector<AlarmReport> Alarms; // in slot order
+};
+
+StatusReport ReportOf(const ClockState& state, std::int64_t now, const LocalClock& clock) {
+    const AlarmForecast forecast = ForecastAlarms(now, clock, SettingsOf(state));
+    StatusReport report;
+    report.GameTimeText = FormatGameTime(forecast.Now.Minute, state.HasFlag(ClockState::AmPmDisplay));
+    report.GameMinute = forecast.Now.Minute;
+    for (AlarmSlot slot : AllAlarmSlots)
+        report.Alarms.push_back(
+            {slot, SwitchedOn(state, slot), forecast.Start(slot), PeriodOf(forecast, slot)});
+    return report;
 }
 
 LocalTimeOfDay SystemLocalTimeOfDay(std::int64_t epochSecond) {
@@ -98,20 +124,20 @@ int Status(bool json, std::ostream& out) {
 } // namespace
 
 std::string StatusText(const ClockState& state, std::int64_t now, const LocalClock& clock) {
-    const AlarmForecast forecast = ForecastAlarms(now, clock, SettingsOf(state));
+    const StatusReport report = ReportOf(state, now, clock);
     std::ostringstream text;
-    text << "Game time " << FormatGameTime(forecast.Now.Minute, state.HasFlag(ClockState::AmPmDisplay))
-         << "\n";
-    for (AlarmSlot slot : AllAlarmSlots) {
-        std::string name = AlarmName(slot);
+    text << "Game time " << report.GameTimeText << "\n";
+    for (const AlarmReport& alarm : report.Alarms) {
+        std::string name = AlarmName(alarm.Slot);
         name.resize(14, ' ');
-        text << name << (SwitchedOn(state, slot) ? "on   " : "off  ");
-        if (const std::optional<std::int64_t>& start = forecast.Start(slot))
-            text << "in " << FormatTimeLeft(*start - now) << ", at " << FormatLocalTime(clock(*start));
+        text << name << (alarm.On ? "on   " : "off  ");
+        if (alarm.NextStart)
+            text << "in " << FormatTimeLeft(*alarm.NextStart - now) << ", at "
+                 << FormatLocalTime(clock(*alarm.NextStart));
         else
             text << "never";
-        if (const PeriodForecast* period = PeriodOf(forecast, slot); period && period->EndsAt)
-            text << "; in force for " << FormatTimeLeft(*period->EndsAt - now);
+        if (alarm.Period && alarm.Period->EndsAt)
+            text << "; in force for " << FormatTimeLeft(*alarm.Period->EndsAt - now);
         text << "\n";
     }
     return text.str();
@@ -119,24 +145,23 @@ std::string StatusText(const ClockState& state, std::int64_t now, const LocalClo
 
 std::string StatusJson(const ClockState& state, std::int64_t now, const LocalClock& clock,
                        const LocalStampFormatter& stamp) {
-    const AlarmForecast forecast = ForecastAlarms(now, clock, SettingsOf(state));
+    const StatusReport report = ReportOf(state, now, clock);
     std::ostringstream json;
-    json << "{\"game_time\": \""
-         << FormatGameTime(forecast.Now.Minute, state.HasFlag(ClockState::AmPmDisplay))
-         << "\", \"game_minute\": " << forecast.Now.Minute << ", \"alarms\": [";
-    for (AlarmSlot slot : AllAlarmSlots) {
-        if (slot != AlarmSlot::Hourly)
+    json << "{\"game_time\": \"" << report.GameTimeText << "\", \"game_minute\": " << report.GameMinute
+         << ", \"alarms\": [";
+    for (const AlarmReport& alarm : report.Alarms) {
+        if (alarm.Slot != AlarmSlot::Hourly)
             json << ", ";
-        json << "{\"name\": \"" << AlarmName(slot)
-             << "\", \"on\": " << (SwitchedOn(state, slot) ? "true" : "false");
-        if (const std::optional<std::int64_t>& start = forecast.Start(slot))
-            json << ", \"next_in\": " << *start - now << ", \"next_at\": \"" << stamp(*start) << "\"";
+        json << "{\"name\": \"" << AlarmName(alarm.Slot) << "\", \"on\": " << (alarm.On ? "true" : "false");
+        if (alarm.NextStart)
+            json << ", \"next_in\": " << *alarm.NextStart - now << ", \"next_at\": \""
+                 << stamp(*alarm.NextStart) << "\"";
         else
             json << ", \"next_in\": null, \"next_at\": null";
-        if (const PeriodForecast* period = PeriodOf(forecast, slot)) {
-            json << ", \"active\": " << (period->InForce ? "true" : "false");
-            if (period->EndsAt)
-                json << ", \"ends_in\": " << *period->EndsAt - now;
+        if (alarm.Period) {
+            json << ", \"active\": " << (alarm.Period->InForce ? "true" : "false");
+            if (alarm.Period->EndsAt)
+                json << ", \"ends_in\": " << *alarm.Period->EndsAt - now;
         }
         json << "}";
     }

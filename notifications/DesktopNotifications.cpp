@@ -1,17 +1,16 @@
 #include "DesktopNotifications.h"
 
+#include "LogCategories.h"
+
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QLoggingCategory>
 #include <QStringList>
 #include <QVariantMap>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcNotifications, "talvoran.notifications", QtInfoMsg)
 
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString Path = QStringLiteral("/org/freedesktop/Notifications");

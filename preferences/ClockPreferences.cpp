@@ -1,13 +1,12 @@
 #include "ClockPreferences.h"
 
-#include <QLoggingCategory>
+#include "LogCategories.h"
+
 #include <QSettings>
 #include <QString>
 #include <QVariant>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcPreferences, "talvoran.preferences")
 
 const QString RemindersGroup = QStringLiteral("Reminders");
 const QString SoundKey = QStringLiteral("Sound");

@@ -108,10 +108,7 @@ void AppendLittleEndian(std::string& out, std::uint32_t value, std::size_t width
         out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-// Reads at most LargestRecordSize bytes. Nothing when the file cannot be
-// opened or read, or is not a regular file (a FIFO would keep the clock
-// waiting for a writer); the file's size decides its layout, so a file that
-// is larger than what is read still counts as the current layout.
+// What the settings file's reading and writing did, for the diagnostics.
 void ReportSettings(const std::string& message) {
     Diagnose(DiagnosticArea::Settings, message);
 }
@@ -120,6 +117,10 @@ std::string ErrnoText() {
     return std::strerror(errno);
 }
 
+// Reads at most LargestRecordSize bytes. Nothing when the file cannot be
+// opened or read, or is not a regular file (a FIFO would keep the clock
+// waiting for a writer); the file's size decides its layout, so a file that
+// is larger than what is read still counts as the current layout.
 std::optional<std::string> ReadSettingsBytes(const std::string& path) {
     const FileDescriptor file(OpenRegularFile(path));
     if (!file.IsOpen()) {

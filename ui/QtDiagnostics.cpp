@@ -1,17 +1,11 @@
 #include "QtDiagnostics.h"
 
 #include "Diagnostics.h"
+#include "LogCategories.h"
 
-#include <QLoggingCategory>
 #include <QString>
 
 namespace {
-
-// Debug messages are off unless the logging rules turn them on.
-Q_LOGGING_CATEGORY(lcRegistry, "talvoran.registry", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcSounds, "talvoran.sounds", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcSettings, "talvoran.settings", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcSound, "talvoran.sound", QtInfoMsg)
 
 // A sink only for a category that will print: otherwise the layers build no
 // text at all.

@@ -23,22 +23,45 @@ SettingsPaths SettingsFilesOfExecutable() {
     return SettingsPathsFor(RunningExecutablePath(), SettingsFileName);
 }
 
+Seams& Installed();
+
+// GetLocalTime and the two dialogs are bound to the seams in place, once: a
+// test's seams reach them without being installed a second time.
+void BindLowerLayers() {
+    SetLocalTimeSource([] { return Installed().LocalTime(); });
+    TColorDialog::SetRunner([](const TColorDialog& dialog, const TColorDialog::Request& request) {
+        return Installed().AskColor(dialog, request);
+    });
+    TOpenDialog::SetRunner([](const TOpenDialog& dialog, const TOpenDialog::Request& request) {
+        return Installed().AskFile(dialog, request);
+    });
+}
+
 Seams& Installed() {
     static Seams seams = RealSeams();
+    static const bool bound = (BindLowerLayers(), true);
+    (void)bound;
     return seams;
 }
 
 void Install(Seams seams) {
-    SetLocalTimeSource(seams.LocalTime);
-    TColorDialog::SetRunner(seams.AskColor);
-    TOpenDialog::SetRunner(seams.AskFile);
     RestartDefaultPlacements();
     Installed() = std::move(seams);
 }
 
-template <class Function> void KeepWhenEmpty(Function& seam, const Function& inPlace) {
-    if (!seam)
-        seam = inPlace;
+// Calls keep(seam, inPlace) for every seam. The bindings name each field of
+// Seams: one added there and not here stops the build.
+template <class Keep> void ForEachSeam(Seams& seams, const Seams& inPlace, Keep keep) {
+    auto& [time, files, play, playing, notify, color, file] = seams;
+    const auto& [timeInPlace, filesInPlace, playInPlace, playingInPlace, notifyInPlace, colorInPlace,
+                 fileInPlace] = inPlace;
+    keep(time, timeInPlace);
+    keep(files, filesInPlace);
+    keep(play, playInPlace);
+    keep(playing, playingInPlace);
+    keep(notify, notifyInPlace);
+    keep(color, colorInPlace);
+    keep(file, fileInPlace);
 }
 
 } // namespace
@@ -60,13 +83,10 @@ const Seams& CurrentSeams() {
 }
 
 ScopedSeams::ScopedSeams(Seams replacement) : previous_(Installed()) {
-    KeepWhenEmpty(replacement.LocalTime, previous_.LocalTime);
-    KeepWhenEmpty(replacement.SettingsFiles, previous_.SettingsFiles);
-    KeepWhenEmpty(replacement.PlaySound, previous_.PlaySound);
-    KeepWhenEmpty(replacement.SoundPlaying, previous_.SoundPlaying);
-    KeepWhenEmpty(replacement.Notify, previous_.Notify);
-    KeepWhenEmpty(replacement.AskColor, previous_.AskColor);
-    KeepWhenEmpty(replacement.AskFile, previous_.AskFile);
+    ForEachSeam(replacement, previous_, [](auto& seam, const auto& inPlace) {
+        if (!seam)
+            seam = inPlace;
+    });
     Install(std::move(replacement));
 }
 

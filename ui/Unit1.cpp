@@ -3,14 +3,15 @@
 #include "Unit1.h"
 
 #include "AlarmEngine.h"
-#include "Countdown.h"
 #include "DosPath.h"
 #include "GameClock.h"
 #include "LocalTime.h"
+#include "LogCategories.h"
 #include "PrefixSearch.h"
 #include "ScreenPlacement.h"
 #include "Seams.h"
 #include "SettingsFile.h"
+#include "TickAdditions.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -18,7 +19,6 @@
 #include "WakeUp.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QScreen>
 #include <QWidget>
 
@@ -37,8 +37,6 @@ DragPoint DragOrigin;
 std::optional<std::string> PreferencesPath;
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcSounds, "talvoran.sounds", QtInfoMsg)
 
 // The windows the tick and the drag reach through their globals. Once the
 // timer runs, all four exist; a window whose construction failed is reported
@@ -209,45 +207,36 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     const std::optional<AlarmSlot> slot = EvaluateAlarms(game.Minute, alarms, State);
     Existing(Form4, "Form4").UpdateIndicators();
 
-    if (slot) {
-        const SoundPath& path = State.Sound(*slot);
-        if (path && !SoundsMuted()) {
-            // A reminder never keeps an alarm from being heard: the alarm
-            // replaces it.
-            const bool overReminder = ReminderSounding && CurrentSeams().SoundPlaying();
-            CurrentSeams().PlaySound(*path, overReminder ? ClockSound::AlarmOverReminder : ClockSound::Alarm);
-            ReminderSounding = false;
-        }
-        NotifyAlarm(*slot, text);
-    }
+    // Everything beyond the game time and its alarms is decided in one place,
+    // from what the tick knows now; the window only carries it out.
+    TickFacts facts;
+    facts.Moment = EpochOfLocalTime(now);
+    facts.Clock = LocalTimeOfDayAt;
+    facts.GameTimeText = text;
+    facts.TimeSettings = {switches.SwapDayNight, State.HourAdjust, State.MinuteAdjust, State.CustomAlarmTime};
+    facts.SwitchedOn = {alarms.HourlyBell, alarms.Graveyard, alarms.Node, alarms.Custom};
+    for (AlarmSlot each : AllAlarmSlots)
+        facts.HasSound[static_cast<std::size_t>(each)] = State.Sound(each).has_value();
+    facts.AlarmGoingOff = slot;
+    facts.ReminderLeadTimes = Preferences.ReminderLeadTimes;
+    facts.Muted = SoundsMuted();
+    facts.NotificationsOn = Notifications1->Checked();
+    facts.SoundPlaying = CurrentSeams().SoundPlaying();
+    const TickActions actions = DecideTick(facts, Additions);
 
-    // Countdowns and reminders, counted in real seconds on the local clock.
-    const std::int64_t moment = EpochOfLocalTime(now);
-    const GameTimeSettings timeSettings{switches.SwapDayNight, State.HourAdjust, State.MinuteAdjust,
-                                        State.CustomAlarmTime};
-    const AlarmForecast forecast = ForecastAlarms(moment, LocalTimeOfDayAt, timeSettings);
-    const std::array<bool, 4> switchedOn = {alarms.HourlyBell, alarms.Graveyard, alarms.Node, alarms.Custom};
-    ArmedAlarms armed{};
-    for (AlarmSlot each : AllAlarmSlots) {
-        const auto index = static_cast<std::size_t>(each);
-        armed[index] = switchedOn[index] && State.Sound(each).has_value();
-    }
-    if (const std::optional<AlarmSlot> reminder = Reminders.Evaluate(
-            moment, forecast, armed, Preferences.ReminderLeadTimes, CurrentSeams().SoundPlaying())) {
-        if (!SoundsMuted()) {
-            const std::string sound =
-                Preferences.ReminderSound.empty() ? DefaultReminderSound() : Preferences.ReminderSound;
-            CurrentSeams().PlaySound(sound, ClockSound::Reminder);
-            ReminderSounding = true;
-        }
-        const std::optional<std::int64_t>& start = forecast.Start(*reminder);
-        NotifyAlarm(*reminder, text, start ? std::optional<std::int64_t>(*start - moment) : std::nullopt);
-    }
-    NextReminderAt = Reminders.NextReminderMoment(moment, forecast, armed, Preferences.ReminderLeadTimes);
-    std::string hint = CountdownText(moment, forecast, switchedOn, LocalTimeOfDayAt);
-    if (SoundsMuted())
-        hint += hint.empty() ? "Muted" : "\nMuted";
-    Label1->SetHint(hint);
+    if (actions.AlarmSound)
+        CurrentSeams().PlaySound(*State.Sound(*actions.AlarmSound),
+                                 actions.AlarmSoundHow == AlarmSoundKind::OverReminder
+                                     ? ClockSound::AlarmOverReminder
+                                     : ClockSound::Alarm);
+    if (actions.ReminderSound)
+        CurrentSeams().PlaySound(Preferences.ReminderSound.empty() ? DefaultReminderSound()
+                                                                   : Preferences.ReminderSound,
+                                 ClockSound::Reminder);
+    for (const AlarmNotice& notice : actions.Notices)
+        SendNotice(notice);
+    NextAdditionsWake = actions.WakeAt;
+    Label1->SetHint(actions.Countdown);
 }
 
 bool TForm1::SoundsMuted() const {
@@ -256,13 +245,14 @@ bool TForm1::SoundsMuted() const {
 
 void TForm1::NotifyAlarm(AlarmSlot Slot, const std::string& GameTime,
                          std::optional<std::int64_t> SecondsLeft) {
-    if (!Notifications1->Checked())
-        return;
+    if (Notifications1->Checked())
+        SendNotice(NoticeFor(Slot, GameTime, SecondsLeft));
+}
+
+void TForm1::SendNotice(const AlarmNotice& Notice) const {
     DesktopNotification notification;
-    notification.Summary = AlarmName(Slot);
-    notification.Body = "Game time " + GameTime;
-    if (SecondsLeft)
-        notification.Body += ", starts in " + FormatTimeLeft(*SecondsLeft);
+    notification.Summary = Notice.Summary;
+    notification.Body = Notice.Body;
     notification.Urgency = static_cast<int>(Preferences.Urgency);
     CurrentSeams().Notify(notification);
 }
@@ -279,6 +269,19 @@ void TForm1::Mute1Click(TObject* /*Sender*/) {
 
 int TForm1::PanelTop(int PanelHeight) const {
     return ::PanelTop({Left(), Top(), Width(), Height()}, PanelHeight, DesktopScreens());
+}
+
+TColor TForm1::FaceColor() const {
+    return Label1->Color();
+}
+
+TColor TForm1::FaceTextColor() const {
+    return Label1->Font()->Color();
+}
+
+void TForm1::PanelShown(const TForm& Panel, bool Shown) {
+    if (&Panel == Form5)
+        Reminders1->SetChecked(Shown);
 }
 
 int TForm1::StripLeft(int StripWidth) const {
@@ -303,8 +306,8 @@ int TForm1::NextTickWait() const {
         MillisecondsToNextGameMinute(now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
     std::optional<std::int64_t> other = NextOtherMoment ? NextOtherMoment(now) : std::nullopt;
     const auto sooner = [&other](std::int64_t wait) { other = other ? std::min(*other, wait) : wait; };
-    if (NextReminderAt) {
-        const std::int64_t wait = (*NextReminderAt - EpochOfLocalTime(now)) * 1000 - now.wMilliseconds;
+    if (NextAdditionsWake) {
+        const std::int64_t wait = (*NextAdditionsWake - EpochOfLocalTime(now)) * 1000 - now.wMilliseconds;
         // A reminder due now waits for another sound to end: look again soon
         // rather than spin.
         sooner(std::max<std::int64_t>(wait, ReminderRetryMs));
@@ -379,7 +382,7 @@ void TForm1::Alarms1Click(TObject* /*Sender*/) {
 
 void TForm1::Reminders1Click(TObject* /*Sender*/) {
     if (!Form5)
-        Application->CreateForm(Form5);
+        Application->CreateForm(Form5, static_cast<ClockForPanels&>(*this));
     TForm5& reminders = Existing(Form5, "Form5");
     if (Reminders1->Checked()) {
         reminders.Close();

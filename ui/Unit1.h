@@ -4,12 +4,13 @@
 // for the life of the program, and its tick, at the start of every game
 // minute, drives everything else.
 
+#include "ClockForPanels.h"
 #include "ClockPreferences.h"
 #include "ClockState.h"
 #include "ClockWindowLink.h"
 #include "LocalTime.h"
 #include "NextOccurrence.h"
-#include "Reminders.h"
+#include "TickAdditions.h"
 #include "Vcl.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@
 #include <optional>
 #include <string>
 
-class TForm1 : public TForm, public ClockWindowLink {
+class TForm1 : public TForm, public ClockWindowLink, public ClockForPanels {
 public:
     // Builds the window from its form description (Unit1Form.cpp).
     explicit TForm1(TComponent* Owner);
@@ -46,7 +47,7 @@ public:
     // changes ask for it before then) and measures the next wait afresh: for
     // a change the tick reads, and for a jump of the wall clock. Nothing while
     // Timer1 is disabled.
-    void TickSoon();
+    void TickSoon() override;
     // Milliseconds from now until the tick is next due: the start of the next
     // game minute, or an earlier moment that NextOtherMoment names.
     int NextTickWait() const;
@@ -70,12 +71,11 @@ public:
     ClockPreferences LoadedPreferences;
     ClockPreferences Preferences;
 
-    // The reminders given so far, and whether the last sound the clock
-    // started was a reminder (an alarm's sound takes over from one).
-    ReminderSchedule Reminders;
-    // When the next reminder is due, as the last tick saw it: the tick wakes then.
-    std::optional<std::int64_t> NextReminderAt;
-    bool ReminderSounding = false;
+    // What the tick's additions remember (the reminders given so far), and
+    // the moment they next have work, as the last tick saw it: the tick wakes
+    // then.
+    TickMemory Additions;
+    std::optional<std::int64_t> NextAdditionsWake;
 
     // Whether alarm and reminder sounds are held back (the Mute item).
     bool SoundsMuted() const;
@@ -83,13 +83,24 @@ public:
     // SecondsLeft (a reminder), when the Notifications item is checked.
     void NotifyAlarm(AlarmSlot Slot, const std::string& GameTime,
                      std::optional<std::int64_t> SecondsLeft = std::nullopt);
+    // Sends a notification at the urgency the preferences name.
+    void SendNotice(const AlarmNotice& Notice) const;
 
     // Where the windows docked to the clock go, for the clock where it is
     // now: a panel's top (below the clock, above it at a screen's bottom
     // edge) and the strip's left edge (at the clock's right edge, at its left
     // edge when the screen ends on the right).
-    int PanelTop(int PanelHeight) const;
+    int PanelTop(int PanelHeight) const override;
     int StripLeft(int StripWidth) const;
+
+    // The rest of what the added panels may reach (ClockForPanels).
+    ClockPreferences& LivePreferences() override { return Preferences; }
+    const ClockState& LiveState() const override { return State; }
+    int PanelLeft() const override { return Left(); }
+    TColor FaceColor() const override;
+    TColor FaceTextColor() const override;
+    TPopupMenu* ClockMenu() const override { return PopupMenu1; }
+    void PanelShown(const TForm& Panel, bool Shown) override;
 
     // What the settings file reads and writes of the window. Its Left and Top
     // are screen pixels, whatever the desktop's scale; a saved place that

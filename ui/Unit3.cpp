@@ -20,10 +20,6 @@ bool TwelveHourDisplay() {
     return Form2->CheckBox2->Checked();
 }
 
-bool IsDosPath(const std::string& path) {
-    return path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
-}
-
 // A DOS path ("D:\Sounds\bell.wav") names its folder up to its last
 // backslash; a native path up to its last slash.
 std::optional<std::string> FolderOf(const std::string& path) {

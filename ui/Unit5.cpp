@@ -5,7 +5,6 @@
 
 #include "Reminders.h"
 #include "TextToInt.h"
-#include "Unit1.h"
 
 #include <cctype>
 
@@ -28,25 +27,25 @@ TForm5::~TForm5() {
 }
 
 void TForm5::FormCreate(TObject* /*Sender*/) {
-    SetTop(Form1->PanelTop(Height()));
-    SetLeft(Form1->Left());
+    SetTop(clock_.PanelTop(Height()));
+    SetLeft(clock_.PanelLeft());
 }
 
 void TForm5::FormShow(TObject* /*Sender*/) {
-    Form1->Reminders1->SetChecked(true);
+    clock_.PanelShown(*this, true);
     // The colours may have changed on the options panel since the last show.
-    SetColor(Form1->Label1->Color());
+    SetColor(clock_.FaceColor());
     for (TLabel* text : {Label1, Label2, Label3, Label4, Label5, Label6})
-        text->Font()->SetColor(Form1->Label1->Font()->Color());
+        text->Font()->SetColor(clock_.FaceTextColor());
 
-    const ReminderLeads& leads = Form1->Preferences.ReminderLeadTimes;
+    const ReminderLeads& leads = clock_.LivePreferences().ReminderLeadTimes;
     for (AlarmSlot slot : AllAlarmSlots)
         LeadEdits()[static_cast<std::size_t>(slot)]->SetText(std::to_string(leads.For(slot)));
     ShowSound();
 }
 
 void TForm5::FormHide(TObject* /*Sender*/) {
-    Form1->Reminders1->SetChecked(false);
+    clock_.PanelShown(*this, false);
 }
 
 void TForm5::Edit1Change(TObject* Sender) {
@@ -57,11 +56,11 @@ void TForm5::Edit1Change(TObject* Sender) {
         // Anything but a whole number below the alarm's period means no
         // reminder, as in the preferences file.
         const std::optional<std::int32_t> seconds = TextToInt(edit->Text());
-        Form1->Preferences.ReminderLeadTimes.Seconds[static_cast<std::size_t>(slot)] =
+        clock_.LivePreferences().ReminderLeadTimes.Seconds[static_cast<std::size_t>(slot)] =
             seconds && IsValidReminderLead(slot, *seconds) ? *seconds : 0;
     }
     // A lead time that has just come due reminds at once.
-    Form1->TickSoon();
+    clock_.TickSoon();
 }
 
 void TForm5::Edit1KeyPress(TObject* /*Sender*/, char& Key) {
@@ -74,12 +73,12 @@ void TForm5::Edit1Exit(TObject* Sender) {
     for (AlarmSlot slot : AllAlarmSlots) {
         TEdit* edit = LeadEdits()[static_cast<std::size_t>(slot)];
         if (Sender == edit)
-            edit->SetText(std::to_string(Form1->Preferences.ReminderLeadTimes.For(slot)));
+            edit->SetText(std::to_string(clock_.LivePreferences().ReminderLeadTimes.For(slot)));
     }
 }
 
 void TForm5::Button1Click(TObject* /*Sender*/) {
-    const std::string& sound = Form1->Preferences.ReminderSound;
+    const std::string& sound = clock_.LivePreferences().ReminderSound;
     OpenDialog1->SetFileName(sound);
     if (const std::size_t separator = sound.rfind('/'); separator != std::string::npos)
         OpenDialog1->SetInitialDir(sound.substr(0, separator));
@@ -87,16 +86,16 @@ void TForm5::Button1Click(TObject* /*Sender*/) {
     OpenDialog1->SetOptions(OpenDialog1->Options() | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
     if (!OpenDialog1->Execute())
         return;
-    Form1->Preferences.ReminderSound = OpenDialog1->FileName();
+    clock_.LivePreferences().ReminderSound = OpenDialog1->FileName();
     ShowSound();
 }
 
 void TForm5::Button2Click(TObject* /*Sender*/) {
-    Form1->Preferences.ReminderSound.clear();
+    clock_.LivePreferences().ReminderSound.clear();
     ShowSound();
 }
 
 void TForm5::ShowSound() {
-    const std::string& sound = Form1->Preferences.ReminderSound;
+    const std::string& sound = clock_.LivePreferences().ReminderSound;
     Label6->SetCaption(sound.empty() ? "Desktop sound" : FileNameOf(sound));
 }

@@ -3,16 +3,18 @@
 // The reminders panel: for each alarm, how many real seconds ahead of its
 // start a reminder sounds (0 = none), and the reminder's sound. It opens below
 // the clock from the clock's menu, in the clock's colours; the values live in
-// the clock window's preferences.
+// the clock window's preferences, which it reaches through ClockForPanels.
 
+#include "ClockForPanels.h"
 #include "Vcl.h"
 
 #include <array>
 
 class TForm5 : public TForm {
 public:
-    // Builds the panel from its form description (Unit5Form.cpp).
-    explicit TForm5(TComponent* Owner);
+    // Builds the panel from its form description (Unit5Form.cpp), for the
+    // clock given.
+    TForm5(TComponent* Owner, ClockForPanels& Clock);
     ~TForm5() override;
 
     TShape* Shape1;
@@ -40,6 +42,7 @@ public:
     void Button2Click(TObject* Sender);
 
 private:
+    ClockForPanels& clock_;
     std::array<TEdit*, 4> LeadEdits() const { return {Edit1, Edit2, Edit3, Edit4}; }
     void ShowSound();
 };

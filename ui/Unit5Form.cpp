@@ -4,10 +4,9 @@
 #include "Unit5.h"
 
 #include "PanelDescription.h"
-#include "Unit1.h"
 
-TForm5::TForm5(TComponent* Owner) : TForm(Owner) {
-    Shape1 = DescribePanel(*this, "Form5", 176, Form1 ? Form1->PopupMenu1 : nullptr);
+TForm5::TForm5(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(Clock) {
+    Shape1 = DescribePanel(*this, "Form5", 176, clock_.ClockMenu());
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     OnHide = [this](TObject* Sender) { FormHide(Sender); };

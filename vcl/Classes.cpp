@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <stdexcept>
 
 TComponent::TComponent(TComponent* Owner) : owner_(Owner) {
     if (owner_)
@@ -48,4 +49,20 @@ TComponent* TComponent::FindComponent(const std::string& Name) const {
         if (c->Name() == Name)
             return c.get();
     return nullptr;
+}
+
+THandlerExceptionSink HandlerExceptionSink = nullptr;
+
+bool CallHandler(const std::function<void()>& Handler) {
+    try {
+        Handler();
+        return true;
+    } catch (const std::exception& e) {
+        if (HandlerExceptionSink)
+            HandlerExceptionSink(e);
+    } catch (...) {
+        if (HandlerExceptionSink)
+            HandlerExceptionSink(std::runtime_error("Unknown exception"));
+    }
+    return false;
 }

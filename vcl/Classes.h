@@ -3,9 +3,11 @@
 // Base classes of the class library stand-in: objects, components with owners
 // and names, and the event signatures the windows' handlers take.
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -41,6 +43,24 @@ using TMouseEvent =
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 // Key is the typed character as an 8-bit code; setting it to 0 swallows it.
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+
+// Runs a handler so that no exception leaves it: an exception goes to
+// HandlerExceptionSink (the application's exception box, once the
+// application exists) and the result is false. Every event the layer raises
+// runs through this.
+bool CallHandler(const std::function<void()>& Handler);
+
+// Runs an event's handler, when one is set, through CallHandler.
+template <class Event, class... Args> bool CallEvent(const Event& Handler, Args&&... args) {
+    if (!Handler)
+        return true;
+    return CallHandler([&] { Handler(std::forward<Args>(args)...); });
+}
+
+// Where CallHandler sends an exception; none drops it. The application puts
+// its exception box here when it is made.
+using THandlerExceptionSink = void (*)(const std::exception& E);
+extern THandlerExceptionSink HandlerExceptionSink;
 
 // A component belongs to its owner, which destroys it (newest first) when it is
 // destroyed itself: `Label1 = new TLabel(this);` needs no delete. A component

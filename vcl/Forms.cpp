@@ -405,6 +405,10 @@ bool TForm::PopupFromKeyboard() {
 
 TApplication::TApplication() : TComponent(nullptr), previous_(Application) {
     Application = this;
+    HandlerExceptionSink = [](const std::exception& E) {
+        if (Application)
+            Application->ShowException(E);
+    };
 }
 
 TApplication::~TApplication() {
@@ -603,18 +607,4 @@ void PrepareDialog(QDialog& Dialog) {
     const int top = std::clamp(centre.y() - frame.height() / 2, area.top(),
                                std::max(area.top(), area.bottom() + 1 - frame.height()));
     Dialog.move(left, top);
-}
-
-bool CallHandler(const std::function<void()>& Handler) {
-    try {
-        Handler();
-        return true;
-    } catch (const std::exception& e) {
-        if (Application)
-            Application->ShowException(e);
-    } catch (...) {
-        if (Application)
-            Application->ShowException(std::runtime_error("Unknown exception"));
-    }
-    return false;
 }

@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 class QApplication;
 class QDialog;
@@ -143,9 +144,10 @@ public:
     // Creates a form owned by the application: Reference is set as soon as the
     // form's components exist and before its OnCreate runs. The first form
     // created becomes the main form.
-    template <class T> void CreateForm(T*& Reference) {
+    // Arguments after the reference go to the form's constructor, after its owner.
+    template <class T, class... Arguments> void CreateForm(T*& Reference, Arguments&&... arguments) {
         Reference = nullptr;
-        T* form = new T(this); // owned by the application from here on
+        T* form = new T(this, std::forward<Arguments>(arguments)...); // owned by the application from here on
         Reference = form;
         FormConstructed(form);
     }
@@ -217,15 +219,3 @@ void RestartDefaultPlacements();
 // is scaled. Call it before Initialize; without it the program follows the
 // desktop's scale.
 void UseDisplayScale(double Scale);
-
-// Runs a handler so that no exception leaves it: an exception goes to
-// Application->ShowException and the result is false. Every event the layer
-// raises runs through this.
-bool CallHandler(const std::function<void()>& Handler);
-
-// Runs an event's handler, when one is set, through CallHandler.
-template <class Event, class... Args> bool CallEvent(const Event& Handler, Args&&... args) {
-    if (!Handler)
-        return true;
-    return CallHandler([&] { Handler(std::forward<Args>(args)...); });
-}

@@ -1,7 +1,5 @@
 #include "Menus.h"
 
-#include "Forms.h"
-
 #include <QAction>
 #include <QMenu>
 

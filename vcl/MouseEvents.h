@@ -3,7 +3,6 @@
 // Internal to the layer: turning Qt mouse events into the controls' events.
 
 #include "Controls.h"
-#include "Forms.h"
 
 #include <QMouseEvent>
 

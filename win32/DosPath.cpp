@@ -91,8 +91,13 @@ std::string WinePrefix() {
     return prefix;
 }
 
+bool IsDosPath(std::string_view path) {
+    return path.size() >= 3 && IsDriveLetter(path[0]) && path[1] == ':' &&
+           (path[2] == '\\' || path[2] == '/');
+}
+
 std::string MapDosPath(std::string_view path) {
-    if (path.size() < 3 || !IsDriveLetter(path[0]) || path[1] != ':' || (path[2] != '\\' && path[2] != '/'))
+    if (!IsDosPath(path))
         return std::string(path);
     fs::path mapped = WinePrefix();
     mapped /= "dosdevices";

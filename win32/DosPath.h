@@ -15,6 +15,10 @@ void UseWinePrefix(const std::string& prefix);
 // $HOME, else the user's home folder from the password database.
 std::string HomeDirectory();
 
+// Whether path is a DOS path: a drive letter, a colon and a separator
+// ("C:\Games", "c:/games"). Any other path is a native one.
+bool IsDosPath(std::string_view path);
+
 // Maps a DOS path "X:\dir\file" to the file inside the Wine prefix
 // (<prefix>/dosdevices/x:/dir/file), matching each component exactly first and
 // then case-insensitively, as Wine does. '\' and '/' both separate. Any other

@@ -353,16 +353,6 @@ TEST_F(SettingsFileTest, UnwritablePlaceKeepsTheFile) {
     EXPECT_FALSE(LoadSettings(ConfigPath(), state, window)) << "and cannot be read as settings";
 }
 
-// Runs body in a child process and returns its exit status (0: all well).
-int InChild(const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(body());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 TEST_F(SettingsFileTest, FullDiskLeavesThePreviousFileWhole) {
     ClockState previous;
     previous.HourAdjust = 5;
@@ -371,7 +361,7 @@ TEST_F(SettingsFileTest, FullDiskLeavesThePreviousFileWhole) {
     Save(previous, window);
     const std::string before = testsupport::ReadFile(ConfigPath());
 
-    const int status = InChild([this] {
+    const int status = testsupport::InChild([this] {
         // No file may grow beyond 40 bytes: the save's write fails half-way.
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{40, 40};
@@ -404,7 +394,7 @@ protected:
 
     // Saves a changed state as "nobody"; returns the child's status.
     int SaveAsNobody() const {
-        return InChild([this] {
+        return testsupport::InChild([this] {
             if (setgid(gid) != 0 || setuid(uid) != 0)
                 return 10;
             ClockState changed;

@@ -125,16 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
         UserFolderCase{"EmptyHome", "", "", std::nullopt}),
     [](const testing::TestParamInfo<UserFolderCase>& row) { return std::string(row.param.Name); });
 
-// Runs body in a child process and returns its exit status (0: all well).
-int InChild(const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(body());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 class FakeWindow : public ClockWindowLink {
 public:
     WindowBlock Block{100, 200, 0x006699CC, 0x0000254A};
@@ -217,7 +207,7 @@ protected:
     }
 
     int RunAsNobody(const std::function<int()>& body) const {
-        return InChild([&] {
+        return testsupport::InChild([&] {
             if (setgid(gid) != 0 || setuid(uid) != 0)
                 return 10;
             const int status = body();

@@ -1,19 +1,11 @@
 #pragma once
 
-// The one wait of every Qt test program: runs the event loop in short steps
-// until a condition holds.
+// The one wait of every Qt test program: Qt's own, with the tests' shorter
+// timeout.
 
-#include <QElapsedTimer>
 #include <QTest>
 
 // Processes events until the condition holds; false when it never did.
 template <class Condition> bool WaitFor(Condition condition, int timeoutMs = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
+    return QTest::qWaitFor(condition, timeoutMs);
 }

@@ -96,8 +96,12 @@ TEST_F(DosPathTest, MappedGameFileOpens) {
 
 TEST_F(DosPathTest, OtherPathsAreNativeAndPassUnchanged) {
     for (const char* path : {"/usr/share/sounds/bell.wav", "relative\\file.wav", "C:", "C:file.wav", "",
-                             "1:\\x", "\\\\server\\share\\x.wav"})
+                             "1:\\x", "\\\\server\\share\\x.wav"}) {
+        EXPECT_FALSE(IsDosPath(path)) << path;
         EXPECT_EQ(MapDosPath(path), path);
+    }
+    for (const char* path : {"C:\\Games", "d:/sounds", "Z:\\"})
+        EXPECT_TRUE(IsDosPath(path)) << path;
 }
 
 } // namespace

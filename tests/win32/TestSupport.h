@@ -2,19 +2,22 @@
 
 // Small helpers for the registry, DOS path and settings tests: a temporary
 // directory, an environment variable set for one test, whole-file I/O, a
-// FIFO that must not hold a reader up, and the memory a call takes.
+// FIFO that must not hold a reader up, the memory a call takes, and a child
+// process.
 
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -133,6 +136,16 @@ template <typename Call> std::optional<long> PeakMemoryGrowth(Call call) {
     if (before < 0 || peak < 0)
         return std::nullopt;
     return peak - before;
+}
+
+// Runs body in a child process and returns its exit status (0: all well).
+inline int InChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 } // namespace testsupport

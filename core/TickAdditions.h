@@ -1,0 +1,78 @@
+#pragma once
+
+// What the clock's tick does beyond showing the game time, evaluating the
+// alarms and laying out the strip: whether the alarm chosen is heard, the
+// reminders ahead of the alarms, the desktop notifications, the countdown
+// shown on the clock and the next moment the tick must wake for. One call per
+// tick decides all of it from plain facts, so that the window only carries
+// the answer out; a new rule for the tick belongs here.
+
+#include "ClockState.h"
+#include "NextOccurrence.h"
+#include "Reminders.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the tick knows when it asks. New facts are added as fields with a
+// default, so that every caller and test keeps building.
+struct TickFacts {
+    // The moment of the tick's local reading, in whole seconds since
+    // 1970-01-01 UTC, and the local clock that turns moments into times.
+    std::int64_t Moment = 0;
+    LocalClock Clock;
+    // The game time text the tick shows.
+    std::string GameTimeText;
+    GameTimeSettings TimeSettings;
+    // The four alarm switches and whether each alarm has a sound, by slot.
+    std::array<bool, 4> SwitchedOn{};
+    std::array<bool, 4> HasSound{};
+    // The alarm that went off at this tick, if any.
+    std::optional<AlarmSlot> AlarmGoingOff;
+    ReminderLeads ReminderLeadTimes;
+    bool Muted = false;
+    bool NotificationsOn = false;
+    // Whether a sound of the clock is still playing.
+    bool SoundPlaying = false;
+};
+
+// What the tick's decisions remember from one tick to the next.
+struct TickMemory {
+    ReminderSchedule Reminders;
+    // Whether the last sound the clock started was a reminder.
+    bool ReminderSounding = false;
+};
+
+// How the alarm's sound is played: a reminder never keeps an alarm from
+// being heard, so an alarm stops a reminder that is still sounding.
+enum class AlarmSoundKind { Plain, OverReminder };
+
+struct AlarmNotice {
+    std::string Summary; // the alarm's name
+    std::string Body;    // the game time, and for a reminder the time left
+};
+
+// What the tick must do now, in this order: the alarm's sound, the reminder's
+// sound, the notifications, the countdown; then sleep until WakeAt at the
+// latest (or the next game minute).
+struct TickActions {
+    std::optional<AlarmSlot> AlarmSound;
+    AlarmSoundKind AlarmSoundHow = AlarmSoundKind::Plain;
+    // The alarm whose reminder sounds now.
+    std::optional<AlarmSlot> ReminderSound;
+    std::vector<AlarmNotice> Notices;
+    std::string Countdown;
+    // The next moment at which the tick has work of its own (a reminder
+    // falling due, or one waiting for a sound to end: the moment itself).
+    std::optional<std::int64_t> WakeAt;
+};
+
+TickActions DecideTick(const TickFacts& facts, TickMemory& memory);
+
+// A notification's text: "Game time 23:54", with ", starts in 30 s" for a
+// reminder.
+AlarmNotice NoticeFor(AlarmSlot slot, const std::string& gameTimeText,
+                      std::optional<std::int64_t> secondsLeft = std::nullopt);

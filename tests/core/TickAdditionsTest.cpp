@@ -1,0 +1,205 @@
+// The tick's decisions over a whole game day, ticked every real second as the
+// clock's window would: alarms heard or held back by Mute, reminders ahead of
+// them that wait for another sound to end, an alarm that stops its reminder,
+// notifications, the countdown and the next moment to wake.
+
+#include "TickAdditions.h"
+
+#include "AlarmEngine.h"
+#include "Countdown.h"
+#include "GameClock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t Day0 = 1797379200; // a midnight UTC
+
+constexpr std::int64_t At(int hour, int minute, int second) {
+    return Day0 + hour * 3600 + minute * 60 + second;
+}
+
+LocalTimeOfDay Utc(std::int64_t t) {
+    const std::int64_t seconds = t % 86400;
+    return {static_cast<std::uint16_t>(seconds / 3600), static_cast<std::uint16_t>(seconds / 60 % 60),
+            static_cast<std::uint16_t>(seconds % 60)};
+}
+
+std::string Clock(std::int64_t t) {
+    return FormatLocalTime(Utc(t));
+}
+
+// A player's day, from local 12:00:00 (game midnight) to 14:00:00 (the next
+// one): what the clock's window would see at each tick, and what it did.
+class GameDay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.CustomAlarmTime = 6 * 60; // local 12:30:00
+        state.HourlySound = "bell.wav";
+        state.GraveyardSound = "graveyard.wav";
+        state.NodeSound = "node.wav";
+        state.CustomSound = "custom.wav";
+        leads.Seconds = {60, 60, 30, 10};
+    }
+
+    // One tick at moment t, as the window runs it: the game time, the alarm
+    // engine, then the decision; what it says is written to the log.
+    TickActions Tick(std::int64_t t) {
+        const LocalTimeOfDay local = Utc(t);
+        const GameTime game = ComputeGameTime(local.Hour, local.Minute, local.Second, false, 0, 0);
+        const std::string text = FormatGameTime(game.Minute, false);
+        const std::optional<AlarmSlot> slot = EvaluateAlarms(game.Minute, switches, state);
+
+        TickFacts facts;
+        facts.Moment = t;
+        facts.Clock = Utc;
+        facts.GameTimeText = text;
+        facts.TimeSettings = {false, 0, 0, state.CustomAlarmTime};
+        facts.SwitchedOn = {switches.HourlyBell, switches.Graveyard, switches.Node, switches.Custom};
+        for (AlarmSlot each : AllAlarmSlots)
+            facts.HasSound[static_cast<std::size_t>(each)] = state.Sound(each).has_value();
+        facts.AlarmGoingOff = slot;
+        facts.ReminderLeadTimes = leads;
+        facts.Muted = muted;
+        facts.NotificationsOn = notificationsOn;
+        facts.SoundPlaying = soundPlaying;
+        const TickActions actions = DecideTick(facts, memory);
+
+        if (actions.AlarmSound)
+            log.push_back(
+                Clock(t) + " alarm " + AlarmName(*actions.AlarmSound) +
+                (actions.AlarmSoundHow == AlarmSoundKind::OverReminder ? " over its reminder" : ""));
+        if (actions.ReminderSound)
+            log.push_back(Clock(t) + " reminder " + AlarmName(*actions.ReminderSound));
+        for (const AlarmNotice& notice : actions.Notices)
+            log.push_back(Clock(t) + " notify " + notice.Summary + ": " + notice.Body);
+        return actions;
+    }
+
+    ClockState state;
+    AlarmSwitches switches{false, true, true, true};
+    ReminderLeads leads;
+    bool muted = false;
+    bool notificationsOn = false;
+    bool soundPlaying = false;
+    TickMemory memory;
+    std::vector<std::string> log;
+};
+
+TEST_F(GameDay, EachAlarmAndReminderIsHeardOrHeldBackAndNotifiedOnceAsThePlayerSwitches) {
+    // What the player does, before the tick at that moment.
+    const std::map<std::int64_t, std::function<void()>> player = {
+        // A sound that is no reminder plays on at the first alarm: it is not stopped.
+        {At(12, 0, 0), [this] { soundPlaying = true; }},
+        {At(12, 0, 3), [this] { soundPlaying = false; }},
+        {At(12, 20, 0), [this] { notificationsOn = true; }},
+        {At(12, 29, 0), [this] { muted = true; }},
+        {At(12, 31, 0), [this] { muted = false; }},
+        {At(13, 42, 0), [this] { switches.HourlyBell = true; }},
+        // Another sound of the clock plays across the bell's reminder.
+        {At(13, 43, 30), [this] { soundPlaying = true; }},
+        {At(13, 44, 5), [this] { soundPlaying = false; }},
+        // The reminder of 13:54:00 still sounds when its bell starts.
+        {At(13, 54, 1), [this] { soundPlaying = true; }},
+        {At(13, 55, 2), [this] { soundPlaying = false; }},
+    };
+    std::map<std::int64_t, TickActions> seen;
+    const std::vector<std::int64_t> looked = {At(12, 10, 0), At(12, 29, 30), At(12, 31, 0),
+                                              At(13, 43, 0), At(13, 44, 2),  At(13, 59, 40)};
+    for (std::int64_t t = At(12, 0, 0); t <= At(14, 0, 0); ++t) {
+        if (const auto change = player.find(t); change != player.end())
+            change->second();
+        TickActions actions = Tick(t);
+        if (std::find(looked.begin(), looked.end(), t) != looked.end())
+            seen[t] = std::move(actions);
+    }
+
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       // The first tick: the node hour begins (notifications still off).
+                       "12:00:00 alarm Brannoch Node",
+                       // Muted: neither the reminder nor the alarm is heard; both notify.
+                       "12:29:50 notify Custom Alarm: Game time 5:58, starts in 10 s",
+                       "12:30:00 notify Custom Alarm: Game time 6:00",
+                       // The bell's reminder waits for the other sound to end.
+                       "13:44:05 reminder Hourly bell",
+                       "13:44:05 notify Hourly bell: Game time 20:49, starts in 55 s",
+                       "13:45:00 alarm Hourly bell",
+                       "13:45:00 notify Hourly bell: Game time 21:00",
+                       // Two reminders due at once: the higher alarm first, the other next.
+                       "13:49:00 reminder Graveyard",
+                       "13:49:00 notify Graveyard: Game time 21:48, starts in 1 min 0 s",
+                       "13:49:01 reminder Hourly bell",
+                       "13:49:01 notify Hourly bell: Game time 21:48, starts in 59 s",
+                       // The graveyard alarm sounds for the bell of the same minute too.
+                       "13:50:00 alarm Graveyard",
+                       "13:50:00 notify Graveyard: Game time 22:00",
+                       "13:54:00 reminder Hourly bell",
+                       "13:54:00 notify Hourly bell: Game time 22:48, starts in 1 min 0 s",
+                       "13:55:00 alarm Hourly bell over its reminder",
+                       "13:55:00 notify Hourly bell: Game time 23:00",
+                       "13:59:00 reminder Hourly bell",
+                       "13:59:00 notify Hourly bell: Game time 23:48, starts in 1 min 0 s",
+                       "13:59:30 reminder Brannoch Node",
+                       "13:59:30 notify Brannoch Node: Game time 23:54, starts in 30 s",
+                       "14:00:00 alarm Brannoch Node",
+                       "14:00:00 notify Brannoch Node: Game time 0:00",
+                   }));
+
+    EXPECT_EQ(seen[At(12, 29, 30)].Countdown, "Graveyard in 1 h 20 min 30 s, at 13:50:00\n"
+                                              "Brannoch Node in 1 h 30 min 30 s, at 14:00:00\n"
+                                              "Custom Alarm in 30 s, at 12:30:00\n"
+                                              "Muted");
+    EXPECT_EQ(seen[At(12, 31, 0)].Countdown, "Graveyard in 1 h 19 min 0 s, at 13:50:00\n"
+                                             "Brannoch Node in 1 h 29 min 0 s, at 14:00:00\n"
+                                             "Custom Alarm in 1 h 59 min 0 s, at 14:30:00");
+    EXPECT_EQ(seen[At(13, 59, 40)].Countdown, "Hourly bell in 20 s, at 14:00:00\n"
+                                              "Graveyard in 1 h 50 min 20 s, at 15:50:00\n"
+                                              "Brannoch Node in 20 s, at 14:00:00\n"
+                                              "Custom Alarm in 30 min 20 s, at 14:30:00\n"
+                                              "Graveyard period: 25 min 20 s left");
+    // The next moment with work: the next reminder; one held back by another
+    // sound is due at once.
+    EXPECT_EQ(seen[At(12, 10, 0)].WakeAt, At(12, 29, 50));
+    EXPECT_EQ(seen[At(13, 43, 0)].WakeAt, At(13, 44, 0));
+    EXPECT_EQ(seen[At(13, 44, 2)].WakeAt, At(13, 44, 2));
+    EXPECT_EQ(seen[At(13, 59, 40)].WakeAt, At(14, 29, 50)) << "the custom alarm's next reminder";
+}
+
+TEST_F(GameDay, AnAlarmWithoutASoundHasNoReminderNorNotificationWhileTheOtherAtItsMinuteHasBoth) {
+    state.NodeSound.reset();
+    switches.HourlyBell = true;
+    notificationsOn = true;
+    for (std::int64_t t = At(13, 58, 30); t <= At(14, 0, 0); ++t)
+        Tick(t);
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "13:59:00 reminder Hourly bell",
+                       "13:59:00 notify Hourly bell: Game time 23:48, starts in 1 min 0 s",
+                       "14:00:00 alarm Hourly bell",
+                       "14:00:00 notify Hourly bell: Game time 0:00",
+                   }));
+}
+
+TEST_F(GameDay, AReminderDueAsAnAlarmStartsWaitsForTheAlarmsSound) {
+    leads.Seconds = {0, 0, 600, 0}; // the node's reminder falls due as the graveyard alarm starts
+    for (std::int64_t t = At(13, 49, 58); t <= At(13, 50, 2); ++t)
+        Tick(t);
+    EXPECT_EQ(log, (std::vector<std::string>{"13:50:00 alarm Graveyard", "13:50:01 reminder Brannoch Node"}));
+}
+
+TEST_F(GameDay, NothingSwitchedOnLeavesNothingToDoButTheCountdownSaysSo) {
+    switches = {};
+    muted = true;
+    notificationsOn = true;
+    const TickActions actions = Tick(At(12, 30, 0)); // outside both periods
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(actions.Countdown, "No alarm is switched on\nMuted");
+    EXPECT_EQ(actions.WakeAt, std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+// What the panels added beside the clock's own windows (the reminders panel,
+// and every later one) may reach of the clock. The clock window implements it
+// and hands itself to each such panel when it makes it; the panels reach the
+// clock through nothing else.
+
+#include "ClockPreferences.h"
+#include "ClockState.h"
+#include "Vcl.h"
+
+class ClockForPanels {
+public:
+    // The preferences as they stand now. A panel changes them in place; the
+    // close saves what changed.
+    virtual ClockPreferences& LivePreferences() = 0;
+    // The clock's settings and run-time alarm state, as the last tick left them.
+    virtual const ClockState& LiveState() const = 0;
+    // Runs the tick as soon as the event loop is free, for a change it reads.
+    virtual void TickSoon() = 0;
+
+    // Where a panel of that height goes: below the clock, above it at a
+    // screen's bottom edge, at the clock's left edge.
+    virtual int PanelTop(int PanelHeight) const = 0;
+    virtual int PanelLeft() const = 0;
+    // The clock's colours, which the panels take on when they show.
+    virtual TColor FaceColor() const = 0;
+    virtual TColor FaceTextColor() const = 0;
+    // The clock's menu, which a right click on a panel opens too.
+    virtual TPopupMenu* ClockMenu() const = 0;
+    // The panel shows or hides: its menu item's check mark follows.
+    virtual void PanelShown(const TForm& Panel, bool Shown) = 0;
+
+protected:
+    ~ClockForPanels() = default;
+};
