@@ -1,5 +1,6 @@
 #include "Seams.h"
 
+#include "ClockSynchronization.h"
 #include "Forms.h"
 #include "PlaySound.h"
 #include "SettingsFile.h"
@@ -17,6 +18,13 @@ void SendToDesktop(const DesktopNotification& notification) {
     // Made at the first notification; it lives as long as the program.
     static DesktopNotifier* notifier = new DesktopNotifier("Talvoran Clock", "talvoran-clock");
     notifier->Notify(notification);
+}
+
+std::optional<bool> SystemClockSynchronized() {
+    // Made at the first question, during the start; it asks the system from
+    // then on and lives as long as the program.
+    static ClockSynchronization* synchronization = new ClockSynchronization();
+    return synchronization->Synchronized();
 }
 
 SettingsPaths SettingsFilesOfExecutable() {
@@ -50,6 +58,7 @@ Seams RealSeams() {
     real.PlaySound = PlayWithSoundPlayer;
     real.SoundPlaying = SoundIsPlaying;
     real.Notify = SendToDesktop;
+    real.ClockSynchronized = SystemClockSynchronized;
     real.AskColor = TColorDialog::RunQtDialog;
     real.AskFile = TOpenDialog::RunQtDialog;
     return real;
@@ -65,6 +74,7 @@ ScopedSeams::ScopedSeams(Seams replacement) : previous_(Installed()) {
     KeepWhenEmpty(replacement.PlaySound, previous_.PlaySound);
     KeepWhenEmpty(replacement.SoundPlaying, previous_.SoundPlaying);
     KeepWhenEmpty(replacement.Notify, previous_.Notify);
+    KeepWhenEmpty(replacement.ClockSynchronized, previous_.ClockSynchronized);
     KeepWhenEmpty(replacement.AskColor, previous_.AskColor);
     KeepWhenEmpty(replacement.AskFile, previous_.AskFile);
     Install(std::move(replacement));
