@@ -33,7 +33,7 @@ std::set<std::string> TaggedEntries(const std::string& page, const std::string& 
     return tags;
 }
 
-std::string ManualPage() {
+std::string ManualPageSource() {
     std::ifstream in(TALVORAN_MANUAL_PAGE);
     std::stringstream text;
     text << in.rdbuf();
@@ -53,7 +53,7 @@ TEST_F(ManualPage, DescribesEveryOptionOfTheHelpAndNothingElse) {
          ++found)
         options.insert(found->str());
     ASSERT_EQ(options, (std::set<std::string>{"--help", "--json", "--status", "--version"})) << help;
-    EXPECT_EQ(TaggedEntries(ManualPage(), "OPTIONS"), options);
+    EXPECT_EQ(TaggedEntries(ManualPageSource(), "OPTIONS"), options);
 }
 
 TEST_F(ManualPage, DescribesEveryItemOfTheClocksMenuAndNothingElse) {
@@ -69,7 +69,7 @@ TEST_F(ManualPage, DescribesEveryItemOfTheClocksMenuAndNothingElse) {
         captions.insert(caption);
     }
     ASSERT_GE(captions.size(), 6u);
-    EXPECT_EQ(TaggedEntries(ManualPage(), "The menu"), captions);
+    EXPECT_EQ(TaggedEntries(ManualPageSource(), "The menu"), captions);
 }
 
 } // namespace

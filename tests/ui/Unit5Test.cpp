@@ -257,6 +257,8 @@ TEST_F(Reminders, AFirstStartWithoutTheGameMarksTheSilentAlarmsUntilTheyHaveASou
     QTest::mouseClick(Form3->CheckBox2->Widget(), Qt::LeftButton);
     ASSERT_FALSE(Form3->CheckBox2->Checked());
     TickAt(14, 0, 2);
+    // The clicks on the panel closed the tooltip: the pointer comes back.
+    Hover();
     EXPECT_EQ(QToolTip::text().toStdString(), "Hourly bell in 4 min 58 s, at 14:05:00\n"
                                               "Brannoch Node in 1 h 59 min 58 s, at 16:00:00 (silent)\n"
                                               "Graveyard period: 24 min 58 s left\n"
@@ -266,11 +268,13 @@ TEST_F(Reminders, AFirstStartWithoutTheGameMarksTheSilentAlarmsUntilTheyHaveASou
     // The last silent alarm switched off: no mark, no note. Back on: both again.
     QTest::mouseClick(Form3->CheckBox3->Widget(), Qt::LeftButton);
     TickAt(14, 0, 3);
+    Hover();
     EXPECT_EQ(QToolTip::text().toStdString(), "Hourly bell in 4 min 57 s, at 14:05:00\n"
                                               "Graveyard period: 24 min 57 s left\n"
                                               "Brannoch Node hour: 4 min 57 s left");
     QTest::mouseClick(Form3->CheckBox3->Widget(), Qt::LeftButton);
     TickAt(14, 0, 4);
+    Hover();
     EXPECT_NE(QToolTip::text().toStdString().find("at 16:00:00 (silent)\n"), std::string::npos);
     EXPECT_NE(QToolTip::text().toStdString().find(silentNote), std::string::npos);
 }
@@ -280,6 +284,7 @@ TEST_F(Reminders, TheCountdownSaysSoWhileTheSystemClockIsNotSynchronised) {
     clockSynchronized = false;
     StartWith(WithSounds());
     Form1->Mute1->Click();
+    TickAt(14, 0, 1);
     Hover();
     ASSERT_TRUE(QToolTip::isVisible());
     const std::string countdown = "Hourly bell in 4 min 59 s, at 14:05:00\n"
