@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "ClockSynchronization.h"
 #include "Countdown.h"
 #include "GameClock.h"
 #include "LocalTime.h"
@@ -8,6 +9,7 @@
 #include "Version.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <ostream>
@@ -17,7 +19,9 @@
 
 namespace {
 
-constexpr const char* Usage = "Usage: TalvoranClock [--status [--json] | --help | --version]\n";
+std::string Usage(const std::string& program) {
+    return "Usage: " + program + " [--status [--json] | --help | --version]\n";
+}
 
 constexpr const char* Help =
     "Shows the time of day in the world of Talvoran in a small clock window, and\n"
@@ -29,6 +33,35 @@ constexpr const char* Help =
     "  --version         print the version and exit\n"
     "\n"
     "The settings are read from TalvoranClock.cfg as the clock reads them; nothing is written.\n";
+
+// The name the program was started as, so that the usage shows the command
+// the user typed ("talvoran-clock" when installed, "TalvoranClock" in a build).
+std::string ProgramName(const char* argv0) {
+    const std::string_view path = argv0 ? argv0 : "";
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    return name.empty() ? "TalvoranClock" : std::string(name);
+}
+
+// Why a command line that asks for neither the clock nor a known report is
+// refused: the first of an unknown option, an option given more than once, an
+// option that takes no other, or --json alone.
+std::string WhatIsWrong(const std::vector<std::string_view>& options) {
+    constexpr std::string_view Known[] = {"--status", "--json", "--help", "--version"};
+    for (std::string_view option : options)
+        if (std::find(std::begin(Known), std::end(Known), option) == std::end(Known))
+            return "unknown option '" + std::string(option) + "'";
+    for (std::string_view option : Known) {
+        const auto times = std::count(options.begin(), options.end(), option);
+        if (times == 2)
+            return std::string(option) + " given twice";
+        if (times > 2)
+            return std::string(option) + " given " + std::to_string(times) + " times";
+    }
+    for (std::string_view alone : {"--help", "--version"})
+        if (std::count(options.begin(), options.end(), alone) == 1)
+            return std::string(alone) + " takes no other option";
+    return "--json goes with --status";
+}
 
 // Reading the settings for a report: no window to move or colour.
 class NoWindow : public ClockWindowLink {
@@ -109,21 +142,27 @@ std::string SystemLocalStamp(std::int64_t epochSecond) {
     return std::string(text, length) + zone;
 }
 
+// A status bar runs the report every few seconds: a time service that is
+// slow to answer is left out rather than waited for.
+constexpr std::chrono::milliseconds TimeServiceWait{250};
+
 int Status(bool json, std::ostream& out) {
     const std::string configPath = CurrentSeams().SettingsFiles().Load;
     ClockState state;
     NoWindow window;
     LoadSettings(configPath, state, window);
     const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
-    out << (json ? StatusJson(state, now, SystemLocalTimeOfDay, SystemLocalStamp)
-                 : StatusText(state, now, SystemLocalTimeOfDay));
+    const std::optional<bool> synchronized = ClockSynchronizedNow(TimeServiceWait);
+    out << (json ? StatusJson(state, now, SystemLocalTimeOfDay, SystemLocalStamp, synchronized)
+                 : StatusText(state, now, SystemLocalTimeOfDay, synchronized));
     out.flush();
     return out ? 0 : 1;
 }
 
 } // namespace
 
-std::string StatusText(const ClockState& state, std::int64_t now, const LocalClock& clock) {
+std::string StatusText(const ClockState& state, std::int64_t now, const LocalClock& clock,
+                       std::optional<bool> clockSynchronized) {
     const StatusReport report = ReportOf(state, now, clock);
     std::ostringstream text;
     text << "Game time " << report.GameTimeText << "\n";
@@ -140,11 +179,13 @@ std::string StatusText(const ClockState& state, std::int64_t now, const LocalClo
             text << "; in force for " << FormatTimeLeft(*alarm.Period->EndsAt - now);
         text << "\n";
     }
+    if (const std::string note = ClockSynchronizationNote(clockSynchronized); !note.empty())
+        text << note << "\n";
     return text.str();
 }
 
 std::string StatusJson(const ClockState& state, std::int64_t now, const LocalClock& clock,
-                       const LocalStampFormatter& stamp) {
+                       const LocalStampFormatter& stamp, std::optional<bool> clockSynchronized) {
     const StatusReport report = ReportOf(state, now, clock);
     std::ostringstream json;
     json << "{\"game_time\": \"" << report.GameTimeText << "\", \"game_minute\": " << report.GameMinute
@@ -165,7 +206,10 @@ std::string StatusJson(const ClockState& state, std::int64_t now, const LocalClo
         }
         json << "}";
     }
-    json << "]}\n";
+    json << "]";
+    if (clockSynchronized)
+        json << ", \"clock_synchronized\": " << (*clockSynchronized ? "true" : "false");
+    json << "}\n";
     return json.str();
 }
 
@@ -181,8 +225,9 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostrea
                 return false;
         return true;
     };
+    const std::string program = ProgramName(argv[0]);
     if (only({"--help"})) {
-        out << Usage << "\n" << Help;
+        out << Usage(program) << "\n" << Help;
         return 0;
     }
     if (only({"--version"})) {
@@ -194,12 +239,7 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostrea
     if (only({"--status", "--json"}))
         return Status(true, out);
 
-    for (std::string_view option : options) {
-        if (option != "--status" && option != "--json" && option != "--help" && option != "--version") {
-            err << "TalvoranClock: unknown option '" << option << "'\n";
-            break;
-        }
-    }
-    err << Usage << "Try 'TalvoranClock --help' for more.\n";
+    err << program << ": " << WhatIsWrong(options) << "\n"
+        << Usage(program) << "Try '" << program << " --help' for more.\n";
     return 2;
 }

@@ -20,6 +20,10 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostrea
 using LocalStampFormatter = std::function<std::string(std::int64_t epochSecond)>;
 
 // The status report from the settings as the clock would read them, at now.
-std::string StatusText(const ClockState& state, std::int64_t now, const LocalClock& clock);
+// clockSynchronized: whether the system says its clock is synchronised (none
+// when it does not say); the report warns when it is not.
+std::string StatusText(const ClockState& state, std::int64_t now, const LocalClock& clock,
+                       std::optional<bool> clockSynchronized = std::nullopt);
 std::string StatusJson(const ClockState& state, std::int64_t now, const LocalClock& clock,
-                       const LocalStampFormatter& stamp);
+                       const LocalStampFormatter& stamp,
+                       std::optional<bool> clockSynchronized = std::nullopt);

@@ -27,28 +27,46 @@ std::string FormatLocalTime(const LocalTimeOfDay& time) {
 }
 
 std::string CountdownText(std::int64_t now, const AlarmForecast& forecast,
-                          const std::array<bool, 4>& switchedOn, const LocalClock& clock) {
+                          const std::array<bool, 4>& switchedOn, const LocalClock& clock,
+                          const std::array<bool, 4>& hasSound) {
     std::string text;
-    const auto addLine = [&text](const std::string& line) {
-        if (!text.empty())
-            text += '\n';
-        text += line;
-    };
+    const auto addLine = [&text](const std::string& line) { AppendCountdownLine(text, line); };
+    bool anySilent = false;
     for (AlarmSlot slot : AllAlarmSlots) {
-        if (!switchedOn[static_cast<std::size_t>(slot)])
+        const auto index = static_cast<std::size_t>(slot);
+        if (!switchedOn[index])
             continue;
         const std::optional<std::int64_t>& start = forecast.Start(slot);
-        if (start)
-            addLine(AlarmName(slot) + " in " + FormatTimeLeft(*start - now) + ", at " +
-                    FormatLocalTime(clock(*start)));
-        else
-            addLine(AlarmName(slot) + ": never");
+        std::string line = start ? AlarmName(slot) + " in " + FormatTimeLeft(*start - now) + ", at " +
+                                       FormatLocalTime(clock(*start))
+                                 : AlarmName(slot) + ": never";
+        if (!hasSound[index]) {
+            line += " (silent)";
+            anySilent = true;
+        }
+        addLine(line);
     }
     if (forecast.Graveyard.EndsAt)
         addLine("Graveyard period: " + FormatTimeLeft(*forecast.Graveyard.EndsAt - now) + " left");
     if (forecast.Node.EndsAt)
         addLine("Brannoch Node hour: " + FormatTimeLeft(*forecast.Node.EndsAt - now) + " left");
+    if (anySilent)
+        addLine("Silent: no sound; choose one in the Alarms panel (Sound)");
     if (text.empty())
         text = "No alarm is switched on";
     return text;
+}
+
+std::string ClockSynchronizationNote(std::optional<bool> synchronized) {
+    if (synchronized == false)
+        return "The system clock is not synchronised: alarms may come early or late";
+    return {};
+}
+
+void AppendCountdownLine(std::string& countdown, const std::string& line) {
+    if (line.empty())
+        return;
+    if (!countdown.empty())
+        countdown += '\n';
+    countdown += line;
 }

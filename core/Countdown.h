@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The alarms' names as the alarms panel shows them, in slot order.
@@ -23,5 +24,15 @@ std::string FormatLocalTime(const LocalTimeOfDay& time);
 // one for each period in force and how long it lasts:
 //   Brannoch Node in 4 min 10 s, at 13:00:00
 //   Graveyard period: 12 min 30 s left
+// A switched-on alarm without a sound (hasSound false) is marked silent, and
+// a last line says where to choose one.
 std::string CountdownText(std::int64_t now, const AlarmForecast& forecast,
-                          const std::array<bool, 4>& switchedOn, const LocalClock& clock);
+                          const std::array<bool, 4>& switchedOn, const LocalClock& clock,
+                          const std::array<bool, 4>& hasSound = {true, true, true, true});
+
+// What the countdown says of the system clock: a warning when the system says
+// it is not synchronised, nothing when it is or when nobody says.
+std::string ClockSynchronizationNote(std::optional<bool> synchronized);
+
+// Adds a line to the end of a countdown; an empty line adds nothing.
+void AppendCountdownLine(std::string& countdown, const std::string& line);

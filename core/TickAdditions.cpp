@@ -49,8 +49,9 @@ TickActions DecideTick(const TickFacts& facts, TickMemory& memory) {
     actions.WakeAt =
         memory.Reminders.NextReminderMoment(facts.Moment, forecast, armed, facts.ReminderLeadTimes);
 
-    actions.Countdown = CountdownText(facts.Moment, forecast, facts.SwitchedOn, facts.Clock);
+    actions.Countdown = CountdownText(facts.Moment, forecast, facts.SwitchedOn, facts.Clock, facts.HasSound);
     if (facts.Muted)
-        actions.Countdown += actions.Countdown.empty() ? "Muted" : "\nMuted";
+        AppendCountdownLine(actions.Countdown, "Muted");
+    AppendCountdownLine(actions.Countdown, ClockSynchronizationNote(facts.ClockSynchronized));
     return actions;
 }

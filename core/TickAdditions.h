@@ -37,6 +37,9 @@ struct TickFacts {
     bool NotificationsOn = false;
     // Whether a sound of the clock is still playing.
     bool SoundPlaying = false;
+    // Whether the system says its clock is synchronised; none when it does
+    // not say.
+    std::optional<bool> ClockSynchronized;
 };
 
 // What the tick's decisions remember from one tick to the next.

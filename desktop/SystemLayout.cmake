@@ -19,6 +19,9 @@ set(WM_CLASS ${program_name})
 configure_file(talvoran-clock.desktop.in talvoran-clock.desktop @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/talvoran-clock.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 
+# The release's date: the day the package's changelog gives (dpkg-buildpackage
+# passes it as SOURCE_DATE_EPOCH, which CMake's timestamp honours), else today.
+string(TIMESTAMP release_date "%Y-%m-%d" UTC)
 configure_file(talvoran-clock.metainfo.xml.in ${appstream_id}.metainfo.xml @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${appstream_id}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

@@ -19,6 +19,21 @@ const QString MuteKey = QStringLiteral("Sound/Mute");
 
 const char* const UrgencyNames[] = {"low", "normal", "critical"};
 
+// Every value the clock cannot use is reported in the same words: the file,
+// the key and its value, what it may be, and what counts instead:
+//   .../TalvoranClock.ini: [Display] Scale=7 is not 1, 1.25, 1.5, 2 or 3; using the desktop's scale
+void WarnOfValue(const QSettings& file, const QString& groupAndKey, const QVariant& value,
+                 const QString& allowed, const QString& instead) {
+    // A value with a comma comes back as a list.
+    const QString text = value.typeId() == QMetaType::QStringList
+                             ? value.toStringList().join(QLatin1Char(','))
+                             : value.toString();
+    const qsizetype slash = groupAndKey.indexOf(QLatin1Char('/'));
+    qCWarning(lcPreferences).noquote().nospace()
+        << file.fileName() << ": [" << groupAndKey.left(slash) << "] " << groupAndKey.mid(slash + 1) << "="
+        << text << " is not " << allowed << "; using " << instead;
+}
+
 QString Key(AlarmSlot slot) {
     const std::string_view key = ReminderKey(slot);
     return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
@@ -33,9 +48,9 @@ std::int32_t ReadLead(const QSettings& file, AlarmSlot slot) {
     const int seconds = value.typeId() == QMetaType::QStringList ? 0 : value.toString().toInt(&whole, 10);
     if (whole && IsValidReminderLead(slot, seconds))
         return seconds;
-    qCWarning(lcPreferences).nospace()
-        << "[Reminders] " << Key(slot) << "=" << value.toString()
-        << " is not a whole number of seconds from 0 to " << ReminderLeadLimit(slot) - 1 << "; no reminder";
+    WarnOfValue(file, file.group() + '/' + Key(slot), value,
+                QStringLiteral("a whole number from 0 to %1").arg(ReminderLeadLimit(slot) - 1),
+                QStringLiteral("0 (no reminder)"));
     return 0;
 }
 
@@ -45,8 +60,7 @@ bool ReadSwitch(const QSettings& file, const QString& key) {
         return false;
     if (text == QLatin1String("true"))
         return true;
-    qCWarning(lcPreferences).nospace()
-        << key << "=" << file.value(key).toString() << " is neither true nor false; off";
+    WarnOfValue(file, key, file.value(key), QStringLiteral("true or false"), QStringLiteral("false"));
     return false;
 }
 
@@ -56,8 +70,8 @@ NotificationUrgency ReadUrgency(const QSettings& file) {
         if (text == QLatin1String(UrgencyNames[level]))
             return static_cast<NotificationUrgency>(level);
     if (!text.isEmpty())
-        qCWarning(lcPreferences).nospace() << "[Notifications] Urgency=" << file.value(UrgencyKey).toString()
-                                           << " is not low, normal or critical; critical";
+        WarnOfValue(file, UrgencyKey, file.value(UrgencyKey), QStringLiteral("low, normal or critical"),
+                    QStringLiteral("critical"));
     return NotificationUrgency::Critical;
 }
 
@@ -73,8 +87,8 @@ std::optional<double> ReadScale(const QSettings& file, Report report) {
         if (number && scale == allowed)
             return scale;
     if (report == Report::Warnings)
-        qCWarning(lcPreferences).nospace()
-            << "[Display] Scale=" << text << " is not one of 1, 1.25, 1.5, 2, 3; the desktop's scale";
+        WarnOfValue(file, ScaleKey, file.value(ScaleKey), QStringLiteral("1, 1.25, 1.5, 2 or 3"),
+                    QStringLiteral("the desktop's scale"));
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "Seams.h"
 
+#include "ClockSynchronization.h"
 #include "Forms.h"
 #include "PlaySound.h"
 #include "SettingsFile.h"
@@ -17,6 +18,13 @@ void SendToDesktop(const DesktopNotification& notification) {
     // Made at the first notification; it lives as long as the program.
     static DesktopNotifier* notifier = new DesktopNotifier("Talvoran Clock", "talvoran-clock");
     notifier->Notify(notification);
+}
+
+std::optional<bool> SystemClockSynchronized() {
+    // Made at the first question, during the start; it asks the system from
+    // then on and lives as long as the program.
+    static ClockSynchronization* synchronization = new ClockSynchronization();
+    return synchronization->Synchronized();
 }
 
 SettingsPaths SettingsFilesOfExecutable() {
@@ -52,14 +60,15 @@ void Install(Seams seams) {
 // Calls keep(seam, inPlace) for every seam. The bindings name each field of
 // Seams: one added there and not here stops the build.
 template <class Keep> void ForEachSeam(Seams& seams, const Seams& inPlace, Keep keep) {
-    auto& [time, files, play, playing, notify, color, file] = seams;
-    const auto& [timeInPlace, filesInPlace, playInPlace, playingInPlace, notifyInPlace, colorInPlace,
-                 fileInPlace] = inPlace;
+    auto& [time, files, play, playing, notify, synchronized, color, file] = seams;
+    const auto& [timeInPlace, filesInPlace, playInPlace, playingInPlace, notifyInPlace, synchronizedInPlace,
+                 colorInPlace, fileInPlace] = inPlace;
     keep(time, timeInPlace);
     keep(files, filesInPlace);
     keep(play, playInPlace);
     keep(playing, playingInPlace);
     keep(notify, notifyInPlace);
+    keep(synchronized, synchronizedInPlace);
     keep(color, colorInPlace);
     keep(file, fileInPlace);
 }
@@ -73,6 +82,7 @@ Seams RealSeams() {
     real.PlaySound = PlayWithSoundPlayer;
     real.SoundPlaying = SoundIsPlaying;
     real.Notify = SendToDesktop;
+    real.ClockSynchronized = SystemClockSynchronized;
     real.AskColor = TColorDialog::RunQtDialog;
     real.AskFile = TOpenDialog::RunQtDialog;
     return real;

@@ -2,10 +2,11 @@
 
 // Where the clock meets the world outside it, all in one place: the local
 // time it reads, where its settings file lives, the sounds it plays, the
-// notifications it sends, the answers of its two dialogs and the desktop's
-// cascade for new windows. The program runs with the real ones. A test puts
-// its own in place with a ScopedSeams, and the previous ones come back when
-// the guard goes; the handlers never ask which ones they have.
+// notifications it sends, whether the system clock is synchronised, the
+// answers of its two dialogs and the desktop's cascade for new windows. The
+// program runs with the real ones. A test puts its own in place with a
+// ScopedSeams, and the previous ones come back when the guard goes; the
+// handlers never ask which ones they have.
 
 #include "DesktopNotifications.h"
 #include "Dialogs.h"
@@ -13,6 +14,7 @@
 #include "SettingsLocation.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // How a sound of the clock is played. Each goes through the sound player
@@ -33,12 +35,16 @@ struct Seams {
     // Whether a sound of the clock is still playing.
     std::function<bool()> SoundPlaying;
     std::function<void(const DesktopNotification& Notification)> Notify;
+    // Whether the system says its clock is synchronised; none when it does
+    // not say. Never waits.
+    std::function<std::optional<bool>()> ClockSynchronized;
     TColorDialog::Runner AskColor;
     TOpenDialog::Runner AskFile;
 };
 
 // The real ones: the wall clock, the executable's settings paths, the
-// program's sound player, the desktop's notification service and Qt's dialogs.
+// program's sound player, the desktop's notification service, the system's
+// time service and Qt's dialogs.
 Seams RealSeams();
 
 // The ones in place now.

@@ -20,6 +20,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 std::optional<std::string> ConfigPath;
@@ -52,9 +54,9 @@ template <class Form> Form& Existing(Form* form, const char* name) {
 // keep working whatever $WINEPREFIX says at later starts.
 std::optional<std::string> SearchGamePrefixes(ClockState& state) {
     const char* variable = std::getenv("WINEPREFIX");
-    const PrefixSearch search = LocateGameSoundsInPrefixes(
-        state,
-        CandidatePrefixes(HomeDirectory(), variable ? std::optional<std::string>(variable) : std::nullopt));
+    const std::vector<PrefixCandidate> candidates =
+        CandidatePrefixes(HomeDirectory(), variable ? std::optional<std::string>(variable) : std::nullopt);
+    const PrefixSearch search = LocateGameSoundsInPrefixes(state, candidates);
     for (const SkippedPrefix& skipped : search.Skipped)
         qCWarning(lcSounds).noquote()
             << "Skipped the Wine prefix" << QString::fromStdString(skipped.Prefix.Path)
@@ -65,7 +67,17 @@ std::optional<std::string> SearchGamePrefixes(ClockState& state) {
                                     << QString::fromStdString(searched.Path)
                                     << "(" + QString::fromStdString(searched.Source) + ")";
     if (!search.FoundIn) {
-        qCDebug(lcSounds) << "The game's sounds are in none of the Wine prefixes searched";
+        // Said once, where a player who starts the clock from a terminal looks.
+        QStringList searched;
+        for (const PrefixCandidate& candidate : candidates)
+            searched << QString::fromStdString(candidate.Path + " (" + candidate.Source + ")");
+        qCWarning(lcSounds).noquote()
+            << "The game's sounds are in none of the Wine prefixes searched (the launchers' folders of "
+               "Lutris, "
+               "Heroic, Bottles and Steam included): " +
+                   searched.join(QStringLiteral(", ")) +
+                   ". The alarms stay silent until a sound is chosen in the Alarms panel; "
+                   "QT_LOGGING_RULES=\"talvoran.sounds.debug=true\" gives the details";
         return std::nullopt;
     }
     qCInfo(lcSounds).noquote() << "Found the game's sounds through the Wine prefix"
@@ -222,6 +234,7 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     facts.Muted = SoundsMuted();
     facts.NotificationsOn = Notifications1->Checked();
     facts.SoundPlaying = CurrentSeams().SoundPlaying();
+    facts.ClockSynchronized = CurrentSeams().ClockSynchronized();
     const TickActions actions = DecideTick(facts, Additions);
 
     if (actions.AlarmSound)

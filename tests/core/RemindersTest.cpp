@@ -264,4 +264,44 @@ TEST(Countdown, ListsSwitchedOnAlarmsInThePanelsOrderThenThePeriodsInForce) {
               "Graveyard period: 15 min 0 s left");
 }
 
+TEST(Countdown, MarksSwitchedOnAlarmsWithoutASoundAsSilentAndSaysWhereToChooseOne) {
+    const std::int64_t now = NodeStart + 1;
+    const AlarmForecast forecast = ForecastAlarms(now, Utc, {false, 0, 0, 1440});
+    // The graveyard alarm is off: its missing sound does not matter.
+    EXPECT_EQ(CountdownText(now, forecast, {true, false, true, true}, Utc, {false, false, true, false}),
+              "Hourly bell in 4 min 59 s, at 14:05:00 (silent)\n"
+              "Brannoch Node in 1 h 59 min 59 s, at 16:00:00\n"
+              "Custom Alarm: never (silent)\n"
+              "Graveyard period: 24 min 59 s left\n"
+              "Brannoch Node hour: 4 min 59 s left\n"
+              "Silent: no sound; choose one in the Alarms panel (Sound)");
+    EXPECT_EQ(CountdownText(now, forecast, {false, true, false, false}, Utc, {true, false, true, true}),
+              "Graveyard in 1 h 49 min 59 s, at 15:50:00 (silent)\n"
+              "Graveyard period: 24 min 59 s left\n"
+              "Brannoch Node hour: 4 min 59 s left\n"
+              "Silent: no sound; choose one in the Alarms panel (Sound)");
+    // Only switched-off alarms lack a sound: nothing is silent.
+    EXPECT_EQ(CountdownText(now, forecast, {true, false, false, false}, Utc, {true, false, false, false}),
+              "Hourly bell in 4 min 59 s, at 14:05:00\n"
+              "Graveyard period: 24 min 59 s left\n"
+              "Brannoch Node hour: 4 min 59 s left");
+}
+
+TEST(Countdown, WarnsOfASystemClockThatIsNotSynchronisedOnly) {
+    const std::pair<std::optional<bool>, std::string> cases[] = {
+        {false, "Hourly bell in 45 s, at 14:00:00\n"
+                "The system clock is not synchronised: alarms may come early or late"},
+        {true, "Hourly bell in 45 s, at 14:00:00"},
+        {std::nullopt, "Hourly bell in 45 s, at 14:00:00"},
+    };
+    for (const auto& [synchronized, expected] : cases) {
+        std::string countdown = "Hourly bell in 45 s, at 14:00:00";
+        AppendCountdownLine(countdown, ClockSynchronizationNote(synchronized));
+        EXPECT_EQ(countdown, expected);
+    }
+    std::string empty;
+    AppendCountdownLine(empty, ClockSynchronizationNote(false));
+    EXPECT_EQ(empty, "The system clock is not synchronised: alarms may come early or late");
+}
+
 } // namespace

@@ -92,7 +92,8 @@ def wait_until(condition, timeout=PATIENCE, interval=0.05, what="condition"):
 
 _USER_SESSION = ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER", "PULSE_SERVER",
                  "PULSE_CLIENTCONFIG", "PULSE_COOKIE", "PULSE_RUNTIME_PATH", "WINEPREFIX", "XAUTHORITY",
-                 "LD_PRELOAD", "FAKETIME", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")
+                 "LD_PRELOAD", "FAKETIME", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                 "DBUS_SYSTEM_BUS_ADDRESS")
 
 
 def base_environment(home):
@@ -105,5 +106,8 @@ def base_environment(home):
                NO_AT_BRIDGE="1", LC_ALL="C.UTF-8",
                # No session bus here: without an address, a D-Bus client may start
                # a bus of its own for the display, which would outlive the harness.
-               DBUS_SESSION_BUS_ADDRESS="disabled:")
+               DBUS_SESSION_BUS_ADDRESS="disabled:",
+               # Nor the machine's system bus: its time service would tell the
+               # clock whether this machine's clock is synchronised.
+               DBUS_SYSTEM_BUS_ADDRESS="disabled:")
     return env

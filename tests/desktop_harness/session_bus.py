@@ -1,6 +1,8 @@
 """A D-Bus session bus of the harness's own, and on it, when asked, a mock of
-the desktop's notification service that logs every call."""
+the desktop's notification service that logs every call, or a mock of the
+system's time service (the bus then serves as the system bus)."""
 
+import json
 import os
 import re
 import shutil
@@ -51,6 +53,7 @@ class SessionBus:
         self.log_path = os.path.join(self.folder, "notifications.log")
         self._daemon = None
         self._service = None
+        self._time_service = None
         self._socket_folder = None
 
     def start(self):
@@ -75,11 +78,38 @@ class SessionBus:
                               stderr=open(os.path.join(self.folder, "service.log"), "wb"))
         wait_until(self._service_owns_name, what="the notification service on the bus")
 
-    def _service_owns_name(self):
+    def _service_owns_name(self, name=SERVICE):
         out = subprocess.run(["dbus-send", "--bus=" + self.address, "--print-reply", "--dest=org.freedesktop.DBus",
-                              "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + self.SERVICE],
+                              "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=10).stdout
         return "boolean true" in out
+
+    TIME_SERVICE = "org.freedesktop.timedate1"
+
+    def start_time_service(self, synchronized):
+        """Starts a mock of the system's time service on this bus, which then
+        serves as the system bus (system_env); its NTPSynchronized is synchronized."""
+        env = dict(self._env, DBUS_SYSTEM_BUS_ADDRESS=self.address)
+        self._time_service = spawn([_python_with_dbusmock(), "-m", "dbusmock", "--template", "timedated",
+                                    "-p", json.dumps({"NTP": synchronized})], env,
+                                   stderr=open(os.path.join(self.folder, "time-service.log"), "wb"))
+        wait_until(lambda: self._service_owns_name(self.TIME_SERVICE), what="the time service on the bus")
+
+    def set_time_synchronized(self, synchronized):
+        """What the running time service says from now on (its SetNTP sets NTP and NTPSynchronized)."""
+        subprocess.run(["dbus-send", "--bus=" + self.address, "--print-reply", "--dest=" + self.TIME_SERVICE,
+                        "/org/freedesktop/timedate1", "org.freedesktop.timedate1.SetNTP",
+                        "boolean:" + ("true" if synchronized else "false"), "boolean:false"],
+                       check=True, stdout=subprocess.DEVNULL, timeout=10)
+
+    def stop_time_service(self):
+        stop_process(self._time_service)
+        self._time_service = None
+
+    @property
+    def system_env(self):
+        """The environment that makes this bus the clock's system bus."""
+        return {"DBUS_SYSTEM_BUS_ADDRESS": self.address}
 
     def calls(self):
         """Every method call the mock service got, as logged lines."""
@@ -103,7 +133,8 @@ class SessionBus:
         return {"DBUS_SESSION_BUS_ADDRESS": self.address}
 
     def stop(self):
+        stop_process(self._time_service)
         stop_process(self._service)
         stop_process(self._daemon)
-        self._service = self._daemon = None
+        self._service = self._daemon = self._time_service = None
         shutil.rmtree(self._socket_folder, ignore_errors=True)

@@ -66,8 +66,22 @@ class Diagnostics(ClockTestCase):
                       printed)
         self.assertIn(r"talvoran.sounds: Refused the folder C:\Program Files\Talvoran\:", printed)
 
-    def test_a_normal_start_prints_none_of_it(self):
-        _, printed = self.first_start_and_quit(self.prefix("wine-system.reg"), "")
+    def test_without_the_game_one_line_names_the_prefixes_searched_and_a_later_start_prints_nothing(self):
+        prefix = self.prefix("wine-system.reg")
+        clock, printed = self.first_start_and_quit(prefix, "")
+        said = [line for line in printed.splitlines() if line.startswith("talvoran.")]
+        self.assertEqual(1, len(said), printed)
+        self.assertTrue(said[0].startswith("talvoran.sounds: The game's sounds are in none of the Wine prefixes "
+                                           f"searched (the launchers' folders of Lutris, Heroic, Bottles and Steam "
+                                           f"included): {prefix} (WINEPREFIX), "), said[0])
+        self.assertIn("chosen in the Alarms panel", said[0])
+
+        # The settings file is there now: nothing is searched, nothing said.
+        clock.start(local_time_for_game(9 * 60 + 10, into_minute=1))
+        self.wait_for_title(clock)
+        self.close_through_window_manager(clock)
+        with open(clock.log_path, encoding="utf-8", errors="replace") as f:
+            printed = f.read()
         for category in ("talvoran.registry", "talvoran.sounds", "talvoran.settings", "talvoran.sound"):
             self.assertNotIn(category + ":", printed)
 

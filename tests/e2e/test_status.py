@@ -12,7 +12,7 @@ import unittest
 import zoneinfo
 
 from harness import (AM_PM_DISPLAY, CUSTOM_ALARM, DEFAULT_FLAGS, FAKETIME_LIBRARY, GRAVEYARD_ALARM, HOURLY_BELL,
-                     NODE_ALARM, SWAP_DAY_NIGHT, base_environment, settings_bytes)
+                     NODE_ALARM, SWAP_DAY_NIGHT, SessionBus, base_environment, settings_bytes)
 
 NAMES = ("Hourly bell", "Graveyard", "Brannoch Node", "Custom Alarm")
 INT32_MAX, INT32_MIN = 2**31 - 1, -2**31
@@ -178,9 +178,11 @@ class StatusCommand(unittest.TestCase):
             (["--help"], 0, "Usage: TalvoranClock [--status [--json] | --help | --version]", ""),
             (["--version"], 0, "Talvoran Clock ", ""),
             (["--json", "--status"], 0, '{"game_time": ', ""),
-            (["--frobnicate"], 2, "", "TalvoranClock: unknown option '--frobnicate'"),
-            (["--json"], 2, "", "Usage: TalvoranClock"),
-            (["--status", "--status"], 2, "", "Usage: TalvoranClock"),
+            (["--frobnicate"], 2, "", "TalvoranClock: unknown option '--frobnicate'\nUsage: TalvoranClock"),
+            (["--json"], 2, "", "TalvoranClock: --json goes with --status\nUsage: TalvoranClock"),
+            (["--status", "--status"], 2, "", "TalvoranClock: --status given twice\nUsage: TalvoranClock"),
+            (["--json", "--status", "--json", "--json"], 2, "", "TalvoranClock: --json given 3 times\n"),
+            (["--help", "--status"], 2, "", "TalvoranClock: --help takes no other option\n"),
             (["--status", "extra"], 2, "", "unknown option 'extra'"),
         ]:
             with self.subTest(" ".join(args)):
@@ -192,6 +194,49 @@ class StatusCommand(unittest.TestCase):
                     self.assertEqual("", result.stdout)
         self.assertEqual(["TalvoranClock", "home", "home/runtime"], [name for name, _ in self.files()],
                          "a file was written")
+
+    def test_both_reports_tell_whether_the_system_says_its_clock_is_synchronised(self):
+        bus = SessionBus(self.folder).start()
+        self.addCleanup(bus.stop)
+        self.env.update(bus.system_env)
+        warning = "The system clock is not synchronised: alarms may come early or late\n"
+        steps = [
+            ("no time service", lambda: None, None),
+            ("not synchronised", lambda: bus.start_time_service(False), False),
+            ("synchronised since", lambda: bus.set_time_synchronized(True), True),
+            ("no longer synchronised", lambda: bus.set_time_synchronized(False), False),
+            ("the time service gone", bus.stop_time_service, None),
+        ]
+        for name, step, synchronized in steps:
+            with self.subTest(name):
+                step()
+                report = json.loads(self.run_clock("--status", "--json").stdout)
+                if synchronized is None:
+                    self.assertNotIn("clock_synchronized", report)
+                else:
+                    self.assertIs(synchronized, report["clock_synchronized"])
+                self.assertEqual(4, len(report["alarms"]))
+                text = self.run_clock("--status").stdout
+                self.assertEqual(synchronized is False, text.endswith(warning), text)
+                self.assertEqual(5 + (synchronized is False), len(text.splitlines()), text)
+
+    def test_the_usage_names_the_command_as_it_was_run(self):
+        # Installed, the program is talvoran-clock; a link stands in for the package's copy.
+        installed = os.path.join(self.folder, "bin", "talvoran-clock")
+        os.makedirs(os.path.dirname(installed))
+        os.symlink(self.program, installed)
+        for args, stream, expected in [
+            (["--help"], "stdout", "Usage: talvoran-clock [--status [--json] | --help | --version]\n"),
+            (["--status", "--status"], "stderr",
+             "talvoran-clock: --status given twice\n"
+             "Usage: talvoran-clock [--status [--json] | --help | --version]\n"
+             "Try 'talvoran-clock --help' for more.\n"),
+        ]:
+            with self.subTest(" ".join(args)):
+                result = subprocess.run([installed, *args], env=self.env, cwd=self.home, capture_output=True,
+                                        text=True, timeout=30)
+                self.assertTrue(getattr(result, stream).startswith(expected), getattr(result, stream))
+                self.assertNotIn("TalvoranClock", result.stdout.split("\n")[0] + result.stderr)
 
 
 if __name__ == "__main__":

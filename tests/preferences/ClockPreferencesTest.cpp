@@ -96,9 +96,15 @@ TEST_F(PreferencesFileTest, ReadsLeadTimesAndCountsAnythingButAWholeNumberInRang
         Write(std::string("[Reminders]\n") + c.line + "\n");
         const ClockPreferences preferences = LoadPreferences(path_);
         EXPECT_EQ(preferences.ReminderLeadTimes.For(c.slot), c.expected) << c.line;
-        const bool warned =
-            !warnings_.empty() && warnings_.front().find(ReminderKey(c.slot)) != std::string::npos;
-        EXPECT_EQ(warned, c.expected == 0) << c.line;
+        if (c.expected != 0) {
+            EXPECT_TRUE(warnings_.empty()) << c.line;
+            continue;
+        }
+        const int limit = c.slot == AlarmSlot::Hourly ? 299 : 7199;
+        const std::vector<std::string> expected = {path_ + ": [Reminders] " + c.line +
+                                                   " is not a whole number from 0 to " +
+                                                   std::to_string(limit) + "; using 0 (no reminder)"};
+        EXPECT_EQ(warnings_, expected) << c.line;
     }
 }
 
@@ -162,24 +168,30 @@ TEST_F(PreferencesFileTest, ReadsNotificationsScaleAndMuteAndWarnsOfWhatItCannot
         NotificationUrgency urgency;
         std::optional<double> scale;
         bool mute;
-        bool warned;
+        // The one warning, after the file's path; none when empty.
+        std::string warning;
     };
     const auto critical = NotificationUrgency::Critical;
     const Case cases[] = {
-        {"", false, critical, std::nullopt, false, false},
-        {"[Notifications]\nEnabled=true\n", true, critical, std::nullopt, false, false},
+        {"", false, critical, std::nullopt, false, ""},
+        {"[Notifications]\nEnabled=true\n", true, critical, std::nullopt, false, ""},
         {"[Notifications]\nEnabled=false\nUrgency=low\n", false, NotificationUrgency::Low, std::nullopt,
-         false, false},
-        {"[Notifications]\nUrgency=Normal\n", false, NotificationUrgency::Normal, std::nullopt, false, false},
-        {"[Notifications]\nUrgency=urgent\n", false, critical, std::nullopt, false, true},
-        {"[Notifications]\nEnabled=yes please\n", false, critical, std::nullopt, false, true},
-        {"[Display]\nScale=2\n", false, critical, 2.0, false, false},
-        {"[Display]\nScale=1.25\n", false, critical, 1.25, false, false},
-        {"[Display]\nScale=\n", false, critical, std::nullopt, false, false},
-        {"[Display]\nScale=1.75\n", false, critical, std::nullopt, false, true},
-        {"[Display]\nScale=200%\n", false, critical, std::nullopt, false, true},
-        {"[Sound]\nMute=true\n", false, critical, std::nullopt, true, false},
-        {"[Sound]\nMute=1\n", false, critical, std::nullopt, false, true},
+         false, ""},
+        {"[Notifications]\nUrgency=Normal\n", false, NotificationUrgency::Normal, std::nullopt, false, ""},
+        {"[Notifications]\nUrgency=urgent\n", false, critical, std::nullopt, false,
+         "[Notifications] Urgency=urgent is not low, normal or critical; using critical"},
+        {"[Notifications]\nEnabled=yes please\n", false, critical, std::nullopt, false,
+         "[Notifications] Enabled=yes please is not true or false; using false"},
+        {"[Display]\nScale=2\n", false, critical, 2.0, false, ""},
+        {"[Display]\nScale=1.25\n", false, critical, 1.25, false, ""},
+        {"[Display]\nScale=\n", false, critical, std::nullopt, false, ""},
+        {"[Display]\nScale=1.75\n", false, critical, std::nullopt, false,
+         "[Display] Scale=1.75 is not 1, 1.25, 1.5, 2 or 3; using the desktop's scale"},
+        {"[Display]\nScale=200%\n", false, critical, std::nullopt, false,
+         "[Display] Scale=200% is not 1, 1.25, 1.5, 2 or 3; using the desktop's scale"},
+        {"[Sound]\nMute=true\n", false, critical, std::nullopt, true, ""},
+        {"[Sound]\nMute=1\n", false, critical, std::nullopt, false,
+         "[Sound] Mute=1 is not true or false; using false"},
     };
     int number = 0;
     for (const Case& c : cases) {
@@ -191,7 +203,10 @@ TEST_F(PreferencesFileTest, ReadsNotificationsScaleAndMuteAndWarnsOfWhatItCannot
         EXPECT_EQ(preferences.Urgency, c.urgency) << c.text;
         EXPECT_EQ(preferences.Scale, c.scale) << c.text;
         EXPECT_EQ(preferences.Mute, c.mute) << c.text;
-        EXPECT_EQ(!warnings_.empty(), c.warned) << c.text;
+        const std::vector<std::string> expected = c.warning.empty()
+                                                      ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{path_ + ": " + c.warning};
+        EXPECT_EQ(warnings_, expected) << c.text;
 
         // Read before the first window, the scale is the same, without a word.
         warnings_.clear();

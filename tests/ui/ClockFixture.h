@@ -95,6 +95,7 @@ protected:
         };
         seams.SoundPlaying = [this] { return soundPlaying; };
         seams.Notify = [this](const DesktopNotification& notification) { notified.push_back(notification); };
+        seams.ClockSynchronized = [this] { return clockSynchronized; };
         seams.LocalTime = [this] {
             ++clockReads;
             if (clockFault) {
@@ -253,6 +254,8 @@ protected:
     // Whether the clock finds a sound of its own still playing.
     bool soundPlaying = false;
     std::vector<DesktopNotification> notified;
+    // What the system says of its clock: nothing, unless a test says otherwise.
+    std::optional<bool> clockSynchronized;
     DialogAnswers answers;
     std::vector<std::string> exceptions;
     std::uint16_t localHour = 13;

@@ -694,6 +694,38 @@ TEST_F(ClockWindow, ADamagedPrefixIsSkippedAndNamed) {
     EXPECT_TRUE(Form1->State.NodeSound);
 }
 
+TEST_F(ClockWindow, AFirstStartWithoutTheGameSaysOnceWhereItLooked) {
+    namespace fs = std::filesystem;
+    // A Lutris prefix of another game: read, and passed over.
+    const std::string other = home + "/Games/other-game";
+    fs::create_directories(other + "/drive_c");
+    std::ofstream(other + "/system.reg") << "WINE REGISTRY Version 2\n";
+
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectLog);
+    StartClock();
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(Form1->State.HourlySound);
+    const std::vector<std::string> expected = {
+        "talvoran.sounds: The game's sounds are in none of the Wine prefixes searched (the launchers' "
+        "folders of "
+        "Lutris, Heroic, Bottles and Steam included): " +
+        wineprefix + " (WINEPREFIX), " + home + "/.wine (~/.wine), " + other +
+        " (Lutris). The alarms stay silent until a sound is chosen in the Alarms panel; "
+        "QT_LOGGING_RULES=\"talvoran.sounds.debug=true\" gives the details"};
+    EXPECT_EQ(logged, expected);
+
+    // Once: the next start reads the settings file the close wrote and searches nothing.
+    Form1->Quit1->Action()->trigger();
+    app.reset();
+    logged.clear();
+    qInstallMessageHandler(CollectLog);
+    StartClock();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(logged, std::vector<std::string>{});
+    Form1->Quit1->Action()->trigger();
+}
+
 TEST_F(ClockWindow, WithASettingsFileNoPrefixIsSearched) {
     MakeGamePrefix(home + "/Games/talvoran");
     WriteSettings(ClockState{}, DefaultWindow());

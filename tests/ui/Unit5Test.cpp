@@ -57,6 +57,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form5->Widget()));
     }
     std::string IniPath() const { return folder.filePath("TalvoranClock.ini").toStdString(); }
+    static ClockState WithSounds() {
+        ClockState stored;
+        stored.HourlySound = "/sounds/gong.wav";
+        stored.GraveyardSound = "/sounds/Zmb_awr.wav";
+        stored.NodeSound = "/sounds/Spell2.wav";
+        stored.CustomSound = "/sounds/Splearn.wav";
+        return stored;
+    }
 
     std::string previousZone;
 };
@@ -64,7 +72,7 @@ protected:
 TEST_F(Reminders, TheTooltipCountsDownToEachSwitchedOnAlarmAndFollowsTheClockWhileItShows) {
     // Local 14:00:01 is game 0:00 and a second: graveyard period and node hour.
     SetLocalTime(14, 0, 1);
-    StartWith(ClockState{});
+    StartWith(WithSounds());
     Hover();
     ASSERT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text().toStdString(), "Hourly bell in 4 min 59 s, at 14:05:00\n"
@@ -223,6 +231,80 @@ TEST_F(Reminders, ThePanelSetsLeadTimesAndTheSoundInTheClocksColoursAndTheCloseK
     EXPECT_EQ(Form5->Label6->Caption(), "ding.wav");
 }
 
+TEST_F(Reminders, AFirstStartWithoutTheGameMarksTheSilentAlarmsUntilTheyHaveASound) {
+    // No settings file and no game anywhere: the three alarms on by default
+    // have no sound.
+    SetLocalTime(14, 0, 1);
+    StartClock();
+    ShowClock();
+    Hover();
+    ASSERT_TRUE(QToolTip::isVisible());
+    const std::string silentNote = "Silent: no sound; choose one in the Alarms panel (Sound)";
+    EXPECT_EQ(QToolTip::text().toStdString(), "Hourly bell in 4 min 59 s, at 14:05:00 (silent)\n"
+                                              "Graveyard in 1 h 49 min 59 s, at 15:50:00 (silent)\n"
+                                              "Brannoch Node in 1 h 59 min 59 s, at 16:00:00 (silent)\n"
+                                              "Graveyard period: 24 min 59 s left\n"
+                                              "Brannoch Node hour: 4 min 59 s left\n" +
+                                                  silentNote);
+
+    // Where the note says: a sound for the hourly bell, the graveyard alarm off.
+    Form1->Alarms1->Action()->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form3->Widget()));
+    const std::string gong = folder.filePath("gong.wav").toStdString();
+    answers.QueueFile(gong);
+    QTest::mouseClick(Form3->Button1->Widget(), Qt::LeftButton);
+    ASSERT_EQ(Form1->State.HourlySound, gong);
+    QTest::mouseClick(Form3->CheckBox2->Widget(), Qt::LeftButton);
+    ASSERT_FALSE(Form3->CheckBox2->Checked());
+    TickAt(14, 0, 2);
+    // The clicks on the panel closed the tooltip: the pointer comes back.
+    Hover();
+    EXPECT_EQ(QToolTip::text().toStdString(), "Hourly bell in 4 min 58 s, at 14:05:00\n"
+                                              "Brannoch Node in 1 h 59 min 58 s, at 16:00:00 (silent)\n"
+                                              "Graveyard period: 24 min 58 s left\n"
+                                              "Brannoch Node hour: 4 min 58 s left\n" +
+                                                  silentNote);
+
+    // The last silent alarm switched off: no mark, no note. Back on: both again.
+    QTest::mouseClick(Form3->CheckBox3->Widget(), Qt::LeftButton);
+    TickAt(14, 0, 3);
+    Hover();
+    EXPECT_EQ(QToolTip::text().toStdString(), "Hourly bell in 4 min 57 s, at 14:05:00\n"
+                                              "Graveyard period: 24 min 57 s left\n"
+                                              "Brannoch Node hour: 4 min 57 s left");
+    QTest::mouseClick(Form3->CheckBox3->Widget(), Qt::LeftButton);
+    TickAt(14, 0, 4);
+    Hover();
+    EXPECT_NE(QToolTip::text().toStdString().find("at 16:00:00 (silent)\n"), std::string::npos);
+    EXPECT_NE(QToolTip::text().toStdString().find(silentNote), std::string::npos);
+}
+
+TEST_F(Reminders, TheCountdownSaysSoWhileTheSystemClockIsNotSynchronised) {
+    SetLocalTime(14, 0, 1);
+    clockSynchronized = false;
+    StartWith(WithSounds());
+    Form1->Mute1->Click();
+    TickAt(14, 0, 1);
+    Hover();
+    ASSERT_TRUE(QToolTip::isVisible());
+    const std::string countdown = "Hourly bell in 4 min 59 s, at 14:05:00\n"
+                                  "Graveyard in 1 h 49 min 59 s, at 15:50:00\n"
+                                  "Brannoch Node in 1 h 59 min 59 s, at 16:00:00\n"
+                                  "Graveyard period: 24 min 59 s left\n"
+                                  "Brannoch Node hour: 4 min 59 s left\n"
+                                  "Muted";
+    const std::string warning = "The system clock is not synchronised: alarms may come early or late";
+    EXPECT_EQ(QToolTip::text().toStdString(), countdown + "\n" + warning);
+    // Synchronised, or no word from the system: nothing is said. Unsynchronised again: the line is back.
+    for (const auto& [said, expected] :
+         {std::pair{std::optional<bool>(true), countdown}, std::pair{std::optional<bool>(), countdown},
+          std::pair{std::optional<bool>(false), countdown + "\n" + warning}}) {
+        clockSynchronized = said;
+        TickAt(14, 0, 1);
+        EXPECT_EQ(QToolTip::text().toStdString(), expected);
+    }
+}
+
 TEST_F(Reminders, AUserWhoNeverTouchesTheRemindersGetsNoNewFile) {
     StartWith(ClockState{});
     OpenRemindersPanel();
@@ -243,10 +325,11 @@ TEST_F(Reminders, MutedTheReminderIsNotHeardButStillNotifiesAndTheTooltipSaysSo)
     Hover();
     ASSERT_TRUE(QToolTip::isVisible());
     TickAt(13, 59, 25);
-    EXPECT_EQ(QToolTip::text().toStdString(), "Hourly bell in 35 s, at 14:00:00\n"
-                                              "Graveyard in 1 h 50 min 35 s, at 15:50:00\n"
+    EXPECT_EQ(QToolTip::text().toStdString(), "Hourly bell in 35 s, at 14:00:00 (silent)\n"
+                                              "Graveyard in 1 h 50 min 35 s, at 15:50:00 (silent)\n"
                                               "Brannoch Node in 35 s, at 14:00:00\n"
                                               "Graveyard period: 25 min 35 s left\n"
+                                              "Silent: no sound; choose one in the Alarms panel (Sound)\n"
                                               "Muted");
 
     TickAt(13, 59, 30);
