@@ -92,7 +92,6 @@ std::optional<TColorDialog::Choice> TColorDialog::RunQtDialog(const TColorDialog
     for (int i = 0; i < kCustomColorCount; ++i)
         QColorDialog::setCustomColor(i, ColorToQColor(Request.CustomColors[static_cast<std::size_t>(i)]));
     PrepareDialog(dialog);
-    FitColumnsToDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
 

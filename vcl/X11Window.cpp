@@ -147,8 +147,9 @@ public:
         }
         Kept* kept = Find(window);
         if (!kept) {
-            kept_.push_back({window, static_cast<xcb_window_t>(window->winId())});
+            kept_.emplace_back();
             kept = &kept_.back();
+            kept->window = window;
         }
         kept->id = static_cast<xcb_window_t>(window->winId());
         Update();
@@ -252,7 +253,7 @@ private:
     bool FocusedFullScreen() {
         const std::vector<std::uint32_t> active =
             ReadProperty(connection_, root_, activeWindow_, XCB_ATOM_WINDOW);
-        const xcb_window_t focused = active.empty() ? XCB_WINDOW_NONE : active.front();
+        const xcb_window_t focused = active.empty() ? xcb_window_t{XCB_WINDOW_NONE} : active.front();
         if (focused == XCB_WINDOW_NONE || IsOwnWindow(focused))
             return false;
         if (focused != watchedActive_) {
