@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int LeadLeft = 94;
-constexpr int LeadWidth = 26;
+constexpr int LeadLeft = 96;
+constexpr int LeadWidth = 30;
 
 } // namespace
 
