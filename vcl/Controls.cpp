@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPalette>
 #include <QScreen>
 #include <QToolTip>
@@ -39,21 +40,24 @@ private:
 // pointer's x, or just above it where the screen has no room below.
 void ShowHintOutside(QWidget* control, const QString& text, QPoint pointer) {
     QToolTip::showText(pointer, text, control);
+    // Qt's tooltip is a label of its own; one that is fading out may still show.
     QWidget* tip = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->inherits("QTipLabel"))
-            tip = window;
+        if (auto* label = qobject_cast<QLabel*>(window);
+            label && label->isVisible() && label->inherits("QTipLabel") && label->text() == text)
+            tip = label;
     QScreen* screen = control->screen();
     if (!tip || !screen)
         return;
     constexpr int Gap = 2;
+    const QSize size = tip->size().expandedTo(tip->sizeHint());
     const QRect area(control->mapToGlobal(QPoint(0, 0)), control->size());
     const QRect bounds = screen->geometry();
     int top = area.bottom() + 1 + Gap;
-    if (top + tip->height() > bounds.bottom() + 1)
-        top = area.top() - Gap - tip->height();
+    if (top + size.height() > bounds.bottom() + 1)
+        top = area.top() - Gap - size.height();
     const int left =
-        std::clamp(pointer.x(), bounds.left(), std::max(bounds.left(), bounds.right() + 1 - tip->width()));
+        std::clamp(pointer.x(), bounds.left(), std::max(bounds.left(), bounds.right() + 1 - size.width()));
     tip->move(left, top);
 }
 

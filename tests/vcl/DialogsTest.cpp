@@ -347,8 +347,13 @@ TEST_F(DialogsTest, QtsFileDialogsColumnsShowTheirWholeTextAtEveryWidth) {
                 if (header->isSectionHidden(column))
                     continue;
                 used += header->sectionSize(column);
-                if (column > 0 && header->sectionSize(column) < list->sizeHintForColumn(column))
-                    cut.push_back(std::to_string(width) + ": column " + std::to_string(column));
+                // The file's size, type and date, with the view's margins.
+                const QString text = list->model()->index(0, column, list->rootIndex()).data().toString();
+                if (column > 0 &&
+                    header->sectionSize(column) < list->fontMetrics().horizontalAdvance(text) + 6)
+                    cut.push_back(std::to_string(width) + ": " + text.toStdString() + " in " +
+                                  std::to_string(header->sectionSize(column)) + " for " +
+                                  std::to_string(list->fontMetrics().horizontalAdvance(text)));
             }
             EXPECT_GE(used, list->viewport()->width() - 2) << width << ": the columns fill the list";
             EXPECT_GE(header->sectionSize(0), list->viewport()->width() / 3) << width << ": the name column";

@@ -265,8 +265,10 @@ TEST_F(LabelTest, TheHintShowsOnlyWithShowHintAndFollowsChangesWhileItShows) {
 TEST_F(LabelTest, TheHintOpensBesideTheControlNeverOverIt) {
     const auto tip = [] {
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->inherits("QTipLabel"))
-                return window->frameGeometry();
+            if (auto* label = qobject_cast<QLabel*>(window); label && label->isVisible() &&
+                                                             label->inherits("QTipLabel") &&
+                                                             label->text() == QToolTip::text())
+                return label->geometry();
         return QRect();
     };
     const auto hover = [this](QPoint at) {
