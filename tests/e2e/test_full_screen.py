@@ -3,8 +3,9 @@
 import os
 import unittest
 
-from harness import (CLOCK_SIZE, STRIP_WITH_ONE_PICTURE, ClockTestCase, HarnessError, local_time_for_game,
-                     parse_settings, settings_bytes, spawn, stop_process, wait_until)
+from harness import (CLOCK_SIZE, PATIENCE, STRIP_WITH_ONE_PICTURE, ClockTestCase, HarnessError,
+                     base_environment, local_time_for_game, parse_settings, settings_bytes, spawn, stop_process,
+                     wait_until)
 
 GAME_TITLE = "A full-screen game"
 GAME_COLOUR = (0x20, 0x40, 0xFF)
@@ -72,6 +73,17 @@ class OverAFullScreenGame(ClockTestCase):
         self.assertShowsOverTheGame(clock, "the clock and its strip over the focused full-screen game")
         self.save_screenshot("over-full-screen.png")
         self.assertEqual(game, self.active_window(), "the game keeps the focus")
+
+        # A second start brings the clock forward without taking the game's keyboard.
+        home = os.path.join(clock.folder, "again")
+        os.makedirs(home, exist_ok=True)
+        env = base_environment(home)
+        env.update(self.desktop.env, WINEPREFIX=clock.wine_prefix)
+        again = spawn([clock.executable], env, cwd=home)
+        self.addCleanup(stop_process, again)
+        self.assertEqual(0, again.wait(PATIENCE))
+        self.assertShowsOverTheGame(clock, "the clock after a second start")
+        self.assertEqual(game, self.active_window(), "the game keeps the focus after a second start")
 
         # A click into the game raises it again: the clock stays above it.
         self.desktop.click(600, 500)
