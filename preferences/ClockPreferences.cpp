@@ -15,6 +15,7 @@ const QString PrefixKey = QStringLiteral("Prefix");
 const QString NotificationsEnabledKey = QStringLiteral("Notifications/Enabled");
 const QString UrgencyKey = QStringLiteral("Notifications/Urgency");
 const QString ScaleKey = QStringLiteral("Display/Scale");
+const QString OverFullScreenKey = QStringLiteral("Display/OverFullScreen");
 const QString MuteKey = QStringLiteral("Sound/Mute");
 
 const char* const UrgencyNames[] = {"low", "normal", "critical"};
@@ -92,6 +93,18 @@ std::optional<double> ReadScale(const QSettings& file, Report report) {
     return std::nullopt;
 }
 
+bool ReadOverFullScreen(const QSettings& file) {
+    const QString text = file.value(OverFullScreenKey).toString().trimmed().toLower();
+    if (text.isEmpty() || text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    qCWarning(lcPreferences).nospace()
+        << "[Display] OverFullScreen=" << file.value(OverFullScreenKey).toString()
+        << " is neither true nor false; true";
+    return true;
+}
+
 } // namespace
 
 std::string PreferencesPathBeside(const std::string& configPath) {
@@ -127,6 +140,7 @@ ClockPreferences LoadPreferences(const std::string& path) {
     preferences.NotificationsEnabled = ReadSwitch(file, NotificationsEnabledKey);
     preferences.Urgency = ReadUrgency(file);
     preferences.Scale = ReadScale(file, Report::Warnings);
+    preferences.OverFullScreen = ReadOverFullScreen(file);
     preferences.Mute = ReadSwitch(file, MuteKey);
     return preferences;
 }
@@ -156,6 +170,8 @@ void SavePreferences(const std::string& path, const ClockPreferences& loaded,
         file.setValue(UrgencyKey, QLatin1String(UrgencyNames[static_cast<int>(current.Urgency)]));
     if (current.Scale != loaded.Scale)
         file.setValue(ScaleKey, current.Scale ? QString::number(*current.Scale) : QString());
+    if (current.OverFullScreen != loaded.OverFullScreen)
+        file.setValue(OverFullScreenKey, current.OverFullScreen);
     if (current.Mute != loaded.Mute)
         file.setValue(MuteKey, current.Mute);
     file.sync();

@@ -42,6 +42,10 @@ struct ClockPreferences {
     NotificationUrgency Urgency = NotificationUrgency::Critical;
     // [Display] Scale: one of DisplayScales; empty = the desktop's own scale.
     std::optional<double> Scale;
+    // [Display] OverFullScreen: the clock and its strip stay above another
+    // program's full-screen window while it has the focus; false leaves them
+    // below it, as the window manager stacks them.
+    bool OverFullScreen = true;
     // [Sound] Mute: no alarm or reminder sound.
     bool Mute = false;
 
@@ -49,7 +53,7 @@ struct ClockPreferences {
         return ReminderLeadTimes.Seconds == other.ReminderLeadTimes.Seconds &&
                ReminderSound == other.ReminderSound && WinePrefix == other.WinePrefix &&
                NotificationsEnabled == other.NotificationsEnabled && Urgency == other.Urgency &&
-               Scale == other.Scale && Mute == other.Mute;
+               Scale == other.Scale && OverFullScreen == other.OverFullScreen && Mute == other.Mute;
     }
     bool operator!=(const ClockPreferences& other) const { return !(*this == other); }
 };
@@ -60,7 +64,8 @@ std::string_view ReminderKey(AlarmSlot slot);
 // Reads the file; what it lacks keeps its default. A lead time that is not a
 // whole number below its alarm's period counts as 0, an urgency other than
 // low, normal or critical as critical, a scale not in DisplayScales as the
-// desktop's, a switch that is not true or false as off; a warning says so.
+// desktop's, a switch that is not true or false as off (OverFullScreen: on);
+// a warning says so.
 ClockPreferences LoadPreferences(const std::string& path);
 
 // [Display] Scale alone, read quietly: the program needs it before its first

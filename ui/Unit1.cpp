@@ -182,6 +182,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     }
     Notifications1->SetChecked(Preferences.NotificationsEnabled);
     Mute1->SetChecked(Preferences.Mute);
+    KeepStayOnTopFormsOverFullScreen(Preferences.OverFullScreen);
 }
 
 void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {

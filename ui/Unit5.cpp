@@ -63,17 +63,40 @@ void TForm5::Edit1Change(TObject* Sender) {
     clock_.TickSoon();
 }
 
-void TForm5::Edit1KeyPress(TObject* /*Sender*/, char& Key) {
-    // Digits and editing keys only.
-    if (!std::isdigit(static_cast<unsigned char>(Key)) && static_cast<unsigned char>(Key) >= 0x20)
+void TForm5::Edit1KeyPress(TObject* Sender, char& Key) {
+    // Editing keys pass, digits only while the lead they make stays in range
+    // (the tooltip gives it); anything else is refused.
+    if (static_cast<unsigned char>(Key) < 0x20)
+        return;
+    if (!std::isdigit(static_cast<unsigned char>(Key))) {
         Key = 0;
+        return;
+    }
+    for (AlarmSlot slot : AllAlarmSlots) {
+        TEdit* edit = LeadEdits()[static_cast<std::size_t>(slot)];
+        if (Sender != edit)
+            continue;
+        std::string typed = edit->Text();
+        typed.replace(static_cast<std::size_t>(edit->SelStart()), static_cast<std::size_t>(edit->SelLength()),
+                      1, Key);
+        const std::optional<std::int32_t> seconds = TextToInt(typed);
+        if (!seconds || !IsValidReminderLead(slot, *seconds)) {
+            Key = 0;
+            Application->Beep();
+        }
+    }
 }
 
 void TForm5::Edit1Exit(TObject* Sender) {
     for (AlarmSlot slot : AllAlarmSlots) {
         TEdit* edit = LeadEdits()[static_cast<std::size_t>(slot)];
-        if (Sender == edit)
-            edit->SetText(std::to_string(clock_.LivePreferences().ReminderLeadTimes.For(slot)));
+        if (Sender != edit)
+            continue;
+        // Only a paste can bring a lead out of range: it counts as no reminder.
+        const std::optional<std::int32_t> seconds = TextToInt(edit->Text());
+        if (!edit->Text().empty() && !(seconds && IsValidReminderLead(slot, *seconds)))
+            Application->Beep();
+        edit->SetText(std::to_string(clock_.LivePreferences().ReminderLeadTimes.For(slot)));
     }
 }
 

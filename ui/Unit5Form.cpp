@@ -4,6 +4,16 @@
 #include "Unit5.h"
 
 #include "PanelDescription.h"
+#include "Reminders.h"
+
+#include <string>
+
+namespace {
+
+constexpr int LeadLeft = 96;
+constexpr int LeadWidth = 30;
+
+} // namespace
 
 TForm5::TForm5(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(Clock) {
     Shape1 = DescribePanel(*this, "Form5", 176, clock_.ClockMenu());
@@ -27,11 +37,15 @@ TForm5::TForm5(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(
     Label4 = label("Label4", 76, "Brannoch Node", fsBold);
     Label5 = label("Label5", 100, "Custom Alarm", fsBold);
 
-    const auto leadEdit = [this](const char* name, int top, int tabOrder) {
+    // Wide enough for four digits, and clear of the longest name.
+    const auto leadEdit = [this](const char* name, int top, int tabOrder, AlarmSlot slot) {
         auto* edit = new TEdit(this);
         edit->SetName(name);
-        edit->SetBounds(94, top, 26, 21);
+        edit->SetBounds(LeadLeft, top, LeadWidth, 21);
         edit->SetMaxLength(4);
+        edit->SetHint("Seconds ahead of the alarm: 0 (no reminder) to " +
+                      std::to_string(ReminderLeadLimit(slot) - 1));
+        edit->SetShowHint(true);
         SetPanelFont(edit->Font(), -11, 0);
         edit->SetTabOrder(tabOrder);
         edit->OnChange = [this](TObject* Sender) { Edit1Change(Sender); };
@@ -39,10 +53,10 @@ TForm5::TForm5(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(
         edit->OnKeyPress = [this](TObject* Sender, char& Key) { Edit1KeyPress(Sender, Key); };
         return edit;
     };
-    Edit1 = leadEdit("Edit1", 25, 0);
-    Edit2 = leadEdit("Edit2", 49, 1);
-    Edit3 = leadEdit("Edit3", 73, 2);
-    Edit4 = leadEdit("Edit4", 97, 3);
+    Edit1 = leadEdit("Edit1", 25, 0, AlarmSlot::Hourly);
+    Edit2 = leadEdit("Edit2", 49, 1, AlarmSlot::Graveyard);
+    Edit3 = leadEdit("Edit3", 73, 2, AlarmSlot::Node);
+    Edit4 = leadEdit("Edit4", 97, 3, AlarmSlot::Custom);
 
     Button1 = new TButton(this);
     Button1->SetName("Button1");

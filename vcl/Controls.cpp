@@ -3,9 +3,13 @@
 #include "Forms.h"
 #include "Menus.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QToolTip>
 #include <QWidget>
 
@@ -28,6 +32,47 @@ protected:
 
 private:
     std::function<void()> onResize_;
+};
+
+// Qt opens a tooltip a fixed distance below the pointer, which lies over the
+// control's own text wherever the control is taller than that (the clock's
+// digits). A control's tooltip opens just below the control instead, at the
+// pointer's x, or just above it where the screen has no room below.
+void ShowHintOutside(QWidget* control, const QString& text, QPoint pointer) {
+    QToolTip::showText(pointer, text, control);
+    // Qt's tooltip is a label of its own; one that is fading out may still show.
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* label = qobject_cast<QLabel*>(window);
+            label && label->isVisible() && label->inherits("QTipLabel") && label->text() == text)
+            tip = label;
+    QScreen* screen = control->screen();
+    if (!tip || !screen)
+        return;
+    constexpr int Gap = 2;
+    const QSize size = tip->size().expandedTo(tip->sizeHint());
+    const QRect area(control->mapToGlobal(QPoint(0, 0)), control->size());
+    const QRect bounds = screen->geometry();
+    int top = area.bottom() + 1 + Gap;
+    if (top + size.height() > bounds.bottom() + 1)
+        top = area.top() - Gap - size.height();
+    const int left =
+        std::clamp(pointer.x(), bounds.left(), std::max(bounds.left(), bounds.right() + 1 - size.width()));
+    tip->move(left, top);
+}
+
+class HintPlacer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::ToolTip || !control || control->toolTip().isEmpty())
+            return QObject::eventFilter(watched, event);
+        ShowHintOutside(control, control->toolTip(), static_cast<QHelpEvent*>(event)->globalPos());
+        return true;
+    }
 };
 
 } // namespace
@@ -91,12 +136,14 @@ void TControl::ApplyHint() {
     const QString shown = widget_->toolTip();
     const QString text = showHint_ ? QString::fromStdString(hint_) : QString();
     widget_->setToolTip(text);
+    if (!text.isEmpty() && !widget_->findChild<HintPlacer*>(QString(), Qt::FindDirectChildrenOnly))
+        widget_->installEventFilter(new HintPlacer(widget_));
     // Qt shows a tooltip's text as it was when it opened.
     if (!shown.isEmpty() && QToolTip::isVisible() && QToolTip::text() == shown) {
         if (text.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(QCursor::pos(), text, widget_);
+            ShowHintOutside(widget_, text, QCursor::pos());
     }
 }
 

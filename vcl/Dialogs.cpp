@@ -7,6 +7,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include <cctype>
 #include <cstdio>
@@ -176,6 +178,24 @@ bool TOpenDialog::Execute() {
     return true;
 }
 
+namespace {
+
+// Qt's file list keeps the column widths it starts with, whatever the dialog's
+// size: sizes and dates end in "…" in a dialog of any width. The size, type
+// and date columns take what their text needs as the folder is read, and the
+// name column the rest of the dialog's width.
+void FitColumnsToDialog(QFileDialog& Dialog) {
+    auto* list = Dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+} // namespace
+
 std::optional<TOpenDialog::Choice> TOpenDialog::RunQtDialog(const TOpenDialog& Dialog,
                                                             const Request& Request) {
     QFileDialog dialog(DialogParent(&Dialog), QString::fromStdString(Request.Title),
@@ -197,6 +217,7 @@ std::optional<TOpenDialog::Choice> TOpenDialog::RunQtDialog(const TOpenDialog& D
     if (!Request.SelectedFile.empty())
         dialog.selectFile(QString::fromStdString(Request.SelectedFile));
     PrepareDialog(dialog);
+    FitColumnsToDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();

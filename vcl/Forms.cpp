@@ -56,6 +56,7 @@ public:
 namespace {
 
 int defaultPlacements = 0;
+bool stayOnTopOverFullScreen = true;
 
 std::string BoxText(const std::exception& E) {
     std::string text = E.what();
@@ -104,6 +105,8 @@ public:
             SkipTaskbarAfterMap(window);
         if (IsMainWindow())
             StopPropertyChangeEvents(window);
+        if (form_ && form_->FormStyle() == fsStayOnTop && stayOnTopOverFullScreen)
+            KeepAboveFocusedFullScreen(window);
     }
     bool IsMainWindow() const { return form_ && Application && Application->MainForm() == form_; }
     // Only the main window belongs in the taskbar.
@@ -330,6 +333,12 @@ void TForm::PlaceAtDefaultPosition() {
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const int step = 24 * (1 + defaultPlacements++ % 8);
     SetBounds(area.left() + step, area.top() + step, Width(), Height());
+}
+
+void KeepStayOnTopFormsOverFullScreen(bool Keep) {
+    stayOnTopOverFullScreen = Keep;
+    if (!Keep)
+        StopKeepingAboveFullScreen();
 }
 
 void RestartDefaultPlacements() {

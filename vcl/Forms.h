@@ -219,3 +219,9 @@ void RestartDefaultPlacements();
 // is scaled. Call it before Initialize; without it the program follows the
 // desktop's scale.
 void UseDisplayScale(double Scale);
+
+// Forms that stay on top also stay above another program's full-screen window
+// while that window has the focus (on by default, on X11): they leave the
+// window manager meanwhile, out of the taskbar and taking no focus. false
+// leaves them to the window manager's stacking, below such a window.
+void KeepStayOnTopFormsOverFullScreen(bool Keep);

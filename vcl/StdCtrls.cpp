@@ -215,6 +215,15 @@ void TEdit::SetText(const std::string& Text) {
     static_cast<QLineEdit*>(Widget())->setText(QString::fromStdString(Text));
 }
 
+int TEdit::SelStart() const {
+    const auto* edit = static_cast<QLineEdit*>(Widget());
+    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+
+int TEdit::SelLength() const {
+    return static_cast<QLineEdit*>(Widget())->selectionLength();
+}
+
 void TEdit::SetMaxLength(int MaxLength) {
     maxLength_ = MaxLength;
 }

@@ -63,6 +63,10 @@ public:
 
     std::string Text() const;
     void SetText(const std::string& Text);
+    // Where a typed character goes: the selection's start (or the cursor) and
+    // its length, in characters.
+    int SelStart() const;
+    int SelLength() const;
     // 0 = no limit.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int MaxLength);

@@ -1,14 +1,20 @@
 #include "X11Window.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 std::string PreferredQtPlatform(const char* QtPlatform, const char* WaylandDisplay, const char* X11Display) {
     const auto isSet = [](const char* value) { return value != nullptr && *value != '\0'; };
@@ -106,7 +112,289 @@ private:
     xcb_window_t root_ = XCB_WINDOW_NONE;
 };
 
+// The 32-bit values of a window's property; empty when it has none.
+std::vector<std::uint32_t> ReadProperty(xcb_connection_t* connection, xcb_window_t window,
+                                        xcb_atom_t property, xcb_atom_t type) {
+    std::vector<std::uint32_t> values;
+    const auto cookie = xcb_get_property(connection, 0, window, property, type, 0, 256);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+        if (reply->format == 32 && reply->type == type) {
+            const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+            values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+    }
+    return values;
+}
+
+// See KeepAboveFocusedFullScreen. The window manager's half of the work is
+// read from the root window's properties: the active window, its state, and
+// the stacking list it rewrites whenever it restacks.
+class FullScreenCover : public QAbstractNativeEventFilter {
+public:
+    static FullScreenCover* Get() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return nullptr;
+        static FullScreenCover instance;
+        return instance.connection_ ? &instance : nullptr;
+    }
+
+    void Keep(QWindow* window) {
+        if (!installed_) {
+            qGuiApp->installNativeEventFilter(this);
+            installed_ = true;
+            WatchRoot();
+        }
+        Kept* kept = Find(window);
+        if (!kept) {
+            kept_.emplace_back();
+            kept = &kept_.back();
+            kept->window = window;
+        }
+        kept->id = static_cast<xcb_window_t>(window->winId());
+        Update();
+        if (covering_ && !kept->over)
+            GoOver(*kept);
+    }
+
+    void StopAll() {
+        for (Kept& kept : kept_)
+            ComeBack(kept);
+        kept_.clear();
+        covering_ = false;
+        if (installed_)
+            qGuiApp->removeNativeEventFilter(this);
+        installed_ = false;
+    }
+
+    bool Covering() const { return covering_; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            const bool rootChange = change->window == root_ &&
+                                    (change->atom == activeWindow_ || change->atom == clientListStacking_);
+            const bool activeStateChange = change->window == watchedActive_ && change->atom == netWmState_;
+            if (rootChange || activeStateChange)
+                Update();
+            break;
+        }
+        case XCB_REPARENT_NOTIFY: {
+            // The window manager has let go of a window that is leaving it.
+            const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+            for (Kept& kept : kept_)
+                if (kept.leaving && kept.id == reparent->window && reparent->parent == root_)
+                    FinishGoingOver(kept);
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    struct Kept {
+        QPointer<QWindow> window;
+        xcb_window_t id = XCB_WINDOW_NONE;
+        bool over = false;                // unmanaged, above the full-screen window
+        bool leaving = false;             // unmapped, waiting for the window manager to let go
+        std::vector<std::uint32_t> state; // _NET_WM_STATE while it was managed
+    };
+
+    FullScreenCover() {
+        xcb_connection_t* connection = X11Connection();
+        if (!connection)
+            return;
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        activeWindow_ = InternAtom(connection, "_NET_ACTIVE_WINDOW");
+        clientListStacking_ = InternAtom(connection, "_NET_CLIENT_LIST_STACKING");
+        netWmState_ = InternAtom(connection, "_NET_WM_STATE");
+        fullScreen_ = InternAtom(connection, "_NET_WM_STATE_FULLSCREEN");
+        userTime_ = InternAtom(connection, "_NET_WM_USER_TIME");
+        userTimeWindow_ = InternAtom(connection, "_NET_WM_USER_TIME_WINDOW");
+        if (activeWindow_ != XCB_ATOM_NONE && netWmState_ != XCB_ATOM_NONE && fullScreen_ != XCB_ATOM_NONE)
+            connection_ = connection;
+    }
+
+    Kept* Find(QWindow* window) {
+        kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [](const Kept& kept) { return !kept.window; }),
+                    kept_.end());
+        for (Kept& kept : kept_)
+            if (kept.window == window)
+                return &kept;
+        return nullptr;
+    }
+
+    void AddEventMask(xcb_window_t window, std::uint32_t events) {
+        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, window), nullptr);
+        if (!attributes)
+            return;
+        const std::uint32_t mask = attributes->your_event_mask | events;
+        std::free(attributes);
+        xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
+    }
+
+    void WatchRoot() { AddEventMask(root_, XCB_EVENT_MASK_PROPERTY_CHANGE); }
+
+    bool IsOwnWindow(xcb_window_t id) const {
+        for (QWindow* window : QGuiApplication::allWindows())
+            if (window->handle() && static_cast<xcb_window_t>(window->winId()) == id)
+                return true;
+        return false;
+    }
+
+    // Another program's window that has the focus and fills its screen.
+    bool FocusedFullScreen() {
+        const std::vector<std::uint32_t> active =
+            ReadProperty(connection_, root_, activeWindow_, XCB_ATOM_WINDOW);
+        const xcb_window_t focused = active.empty() ? xcb_window_t{XCB_WINDOW_NONE} : active.front();
+        if (focused == XCB_WINDOW_NONE || IsOwnWindow(focused))
+            return false;
+        if (focused != watchedActive_) {
+            // Its state changes come to us while it has the focus (a game that
+            // goes full screen after it started).
+            AddEventMask(focused, XCB_EVENT_MASK_PROPERTY_CHANGE);
+            watchedActive_ = focused;
+        }
+        const std::vector<std::uint32_t> state =
+            ReadProperty(connection_, focused, netWmState_, XCB_ATOM_ATOM);
+        return std::find(state.begin(), state.end(), fullScreen_) != state.end();
+    }
+
+    void Update() {
+        const bool cover = FocusedFullScreen();
+        if (cover != covering_) {
+            covering_ = cover;
+            for (Kept& kept : kept_)
+                if (kept.window)
+                    cover ? GoOver(kept) : ComeBack(kept);
+        } else if (covering_) {
+            // The window manager restacked (a click into the game): its windows
+            // stay below ours, which it does not move.
+            for (const Kept& kept : kept_)
+                if (kept.over)
+                    Raise(kept.id);
+        }
+        xcb_flush(connection_);
+    }
+
+    bool Mapped(xcb_window_t id) {
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, id), nullptr);
+        if (!attributes)
+            return false;
+        const bool mapped = attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+        std::free(attributes);
+        return mapped;
+    }
+
+    void SetOverrideRedirect(xcb_window_t id, bool on) {
+        const std::uint32_t value = on ? 1 : 0;
+        xcb_change_window_attributes(connection_, id, XCB_CW_OVERRIDE_REDIRECT, &value);
+    }
+
+    void Raise(xcb_window_t id) {
+        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(connection_, id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    }
+
+    void GoOver(Kept& kept) {
+        if (kept.over || kept.leaving)
+            return;
+        kept.id = static_cast<xcb_window_t>(kept.window->winId());
+        if (!Mapped(kept.id)) {
+            // Not on screen (the strip at width 0): it maps unmanaged when it shows.
+            SetOverrideRedirect(kept.id, true);
+            kept.over = true;
+            return;
+        }
+        kept.state = ReadProperty(connection_, kept.id, netWmState_, XCB_ATOM_ATOM);
+        kept.leaving = true;
+        xcb_unmap_window(connection_, kept.id);
+        xcb_flush(connection_);
+        // A window manager that does not reparent gives no sign that it let go.
+        QTimer::singleShot(500, qGuiApp, [this, window = kept.window] {
+            if (Kept* late = Find(window); late && late->leaving)
+                FinishGoingOver(*late);
+        });
+    }
+
+    void FinishGoingOver(Kept& kept) {
+        kept.leaving = false;
+        if (!covering_) {
+            // The focus left the full-screen window meanwhile.
+            ComeBack(kept);
+            xcb_flush(connection_);
+            return;
+        }
+        SetOverrideRedirect(kept.id, true);
+        xcb_map_window(connection_, kept.id);
+        Raise(kept.id);
+        kept.over = true;
+        xcb_flush(connection_);
+    }
+
+    void ComeBack(Kept& kept) {
+        if (!kept.over && !kept.leaving)
+            return;
+        const bool mapped = kept.leaving || Mapped(kept.id);
+        kept.over = false;
+        kept.leaving = false;
+        if (mapped)
+            xcb_unmap_window(connection_, kept.id);
+        SetOverrideRedirect(kept.id, false);
+        if (!mapped)
+            return; // Qt gives the states again at the next map
+        // The window manager dropped the window's states when it let it go;
+        // they go back before it takes it on again, and a user time of 0
+        // keeps it from giving the window the focus.
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, kept.id, netWmState_, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(kept.state.size()), kept.state.data());
+        const std::vector<std::uint32_t> timeWindow =
+            ReadProperty(connection_, kept.id, userTimeWindow_, XCB_ATOM_WINDOW);
+        const std::uint32_t never = 0;
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE,
+                            timeWindow.empty() ? kept.id : timeWindow.front(), userTime_, XCB_ATOM_CARDINAL,
+                            32, 1, &never);
+        xcb_map_window(connection_, kept.id);
+    }
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+    xcb_atom_t activeWindow_ = XCB_ATOM_NONE;
+    xcb_atom_t clientListStacking_ = XCB_ATOM_NONE;
+    xcb_atom_t netWmState_ = XCB_ATOM_NONE;
+    xcb_atom_t fullScreen_ = XCB_ATOM_NONE;
+    xcb_atom_t userTime_ = XCB_ATOM_NONE;
+    xcb_atom_t userTimeWindow_ = XCB_ATOM_NONE;
+    xcb_window_t watchedActive_ = XCB_WINDOW_NONE;
+    std::vector<Kept> kept_;
+    bool covering_ = false;
+    bool installed_ = false;
+};
+
 } // namespace
+
+void KeepAboveFocusedFullScreen(QWindow* Window) {
+    if (FullScreenCover* cover = FullScreenCover::Get())
+        cover->Keep(Window);
+}
+
+void StopKeepingAboveFullScreen() {
+    if (FullScreenCover* cover = FullScreenCover::Get())
+        cover->StopAll();
+}
+
+bool KeptAboveFullScreen() {
+    FullScreenCover* cover = FullScreenCover::Get();
+    return cover && cover->Covering();
+}
 
 void SkipTaskbarBeforeMap(QWindow* Window) {
     if (SkipTaskbar* skip = SkipTaskbar::Get())

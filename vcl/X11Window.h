@@ -28,6 +28,22 @@ void SkipTaskbarAfterMap(QWindow* Window);
 // without once it is on screen.
 void StopPropertyChangeEvents(QWindow* Window);
 
+// Keeps a window above another program's full-screen window while that one
+// has the focus. Window managers stack a focused full-screen window above
+// every window that asks to stay on top, and none of them offers a managed
+// window a way past it on every desktop; windows the manager does not handle
+// stay above the ones it does. So for as long as a full-screen window has
+// the focus, the kept windows leave the window manager (they are mapped
+// again as unmanaged windows, which take no focus, and raised once whenever
+// the manager restacks), and come back to it, with their window states, once
+// the focus goes to a window that is not full screen. Call it after each map
+// of the window; it is kept until it is destroyed or StopKeepingAboveFullScreen.
+void KeepAboveFocusedFullScreen(QWindow* Window);
+// Gives every kept window back to the window manager and keeps none from now on.
+void StopKeepingAboveFullScreen();
+// Whether the kept windows are above a focused full-screen window just now.
+bool KeptAboveFullScreen();
+
 // Watches a form's platform window around its maps: QWindow gets its show
 // event before the native window is mapped, also when Qt maps it again by
 // itself (a window that grows from width 0), and an expose once it is on

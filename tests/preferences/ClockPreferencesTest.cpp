@@ -215,6 +215,37 @@ TEST_F(PreferencesFileTest, ReadsNotificationsScaleAndMuteAndWarnsOfWhatItCannot
     }
 }
 
+TEST_F(PreferencesFileTest, StayingAboveFullScreenWindowsIsOnUnlessTurnedOff) {
+    struct Case {
+        const char* text;
+        bool over;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"", true, false},
+        {"[Display]\nOverFullScreen=false\n", false, false},
+        {"[Display]\nOverFullScreen= False \n", false, false},
+        {"[Display]\nOverFullScreen=true\nScale=2\n", true, false},
+        {"[Display]\nOverFullScreen=no\n", true, true},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        UseFile("over" + std::to_string(++number) + ".ini");
+        warnings_.clear();
+        Write(c.text);
+        EXPECT_EQ(LoadPreferences(path_).OverFullScreen, c.over) << c.text;
+        EXPECT_EQ(!warnings_.empty(), c.warned) << c.text;
+    }
+    // Untouched, it is never written.
+    UseFile("over-kept.ini");
+    Write("[Display]\nOverFullScreen=false\n");
+    ClockPreferences loaded = LoadPreferences(path_);
+    ClockPreferences changed = loaded;
+    changed.Mute = true;
+    SavePreferences(path_, loaded, changed);
+    EXPECT_FALSE(LoadPreferences(path_).OverFullScreen) << Read();
+}
+
 TEST_F(PreferencesFileTest, TheMenusSwitchesAreWrittenWhenChangedAndReadBack) {
     Write("[Display]\nScale=1.5\n");
     const ClockPreferences loaded = LoadPreferences(path_);

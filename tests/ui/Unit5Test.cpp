@@ -7,6 +7,8 @@
 
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolTip>
 
 #include <cstdlib>
@@ -185,9 +187,10 @@ TEST_F(Reminders, ThePanelSetsLeadTimesAndTheSoundInTheClocksColoursAndTheCloseK
     type(Form5->Edit3, "4x5");
     EXPECT_EQ(Form5->Edit3->Text(), "45") << "only digits are typed";
     EXPECT_EQ(Form1->Preferences.ReminderLeadTimes.For(AlarmSlot::Node), 45);
-    // The hourly bell comes every 300 s: 300 is no lead, and leaving says so.
+    // The hourly bell comes every 300 s: the last digit of 300 is refused.
     type(Form5->Edit1, "300");
-    EXPECT_EQ(Form1->Preferences.ReminderLeadTimes.For(AlarmSlot::Hourly), 0);
+    EXPECT_EQ(Form1->Preferences.ReminderLeadTimes.For(AlarmSlot::Hourly), 30);
+    type(Form5->Edit1, "0");
     type(Form5->Edit2, "7199");
     EXPECT_EQ(Form5->Edit1->Text(), "0");
     EXPECT_EQ(Form1->Preferences.ReminderLeadTimes.For(AlarmSlot::Graveyard), 7199);
@@ -302,6 +305,96 @@ TEST_F(Reminders, TheCountdownSaysSoWhileTheSystemClockIsNotSynchronised) {
         clockSynchronized = said;
         TickAt(14, 0, 1);
         EXPECT_EQ(QToolTip::text().toStdString(), expected);
+    }
+}
+
+TEST_F(Reminders, ALeadOutOfRangeIsRefusedWithABeepAndTheTooltipGivesTheRange) {
+    StartWith(ClockState{});
+    int beeps = 0;
+    app->OnBeep = [&](TObject*) { ++beeps; };
+    OpenRemindersPanel();
+    struct Case {
+        TEdit* field;
+        AlarmSlot slot;
+        const char* typed; // over the field's whole text, selected
+        const char* shown;
+        int beeps;
+    };
+    const Case cases[] = {
+        {Form5->Edit1, AlarmSlot::Hourly, "299", "299", 0},
+        {Form5->Edit1, AlarmSlot::Hourly, "300", "30", 1},
+        {Form5->Edit1, AlarmSlot::Hourly, "7199", "71", 2},
+        {Form5->Edit2, AlarmSlot::Graveyard, "7199", "7199", 0},
+        {Form5->Edit2, AlarmSlot::Graveyard, "7200", "720", 1},
+        {Form5->Edit3, AlarmSlot::Node, "99999", "999", 2},
+        {Form5->Edit4, AlarmSlot::Custom, "a1b2", "12", 0},
+        {Form5->Edit4, AlarmSlot::Custom, "0", "0", 0},
+    };
+    for (const Case& c : cases) {
+        beeps = 0;
+        QTest::mouseClick(c.field->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(c.field->Widget(), Qt::Key_End);
+        QTest::keyClick(c.field->Widget(), Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(c.field->Widget(), c.typed);
+        EXPECT_EQ(c.field->Text(), c.shown) << c.typed;
+        EXPECT_EQ(beeps, c.beeps) << c.typed;
+        QTest::keyClick(c.field->Widget(), Qt::Key_Tab);
+        EXPECT_EQ(c.field->Text(), c.shown) << c.typed << ", left with Tab";
+        EXPECT_EQ(Form1->Preferences.ReminderLeadTimes.For(c.slot), std::stoi(c.shown)) << c.typed;
+    }
+
+    // A digit put in front of a lead counts as well: 9 before 719 is 9719.
+    beeps = 0;
+    Form5->Edit2->SetText("719");
+    Form5->Edit2->SetFocus();
+    QTest::keyClick(Form5->Edit2->Widget(), Qt::Key_Home);
+    QTest::keyClick(Form5->Edit2->Widget(), Qt::Key_9);
+    QTest::keyClick(Form5->Edit2->Widget(), Qt::Key_1);
+    EXPECT_EQ(Form5->Edit2->Text(), "1719");
+    EXPECT_EQ(beeps, 1);
+
+    // Each field's tooltip gives its range.
+    const std::pair<TEdit*, const char*> ranges[] = {
+        {Form5->Edit1, "0 (no reminder) to 299"},
+        {Form5->Edit2, "0 (no reminder) to 7199"},
+        {Form5->Edit3, "0 (no reminder) to 7199"},
+        {Form5->Edit4, "0 (no reminder) to 7199"},
+    };
+    for (const auto& [field, range] : ranges) {
+        EXPECT_TRUE(field->ShowHint());
+        EXPECT_NE(field->Hint().find(range), std::string::npos) << field->Hint();
+    }
+}
+
+TEST_F(Reminders, TheLeadFieldsShowFourDigitsWholeAndKeepClearOfTheirNames) {
+    StartWith(ClockState{});
+    OpenRemindersPanel();
+    const std::pair<TLabel*, TEdit*> rows[] = {
+        {Form5->Label2, Form5->Edit1},
+        {Form5->Label3, Form5->Edit2},
+        {Form5->Label4, Form5->Edit3},
+        {Form5->Label5, Form5->Edit4},
+    };
+    for (const auto& [name, field] : rows) {
+        field->SetText("7199");
+        auto* edit = static_cast<QLineEdit*>(field->Widget());
+        // The room a line edit gives its text: inside its frame, less the
+        // edit's own margin of 2 pixels each side.
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance("7199"), room.width() - 4) << name->Caption();
+
+        // The name ends at least 6 pixels before its field, and stays within
+        // the panel's frame.
+        QWidget* text = name->Widget();
+        const int nameEnds =
+            text->x() + text->fontMetrics().horizontalAdvance(text->property("text").toString());
+        EXPECT_LE(nameEnds + 6, edit->x()) << name->Caption();
+        EXPECT_LE(edit->x() + edit->width(), Form5->Width() - 2) << name->Caption();
     }
 }
 

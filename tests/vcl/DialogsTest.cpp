@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <cstdlib>
 
@@ -318,6 +320,49 @@ TEST_F(DialogsTest, QtsFileDialogListsWaveFilesWhateverTheirCaseAndKeepsTheConfi
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(filterShown, "All files (*.*)");
     EXPECT_EQ(dialog.FileName(), (folder.path() + "/README").toStdString());
+}
+
+TEST_F(DialogsTest, QtsFileDialogsColumnsShowTheirWholeTextAtEveryWidth) {
+    QTemporaryDir folder;
+    QFile big(folder.path() + "/a-rather-long-name-for-a-graveyard-bell.wav");
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(44 * 1024, '\0'));
+    big.close();
+
+    TOpenDialog dialog(nullptr);
+    dialog.SetFilter(kWaveFilter);
+    dialog.SetInitialDir(folder.path().toStdString());
+    std::vector<std::string> cut;
+    ModalAnswer<QFileDialog> user([&](QFileDialog* qt) {
+        auto* list = qt->findChild<QTreeView*>("treeView");
+        auto* model = qt->findChild<QFileSystemModel*>();
+        ASSERT_TRUE(list && model);
+        WaitFor([&] { return model->rowCount(model->index(folder.path())) == 1; });
+        for (int width : {1248, 700, 1248}) {
+            qt->resize(width, 500);
+            QTest::qWait(50); // the header lays out on the next pass of the event loop
+            QHeaderView* header = list->header();
+            int used = 0;
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->isSectionHidden(column))
+                    continue;
+                used += header->sectionSize(column);
+                // The file's size, type and date, with the view's margins.
+                const QString text = list->model()->index(0, column, list->rootIndex()).data().toString();
+                if (column > 0 &&
+                    header->sectionSize(column) < list->fontMetrics().horizontalAdvance(text) + 6)
+                    cut.push_back(std::to_string(width) + ": " + text.toStdString() + " in " +
+                                  std::to_string(header->sectionSize(column)) + " for " +
+                                  std::to_string(list->fontMetrics().horizontalAdvance(text)));
+            }
+            EXPECT_GE(used, list->viewport()->width() - 2) << width << ": the columns fill the list";
+            EXPECT_GE(header->sectionSize(0), list->viewport()->width() / 3) << width << ": the name column";
+        }
+        qt->reject();
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(user.answered());
+    EXPECT_TRUE(cut.empty()) << cut.front();
 }
 
 TEST_F(DialogsTest, QtsFileDialogRefusesANameThatDoesNotExistWhenTheFileMustExist) {

@@ -262,6 +262,51 @@ TEST_F(LabelTest, TheHintShowsOnlyWithShowHintAndFollowsChangesWhileItShows) {
     EXPECT_FALSE(QToolTip::isVisible());
 }
 
+TEST_F(LabelTest, TheHintOpensBesideTheControlNeverOverIt) {
+    const auto tip = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* tipLabel = qobject_cast<QLabel*>(window); tipLabel && tipLabel->isVisible() &&
+                                                                tipLabel->inherits("QTipLabel") &&
+                                                                tipLabel->text() == QToolTip::text())
+                return tipLabel->geometry();
+        return QRect();
+    };
+    const auto hover = [this](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, label->mapToGlobal(at));
+        QApplication::sendEvent(label, &help);
+    };
+    face->Label1->SetShowHint(true);
+    face->Label1->SetHint("Hourly bell in 4 min 59 s\nGraveyard in 1 h 49 min 59 s");
+    const QRect screen = label->screen()->geometry();
+    struct Case {
+        const char* where;
+        int top;
+        QPoint pointer; // in the label
+        bool below;
+    };
+    const Case cases[] = {
+        {"high on the screen, pointer near the top", 300, QPoint(20, 2), true},
+        {"high on the screen, pointer near the bottom", 300, QPoint(100, 28), true},
+        {"at the screen's bottom edge", screen.bottom() + 1 - 32, QPoint(20, 10), false},
+    };
+    for (const Case& c : cases) {
+        face->SetTop(c.top);
+        ASSERT_TRUE(WaitFor([&] { return label->mapToGlobal(QPoint(0, 0)).y() == c.top + 1; })) << c.where;
+        hover(c.pointer);
+        ASSERT_TRUE(QToolTip::isVisible()) << c.where;
+        const QRect control(label->mapToGlobal(QPoint(0, 0)), label->size());
+        EXPECT_FALSE(tip().intersects(control)) << c.where << ": tip " << tip().y() << "+" << tip().height();
+        EXPECT_EQ(tip().top() > control.bottom(), c.below) << c.where;
+        EXPECT_TRUE(screen.contains(tip())) << c.where;
+        // A change while it shows keeps it off the control.
+        face->Label1->SetHint("Hourly bell in 4 min 58 s\nGraveyard in 1 h 49 min 58 s");
+        ASSERT_TRUE(QToolTip::isVisible()) << c.where;
+        EXPECT_FALSE(tip().intersects(control)) << c.where << " after a change";
+        face->Label1->SetHint("Hourly bell in 4 min 59 s\nGraveyard in 1 h 49 min 59 s");
+        QToolTip::hideText();
+    }
+}
+
 TEST_F(LabelTest, AnExceptionInAMouseHandlerIsShown) {
     face->Label1->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) {
         throw std::runtime_error("bad press");

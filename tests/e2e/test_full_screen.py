@@ -1,0 +1,134 @@
+"""The clock and its strip beside another program's full-screen window that has the focus (a game)."""
+
+import os
+import unittest
+
+from harness import (CLOCK_SIZE, PATIENCE, STRIP_WITH_ONE_PICTURE, ClockTestCase, HarnessError,
+                     base_environment, local_time_for_game, parse_settings, settings_bytes, spawn, stop_process,
+                     wait_until)
+
+GAME_TITLE = "A full-screen game"
+GAME_COLOUR = (0x20, 0x40, 0xFF)
+CLOCK_FACE = (0xCC, 0x99, 0x66)      # the clock's default window colour
+# Game 23:10 lies in the graveyard period: the strip shows the tombstone.
+IN_THE_GRAVEYARD = local_time_for_game(23 * 60 + 10, into_minute=1)
+
+
+def count_of(colour, pixels):
+    return sum(1 for row in pixels for pixel in row if all(abs(a - b) < 8 for a, b in zip(pixel, colour)))
+
+
+class OverAFullScreenGame(ClockTestCase):
+
+    def start_game(self):
+        """Another program's window, made full screen and given the focus as a game takes it."""
+        game = spawn(["xmessage", "-title", GAME_TITLE, "-bg", "#2040ff", "-fg", "#2040ff", "-buttons", "",
+                      "playing"], self.desktop.env)
+        self.addCleanup(stop_process, game)
+
+        def game_window():
+            found = self.desktop.run("xdotool", "search", "--name", "^" + GAME_TITLE + "$", check=False).split()
+            return int(found[0]) if found else None
+        wid = wait_until(game_window, what="the game's window")
+        self.desktop.run("wmctrl", "-i", "-r", hex(wid), "-b", "add,fullscreen")
+        self.desktop.run("wmctrl", "-i", "-a", hex(wid))
+        wait_until(lambda: self.active_window() == wid, what="the game to have the focus")
+        wait_until(lambda: self.desktop.window(wid).size == (self.desktop.width, self.desktop.height),
+                   what="the game to fill the screen")
+        return wid
+
+    def active_window(self):
+        out = self.desktop.run("xdotool", "getactivewindow", check=False).strip()
+        return int(out) if out else None
+
+    def face_and_strip(self, clock):
+        """How many pixels of the clock's face and of the game show where the clock and its strip stand."""
+        here = clock.geometry()
+        pixels = self.desktop.pixels(here.x, here.y, CLOCK_SIZE[0] + STRIP_WITH_ONE_PICTURE[0], CLOCK_SIZE[1])
+        face = [row[:CLOCK_SIZE[0]] for row in pixels]
+        strip = [row[CLOCK_SIZE[0]:] for row in pixels]
+        return count_of(CLOCK_FACE, face), count_of(CLOCK_FACE, strip), count_of(GAME_COLOUR, pixels)
+
+    def assertShowsOverTheGame(self, clock, what):
+        def shown():
+            face, strip, game = self.face_and_strip(clock)
+            # The face fills most of the clock, the strip's colour the space
+            # around its tombstone; no pixel of the game shows through.
+            return face > 2000 and strip > 100 and game == 0
+        try:
+            wait_until(shown, timeout=5, what=what)
+        except HarnessError:
+            self.fail(f"{what}: face, strip and game pixels {self.face_and_strip(clock)}")
+
+    def save_screenshot(self, name):
+        folder = os.environ.get("TALVORAN_E2E_SCREENSHOTS") or self.root
+        os.makedirs(folder, exist_ok=True)
+        self.desktop.screenshot(os.path.join(folder, name))
+
+    def test_the_clock_and_its_strip_stay_over_the_game_without_taking_its_focus(self):
+        clock = self.new_clock()
+        clock.write_settings(settings_bytes(left=200, top=150))
+        clock.start(IN_THE_GRAVEYARD)
+        game = self.start_game()
+        self.assertShowsOverTheGame(clock, "the clock and its strip over the focused full-screen game")
+        self.save_screenshot("over-full-screen.png")
+        self.assertEqual(game, self.active_window(), "the game keeps the focus")
+
+        # A second start brings the clock forward without taking the game's keyboard.
+        home = os.path.join(clock.folder, "again")
+        os.makedirs(home, exist_ok=True)
+        env = base_environment(home)
+        env.update(self.desktop.env, WINEPREFIX=clock.wine_prefix)
+        again = spawn([clock.executable], env, cwd=home)
+        self.addCleanup(stop_process, again)
+        self.assertEqual(0, again.wait(PATIENCE))
+        self.assertShowsOverTheGame(clock, "the clock after a second start")
+        self.assertEqual(game, self.active_window(), "the game keeps the focus after a second start")
+
+        # A click into the game raises it again: the clock stays above it.
+        self.desktop.click(600, 500)
+        self.assertShowsOverTheGame(clock, "the clock after a click into the game")
+
+        # Dragged over the game, the clock and its strip move together and the game keeps the focus.
+        grip = clock.centre()
+        self.desktop.drag(grip, (grip[0] + 150, grip[1] + 200))
+        self.assertBecomes((350, 350), lambda: clock.geometry().position, "the clock dragged over the game")
+        self.assertBecomes((350 + CLOCK_SIZE[0], 350), lambda: clock.strip().position, "the strip docked")
+        self.assertShowsOverTheGame(clock, "the clock after the drag")
+        self.assertEqual(game, self.active_window(), "the game keeps the focus through the drag")
+
+        # Its menu opens over the game, and Quit saves the new place.
+        clock.choose_from_menu("q")
+        self.assertEqual(0, clock.wait_for_exit())
+        settings = parse_settings(clock.read_settings())
+        self.assertEqual((350, 350), (settings["left"], settings["top"]))
+
+    def test_the_clock_comes_back_to_the_window_manager_when_the_game_leaves_full_screen(self):
+        clock = self.new_clock()
+        clock.write_settings(settings_bytes(left=200, top=150))
+        clock.start(IN_THE_GRAVEYARD)
+        game = self.start_game()
+        self.assertShowsOverTheGame(clock, "the clock over the game")
+        self.desktop.run("wmctrl", "-i", "-r", hex(game), "-b", "remove,fullscreen")
+        # Managed again: the window manager's close reaches it, and it saves.
+        wait_until(lambda: "_NET_WM_STATE_ABOVE" in self.desktop.run("xprop", "-id", str(clock.clock_id),
+                                                                       "_NET_WM_STATE", check=False),
+                   what="the clock to stay on top as a managed window again")
+        self.assertEqual((200, 150), clock.geometry().position)
+        self.assertEqual(game, self.active_window(), "the game keeps the focus")
+        self.assertEqual(0, clock.close_through_window_manager())
+        self.assertEqual(200, parse_settings(clock.read_settings())["left"])
+
+    def test_the_old_stacking_leaves_the_clock_under_the_game(self):
+        clock = self.new_clock()
+        clock.write_settings(settings_bytes(left=200, top=150))
+        clock.write_preferences("[Display]\nOverFullScreen=false\n")
+        clock.start(IN_THE_GRAVEYARD)
+        self.start_game()
+        wait_until(lambda: self.face_and_strip(clock)[2] == (CLOCK_SIZE[0] + STRIP_WITH_ONE_PICTURE[0]) *
+                   CLOCK_SIZE[1], timeout=5, what="the game to cover the clock and its strip")
+        self.assertEqual(0, clock.close_through_window_manager())
+
+
+if __name__ == "__main__":
+    unittest.main()
