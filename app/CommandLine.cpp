@@ -74,9 +74,18 @@ std::string SystemLocalStamp(std::int64_t epochSecond) {
     tm local{};
     localtime_r(&seconds, &local);
     char text[40];
-    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
     const long offset = local.tm_gmtoff;
     const long magnitude = offset < 0 ? -offset : offset;
+    // A time stamp's offset is whole minutes below 24 hours. A zone outside
+    // that (TZ=UTC+99 gives -24:00, an old local mean time has seconds) is
+    // written as the same moment in UTC.
+    if (magnitude >= 24 * 3600 || offset % 60 != 0) {
+        tm utc{};
+        gmtime_r(&seconds, &utc);
+        const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+        return std::string(text, length);
+    }
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
     char zone[40];
     std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset < 0 ? '-' : '+', magnitude / 3600,
                   magnitude / 60 % 60);

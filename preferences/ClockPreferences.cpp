@@ -1,82 +1,130 @@
 #include "ClockPreferences.h"
 
+#include "IniText.h"
+#include "RegularFile.h"
+
+#include <QByteArray>
 #include <QLoggingCategory>
-#include <QSettings>
+#include <QSaveFile>
 #include <QString>
-#include <QVariant>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcPreferences, "talvoran.preferences")
 
-const QString RemindersGroup = QStringLiteral("Reminders");
-const QString SoundKey = QStringLiteral("Sound");
-const QString WineGroup = QStringLiteral("Wine");
-const QString PrefixKey = QStringLiteral("Prefix");
-const QString NotificationsEnabledKey = QStringLiteral("Notifications/Enabled");
-const QString UrgencyKey = QStringLiteral("Notifications/Urgency");
-const QString ScaleKey = QStringLiteral("Display/Scale");
-const QString MuteKey = QStringLiteral("Sound/Mute");
+// The preferences are a few lines. A file far larger is none the clock
+// wrote: it is read as absent, and left alone rather than written over.
+constexpr std::size_t LargestPreferencesBytes = 1024 * 1024;
+
+constexpr std::string_view RemindersGroup = "Reminders";
+constexpr std::string_view SoundKey = "Sound";
+constexpr std::string_view WineGroup = "Wine";
+constexpr std::string_view PrefixKey = "Prefix";
+constexpr std::string_view NotificationsGroup = "Notifications";
+constexpr std::string_view EnabledKey = "Enabled";
+constexpr std::string_view UrgencyKey = "Urgency";
+constexpr std::string_view DisplayGroup = "Display";
+constexpr std::string_view ScaleKey = "Scale";
+constexpr std::string_view SoundGroup = "Sound";
+constexpr std::string_view MuteKey = "Mute";
 
 const char* const UrgencyNames[] = {"low", "normal", "critical"};
 
-QString Key(AlarmSlot slot) {
-    const std::string_view key = ReminderKey(slot);
-    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+QString Shown(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::int32_t ReadLead(const QSettings& file, AlarmSlot slot) {
-    const QVariant value = file.value(Key(slot));
-    if (!value.isValid())
-        return 0;
-    bool whole = false;
-    // A value with a comma comes back as a list: no number either.
-    const int seconds = value.typeId() == QMetaType::QStringList ? 0 : value.toString().toInt(&whole, 10);
-    if (whole && IsValidReminderLead(slot, seconds))
-        return seconds;
-    qCWarning(lcPreferences).nospace()
-        << "[Reminders] " << Key(slot) << "=" << value.toString()
-        << " is not a whole number of seconds from 0 to " << ReminderLeadLimit(slot) - 1 << "; no reminder";
-    return 0;
-}
-
-bool ReadSwitch(const QSettings& file, const QString& key) {
-    const QString text = file.value(key).toString().trimmed().toLower();
-    if (text.isEmpty() || text == QLatin1String("false"))
-        return false;
-    if (text == QLatin1String("true"))
-        return true;
-    qCWarning(lcPreferences).nospace()
-        << key << "=" << file.value(key).toString() << " is neither true nor false; off";
-    return false;
-}
-
-NotificationUrgency ReadUrgency(const QSettings& file) {
-    const QString text = file.value(UrgencyKey).toString().trimmed().toLower();
-    for (int level = 0; level < 3; ++level)
-        if (text == QLatin1String(UrgencyNames[level]))
-            return static_cast<NotificationUrgency>(level);
-    if (!text.isEmpty())
-        qCWarning(lcPreferences).nospace() << "[Notifications] Urgency=" << file.value(UrgencyKey).toString()
-                                           << " is not low, normal or critical; critical";
-    return NotificationUrgency::Critical;
+std::string Lowered(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t");
+    std::string lowered(first == std::string_view::npos ? std::string_view()
+                                                        : text.substr(first, last - first + 1));
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lowered;
 }
 
 enum class Report { Warnings, Quietly };
 
-std::optional<double> ReadScale(const QSettings& file, Report report) {
-    const QString text = file.value(ScaleKey).toString().trimmed();
-    if (text.isEmpty())
+// The file's text, or none when it is missing or must be left alone; a file
+// that is there but cannot be used is reported (once per reading).
+std::optional<IniText> ReadPreferencesFile(const std::string& path, Report report) {
+    FileText file = ReadRegularFile(path, LargestPreferencesBytes);
+    if (file.Bytes)
+        return IniText(*file.Bytes);
+    if (report == Report::Warnings && file.Error != FileReadError::Missing) {
+        if (file.Error == FileReadError::TooLarge)
+            qCWarning(lcPreferences).noquote() << "Ignored" << Shown(path) << "(larger than 1 MiB): the clock"
+                                               << "uses its default preferences and leaves the file as it is";
+        else
+            qCWarning(lcPreferences).noquote()
+                << "Ignored" << Shown(path) << "(" + QString(Described(file.Error)) + ")";
+    }
+    return std::nullopt;
+}
+
+std::int32_t ReadLead(const IniText& file, AlarmSlot slot) {
+    const std::optional<std::string> value = file.Value(RemindersGroup, ReminderKey(slot));
+    if (!value)
+        return 0;
+    const std::string text = Lowered(*value);
+    int seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (!text.empty() && error == std::errc() && end == text.data() + text.size() &&
+        IsValidReminderLead(slot, seconds))
+        return seconds;
+    qCWarning(lcPreferences).nospace().noquote()
+        << "[Reminders] " << Shown(ReminderKey(slot)) << "=" << Shown(*value)
+        << " is not a whole number of seconds from 0 to " << ReminderLeadLimit(slot) - 1 << "; no reminder";
+    return 0;
+}
+
+bool ReadSwitch(const IniText& file, std::string_view group, std::string_view key) {
+    const std::optional<std::string> value = file.Value(group, key);
+    const std::string text = Lowered(value.value_or(""));
+    if (text.empty() || text == "false")
+        return false;
+    if (text == "true")
+        return true;
+    qCWarning(lcPreferences).nospace().noquote()
+        << Shown(group) << "/" << Shown(key) << "=" << Shown(*value) << " is neither true nor false; off";
+    return false;
+}
+
+NotificationUrgency ReadUrgency(const IniText& file) {
+    const std::optional<std::string> value = file.Value(NotificationsGroup, UrgencyKey);
+    const std::string text = Lowered(value.value_or(""));
+    for (int level = 0; level < 3; ++level)
+        if (text == UrgencyNames[level])
+            return static_cast<NotificationUrgency>(level);
+    if (!text.empty())
+        qCWarning(lcPreferences).nospace().noquote()
+            << "[Notifications] Urgency=" << Shown(*value) << " is not low, normal or critical; critical";
+    return NotificationUrgency::Critical;
+}
+
+std::optional<double> ReadScale(const IniText& file, Report report) {
+    const std::string text = Lowered(file.Value(DisplayGroup, ScaleKey).value_or(""));
+    if (text.empty())
         return std::nullopt;
     bool number = false;
-    const double scale = text.toDouble(&number);
+    const double scale = QString::fromStdString(text).toDouble(&number);
     for (double allowed : DisplayScales)
         if (number && scale == allowed)
             return scale;
     if (report == Report::Warnings)
-        qCWarning(lcPreferences).nospace()
-            << "[Display] Scale=" << text << " is not one of 1, 1.25, 1.5, 2, 3; the desktop's scale";
+        qCWarning(lcPreferences).nospace().noquote()
+            << "[Display] Scale=" << Shown(text) << " is not one of 1, 1.25, 1.5, 2, 3; the desktop's scale";
     return std::nullopt;
+}
+
+const char* SwitchText(bool on) {
+    return on ? "true" : "false";
 }
 
 } // namespace
@@ -104,48 +152,64 @@ std::string_view ReminderKey(AlarmSlot slot) {
 
 ClockPreferences LoadPreferences(const std::string& path) {
     ClockPreferences preferences;
-    QSettings file(QString::fromStdString(path), QSettings::IniFormat);
-    file.beginGroup(RemindersGroup);
+    const std::optional<IniText> file = ReadPreferencesFile(path, Report::Warnings);
+    if (!file)
+        return preferences;
     for (AlarmSlot slot : AllAlarmSlots)
-        preferences.ReminderLeadTimes.Seconds[static_cast<std::size_t>(slot)] = ReadLead(file, slot);
-    preferences.ReminderSound = file.value(SoundKey).toString().toStdString();
-    file.endGroup();
-    preferences.WinePrefix = file.value(WineGroup + '/' + PrefixKey).toString().toStdString();
-    preferences.NotificationsEnabled = ReadSwitch(file, NotificationsEnabledKey);
-    preferences.Urgency = ReadUrgency(file);
-    preferences.Scale = ReadScale(file, Report::Warnings);
-    preferences.Mute = ReadSwitch(file, MuteKey);
+        preferences.ReminderLeadTimes.Seconds[static_cast<std::size_t>(slot)] = ReadLead(*file, slot);
+    preferences.ReminderSound = file->Value(RemindersGroup, SoundKey).value_or("");
+    preferences.WinePrefix = file->Value(WineGroup, PrefixKey).value_or("");
+    preferences.NotificationsEnabled = ReadSwitch(*file, NotificationsGroup, EnabledKey);
+    preferences.Urgency = ReadUrgency(*file);
+    preferences.Scale = ReadScale(*file, Report::Warnings);
+    preferences.Mute = ReadSwitch(*file, SoundGroup, MuteKey);
     return preferences;
 }
 
 std::optional<double> LoadDisplayScale(const std::string& path) {
-    const QSettings file(QString::fromStdString(path), QSettings::IniFormat);
-    return ReadScale(file, Report::Quietly);
+    const std::optional<IniText> file = ReadPreferencesFile(path, Report::Quietly);
+    return file ? ReadScale(*file, Report::Quietly) : std::nullopt;
 }
 
 void SavePreferences(const std::string& path, const ClockPreferences& loaded,
                      const ClockPreferences& current) {
     if (current == loaded)
         return;
-    QSettings file(QString::fromStdString(path), QSettings::IniFormat);
-    file.beginGroup(RemindersGroup);
+    // Read afresh: what another program wrote since the start stays.
+    IniText file;
+    if (FileText before = ReadRegularFile(path, LargestPreferencesBytes); before.Bytes) {
+        file = IniText(*before.Bytes);
+    } else if (before.Error != FileReadError::Missing) {
+        qCWarning(lcPreferences).noquote()
+            << "Could not write" << Shown(path) << "(" + QString(Described(before.Error)) + "): the changed"
+            << "preferences are lost";
+        return;
+    }
+    const std::string text = file.Text();
     for (AlarmSlot slot : AllAlarmSlots)
         if (current.ReminderLeadTimes.For(slot) != loaded.ReminderLeadTimes.For(slot))
-            file.setValue(Key(slot), current.ReminderLeadTimes.For(slot));
+            file.SetValue(RemindersGroup, ReminderKey(slot),
+                          std::to_string(current.ReminderLeadTimes.For(slot)));
     if (current.ReminderSound != loaded.ReminderSound)
-        file.setValue(SoundKey, QString::fromStdString(current.ReminderSound));
-    file.endGroup();
+        file.SetValue(RemindersGroup, SoundKey, current.ReminderSound);
     if (current.WinePrefix != loaded.WinePrefix)
-        file.setValue(WineGroup + '/' + PrefixKey, QString::fromStdString(current.WinePrefix));
+        file.SetValue(WineGroup, PrefixKey, current.WinePrefix);
     if (current.NotificationsEnabled != loaded.NotificationsEnabled)
-        file.setValue(NotificationsEnabledKey, current.NotificationsEnabled);
+        file.SetValue(NotificationsGroup, EnabledKey, SwitchText(current.NotificationsEnabled));
     if (current.Urgency != loaded.Urgency)
-        file.setValue(UrgencyKey, QLatin1String(UrgencyNames[static_cast<int>(current.Urgency)]));
+        file.SetValue(NotificationsGroup, UrgencyKey, UrgencyNames[static_cast<int>(current.Urgency)]);
     if (current.Scale != loaded.Scale)
-        file.setValue(ScaleKey, current.Scale ? QString::number(*current.Scale) : QString());
+        file.SetValue(DisplayGroup, ScaleKey,
+                      current.Scale ? QString::number(*current.Scale).toStdString() : std::string());
     if (current.Mute != loaded.Mute)
-        file.setValue(MuteKey, current.Mute);
-    file.sync();
-    if (file.status() != QSettings::NoError)
-        qCWarning(lcPreferences) << "Could not write" << file.fileName();
+        file.SetValue(SoundGroup, MuteKey, SwitchText(current.Mute));
+    const std::string changed = file.Text();
+    if (changed == text)
+        return;
+    QSaveFile out(Shown(path));
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(changed.data(), static_cast<qint64>(changed.size())) !=
+            static_cast<qint64>(changed.size()) ||
+        !out.commit())
+        qCWarning(lcPreferences).noquote() << "Could not write" << Shown(path);
 }

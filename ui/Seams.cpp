@@ -67,6 +67,7 @@ ScopedSeams::ScopedSeams(Seams replacement) : previous_(Installed()) {
     KeepWhenEmpty(replacement.Notify, previous_.Notify);
     KeepWhenEmpty(replacement.AskColor, previous_.AskColor);
     KeepWhenEmpty(replacement.AskFile, previous_.AskFile);
+    KeepWhenEmpty(replacement.SearchGameSounds, previous_.SearchGameSounds);
     Install(std::move(replacement));
 }
 

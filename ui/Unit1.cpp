@@ -54,9 +54,9 @@ template <class Form> Form& Existing(Form* form, const char* name) {
 // keep working whatever $WINEPREFIX says at later starts.
 std::optional<std::string> SearchGamePrefixes(ClockState& state) {
     const char* variable = std::getenv("WINEPREFIX");
+    const std::optional<std::string> named = variable ? std::optional<std::string>(variable) : std::nullopt;
     const PrefixSearch search = LocateGameSoundsInPrefixes(
-        state,
-        CandidatePrefixes(HomeDirectory(), variable ? std::optional<std::string>(variable) : std::nullopt));
+        state, [&](const PrefixVisitor& visit) { ForEachCandidatePrefix(HomeDirectory(), named, visit); });
     for (const SkippedPrefix& skipped : search.Skipped)
         qCWarning(lcSounds).noquote()
             << "Skipped the Wine prefix" << QString::fromStdString(skipped.Prefix.Path)
@@ -164,11 +164,17 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     LoadedPreferences = LoadPreferences(PreferencesPathBeside(paths.Load));
     Preferences = LoadedPreferences;
     UseWinePrefix(Preferences.WinePrefix);
+    SoundSearchUnfinished = false;
     if (!LoadSettings(paths.Load, State, *this)) {
-        if (const auto found = SearchGamePrefixes(State))
+        // Until the search has run to its end, a close must not save its
+        // empty slots as "no sounds": the next start would never search again.
+        SoundSearchUnfinished = true;
+        const auto& search = CurrentSeams().SearchGameSounds;
+        if (const auto found = search ? search(State) : SearchGamePrefixes(State))
             Preferences.WinePrefix = *found;
         else
             UseWinePrefix(Preferences.WinePrefix);
+        SoundSearchUnfinished = false;
     }
     Notifications1->SetChecked(Preferences.NotificationsEnabled);
     Mute1->SetChecked(Preferences.Mute);
@@ -177,7 +183,12 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
     // The save gathers the switches into Flags while it writes. The user's
     // settings folder is made by the first save into it.
-    if (ConfigPath) {
+    // A search for the game's sounds that failed half-way saves no settings
+    // file unless the player has chosen a sound since: the next start
+    // searches again.
+    const bool anySound = std::any_of(AllAlarmSlots.begin(), AllAlarmSlots.end(),
+                                      [this](AlarmSlot slot) { return State.Sound(slot).has_value(); });
+    if (ConfigPath && (!SoundSearchUnfinished || anySound)) {
         MakeSettingsFolder(*ConfigPath);
         SaveSettings(*ConfigPath, State, *this);
     }

@@ -76,6 +76,9 @@ public:
     // When the next reminder is due, as the last tick saw it: the tick wakes then.
     std::optional<std::int64_t> NextReminderAt;
     bool ReminderSounding = false;
+    // From the start of the search for the game's sounds until it has run
+    // to its end: true after one that an exception cut short.
+    bool SoundSearchUnfinished = false;
 
     // Whether alarm and reminder sounds are held back (the Mute item).
     bool SoundsMuted() const;
