@@ -4,17 +4,21 @@
 #include "LocalTime.h"
 #include "Seams.h"
 #include "SettingsFile.h"
+#include "SingleInstance.h"
 #include "Version.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+constexpr int RunningClockPatienceMs = 300;
 
 constexpr const char* Usage = "Usage: TalvoranClock [--status [--json] | --help | --version]\n";
 
@@ -93,10 +97,16 @@ std::string SystemLocalStamp(std::int64_t epochSecond) {
 }
 
 int Status(bool json, std::ostream& out) {
-    const std::string configPath = CurrentSeams().SettingsFiles().Load;
+    const SettingsPaths paths = CurrentSeams().SettingsFiles();
     ClockState state;
     NoWindow window;
-    LoadSettings(configPath, state, window);
+    // A clock that runs for these settings knows them as they stand now; one
+    // that does not answer at once is passed over for the file.
+    if (const std::optional<std::string> live =
+            SingleInstance::AskRunningClock(paths.Save.value_or(paths.Load), RunningClockPatienceMs))
+        ReadSettingsRecord(*live, state, window);
+    else
+        LoadSettings(paths.Load, state, window);
     const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
     out << (json ? StatusJson(state, now, SystemLocalTimeOfDay, SystemLocalStamp)
                  : StatusText(state, now, SystemLocalTimeOfDay));

@@ -7,13 +7,17 @@
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +26,12 @@ Q_LOGGING_CATEGORY(lcInstance, "talvoran.instance")
 
 constexpr int CallTimeoutMs = 2000;
 constexpr int Attempts = 3;
+// A caller that has not said what it wants by then is let go; so is any
+// beyond this many at once.
+constexpr int CallerPatienceMs = 1000;
+constexpr int MaxCallersOpen = 16;
+// The settings record is a few hundred bytes; four sound paths at most 128 KiB.
+constexpr std::size_t MaxStateBytes = 256 * 1024;
 
 long SystemPeerUserId(int descriptor) {
     ucred credentials{};
@@ -125,19 +135,56 @@ SingleInstance::~SingleInstance() {
 
 void SingleInstance::Answer() {
     while (QLocalSocket* caller = server_.nextPendingConnection()) {
-        const bool trusted = IsOurs(static_cast<int>(caller->socketDescriptor()));
-        // Nothing is read from a caller: the call itself is the message.
+        // Another user's caller, or one too many at once, is let go at once.
+        if (!IsOurs(static_cast<int>(caller->socketDescriptor())) || callersOpen_ >= MaxCallersOpen) {
+            caller->abort();
+            caller->deleteLater();
+            continue;
+        }
+        Serve(caller);
+    }
+}
+
+// A caller says in one line what it wants: "raise" (a later start) or
+// "state" (a status report). One that says nothing in time is let go.
+void SingleInstance::Serve(QLocalSocket* caller) {
+    ++callersOpen_;
+    QObject::connect(caller, &QObject::destroyed, &server_, [this] { --callersOpen_; });
+    QTimer::singleShot(CallerPatienceMs, caller, [caller] {
         caller->abort();
         caller->deleteLater();
-        if (!trusted)
-            continue;
+    });
+    const auto handle = [this, caller] {
+        if (!caller->canReadLine()) {
+            if (caller->bytesAvailable() > 16) {
+                caller->abort();
+                caller->deleteLater();
+            }
+            return;
+        }
+        const QByteArray request = caller->readLine(17).trimmed();
+        if (request == "state" && OnStateAsked) {
+            const std::string state = OnStateAsked();
+            caller->write(state.data(), static_cast<qint64>(state.size()));
+            // Gone once all of it is written.
+            QObject::connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
+            caller->disconnectFromServer();
+            return;
+        }
+        caller->abort();
+        caller->deleteLater();
+        if (request != "raise")
+            return;
         const qint64 now = Uptime().elapsed();
         if (lastCallMs_ >= 0 && now - lastCallMs_ < CallIntervalMs)
-            continue;
+            return;
         lastCallMs_ = now;
         if (OnCalled)
             OnCalled();
-    }
+    };
+    QObject::connect(caller, &QLocalSocket::readyRead, caller, handle);
+    if (caller->bytesAvailable() > 0)
+        handle();
 }
 
 bool SingleInstance::CallRunningClock() {
@@ -150,6 +197,78 @@ bool SingleInstance::CallRunningClock() {
         socket.abort();
         return false;
     }
+    socket.write("raise\n");
+    const bool sent = socket.waitForBytesWritten(CallTimeoutMs);
     socket.disconnectFromServer();
-    return true;
+    return sent;
+}
+
+std::optional<std::string> SingleInstance::AskRunningClock(const std::string& SettingsPath, int timeoutMs) {
+    struct stat info {};
+    const std::string folder = ChannelFolder();
+    if (folder.empty())
+        return std::nullopt;
+    const std::string path = folder + "/" + NameFor(SettingsPath);
+    // Only a clock that holds the lock runs: a socket left by one that died
+    // is not waited on.
+    const int lock = open((path + ".lock").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (lock < 0)
+        return std::nullopt;
+    const bool held = flock(lock, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(lock);
+    if (!held || lstat(path.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode))
+        return std::nullopt;
+
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socketFd < 0)
+        return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{socketFd};
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return std::nullopt;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    QElapsedTimer waited;
+    waited.start();
+    const auto waitFor = [&](short events) {
+        const qint64 left = timeoutMs - waited.elapsed();
+        pollfd poll{socketFd, events, 0};
+        return left > 0 && ::poll(&poll, 1, static_cast<int>(left)) == 1 &&
+               (poll.revents & (events | POLLHUP));
+    };
+    if (connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (errno != EINPROGRESS || !waitFor(POLLOUT) ||
+            getsockopt(socketFd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+            return std::nullopt;
+    }
+    if (!IsOurs(socketFd))
+        return std::nullopt;
+    constexpr std::string_view Request = "state\n";
+    if (send(socketFd, Request.data(), Request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(Request.size()))
+        return std::nullopt;
+    std::string answer;
+    char chunk[4096];
+    for (;;) {
+        if (!waitFor(POLLIN))
+            return std::nullopt;
+        const ssize_t got = recv(socketFd, chunk, sizeof chunk, 0);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        answer.append(chunk, static_cast<std::size_t>(got));
+        if (answer.size() > MaxStateBytes)
+            return std::nullopt;
+    }
+    // A clock that closed without a word is none that answered.
+    if (answer.empty())
+        return std::nullopt;
+    return answer;
 }

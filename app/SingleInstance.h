@@ -12,7 +12,10 @@
 
 #include <QLocalServer>
 
+class QLocalSocket;
+
 #include <functional>
+#include <optional>
 #include <string>
 
 class SingleInstance {
@@ -31,6 +34,15 @@ public:
     std::function<void()> OnCalled;
     static constexpr int CallIntervalMs = 500;
 
+    // The running clock's live settings, in the settings file's layout, for a
+    // status report that asks for them.
+    std::function<std::string()> OnStateAsked;
+
+    // Asks the running clock of the settings file for its live settings.
+    // None when no clock of this user runs for it, or it does not answer
+    // within timeoutMs. Needs no application object.
+    static std::optional<std::string> AskRunningClock(const std::string& SettingsPath, int timeoutMs);
+
     // The name for a settings file: the same for every spelling of its path.
     static std::string NameFor(const std::string& SettingsPath);
 
@@ -46,10 +58,12 @@ public:
 private:
     bool CallRunningClock();
     void Answer();
+    void Serve(QLocalSocket* caller);
 
     std::string socketPath_;
     int lock_ = -1;
     QLocalServer server_;
     bool first_ = true;
     qint64 lastCallMs_ = -1;
+    int callersOpen_ = 0;
 };

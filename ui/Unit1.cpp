@@ -127,6 +127,14 @@ void BringClockForward() {
     Form1->Flash();
 }
 
+std::string LiveSettingsRecord() {
+    if (!Form1)
+        return {};
+    ClockState state = Form1->State;
+    GatherSwitches(state, Form1->ReadSwitches());
+    return BuildSettingsRecord(state, Form1->ReadWindowBlock());
+}
+
 std::string DefaultReminderSound() {
     constexpr const char* ThemeSound = "sounds/freedesktop/stereo/message.oga";
     const char* dirs = std::getenv("XDG_DATA_DIRS");

@@ -136,6 +136,11 @@ void SaveClockAtExit();
 // its strip) come to the front and the clock flashes briefly.
 void BringClockForward();
 
+// The clock's settings as they stand now (the switches as the panels show
+// them), in the settings file's layout: what a status report asks the running
+// clock for. Empty before the clock window exists.
+std::string LiveSettingsRecord();
+
 // The reminder's sound when the user chose none: a short sound of the
 // desktop's sound theme.
 std::string DefaultReminderSound();
