@@ -72,7 +72,8 @@ std::string SingleInstance::NameFor(const std::string& SettingsPath) {
     const QString folder = QDir(file.absolutePath()).canonicalPath();
     const QString path = (folder.isEmpty() ? file.absolutePath() : folder) + '/' + file.fileName();
     const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex();
-    return "talvoran-clock-" + digest.left(32).toStdString();
+    // Short: a socket's whole path must fit in 107 bytes.
+    return "talvoran-clock-" + digest.left(16).toStdString();
 }
 
 std::string SingleInstance::ChannelFolder() {
@@ -112,9 +113,12 @@ SingleInstance::SingleInstance(const std::string& SettingsPath) {
         if (flock(lock_, LOCK_EX | LOCK_NB) == 0) {
             // Ours: a socket left by a clock that died is stale.
             QLocalServer::removeServer(QString::fromStdString(socketPath_));
-            server_.setSocketOptions(QLocalServer::UserAccessOption);
-            if (!server_.listen(QString::fromStdString(socketPath_)))
+            // The folder is the user's alone: the socket needs no mode of its own.
+            if (!server_.listen(QString::fromStdString(socketPath_))) {
                 qCWarning(lcInstance).noquote() << "Cannot listen for later starts:" << server_.errorString();
+                close(lock_);
+                lock_ = -1;
+            }
             return;
         }
         close(lock_);
