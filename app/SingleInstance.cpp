@@ -76,7 +76,7 @@ std::string SingleInstance::NameFor(const std::string& SettingsPath) {
     return "talvoran-clock-" + digest.left(16).toStdString();
 }
 
-std::string SingleInstance::ChannelFolder() {
+std::string SingleInstance::ChannelFolder(bool Create) {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
         if (IsPrivateFolder(runtime))
             return runtime;
@@ -86,6 +86,8 @@ std::string SingleInstance::ChannelFolder() {
     const char* temporary = std::getenv("TMPDIR");
     const std::string own = std::string(temporary && *temporary == '/' ? temporary : "/tmp") +
                             "/talvoran-clock-" + std::to_string(getuid());
+    if (!Create && access(own.c_str(), F_OK) != 0)
+        return {};
     if (mkdir(own.c_str(), 0700) != 0 && errno != EEXIST)
         return {};
     if (IsPrivateFolder(own))
@@ -209,7 +211,8 @@ bool SingleInstance::CallRunningClock() {
 
 std::optional<std::string> SingleInstance::AskRunningClock(const std::string& SettingsPath, int timeoutMs) {
     struct stat info {};
-    const std::string folder = ChannelFolder();
+    // A status report writes nothing: with no folder, no clock runs.
+    const std::string folder = ChannelFolder(false);
     if (folder.empty())
         return std::nullopt;
     const std::string path = folder + "/" + NameFor(SettingsPath);

@@ -48,8 +48,9 @@ public:
 
     // The folder that holds the lock and the socket: the user's runtime
     // folder when it is theirs alone, else a folder of their own in the
-    // temporary folder. Empty when neither can be trusted.
-    static std::string ChannelFolder();
+    // temporary folder, made unless Create is false. Empty when neither can
+    // be trusted (or is there).
+    static std::string ChannelFolder(bool Create = true);
 
     // The user id of the process at the other end of a local socket, or -1.
     // A test may put another in place to play a peer of another user.
