@@ -6,18 +6,22 @@
 #include "LocalTime.h"
 #include "Seams.h"
 #include "SettingsFile.h"
+#include "SingleInstance.h"
 #include "Version.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+constexpr int RunningClockPatienceMs = 300;
 
 std::string Usage(const std::string& program) {
     return "Usage: " + program + " [--status [--json] | --help | --version]\n";
@@ -133,9 +137,18 @@ std::string SystemLocalStamp(std::int64_t epochSecond) {
     tm local{};
     localtime_r(&seconds, &local);
     char text[40];
-    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
     const long offset = local.tm_gmtoff;
     const long magnitude = offset < 0 ? -offset : offset;
+    // A time stamp's offset is whole minutes below 24 hours. A zone outside
+    // that (TZ=UTC+99 gives -24:00, an old local mean time has seconds) is
+    // written as the same moment in UTC.
+    if (magnitude >= 24 * 3600 || offset % 60 != 0) {
+        tm utc{};
+        gmtime_r(&seconds, &utc);
+        const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+        return std::string(text, length);
+    }
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
     char zone[40];
     std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset < 0 ? '-' : '+', magnitude / 3600,
                   magnitude / 60 % 60);
@@ -147,10 +160,16 @@ std::string SystemLocalStamp(std::int64_t epochSecond) {
 constexpr std::chrono::milliseconds TimeServiceWait{250};
 
 int Status(bool json, std::ostream& out) {
-    const std::string configPath = CurrentSeams().SettingsFiles().Load;
+    const SettingsPaths paths = CurrentSeams().SettingsFiles();
     ClockState state;
     NoWindow window;
-    LoadSettings(configPath, state, window);
+    // A clock that runs for these settings knows them as they stand now; one
+    // that does not answer at once is passed over for the file.
+    if (const std::optional<std::string> live =
+            SingleInstance::AskRunningClock(paths.Save.value_or(paths.Load), RunningClockPatienceMs))
+        ReadSettingsRecord(*live, state, window);
+    else
+        LoadSettings(paths.Load, state, window);
     const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
     const std::optional<bool> synchronized = ClockSynchronizedNow(TimeServiceWait);
     out << (json ? StatusJson(state, now, SystemLocalTimeOfDay, SystemLocalStamp, synchronized)

@@ -1,36 +1,70 @@
 #pragma once
 
-// One clock per settings file. The first start with a settings file claims a
-// name made from the file's full path; a later start with the same file finds
-// the name taken, calls the running clock (which comes forward) and ends. The
-// name is an abstract local socket address, which the system releases with
-// the process that holds it: a clock that died leaves nothing behind that
-// could block the next start.
+// One clock per settings file and user. The first start with a settings file
+// takes a lock and listens on a socket named after the file's full path, both
+// in a folder only its user can enter ($XDG_RUNTIME_DIR, else a folder of its
+// own in the system's temporary folder); a later start of the same user with
+// the same file finds the lock taken, calls the running clock (which comes
+// forward) and ends. The lock goes with the process that holds it, so a clock
+// that died leaves nothing behind that could block the next start. Another
+// user cannot reach either: a folder that is not the user's alone, or a peer
+// of another user id, is passed over, and the clock starts.
 
 #include <QLocalServer>
 
+class QLocalSocket;
+
 #include <functional>
+#include <optional>
 #include <string>
 
 class SingleInstance {
 public:
     explicit SingleInstance(const std::string& SettingsPath);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
     // true: this process is the clock of its settings file (also when the
-    // name could not be claimed for any other reason than another clock).
+    // channel could not be set up or trusted).
     bool First() const { return first_; }
 
-    // Runs in the first clock whenever a later start calls it.
+    // Runs in the first clock when a later start calls it, at most once in
+    // CallInterval however often it is called.
     std::function<void()> OnCalled;
+    static constexpr int CallIntervalMs = 500;
+
+    // The running clock's live settings, in the settings file's layout, for a
+    // status report that asks for them.
+    std::function<std::string()> OnStateAsked;
+
+    // Asks the running clock of the settings file for its live settings.
+    // None when no clock of this user runs for it, or it does not answer
+    // within timeoutMs. Needs no application object.
+    static std::optional<std::string> AskRunningClock(const std::string& SettingsPath, int timeoutMs);
 
     // The name for a settings file: the same for every spelling of its path.
     static std::string NameFor(const std::string& SettingsPath);
 
-private:
-    bool Listen();
-    bool CallRunningClock();
+    // The folder that holds the lock and the socket: the user's runtime
+    // folder when it is theirs alone, else a folder of their own in the
+    // temporary folder, made unless Create is false. Empty when neither can
+    // be trusted (or is there).
+    static std::string ChannelFolder(bool Create = true);
 
-    std::string name_;
+    // The user id of the process at the other end of a local socket, or -1.
+    // A test may put another in place to play a peer of another user.
+    static std::function<long(int socketDescriptor)> PeerUserId;
+
+private:
+    bool CallRunningClock();
+    void Answer();
+    void Serve(QLocalSocket* caller);
+
+    std::string socketPath_;
+    int lock_ = -1;
     QLocalServer server_;
     bool first_ = true;
+    qint64 lastCallMs_ = -1;
+    int callersOpen_ = 0;
 };

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         if (!instance.First())
             return 0;
         instance.OnCalled = BringClockForward;
-        SessionEnd sessionEnd(CloseClockForSessionEnd, SaveClockAtExit);
+        instance.OnStateAsked = LiveSettingsRecord;
         // The clock wakes when a game minute starts; a jump of the wall clock
         // in between gets its tick at once.
         WallClockWatch wallClock([] {
@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);
         Application->CreateForm(Form4);
+        // Only now: a session end while the clock is still starting (an
+        // exception box of a failed first start included) ends it at once,
+        // saving nothing, so the next start searches for the sounds again.
+        SessionEnd sessionEnd(CloseClockForSessionEnd, SaveClockAtExit);
         Application->Run();
     } catch (const std::exception& E) {
         Application->ShowException(E);

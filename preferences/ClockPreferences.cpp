@@ -1,108 +1,159 @@
 #include "ClockPreferences.h"
 
+#include "IniText.h"
 #include "LogCategories.h"
+#include "RegularFile.h"
 
-#include <QSettings>
+#include <QByteArray>
+#include <QSaveFile>
 #include <QString>
-#include <QVariant>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
 
 namespace {
 
-const QString RemindersGroup = QStringLiteral("Reminders");
-const QString SoundKey = QStringLiteral("Sound");
-const QString WineGroup = QStringLiteral("Wine");
-const QString PrefixKey = QStringLiteral("Prefix");
-const QString NotificationsEnabledKey = QStringLiteral("Notifications/Enabled");
-const QString UrgencyKey = QStringLiteral("Notifications/Urgency");
-const QString ScaleKey = QStringLiteral("Display/Scale");
-const QString OverFullScreenKey = QStringLiteral("Display/OverFullScreen");
-const QString MuteKey = QStringLiteral("Sound/Mute");
+// The preferences are a few lines. A file far larger is none the clock
+// wrote: it is read as absent, and left alone rather than written over.
+constexpr std::size_t LargestPreferencesBytes = 1024 * 1024;
+
+constexpr std::string_view RemindersGroup = "Reminders";
+constexpr std::string_view SoundKey = "Sound";
+constexpr std::string_view WineGroup = "Wine";
+constexpr std::string_view PrefixKey = "Prefix";
+constexpr std::string_view NotificationsGroup = "Notifications";
+constexpr std::string_view EnabledKey = "Enabled";
+constexpr std::string_view UrgencyKey = "Urgency";
+constexpr std::string_view DisplayGroup = "Display";
+constexpr std::string_view ScaleKey = "Scale";
+constexpr std::string_view OverFullScreenKey = "OverFullScreen";
+constexpr std::string_view SoundGroup = "Sound";
+constexpr std::string_view MuteKey = "Mute";
 
 const char* const UrgencyNames[] = {"low", "normal", "critical"};
+
+QString Shown(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Lowered(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t");
+    std::string lowered(first == std::string_view::npos ? std::string_view()
+                                                        : text.substr(first, last - first + 1));
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lowered;
+}
+
+enum class Report { Warnings, Quietly };
+
+// The preferences file as read: its text, and its path for the warnings.
+struct PreferencesText {
+    std::string Path;
+    IniText Ini;
+
+    std::optional<std::string> Value(std::string_view group, std::string_view key) const {
+        return Ini.Value(group, key);
+    }
+};
 
 // Every value the clock cannot use is reported in the same words: the file,
 // the key and its value, what it may be, and what counts instead:
 //   .../TalvoranClock.ini: [Display] Scale=7 is not 1, 1.25, 1.5, 2 or 3; using the desktop's scale
-void WarnOfValue(const QSettings& file, const QString& groupAndKey, const QVariant& value,
+void WarnOfValue(const PreferencesText& file, std::string_view group, std::string_view key,
                  const QString& allowed, const QString& instead) {
-    // A value with a comma comes back as a list.
-    const QString text = value.typeId() == QMetaType::QStringList
-                             ? value.toStringList().join(QLatin1Char(','))
-                             : value.toString();
-    const qsizetype slash = groupAndKey.indexOf(QLatin1Char('/'));
     qCWarning(lcPreferences).noquote().nospace()
-        << file.fileName() << ": [" << groupAndKey.left(slash) << "] " << groupAndKey.mid(slash + 1) << "="
-        << text << " is not " << allowed << "; using " << instead;
+        << Shown(file.Path) << ": [" << Shown(group) << "] " << Shown(key) << "="
+        << Shown(file.Value(group, key).value_or("")) << " is not " << allowed << "; using " << instead;
 }
 
-QString Key(AlarmSlot slot) {
-    const std::string_view key = ReminderKey(slot);
-    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+// The file's text, or none when it is missing or must be left alone; a file
+// that is there but cannot be used is reported (once per reading).
+std::optional<PreferencesText> ReadPreferencesFile(const std::string& path, Report report) {
+    FileText file = ReadRegularFile(path, LargestPreferencesBytes);
+    if (file.Bytes)
+        return PreferencesText{path, IniText(*file.Bytes)};
+    if (report == Report::Warnings && file.Error != FileReadError::Missing) {
+        if (file.Error == FileReadError::TooLarge)
+            qCWarning(lcPreferences).noquote() << "Ignored" << Shown(path) << "(larger than 1 MiB): the clock"
+                                               << "uses its default preferences and leaves the file as it is";
+        else
+            qCWarning(lcPreferences).noquote()
+                << "Ignored" << Shown(path) << "(" + QString(Described(file.Error)) + ")";
+    }
+    return std::nullopt;
 }
 
-std::int32_t ReadLead(const QSettings& file, AlarmSlot slot) {
-    const QVariant value = file.value(Key(slot));
-    if (!value.isValid())
+std::int32_t ReadLead(const PreferencesText& file, AlarmSlot slot) {
+    const std::optional<std::string> value = file.Value(RemindersGroup, ReminderKey(slot));
+    if (!value)
         return 0;
-    bool whole = false;
-    // A value with a comma comes back as a list: no number either.
-    const int seconds = value.typeId() == QMetaType::QStringList ? 0 : value.toString().toInt(&whole, 10);
-    if (whole && IsValidReminderLead(slot, seconds))
+    const std::string text = Lowered(*value);
+    int seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (!text.empty() && error == std::errc() && end == text.data() + text.size() &&
+        IsValidReminderLead(slot, seconds))
         return seconds;
-    WarnOfValue(file, file.group() + '/' + Key(slot), value,
+    WarnOfValue(file, RemindersGroup, ReminderKey(slot),
                 QStringLiteral("a whole number from 0 to %1").arg(ReminderLeadLimit(slot) - 1),
                 QStringLiteral("0 (no reminder)"));
     return 0;
 }
 
-bool ReadSwitch(const QSettings& file, const QString& key) {
-    const QString text = file.value(key).toString().trimmed().toLower();
-    if (text.isEmpty() || text == QLatin1String("false"))
+bool ReadSwitch(const PreferencesText& file, std::string_view group, std::string_view key) {
+    const std::optional<std::string> value = file.Value(group, key);
+    const std::string text = Lowered(value.value_or(""));
+    if (text.empty() || text == "false")
         return false;
-    if (text == QLatin1String("true"))
+    if (text == "true")
         return true;
-    WarnOfValue(file, key, file.value(key), QStringLiteral("true or false"), QStringLiteral("false"));
+    WarnOfValue(file, group, key, QStringLiteral("true or false"), QStringLiteral("false"));
     return false;
 }
 
-NotificationUrgency ReadUrgency(const QSettings& file) {
-    const QString text = file.value(UrgencyKey).toString().trimmed().toLower();
+bool ReadOverFullScreen(const PreferencesText& file) {
+    const std::string text = Lowered(file.Value(DisplayGroup, OverFullScreenKey).value_or(""));
+    if (text.empty() || text == "true")
+        return true;
+    if (text == "false")
+        return false;
+    WarnOfValue(file, DisplayGroup, OverFullScreenKey, QStringLiteral("true or false"),
+                QStringLiteral("true"));
+    return true;
+}
+
+NotificationUrgency ReadUrgency(const PreferencesText& file) {
+    const std::optional<std::string> value = file.Value(NotificationsGroup, UrgencyKey);
+    const std::string text = Lowered(value.value_or(""));
     for (int level = 0; level < 3; ++level)
-        if (text == QLatin1String(UrgencyNames[level]))
+        if (text == UrgencyNames[level])
             return static_cast<NotificationUrgency>(level);
-    if (!text.isEmpty())
-        WarnOfValue(file, UrgencyKey, file.value(UrgencyKey), QStringLiteral("low, normal or critical"),
+    if (!text.empty())
+        WarnOfValue(file, NotificationsGroup, UrgencyKey, QStringLiteral("low, normal or critical"),
                     QStringLiteral("critical"));
     return NotificationUrgency::Critical;
 }
 
-enum class Report { Warnings, Quietly };
-
-std::optional<double> ReadScale(const QSettings& file, Report report) {
-    const QString text = file.value(ScaleKey).toString().trimmed();
-    if (text.isEmpty())
+std::optional<double> ReadScale(const PreferencesText& file, Report report) {
+    const std::string text = Lowered(file.Value(DisplayGroup, ScaleKey).value_or(""));
+    if (text.empty())
         return std::nullopt;
     bool number = false;
-    const double scale = text.toDouble(&number);
+    const double scale = QString::fromStdString(text).toDouble(&number);
     for (double allowed : DisplayScales)
         if (number && scale == allowed)
             return scale;
     if (report == Report::Warnings)
-        WarnOfValue(file, ScaleKey, file.value(ScaleKey), QStringLiteral("1, 1.25, 1.5, 2 or 3"),
+        WarnOfValue(file, DisplayGroup, ScaleKey, QStringLiteral("1, 1.25, 1.5, 2 or 3"),
                     QStringLiteral("the desktop's scale"));
     return std::nullopt;
 }
 
-bool ReadOverFullScreen(const QSettings& file) {
-    const QString text = file.value(OverFullScreenKey).toString().trimmed().toLower();
-    if (text.isEmpty() || text == QLatin1String("true"))
-        return true;
-    if (text == QLatin1String("false"))
-        return false;
-    qCWarning(lcPreferences).nospace()
-        << "[Display] OverFullScreen=" << file.value(OverFullScreenKey).toString()
-        << " is neither true nor false; true";
-    return true;
+const char* SwitchText(bool on) {
+    return on ? "true" : "false";
 }
 
 } // namespace
@@ -130,51 +181,67 @@ std::string_view ReminderKey(AlarmSlot slot) {
 
 ClockPreferences LoadPreferences(const std::string& path) {
     ClockPreferences preferences;
-    QSettings file(QString::fromStdString(path), QSettings::IniFormat);
-    file.beginGroup(RemindersGroup);
+    const std::optional<PreferencesText> file = ReadPreferencesFile(path, Report::Warnings);
+    if (!file)
+        return preferences;
     for (AlarmSlot slot : AllAlarmSlots)
-        preferences.ReminderLeadTimes.Seconds[static_cast<std::size_t>(slot)] = ReadLead(file, slot);
-    preferences.ReminderSound = file.value(SoundKey).toString().toStdString();
-    file.endGroup();
-    preferences.WinePrefix = file.value(WineGroup + '/' + PrefixKey).toString().toStdString();
-    preferences.NotificationsEnabled = ReadSwitch(file, NotificationsEnabledKey);
-    preferences.Urgency = ReadUrgency(file);
-    preferences.Scale = ReadScale(file, Report::Warnings);
-    preferences.OverFullScreen = ReadOverFullScreen(file);
-    preferences.Mute = ReadSwitch(file, MuteKey);
+        preferences.ReminderLeadTimes.Seconds[static_cast<std::size_t>(slot)] = ReadLead(*file, slot);
+    preferences.ReminderSound = file->Value(RemindersGroup, SoundKey).value_or("");
+    preferences.WinePrefix = file->Value(WineGroup, PrefixKey).value_or("");
+    preferences.NotificationsEnabled = ReadSwitch(*file, NotificationsGroup, EnabledKey);
+    preferences.Urgency = ReadUrgency(*file);
+    preferences.Scale = ReadScale(*file, Report::Warnings);
+    preferences.OverFullScreen = ReadOverFullScreen(*file);
+    preferences.Mute = ReadSwitch(*file, SoundGroup, MuteKey);
     return preferences;
 }
 
 std::optional<double> LoadDisplayScale(const std::string& path) {
-    const QSettings file(QString::fromStdString(path), QSettings::IniFormat);
-    return ReadScale(file, Report::Quietly);
+    const std::optional<PreferencesText> file = ReadPreferencesFile(path, Report::Quietly);
+    return file ? ReadScale(*file, Report::Quietly) : std::nullopt;
 }
 
 void SavePreferences(const std::string& path, const ClockPreferences& loaded,
                      const ClockPreferences& current) {
     if (current == loaded)
         return;
-    QSettings file(QString::fromStdString(path), QSettings::IniFormat);
-    file.beginGroup(RemindersGroup);
+    // Read afresh: what another program wrote since the start stays.
+    IniText file;
+    if (FileText before = ReadRegularFile(path, LargestPreferencesBytes); before.Bytes) {
+        file = IniText(*before.Bytes);
+    } else if (before.Error != FileReadError::Missing) {
+        qCWarning(lcPreferences).noquote()
+            << "Could not write" << Shown(path) << "(" + QString(Described(before.Error)) + "): the changed"
+            << "preferences are lost";
+        return;
+    }
+    const std::string text = file.Text();
     for (AlarmSlot slot : AllAlarmSlots)
         if (current.ReminderLeadTimes.For(slot) != loaded.ReminderLeadTimes.For(slot))
-            file.setValue(Key(slot), current.ReminderLeadTimes.For(slot));
+            file.SetValue(RemindersGroup, ReminderKey(slot),
+                          std::to_string(current.ReminderLeadTimes.For(slot)));
     if (current.ReminderSound != loaded.ReminderSound)
-        file.setValue(SoundKey, QString::fromStdString(current.ReminderSound));
-    file.endGroup();
+        file.SetValue(RemindersGroup, SoundKey, current.ReminderSound);
     if (current.WinePrefix != loaded.WinePrefix)
-        file.setValue(WineGroup + '/' + PrefixKey, QString::fromStdString(current.WinePrefix));
+        file.SetValue(WineGroup, PrefixKey, current.WinePrefix);
     if (current.NotificationsEnabled != loaded.NotificationsEnabled)
-        file.setValue(NotificationsEnabledKey, current.NotificationsEnabled);
+        file.SetValue(NotificationsGroup, EnabledKey, SwitchText(current.NotificationsEnabled));
     if (current.Urgency != loaded.Urgency)
-        file.setValue(UrgencyKey, QLatin1String(UrgencyNames[static_cast<int>(current.Urgency)]));
+        file.SetValue(NotificationsGroup, UrgencyKey, UrgencyNames[static_cast<int>(current.Urgency)]);
     if (current.Scale != loaded.Scale)
-        file.setValue(ScaleKey, current.Scale ? QString::number(*current.Scale) : QString());
+        file.SetValue(DisplayGroup, ScaleKey,
+                      current.Scale ? QString::number(*current.Scale).toStdString() : std::string());
     if (current.OverFullScreen != loaded.OverFullScreen)
-        file.setValue(OverFullScreenKey, current.OverFullScreen);
+        file.SetValue(DisplayGroup, OverFullScreenKey, SwitchText(current.OverFullScreen));
     if (current.Mute != loaded.Mute)
-        file.setValue(MuteKey, current.Mute);
-    file.sync();
-    if (file.status() != QSettings::NoError)
-        qCWarning(lcPreferences) << "Could not write" << file.fileName();
+        file.SetValue(SoundGroup, MuteKey, SwitchText(current.Mute));
+    const std::string changed = file.Text();
+    if (changed == text)
+        return;
+    QSaveFile out(Shown(path));
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(changed.data(), static_cast<qint64>(changed.size())) !=
+            static_cast<qint64>(changed.size()) ||
+        !out.commit())
+        qCWarning(lcPreferences).noquote() << "Could not write" << Shown(path);
 }

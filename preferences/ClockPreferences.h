@@ -1,7 +1,7 @@
 #pragma once
 
 // Preferences that the settings file has no room for. They live in a text
-// file of Qt's INI format beside the settings file, which stays as it always
+// file in INI format beside the settings file, which stays as it always
 // was. Every setting added after the settings file belongs here, one section
 // per subject.
 

@@ -37,6 +37,14 @@ cmake --build build-asan -j"$JOBS"
 ctest --test-dir build-asan --output-on-failure
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
+echo "== threaded units under ThreadSanitizer (sound, registry, prefix search)"
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVORAN_TSAN=ON -DTALVORAN_GUI=OFF >/dev/null
+TSAN_TESTS="win32_sound_prefix_race_tests win32_dospath_tests win32_registry_tests prefix_search_tests wine_prefixes_tests"
+# shellcheck disable=SC2086 # one target per word
+cmake --build build-tsan -j"$JOBS" --target $TSAN_TESTS
+TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure \
+  -R "^($(echo $TSAN_TESTS | tr ' ' '|'))\$"
+
 echo "== fuzzers (${FUZZ_SECONDS}s each)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTALVORAN_FUZZ=ON -DTALVORAN_GUI=OFF -DTALVORAN_TESTS=OFF >/dev/null

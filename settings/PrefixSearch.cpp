@@ -3,10 +3,9 @@
 #include "Diagnostics.h"
 #include "DosPath.h"
 #include "GameSounds.h"
+#include "RegularFile.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -34,31 +33,47 @@ bool MentionsGame(std::string_view text) {
 
 // Whether the prefix's system.reg is there, begins as Wine writes it, and
 // names the game at all: the registry calls parse the whole file for each
-// key they open, which a prefix without the game is spared. A FIFO or device
-// in its place is never opened.
+// key they open, which a prefix without the game is spared. The file is
+// read a chunk at a time and never held whole, however large; a FIFO or
+// device in its place is never opened.
 RegistryCheck CheckRegistry(const std::string& prefix) {
-    const std::string file = prefix + "/system.reg";
-    struct stat info {};
-    if (stat(file.c_str(), &info) != 0)
+    const FileDescriptor file(OpenRegularFile(prefix + "/system.reg"));
+    if (!file.IsOpen())
         return errno == ENOENT || errno == ENOTDIR ? RegistryCheck::Missing : RegistryCheck::Unreadable;
-    if (!S_ISREG(info.st_mode))
-        return RegistryCheck::Unreadable;
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0)
-        return RegistryCheck::Unreadable;
-    std::string text;
-    text.reserve(static_cast<std::size_t>(info.st_size));
-    char chunk[65536];
-    ssize_t got = 0;
-    while ((got = read(descriptor, chunk, sizeof chunk)) > 0)
-        text.append(chunk, static_cast<std::size_t>(got));
-    close(descriptor);
-    if (got < 0)
-        return RegistryCheck::Unreadable;
-    const std::string_view firstLine = std::string_view(text).substr(0, text.find_first_of("\r\n"));
-    if (firstLine != RegistryHeader)
+    // A chunk keeps the end of the one before it, so that the name is found
+    // across their border too.
+    constexpr std::size_t ChunkSize = 64 * 1024;
+    const std::size_t overlap = GameName.size() - 1;
+    std::string window;
+    std::string chunk(ChunkSize, '\0');
+    bool headerChecked = false;
+    for (;;) {
+        const ssize_t got = read(file.Get(), chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return RegistryCheck::Unreadable;
+        if (got == 0)
+            break;
+        window.append(chunk, 0, static_cast<std::size_t>(got));
+        if (!headerChecked) {
+            // The header is the first line; wait for all of it (or enough to
+            // tell that it is something else).
+            const std::size_t lineEnd = window.find_first_of("\r\n");
+            if (lineEnd == std::string::npos && window.size() <= RegistryHeader.size())
+                continue;
+            if (std::string_view(window).substr(0, lineEnd) != RegistryHeader)
+                return RegistryCheck::NotARegistry;
+            headerChecked = true;
+        }
+        if (MentionsGame(window))
+            return RegistryCheck::MentionsTheGame;
+        if (window.size() > overlap)
+            window.erase(0, window.size() - overlap);
+    }
+    if (!headerChecked && std::string_view(window).substr(0, window.find_first_of("\r\n")) != RegistryHeader)
         return RegistryCheck::NotARegistry;
-    return MentionsGame(text) ? RegistryCheck::MentionsTheGame : RegistryCheck::WithoutTheGame;
+    return RegistryCheck::WithoutTheGame;
 }
 
 bool AllSoundsFound(const ClockState& state) {
@@ -87,36 +102,46 @@ const char* Described(RegistryCheck check) {
 
 } // namespace
 
-PrefixSearch LocateGameSoundsInPrefixes(ClockState& state, const std::vector<PrefixCandidate>& candidates) {
+PrefixSearch LocateGameSoundsInPrefixes(ClockState& state, const PrefixSource& candidates) {
     PrefixSearch search;
-    for (const PrefixCandidate& candidate : candidates) {
+    candidates([&](const PrefixCandidate& candidate) {
         const RegistryCheck check = CheckRegistry(candidate.Path);
         if (Diagnosing(DiagnosticArea::Registry))
             Diagnose(DiagnosticArea::Registry,
                      candidate.Path + "/system.reg (" + candidate.Source + "): " + Described(check));
         switch (check) {
         case RegistryCheck::Missing:
-            continue;
+            return true;
         case RegistryCheck::Unreadable:
             search.Skipped.push_back({candidate, "its system.reg cannot be read"});
-            continue;
+            return true;
         case RegistryCheck::NotARegistry:
             search.Skipped.push_back({candidate, "its system.reg is not a Wine registry file"});
-            continue;
+            return true;
         case RegistryCheck::WithoutTheGame:
             search.Searched.push_back(candidate);
-            continue;
+            return true;
         case RegistryCheck::MentionsTheGame:
             break;
         }
         search.Searched.push_back(candidate);
         UseWinePrefix(candidate.Path);
         LocateGameSounds(state);
-        if (AllSoundsFound(state)) {
-            search.FoundIn = candidate;
-            return search;
-        }
-    }
-    UseWinePrefix("");
+        if (!AllSoundsFound(state))
+            return true;
+        search.FoundIn = candidate;
+        return false;
+    });
+    if (!search.FoundIn)
+        UseWinePrefix("");
     return search;
+}
+
+PrefixSearch LocateGameSoundsInPrefixes(ClockState& state, const std::vector<PrefixCandidate>& candidates) {
+    return LocateGameSoundsInPrefixes(state, [&](const PrefixVisitor& visit) {
+        for (const PrefixCandidate& candidate : candidates) {
+            if (!visit(candidate))
+                return;
+        }
+    });
 }

@@ -8,6 +8,7 @@
 #include "ClockState.h"
 #include "WinePrefixes.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,3 +34,9 @@ struct PrefixSearch {
 // system.reg is passed over without a word; one whose system.reg cannot be
 // read or is no Wine registry file is skipped and named in Skipped.
 PrefixSearch LocateGameSoundsInPrefixes(ClockState& state, const std::vector<PrefixCandidate>& candidates);
+
+// The same over candidates handed over as they are found (by
+// ForEachCandidatePrefix, say): the search stops the walk at the prefix that
+// has the game.
+using PrefixSource = std::function<void(const PrefixVisitor& visit)>;
+PrefixSearch LocateGameSoundsInPrefixes(ClockState& state, const PrefixSource& candidates);

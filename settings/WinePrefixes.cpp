@@ -1,9 +1,10 @@
 #include "WinePrefixes.h"
 
+#include "Diagnostics.h"
+#include "RegularFile.h"
+
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -28,28 +29,64 @@ std::vector<fs::path> FoldersIn(const fs::path& folder) {
     return folders;
 }
 
-std::string ReadWholeFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+// A libraryfolders.vdf lists a handful of libraries in a few kilobytes; one
+// far larger is no Steam's, and one that is no regular file (a FIFO, a link
+// to /dev/zero) is never opened.
+constexpr std::size_t LargestVdfBytes = 16 * 1024 * 1024;
+
+std::string ReadVdf(const fs::path& path) {
+    FileText text = ReadRegularFile(path.string(), LargestVdfBytes);
+    if (text.Error != FileReadError::None && text.Error != FileReadError::Missing)
+        Diagnose(DiagnosticArea::Registry,
+                 "Read no Steam libraries from " + path.string() + ": it is " + Described(text.Error));
+    return text.Bytes ? std::move(*text.Bytes) : std::string();
 }
 
-class CandidateList {
+// The real folder, so that one reached through a link or spelled twice
+// counts once.
+fs::path Identity(const fs::path& path) {
+    std::error_code error;
+    const fs::path real = fs::weakly_canonical(path, error);
+    return error ? path.lexically_normal() : real;
+}
+
+// Hands the prefixes to visit as they are found, each once, until visit
+// asks for no more.
+class CandidateWalk {
 public:
-    // Listed whatever it holds: the player named it.
+    explicit CandidateWalk(const PrefixVisitor& visitor) : visit(visitor) {}
+
+    bool Stopped() const { return stopped; }
+
+    // Handed over whatever it holds: the player named it.
     void AddNamed(const fs::path& prefix, const std::string& source) { Add(prefix, source); }
 
     // The launcher's folders in name order: each one a prefix itself, else
     // through its pfx folder, else through the prefixes one level below it.
     void AddPrefixesIn(const fs::path& launcherFolder, const std::string& source) {
         for (const fs::path& folder : FoldersIn(launcherFolder)) {
+            if (stopped)
+                return;
             if (AddIfPrefix(folder, source))
                 continue;
-            for (const fs::path& below : FoldersIn(folder))
+            for (const fs::path& below : FoldersIn(folder)) {
+                if (stopped)
+                    return;
                 AddIfPrefix(below, source);
+            }
         }
     }
 
-    std::vector<PrefixCandidate> Take() { return std::move(candidates); }
+    // A Steam library's prefixes, once per library however often it is
+    // listed.
+    void AddSteamLibrary(const fs::path& library) {
+        if (stopped || !libraries.insert(Identity(library)).second)
+            return;
+        if (Diagnosing(DiagnosticArea::Registry))
+            Diagnose(DiagnosticArea::Registry,
+                     "Looking for prefixes in the Steam library " + library.string());
+        AddPrefixesIn(library / "steamapps" / "compatdata", "Steam");
+    }
 
 private:
     bool AddIfPrefix(const fs::path& folder, const std::string& source) {
@@ -65,69 +102,81 @@ private:
     }
 
     void Add(const fs::path& prefix, const std::string& source) {
+        if (stopped)
+            return;
         std::string path = prefix.lexically_normal().string();
         while (path.size() > 1 && path.back() == '/')
             path.pop_back();
-        std::error_code error;
-        const fs::path real = fs::weakly_canonical(path, error);
-        if (!seen.insert(error ? fs::path(path) : real).second)
+        if (!seen.insert(Identity(path)).second)
             return;
-        candidates.push_back({path, source});
+        stopped = !visit({path, source});
     }
 
-    std::vector<PrefixCandidate> candidates;
+    const PrefixVisitor& visit;
+    bool stopped = false;
     std::set<fs::path> seen;
+    std::set<fs::path> libraries;
 };
 
 // The Steam libraries: the Steam folders themselves (the Flatpak's too), then
-// those their libraryfolders.vdf name.
-std::vector<fs::path> SteamLibraries(const fs::path& home) {
+// those their libraryfolders.vdf name. A vdf is read only once every
+// library before it has been searched.
+void AddSteamLibraries(CandidateWalk& walk, const fs::path& home) {
     const fs::path flatpak = home / ".var" / "app" / "com.valvesoftware.Steam";
     const fs::path steamFolders[] = {home / ".steam" / "steam", home / ".local" / "share" / "Steam",
                                      flatpak / ".local" / "share" / "Steam", flatpak / "data" / "Steam"};
-    std::vector<fs::path> libraries(std::begin(steamFolders), std::end(steamFolders));
+    for (const fs::path& steam : steamFolders)
+        walk.AddSteamLibrary(steam);
     for (const fs::path& steam : steamFolders) {
-        for (const std::string& path :
-             SteamLibraryPaths(ReadWholeFile(steam / "steamapps" / "libraryfolders.vdf")))
-            libraries.emplace_back(path);
+        if (walk.Stopped())
+            return;
+        for (const std::string& path : SteamLibraryPaths(ReadVdf(steam / "steamapps" / "libraryfolders.vdf")))
+            walk.AddSteamLibrary(path);
     }
-    return libraries;
 }
 
-struct VdfToken {
-    enum Kind { Open, Close, Text } kind;
-    std::string text;
-};
+// A Valve key-values text, one token at a time: quoted strings (with \\ and
+// \" escapes), braces, and // comments. Nothing is kept but the token in
+// hand, so a file of a million braces costs no more than a small one.
+class VdfScanner {
+public:
+    enum Kind { Open, Close, Text, End };
 
-// A Valve key-values text: quoted strings (with \\ and \" escapes), braces,
-// and // comments.
-std::vector<VdfToken> VdfTokens(std::string_view text) {
-    std::vector<VdfToken> tokens;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const char c = text[at];
-        if (c == '{' || c == '}') {
-            tokens.push_back({c == '{' ? VdfToken::Open : VdfToken::Close, {}});
-            ++at;
-        } else if (c == '/' && at + 1 < text.size() && text[at + 1] == '/') {
-            at = text.find('\n', at);
-            if (at == std::string_view::npos)
-                break;
-        } else if (c == '"') {
-            std::string token;
-            for (++at; at < text.size() && text[at] != '"'; ++at) {
-                if (text[at] == '\\' && at + 1 < text.size() && (text[at + 1] == '\\' || text[at + 1] == '"'))
-                    ++at;
-                token += text[at];
+    explicit VdfScanner(std::string_view vdf) : text(vdf) {}
+
+    Kind Next(std::string& token) {
+        while (at < text.size()) {
+            const char c = text[at];
+            if (c == '{' || c == '}') {
+                ++at;
+                return c == '{' ? Open : Close;
             }
-            tokens.push_back({VdfToken::Text, std::move(token)});
-            ++at;
-        } else {
-            ++at;
+            if (c == '/' && at + 1 < text.size() && text[at + 1] == '/') {
+                at = text.find('\n', at);
+                if (at == std::string_view::npos)
+                    break;
+            } else if (c == '"') {
+                token.clear();
+                for (++at; at < text.size() && text[at] != '"'; ++at) {
+                    if (text[at] == '\\' && at + 1 < text.size() &&
+                        (text[at + 1] == '\\' || text[at + 1] == '"'))
+                        ++at;
+                    token += text[at];
+                }
+                ++at;
+                return Text;
+            } else {
+                ++at;
+            }
         }
+        at = text.size();
+        return End;
     }
-    return tokens;
-}
+
+private:
+    std::string_view text;
+    std::size_t at = 0;
+};
 
 bool IsPathKey(const std::string& key) {
     return key.size() == 4 && std::equal(key.begin(), key.end(), "path", [](char a, char b) {
@@ -160,45 +209,59 @@ std::optional<std::string> WinePrefixHolding(const std::string& path) {
 }
 
 std::vector<std::string> SteamLibraryPaths(std::string_view vdf) {
-    const std::vector<VdfToken> tokens = VdfTokens(vdf);
+    VdfScanner scanner(vdf);
     std::vector<std::string> paths;
-    int depth = 0;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const VdfToken& key = tokens[i];
-        if (key.kind != VdfToken::Text) {
-            depth += key.kind == VdfToken::Open ? 1 : -1;
+    std::string key;
+    std::string value;
+    long depth = 0;
+    VdfScanner::Kind kind = scanner.Next(key);
+    while (kind != VdfScanner::End) {
+        if (kind != VdfScanner::Text) {
+            depth += kind == VdfScanner::Open ? 1 : -1;
+            kind = scanner.Next(key);
             continue;
         }
-        if (i + 1 == tokens.size() || tokens[i + 1].kind != VdfToken::Text)
+        const VdfScanner::Kind after = scanner.Next(value);
+        if (after != VdfScanner::Text) {
+            kind = after;
             continue;
-        const std::string& value = tokens[++i].text;
+        }
         // Older Steams listed the other libraries' paths under numbered keys
         // of the outer block, where the newer write a block with a "path".
-        const bool olderEntry = depth == 1 && IsNumber(key.text) && value.rfind('/', 0) == 0;
-        if (!value.empty() && (IsPathKey(key.text) || olderEntry))
+        const bool olderEntry = depth == 1 && IsNumber(key) && value.rfind('/', 0) == 0;
+        if (!value.empty() && (IsPathKey(key) || olderEntry))
             paths.push_back(value);
+        kind = scanner.Next(key);
     }
     return paths;
 }
 
-std::vector<PrefixCandidate> CandidatePrefixes(const std::string& home,
-                                               const std::optional<std::string>& winePrefixVariable) {
-    CandidateList list;
+void ForEachCandidatePrefix(const std::string& home, const std::optional<std::string>& winePrefixVariable,
+                            const PrefixVisitor& visit) {
+    CandidateWalk walk(visit);
     if (winePrefixVariable && !winePrefixVariable->empty()) {
         std::error_code error;
         const fs::path named = fs::absolute(*winePrefixVariable, error);
-        list.AddNamed(error ? fs::path(*winePrefixVariable) : named, "WINEPREFIX");
+        walk.AddNamed(error ? fs::path(*winePrefixVariable) : named, "WINEPREFIX");
     }
     if (home.empty())
-        return list.Take();
+        return;
     const fs::path homeFolder(home);
-    list.AddNamed(homeFolder / ".wine", "~/.wine");
-    list.AddPrefixesIn(homeFolder / "Games", "Lutris");
-    list.AddPrefixesIn(homeFolder / "Games" / "Heroic" / "Prefixes", "Heroic");
-    list.AddPrefixesIn(homeFolder / ".local" / "share" / "bottles" / "bottles", "Bottles");
-    list.AddPrefixesIn(
+    walk.AddNamed(homeFolder / ".wine", "~/.wine");
+    walk.AddPrefixesIn(homeFolder / "Games", "Lutris");
+    walk.AddPrefixesIn(homeFolder / "Games" / "Heroic" / "Prefixes", "Heroic");
+    walk.AddPrefixesIn(homeFolder / ".local" / "share" / "bottles" / "bottles", "Bottles");
+    walk.AddPrefixesIn(
         homeFolder / ".var" / "app" / "com.usebottles.bottles" / "data" / "bottles" / "bottles", "Bottles");
-    for (const fs::path& library : SteamLibraries(homeFolder))
-        list.AddPrefixesIn(library / "steamapps" / "compatdata", "Steam");
-    return list.Take();
+    AddSteamLibraries(walk, homeFolder);
+}
+
+std::vector<PrefixCandidate> CandidatePrefixes(const std::string& home,
+                                               const std::optional<std::string>& winePrefixVariable) {
+    std::vector<PrefixCandidate> candidates;
+    ForEachCandidatePrefix(home, winePrefixVariable, [&](const PrefixCandidate& candidate) {
+        candidates.push_back(candidate);
+        return true;
+    });
+    return candidates;
 }

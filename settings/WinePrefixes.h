@@ -4,6 +4,7 @@
 // launchers make, in the order in which a first start searches them. Only a
 // handful of well-known folders are listed, never the whole home folder.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,9 +37,20 @@ bool IsWinePrefix(const std::string& folder);
 // In 3 to 6 the folders are taken in name order; a folder that is no prefix
 // itself counts through its pfx folder (Proton's layout) or through the
 // prefixes one level below it. A prefix reached twice (through a symbolic
-// link, say) is listed at its first place only.
+// link, say) is listed at its first place only, and a Steam library listed
+// twice is walked once. A libraryfolders.vdf is read only from a regular
+// file of sane size.
 std::vector<PrefixCandidate> CandidatePrefixes(const std::string& home,
                                                const std::optional<std::string>& winePrefixVariable);
+
+// Returns false to stop the walk.
+using PrefixVisitor = std::function<bool(const PrefixCandidate&)>;
+
+// The same prefixes in the same order, each handed to visit as soon as it is
+// found, so that a search can stop at the first that holds the game before
+// the rest of the disk is looked at.
+void ForEachCandidatePrefix(const std::string& home, const std::optional<std::string>& winePrefixVariable,
+                            const PrefixVisitor& visit);
 
 // The Wine prefix that holds the file or folder at path (a native path): its
 // nearest folder that is a Wine prefix. Nothing for a path in no prefix.

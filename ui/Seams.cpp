@@ -60,9 +60,9 @@ void Install(Seams seams) {
 // Calls keep(seam, inPlace) for every seam. The bindings name each field of
 // Seams: one added there and not here stops the build.
 template <class Keep> void ForEachSeam(Seams& seams, const Seams& inPlace, Keep keep) {
-    auto& [time, files, play, playing, notify, synchronized, color, file] = seams;
+    auto& [time, files, play, playing, notify, synchronized, color, file, search] = seams;
     const auto& [timeInPlace, filesInPlace, playInPlace, playingInPlace, notifyInPlace, synchronizedInPlace,
-                 colorInPlace, fileInPlace] = inPlace;
+                 colorInPlace, fileInPlace, searchInPlace] = inPlace;
     keep(time, timeInPlace);
     keep(files, filesInPlace);
     keep(play, playInPlace);
@@ -71,6 +71,7 @@ template <class Keep> void ForEachSeam(Seams& seams, const Seams& inPlace, Keep 
     keep(synchronized, synchronizedInPlace);
     keep(color, colorInPlace);
     keep(file, fileInPlace);
+    keep(search, searchInPlace);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 // ScopedSeams, and the previous ones come back when the guard goes; the
 // handlers never ask which ones they have.
 
+#include "ClockState.h"
 #include "DesktopNotifications.h"
 #include "Dialogs.h"
 #include "LocalTime.h"
@@ -40,6 +41,10 @@ struct Seams {
     std::function<std::optional<bool>()> ClockSynchronized;
     TColorDialog::Runner AskColor;
     TOpenDialog::Runner AskFile;
+    // A first start's search for the game's sounds: fills the state's sound
+    // slots and gives the Wine prefix they were found in. Empty: the search
+    // through the Wine prefixes of the home folder.
+    std::function<std::optional<std::string>(ClockState& State)> SearchGameSounds;
 };
 
 // The real ones: the wall clock, the executable's settings paths, the

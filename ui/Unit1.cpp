@@ -54,9 +54,15 @@ template <class Form> Form& Existing(Form* form, const char* name) {
 // keep working whatever $WINEPREFIX says at later starts.
 std::optional<std::string> SearchGamePrefixes(ClockState& state) {
     const char* variable = std::getenv("WINEPREFIX");
-    const std::vector<PrefixCandidate> candidates =
-        CandidatePrefixes(HomeDirectory(), variable ? std::optional<std::string>(variable) : std::nullopt);
-    const PrefixSearch search = LocateGameSoundsInPrefixes(state, candidates);
+    const std::optional<std::string> named = variable ? std::optional<std::string>(variable) : std::nullopt;
+    // The candidates come as they are found; those seen are named if none has the game.
+    std::vector<PrefixCandidate> candidates;
+    const PrefixSearch search = LocateGameSoundsInPrefixes(state, [&](const PrefixVisitor& visit) {
+        ForEachCandidatePrefix(HomeDirectory(), named, [&](const PrefixCandidate& candidate) {
+            candidates.push_back(candidate);
+            return visit(candidate);
+        });
+    });
     for (const SkippedPrefix& skipped : search.Skipped)
         qCWarning(lcSounds).noquote()
             << "Skipped the Wine prefix" << QString::fromStdString(skipped.Prefix.Path)
@@ -137,6 +143,14 @@ void BringClockForward() {
     Form1->Flash();
 }
 
+std::string LiveSettingsRecord() {
+    if (!Form1)
+        return {};
+    ClockState state = Form1->State;
+    GatherSwitches(state, Form1->ReadSwitches());
+    return BuildSettingsRecord(state, Form1->ReadWindowBlock());
+}
+
 std::string DefaultReminderSound() {
     constexpr const char* ThemeSound = "sounds/freedesktop/stereo/message.oga";
     const char* dirs = std::getenv("XDG_DATA_DIRS");
@@ -174,11 +188,17 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     LoadedPreferences = LoadPreferences(PreferencesPathBeside(paths.Load));
     Preferences = LoadedPreferences;
     UseWinePrefix(Preferences.WinePrefix);
+    SoundSearchUnfinished = false;
     if (!LoadSettings(paths.Load, State, *this)) {
-        if (const auto found = SearchGamePrefixes(State))
+        // Until the search has run to its end, a close must not save its
+        // empty slots as "no sounds": the next start would never search again.
+        SoundSearchUnfinished = true;
+        const auto& search = CurrentSeams().SearchGameSounds;
+        if (const auto found = search ? search(State) : SearchGamePrefixes(State))
             Preferences.WinePrefix = *found;
         else
             UseWinePrefix(Preferences.WinePrefix);
+        SoundSearchUnfinished = false;
     }
     Notifications1->SetChecked(Preferences.NotificationsEnabled);
     Mute1->SetChecked(Preferences.Mute);
@@ -188,7 +208,12 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
     // The save gathers the switches into Flags while it writes. The user's
     // settings folder is made by the first save into it.
-    if (ConfigPath) {
+    // A search for the game's sounds that failed half-way saves no settings
+    // file unless the player has chosen a sound since: the next start
+    // searches again.
+    const bool anySound = std::any_of(AllAlarmSlots.begin(), AllAlarmSlots.end(),
+                                      [this](AlarmSlot slot) { return State.Sound(slot).has_value(); });
+    if (ConfigPath && (!SoundSearchUnfinished || anySound)) {
         MakeSettingsFolder(*ConfigPath);
         SaveSettings(*ConfigPath, State, *this);
     }

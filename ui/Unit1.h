@@ -76,6 +76,9 @@ public:
     // then.
     TickMemory Additions;
     std::optional<std::int64_t> NextAdditionsWake;
+    // From the start of the search for the game's sounds until it has run
+    // to its end: true after one that an exception cut short.
+    bool SoundSearchUnfinished = false;
 
     // Whether alarm and reminder sounds are held back (the Mute item).
     bool SoundsMuted() const;
@@ -143,6 +146,11 @@ void SaveClockAtExit();
 // A later start of the program with the same settings file: the clock (and
 // its strip) come to the front and the clock flashes briefly.
 void BringClockForward();
+
+// The clock's settings as they stand now (the switches as the panels show
+// them), in the settings file's layout: what a status report asks the running
+// clock for. Empty before the clock window exists.
+std::string LiveSettingsRecord();
 
 // The reminder's sound when the user chose none: a short sound of the
 // desktop's sound theme.

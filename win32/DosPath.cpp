@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -20,9 +21,16 @@ char LowerCase(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string& ChosenPrefix() {
-    static std::string prefix;
-    return prefix;
+// The window thread chooses the prefix while the sound thread may be mapping
+// a path: the choice is only ever copied under the lock.
+struct ChosenPrefix {
+    std::mutex mutex;
+    std::string prefix;
+};
+
+ChosenPrefix& Chosen() {
+    static ChosenPrefix chosen;
+    return chosen;
 }
 
 // The components below the drive, with "." and ".." resolved as Windows
@@ -74,18 +82,25 @@ std::string HomeDirectory() {
 }
 
 void UseWinePrefix(const std::string& prefix) {
-    ChosenPrefix() = prefix;
+    ChosenPrefix& chosen = Chosen();
+    std::lock_guard<std::mutex> lock(chosen.mutex);
+    chosen.prefix = prefix;
 }
 
 std::string WinePrefix() {
     std::string prefix;
-    if (!ChosenPrefix().empty())
-        prefix = ChosenPrefix();
-    else if (const char* fromEnvironment = std::getenv("WINEPREFIX");
-             fromEnvironment != nullptr && *fromEnvironment)
-        prefix = fromEnvironment;
-    else
-        prefix = HomeDirectory() + "/.wine";
+    {
+        ChosenPrefix& chosen = Chosen();
+        std::lock_guard<std::mutex> lock(chosen.mutex);
+        prefix = chosen.prefix;
+    }
+    if (prefix.empty()) {
+        if (const char* fromEnvironment = std::getenv("WINEPREFIX");
+            fromEnvironment != nullptr && *fromEnvironment)
+            prefix = fromEnvironment;
+        else
+            prefix = HomeDirectory() + "/.wine";
+    }
     while (prefix.size() > 1 && prefix.back() == '/')
         prefix.pop_back();
     return prefix;
@@ -97,9 +112,13 @@ bool IsDosPath(std::string_view path) {
 }
 
 std::string MapDosPath(std::string_view path) {
+    return MapDosPath(path, WinePrefix());
+}
+
+std::string MapDosPath(std::string_view path, const std::string& prefix) {
     if (!IsDosPath(path))
         return std::string(path);
-    fs::path mapped = WinePrefix();
+    fs::path mapped = prefix;
     mapped /= "dosdevices";
     mapped /= std::string{LowerCase(path[0]), ':'};
     for (const std::string& component : DosComponents(path.substr(3)))

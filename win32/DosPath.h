@@ -24,3 +24,7 @@ bool IsDosPath(std::string_view path);
 // then case-insensitively, as Wine does. '\' and '/' both separate. Any other
 // path is a native path and comes back unchanged.
 std::string MapDosPath(std::string_view path);
+
+// The same through a given prefix (as WinePrefix() gives it), for a thread
+// that took its copy of the prefix when its work was handed over.
+std::string MapDosPath(std::string_view path, const std::string& prefix);

@@ -65,6 +65,9 @@ constexpr sf_count_t LargestDecodedBytes = 32 * 1024 * 1024;
 
 struct Request {
     std::string path;
+    // The Wine prefix a DOS path goes through, copied when the sound was
+    // asked for: the window thread may choose another one meanwhile.
+    std::string winePrefix;
     bool alertWhenUnplayable = true;
 };
 
@@ -322,7 +325,8 @@ private:
         std::uint32_t id = 0;
         // libcanberra opens the decoded copy for itself; ours is closed when
         // this returns.
-        if (const std::optional<DecodedSound> decoded = DecodeToPcm16(MapDosPath(request.path))) {
+        if (const std::optional<DecodedSound> decoded =
+                DecodeToPcm16(MapDosPath(request.path, request.winePrefix))) {
             const int result = PlayFile(decoded->path, id);
             if (result == CA_SUCCESS)
                 return Playing{id, Clock::now() + decoded->length + DrainAllowance};
@@ -465,6 +469,7 @@ BOOL PlaySoundA(LPCSTR pszSound, HMODULE, DWORD fdwSound) {
     try {
         Request request;
         request.path = pszSound;
+        request.winePrefix = WinePrefix();
         request.alertWhenUnplayable = (fdwSound & SND_NODEFAULT) == 0;
         return Player().Play(std::move(request), (fdwSound & SND_NOSTOP) != 0);
     } catch (const std::exception&) {

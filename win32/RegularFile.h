@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 // Opens a file for reading only when it is a regular file. Anything else
@@ -27,3 +29,26 @@ public:
 private:
     int fd_;
 };
+
+// Why a file could not be read whole.
+enum class FileReadError {
+    None,
+    Missing,    // nothing at the path (or a folder on the way is missing)
+    NotRegular, // a FIFO, a device, a socket, a folder
+    TooLarge,   // more bytes than the reader allows
+    Unreadable, // no permission, or a read that failed
+};
+
+struct FileText {
+    std::optional<std::string> Bytes; // the whole file; none on an error
+    FileReadError Error = FileReadError::None;
+};
+
+// Every text file the clock reads goes through here: a regular file of at
+// most limit bytes is read whole; anything else is refused at once, without
+// waiting for a writer and without reading more than limit + 1 bytes, so a
+// link to /dev/zero or a file of gigabytes costs nothing.
+FileText ReadRegularFile(const std::string& path, std::size_t limit);
+
+// What the error means to a user: "not a regular file" ...
+const char* Described(FileReadError error);

@@ -69,6 +69,8 @@ class DesktopTestCase(ClockTestCase):
         env.update(self.desktop.env)
         env.update(self.sink.env)
         env.update(DISPLAY=self.desktop.display, QT_QPA_PLATFORM="xcb", WINEPREFIX=clock.wine_prefix)
+        # The same user's session: the running clock is found in its runtime folder.
+        env.update(XDG_RUNTIME_DIR=clock.environment()["XDG_RUNTIME_DIR"])
         process = spawn([clock.executable], env, cwd=home)
         self.addCleanup(stop_process, process)
         return process

@@ -2,6 +2,9 @@
 window manager and starting again: place, adjustment, display, alarm switches,
 colours and sounds."""
 
+import json
+import subprocess
+import time
 import unittest
 
 from harness import (ALARMS_CUSTOM_ALARM_BOX, ALARMS_HOURLY_BELL_BOX, ALARMS_PANEL_SIZE, AM_PM_DISPLAY, CLOCK_SIZE,
@@ -21,6 +24,39 @@ class Restart(ClockTestCase):
 
     def pixel(self, x, y):
         return self.desktop.pixels(x, y, 1, 1)[0][0]
+
+    def status(self, clock):
+        result = subprocess.run([clock.executable, "--status", "--json"], env=clock.environment(), cwd=clock.home,
+                                capture_output=True, text=True, timeout=30)
+        self.assertEqual(0, result.returncode, result.stderr)
+        return json.loads(result.stdout)
+
+    def test_the_status_of_a_running_clock_is_its_live_state(self):
+        clock = self.new_clock()
+        clock.write_settings(settings_bytes())
+        clock.start(local_time_for_game(18 * 60 + 40, into_minute=1))
+        self.wait_for_title(clock)
+        before = self.status(clock)["game_minute"]
+
+        def shift(report):
+            """Game minutes between this report and the first (a minute may pass meanwhile)."""
+            return (report["game_minute"] - before) % 1440
+
+        options = clock.open_panel("o", OPTIONS_PANEL_SIZE)
+        self.type_into(options, OPTIONS_HOURS_FIELD, "5")
+        self.wait_for_title(clock, hour_adjust=5)
+        # The settings file says 0 hours until the clock closes; the report
+        # follows the change within a second all the same.
+        deadline = time.monotonic() + 1.0
+        while True:
+            report = self.status(clock)
+            if shift(report) in (300, 301):
+                break
+            self.assertLess(time.monotonic(), deadline, f"the report missed the change: {report}")
+
+        # Once the clock has ended, the report reads the file it saved.
+        self.close_through_window_manager(clock)
+        self.assertIn(shift(self.status(clock)), (300, 301, 302))
 
     def test_everything_comes_back_as_it_was(self):
         clock = self.new_clock()

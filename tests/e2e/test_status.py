@@ -147,6 +147,18 @@ class StatusCommand(unittest.TestCase):
                     else:
                         self.assertNotIn("active", alarm)
 
+    def test_a_zone_beyond_a_day_gives_time_stamps_json_readers_take(self):
+        with open(os.path.join(self.folder, "TalvoranClock.cfg"), "wb") as f:
+            f.write(settings_bytes(0, 0, 600, DEFAULT_FLAGS | CUSTOM_ALARM))
+        now = 1800000000
+        for zone in ("UTC+99", "UTC-99", "UTC+24", "<LMT>-0:17:30"):
+            with self.subTest(zone):
+                result = self.run_clock("--status", "--json", zone=zone, at=now)
+                self.assertEqual(0, result.returncode, result.stderr)
+                for alarm in json.loads(result.stdout)["alarms"]:
+                    stamp = datetime.datetime.fromisoformat(alarm["next_at"].replace("Z", "+00:00"))
+                    self.assertEqual(now + alarm["next_in"], stamp.timestamp(), alarm["next_at"])
+
     def test_worked_example_for_a_person_and_as_json(self):
         zone = "Europe/Berlin"
         now = epoch(zone, "2026-12-16T12:58:45")  # game 11:45, 17:45 with six hours added

@@ -4,12 +4,17 @@
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -277,6 +282,73 @@ TEST_F(PreferencesFileTest, APlaceThatCannotBeWrittenIsReportedAndLeftAlone) {
     EXPECT_TRUE(fs::is_directory(path_));
     ASSERT_FALSE(warnings_.empty());
     EXPECT_NE(warnings_.back().find("Could not write"), std::string::npos) << warnings_.back();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PreferencesFileTest, AFifoIsPassedOverWithoutWaitingForAWriter) {
+    ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+    std::future<ClockPreferences> loading =
+        std::async(std::launch::async, [this] { return LoadPreferences(path_); });
+    if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        std::fprintf(stderr, "Reading a FIFO as the preferences waited for a writer\n");
+        std::_Exit(1);
+    }
+    EXPECT_EQ(loading.get(), ClockPreferences{});
+    EXPECT_EQ(LoadDisplayScale(path_), std::nullopt);
+    ClockPreferences changed;
+    changed.Mute = true;
+    SavePreferences(path_, ClockPreferences{}, changed); // must not wait either
+    EXPECT_TRUE(fs::is_fifo(path_));
+}
+
+TEST_F(PreferencesFileTest, AFileLargerThanAMebibyteIsReadAsAbsentOnceAndNeverWritten) {
+    std::string text = "[Sound]\nMute=true\n[Junk]\n";
+    while (text.size() <= 1024 * 1024)
+        text += "Key" + std::to_string(text.size()) + "=value\n";
+    Write(text);
+    EXPECT_EQ(LoadPreferences(path_), ClockPreferences{});
+    EXPECT_EQ(warnings_.size(), 1u);
+    ClockPreferences changed;
+    changed.NotificationsEnabled = true;
+    SavePreferences(path_, ClockPreferences{}, changed);
+    EXPECT_EQ(Read(), text) << "the large file was written over";
+}
+
+TEST_F(PreferencesFileTest, ValuesNotChangedComeBackByteForByteWithTheComments) {
+    // A sound path in Latin-1 (not UTF-8), comments, a quoted value and a key
+    // the clock does not know.
+    const std::string original = "; Preferences of the clock\r\n"
+                                 "[Reminders]\r\n"
+                                 "# five minutes ahead of the graveyard\r\n"
+                                 "Graveyard = 300\r\n"
+                                 "Sound=/home/ren\xe9/sons/cloche \xe0 vent.wav\r\n"
+                                 "Colour=\"red; green\"\r\n"
+                                 "\r\n"
+                                 "[Wine]\r\n"
+                                 "Prefix=/home/ren\xe9/Games/talvoran ; where Lutris put it\r\n";
+    Write(original);
+    const ClockPreferences loaded = LoadPreferences(path_);
+    EXPECT_EQ(loaded.ReminderSound, "/home/ren\xe9/sons/cloche \xe0 vent.wav");
+    EXPECT_EQ(loaded.WinePrefix, "/home/ren\xe9/Games/talvoran");
+    EXPECT_EQ(loaded.ReminderLeadTimes.For(AlarmSlot::Graveyard), 300);
+
+    ClockPreferences changed = loaded;
+    changed.ReminderLeadTimes.Seconds[static_cast<std::size_t>(AlarmSlot::Graveyard)] = 60;
+    changed.Mute = true;
+    SavePreferences(path_, loaded, changed);
+    std::string expected = original;
+    expected.replace(expected.find("= 300"), 5, "= 60");
+    expected += "\r\n[Sound]\r\nMute=true\r\n";
+    EXPECT_EQ(Read(), expected);
+
+    // A value that needs quotes and escapes comes back as it was set.
+    ClockPreferences odd = changed;
+    odd.ReminderSound = " C:\\Sounds\\bell; \"two\", \xff.wav";
+    SavePreferences(path_, changed, odd);
+    EXPECT_EQ(LoadPreferences(path_), odd);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -160,6 +162,43 @@ TEST_F(Prefixes, TheWinnerOutlastsALaterWinePrefix) {
     testsupport::ScopedEnv later{"WINEPREFIX", WithoutGame("later").Path};
     EXPECT_EQ(MapDosPath("C:\\Games\\Talvoran\\resource\\gong.wav"),
               (fs::path(game.Path) / "dosdevices/c:/Games/Talvoran/resource/gong.wav").string());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Prefixes, ALargeRegistryIsReadAPieceAtATimeAndTheGameFoundPastIt) {
+    // A registry of 64 MiB that names the game only at its very end.
+    const PrefixCandidate large = Prefix("large", "");
+    {
+        const std::string header = "WINE REGISTRY Version 2\n";
+        const std::string tail =
+            "\n" + AppPathsRegistry("C:\\Games\\Talvoran\\talvoran.exe").substr(header.size());
+        const std::string file = large.Path + "/system.reg";
+        std::string block;
+        while (block.size() < 1024 * 1024)
+            block += "[Software\\\\Classes\\\\Other] 1\n\"Value\"=\"something else\"\n";
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << header;
+        for (int megabyte = 0; megabyte < 64; ++megabyte)
+            out << block;
+        out << tail;
+    }
+    for (int slot = 0; slot < 4; ++slot)
+        testsupport::WriteFile(fs::path(large.Path) / "drive_c/Games/Talvoran" / OnDisk[slot], "RIFF");
+    const PrefixCandidate empty = WithoutGame("empty");
+
+    ClockState state;
+    PrefixSearch search;
+    const std::optional<long> growth = testsupport::PeakMemoryGrowth([&] {
+        search = LocateGameSoundsInPrefixes(state, {empty, large});
+    });
+    ASSERT_TRUE(search.FoundIn);
+    EXPECT_EQ(search.FoundIn->Path, large.Path);
+    if (!growth)
+        GTEST_SKIP() << "the kernel cannot reset the peak memory";
+    EXPECT_LT(*growth, 16L * 1024 * 1024) << "the registry was held whole";
 }
 
 } // namespace

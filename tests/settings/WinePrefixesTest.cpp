@@ -2,11 +2,16 @@
 // launchers below a home folder of the test's own, in their fixed order.
 
 #include "WinePrefixes.h"
+#include "Diagnostics.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -122,6 +127,75 @@ TEST_F(HomeFolder, TheFlatpaksSteamFolderAndTheLibrariesItLists) {
         "Steam " + (library / "steamapps/compatdata/6/pfx").string(),
     };
     EXPECT_EQ(Listed(), expected);
+}
+
+// A call that must end by itself: one that hangs (on a FIFO, say) or keeps
+// reading (from /dev/zero) ends the test program with a failure, as nothing
+// else could stop it.
+template <typename Call> void EndsBeforeLong(const char* what, Call call) {
+    std::future<void> done = std::async(std::launch::async, call);
+    if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        std::fprintf(stderr, "%s did not end\n", what);
+        std::_Exit(1);
+    }
+    done.get();
+}
+
+TEST_F(HomeFolder, ALibraryListThatIsAFifoOrEndlessIsPassedOverAndTheOtherPrefixesStay) {
+    const fs::path game = MakePrefix("Games/talvoran");
+    const fs::path steamApps = home.Path() / ".steam/steam/steamapps";
+    testsupport::MakeFifo(steamApps / "libraryfolders.vdf");
+    const fs::path flatpakApps = home.Path() / ".var/app/com.valvesoftware.Steam/data/Steam/steamapps";
+    fs::create_directories(flatpakApps);
+    fs::create_symlink("/dev/zero", flatpakApps / "libraryfolders.vdf");
+    // Far more than a Steam writes, in a regular file.
+    testsupport::WriteFile(home.Path() / ".local/share/Steam/steamapps/libraryfolders.vdf",
+                           std::string(20 * 1024 * 1024, '{'));
+
+    std::vector<std::string> listed;
+    EndsBeforeLong("Listing the prefixes", [&] { listed = Listed(); });
+    EXPECT_EQ(listed, std::vector<std::string>({"~/.wine " + In(".wine"), "Lutris " + game.string()}));
+}
+
+TEST_F(HomeFolder, PrefixesAreHandedOverAsFoundAndTheWalkStopsWhenAsked) {
+    MakePrefix("Games/a");
+    MakePrefix("Games/b");
+    // Never opened: the walk stops before Steam's turn.
+    testsupport::MakeFifo(home.Path() / ".steam/steam/steamapps/libraryfolders.vdf");
+    std::vector<std::string> visited;
+    EndsBeforeLong("The walk", [&] {
+        ForEachCandidatePrefix(home.Path().string(), std::nullopt, [&](const PrefixCandidate& candidate) {
+            visited.push_back(candidate.Path);
+            return candidate.Source != "Lutris";
+        });
+    });
+    EXPECT_EQ(visited, std::vector<std::string>({In(".wine"), In("Games/a")}));
+}
+
+TEST_F(HomeFolder, ALibraryListedManyTimesIsWalkedOnce) {
+    const fs::path library = elsewhere.Path() / "SteamLibrary";
+    for (int app = 0; app < 20; ++app)
+        MakePrefix(library / "steamapps/compatdata" / std::to_string(1000 + app) / "pfx");
+    fs::create_directory_symlink(library, elsewhere.Path() / "link");
+    std::string vdf = "\"libraryfolders\"\n{\n";
+    for (int entry = 0; entry < 10000; ++entry) {
+        // The same library in several spellings.
+        const std::string spelling = entry % 3 == 0   ? library.string()
+                                     : entry % 3 == 1 ? library.string() + "/"
+                                                      : (elsewhere.Path() / "link").string();
+        vdf += "\t\"" + std::to_string(entry) + "\"\n\t{\n\t\t\"path\"\t\t\"" + spelling + "\"\n\t}\n";
+    }
+    testsupport::WriteFile(home.Path() / ".local/share/Steam/steamapps/libraryfolders.vdf", vdf + "}\n");
+
+    std::vector<std::string> walks;
+    SetDiagnosticSink(DiagnosticArea::Registry, [&](const std::string& message) {
+        if (message.find("Steam library " + elsewhere.Path().string()) != std::string::npos)
+            walks.push_back(message);
+    });
+    const std::vector<std::string> listed = Listed();
+    SetDiagnosticSink(DiagnosticArea::Registry, {});
+    EXPECT_EQ(walks.size(), 1u);
+    EXPECT_EQ(listed.size(), 21u); // ~/.wine and the library's twenty
 }
 
 TEST(SteamLibraryPaths, ThePathEntriesInFileOrder) {

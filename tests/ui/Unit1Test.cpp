@@ -736,6 +736,52 @@ TEST_F(ClockWindow, WithASettingsFileNoPrefixIsSearched) {
     EXPECT_FALSE(QFile::exists(folder.filePath("TalvoranClock.ini")));
 }
 
+TEST_F(ClockWindow, ASearchCutShortSavesNoSettingsAndTheNextStartSearchesAgain) {
+    int searches = 0;
+    bool fail = true;
+    Seams seams;
+    seams.SearchGameSounds = [&](ClockState& state) -> std::optional<std::string> {
+        ++searches;
+        if (fail)
+            throw std::runtime_error("The search ran out of memory");
+        state.HourlySound = "/games/gong.wav";
+        return std::nullopt;
+    };
+    const ScopedSeams failing(std::move(seams));
+
+    StartClock();
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_TRUE(Form1->SoundSearchUnfinished);
+    // The player moves the clock and quits: no "no sounds" file is left.
+    Form1->Quit1->Action()->trigger();
+    EXPECT_FALSE(ReadSavedSettings()) << "a search cut short was saved as no sounds";
+
+    // Mended: the next start searches again and keeps what it finds.
+    fail = false;
+    app.reset();
+    StartClock();
+    EXPECT_EQ(searches, 2);
+    EXPECT_FALSE(Form1->SoundSearchUnfinished);
+    Form1->Quit1->Action()->trigger();
+    const auto saved = ReadSavedSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->state.HourlySound, "/games/gong.wav");
+}
+
+TEST_F(ClockWindow, ASoundChosenAfterASearchCutShortIsSaved) {
+    Seams seams;
+    seams.SearchGameSounds = [](ClockState&) -> std::optional<std::string> {
+        throw std::runtime_error("The search ran out of memory");
+    };
+    const ScopedSeams failing(std::move(seams));
+    StartClock();
+    Form1->State.NodeSound = "/home/ann/node.wav";
+    Form1->Quit1->Action()->trigger();
+    const auto saved = ReadSavedSettings();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->state.NodeSound, "/home/ann/node.wav");
+}
+
 TEST_F(ClockWindow, TheFaceShowsTheLabelsColoursInsideABlackFrame) {
     WriteSettings(ClockState{}, {100, 100, 0x00204060, 0x00F0E0D0});
     StartClock();
