@@ -286,6 +286,9 @@ public:
     explicit Worker(std::shared_ptr<Session> shared) : session(std::move(shared)) {}
 
     void Run() {
+        // Loads the sound libraries, here rather than by the caller, so that
+        // neither a call nor the program's start waits for them.
+        LoadedSoundLibraries();
         for (;;) {
             Request request;
             {
@@ -465,6 +468,12 @@ public:
         return TRUE;
     }
 
+    void Prepare() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!session_)
+            StartWorker();
+    }
+
     bool Busy() {
         std::lock_guard<std::mutex> lock(mutex_);
         return session_ && session_->Busy(Clock::now());
@@ -542,6 +551,14 @@ BOOL PlaySoundA(LPCSTR pszSound, HMODULE, DWORD fdwSound) {
         return Player().Play(std::move(request), (fdwSound & SND_NOSTOP) != 0);
     } catch (const std::exception&) {
         return FALSE;
+    }
+}
+
+void PrepareSound() {
+    try {
+        Player().Prepare();
+    } catch (const std::exception&) {
+        // The first sound tries again.
     }
 }
 

@@ -31,6 +31,11 @@ BOOL PlaySoundA(LPCSTR pszSound, HMODULE hmod, DWORD fdwSound);
 // long have ended, and the next sound starts a new one.
 bool SoundIsPlaying();
 
+// Not part of Win32. Starts the background player and has it load the sound
+// libraries, without waiting for either, so that a first sound soon after
+// does not wait for them. Without it the first PlaySoundA does the same.
+void PrepareSound();
+
 // Not part of Win32. Stops the sound, closes the connection to the sound server
 // and ends the background player, waiting for it at most a second: one held
 // up by a hung server is left to end by itself. The next PlaySoundA starts
