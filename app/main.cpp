@@ -2,6 +2,7 @@
 
 #include "ClockPreferences.h"
 #include "CommandLine.h"
+#include "PlaySound.h"
 #include "QtDiagnostics.h"
 #include "Seams.h"
 #include "SessionEnd.h"
@@ -11,6 +12,8 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "WallClockWatch.h"
+
+#include <QTimer>
 
 #include <exception>
 #include <iostream>
@@ -49,6 +52,10 @@ int main(int argc, char** argv) {
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);
         Application->CreateForm(Form4);
+        // The sound libraries load in the background two seconds after the
+        // start: out of the way of the first frame, and ready before an alarm
+        // that falls due soon after it.
+        QTimer::singleShot(2000, [] { PrepareSound(); });
         // Only now: a session end while the clock is still starting (an
         // exception box of a failed first start included) ends it at once,
         // saving nothing, so the next start searches for the sounds again.

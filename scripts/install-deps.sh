@@ -25,7 +25,8 @@ PACKAGE=(
   debhelper dpkg-dev fakeroot librsvg2-bin lintian appstream
 )
 TEST=(
-  # unit tests, sanitizers, fuzzers, format check
+  # unit tests, sanitizers, fuzzers, format check; one compiler cache for all their builds
+  ccache
   libgtest-dev libgmock-dev clang llvm libclang-rt-14-dev clang-format
   # end-to-end tests: X tools, a private sound server, time from outside, the game in Wine
   pulseaudio pulseaudio-utils libpulse-dev sox

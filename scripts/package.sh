@@ -48,6 +48,16 @@ talvoran-clock ($VERSION) unstable; urgency=medium
  -- $MAINTAINER  $WHEN
 CHANGELOG
 
+# Through the compiler cache when there is one, so that a package built after
+# the normal build (scripts/test.sh gives that one the same flags) compiles
+# nothing again. debhelper gives the build a HOME of its own, hence the cache's
+# folder named here; paths are hashed relative to the copy of the tree.
+if command -v ccache >/dev/null; then
+  export CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir)}
+  export CCACHE_BASEDIR=$SOURCE CCACHE_NOHASHDIR=1
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+
 (cd "$SOURCE" && dpkg-buildpackage -b -us -uc -j"$(nproc)") >"$WORK/build.log" 2>&1 || {
   tail -60 "$WORK/build.log" >&2
   echo "dpkg-buildpackage failed" >&2

@@ -5,6 +5,7 @@
 #include "RegularFile.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 #include <sndfile.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -38,21 +39,90 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long past its own length a sound may take to drain before it is given
-// up on, so that a stream the server never finishes cannot drop every later
-// sound.
-constexpr std::chrono::seconds DrainAllowance{5};
-// The alert sound's length is the theme's business.
-constexpr std::chrono::seconds EventAllowance{10};
-// Opening, decoding and handing a sound to a server that answers takes well
-// under a second.
-constexpr std::chrono::seconds StartAllowance{5};
-// What a worker may take beyond its own giving up before it counts as stuck.
-constexpr std::chrono::seconds StuckAllowance{2};
+// A sound is given up on once it has taken its allowance (PlaySound.h), so
+// that a stream the server never finishes cannot drop every later sound.
+std::mutex allowancesMutex;
+SoundAllowances allowances;
+
+SoundAllowances Allowances() {
+    std::lock_guard<std::mutex> lock(allowancesMutex);
+    return allowances;
+}
 constexpr std::chrono::milliseconds PollInterval{100};
 // How long the end of the player (and of the program) waits for the worker
 // to let go of the server.
 constexpr std::chrono::milliseconds EndWait{1000};
+
+// libcanberra and libsndfile, with the sound server's client library and
+// the codecs they bring, are loaded by the first sound rather than before
+// main: they are a sixth of what the program loads at start, and a clock may
+// run for minutes before its first alarm. Loaded once, never unloaded.
+struct SoundLibraries {
+    decltype(&::ca_context_create) ca_context_create = nullptr;
+    decltype(&::ca_context_destroy) ca_context_destroy = nullptr;
+    decltype(&::ca_context_set_driver) ca_context_set_driver = nullptr;
+    decltype(&::ca_context_open) ca_context_open = nullptr;
+    decltype(&::ca_context_play_full) ca_context_play_full = nullptr;
+    decltype(&::ca_context_playing) ca_context_playing = nullptr;
+    decltype(&::ca_context_cancel) ca_context_cancel = nullptr;
+    decltype(&::ca_proplist_create) ca_proplist_create = nullptr;
+    decltype(&::ca_proplist_destroy) ca_proplist_destroy = nullptr;
+    decltype(&::ca_proplist_sets) ca_proplist_sets = nullptr;
+    decltype(&::ca_strerror) ca_strerror = nullptr;
+    decltype(&::sf_open_fd) sf_open_fd = nullptr;
+    decltype(&::sf_close) sf_close = nullptr;
+    decltype(&::sf_strerror) sf_strerror = nullptr;
+    decltype(&::sf_readf_float) sf_readf_float = nullptr;
+    decltype(&::sf_writef_short) sf_writef_short = nullptr;
+
+    bool Load() {
+        void* const canberra = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* const sndfile = dlopen("libsndfile.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (canberra == nullptr || sndfile == nullptr) {
+            Diagnose(DiagnosticArea::Sound, std::string("Cannot load the sound libraries: ") + dlerror());
+            return false;
+        }
+        return Resolve(canberra, "ca_context_create", ca_context_create) &&
+               Resolve(canberra, "ca_context_destroy", ca_context_destroy) &&
+               Resolve(canberra, "ca_context_set_driver", ca_context_set_driver) &&
+               Resolve(canberra, "ca_context_open", ca_context_open) &&
+               Resolve(canberra, "ca_context_play_full", ca_context_play_full) &&
+               Resolve(canberra, "ca_context_playing", ca_context_playing) &&
+               Resolve(canberra, "ca_context_cancel", ca_context_cancel) &&
+               Resolve(canberra, "ca_proplist_create", ca_proplist_create) &&
+               Resolve(canberra, "ca_proplist_destroy", ca_proplist_destroy) &&
+               Resolve(canberra, "ca_proplist_sets", ca_proplist_sets) &&
+               Resolve(canberra, "ca_strerror", ca_strerror) && Resolve(sndfile, "sf_open_fd", sf_open_fd) &&
+               Resolve(sndfile, "sf_close", sf_close) && Resolve(sndfile, "sf_strerror", sf_strerror) &&
+               Resolve(sndfile, "sf_readf_float", sf_readf_float) &&
+               Resolve(sndfile, "sf_writef_short", sf_writef_short);
+    }
+
+private:
+    template <typename Function> static bool Resolve(void* library, const char* name, Function& function) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        if (function == nullptr)
+            Diagnose(DiagnosticArea::Sound, std::string("Cannot find ") + name + " in the sound libraries");
+        return function != nullptr;
+    }
+};
+
+// Null when the libraries could not be loaded: every sound is then silent.
+const SoundLibraries* LoadedSoundLibraries() {
+    static const SoundLibraries* const loaded = []() -> const SoundLibraries* {
+        auto* libraries = new SoundLibraries;
+        if (libraries->Load())
+            return libraries;
+        delete libraries;
+        return nullptr;
+    }();
+    return loaded;
+}
+
+// Only once LoadedSoundLibraries() said they are there.
+const SoundLibraries& Api() {
+    return *LoadedSoundLibraries();
+}
 
 // An alarm needs a few seconds of sound. A file far longer (a whole piece of
 // music, or a wave file whose header claims gigabytes) plays its first
@@ -72,17 +142,17 @@ struct Request {
 };
 
 struct ContextDeleter {
-    void operator()(ca_context* context) const { ca_context_destroy(context); }
+    void operator()(ca_context* context) const { Api().ca_context_destroy(context); }
 };
 using ContextPtr = std::unique_ptr<ca_context, ContextDeleter>;
 
 struct ProplistDeleter {
-    void operator()(ca_proplist* proplist) const { ca_proplist_destroy(proplist); }
+    void operator()(ca_proplist* proplist) const { Api().ca_proplist_destroy(proplist); }
 };
 using ProplistPtr = std::unique_ptr<ca_proplist, ProplistDeleter>;
 
 struct SndfileDeleter {
-    void operator()(SNDFILE* file) const { sf_close(file); }
+    void operator()(SNDFILE* file) const { Api().sf_close(file); }
 };
 using SndfilePtr = std::unique_ptr<SNDFILE, SndfileDeleter>;
 
@@ -133,12 +203,12 @@ std::optional<DecodedSound> DecodeToPcm16(const std::string& path) {
         return std::nullopt;
     }
     SF_INFO inInfo{};
-    SndfilePtr in(sf_open_fd(source.Get(), SFM_READ, &inInfo, SF_FALSE));
+    SndfilePtr in(Api().sf_open_fd(source.Get(), SFM_READ, &inInfo, SF_FALSE));
     if (!in || inInfo.channels <= 0 || inInfo.samplerate <= 0) {
         if (Diagnosing(DiagnosticArea::Sound))
             Diagnose(DiagnosticArea::Sound,
                      "Cannot play " + path + ": not a sound file libsndfile reads (" +
-                         (in ? "no channels or no sample rate" : sf_strerror(nullptr)) + ")");
+                         (in ? "no channels or no sample rate" : Api().sf_strerror(nullptr)) + ")");
         return std::nullopt;
     }
     const sf_count_t longest = std::min(static_cast<sf_count_t>(LongestSoundSeconds * inInfo.samplerate),
@@ -153,7 +223,7 @@ std::optional<DecodedSound> DecodeToPcm16(const std::string& path) {
     outInfo.samplerate = inInfo.samplerate;
     outInfo.channels = inInfo.channels;
     outInfo.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SndfilePtr out(sf_open_fd(file.Get(), SFM_WRITE, &outInfo, SF_FALSE));
+    SndfilePtr out(Api().sf_open_fd(file.Get(), SFM_WRITE, &outInfo, SF_FALSE));
     if (!out)
         return std::nullopt;
 
@@ -166,13 +236,13 @@ std::optional<DecodedSound> DecodeToPcm16(const std::string& path) {
     sf_count_t written = 0;
     while (written < longest) {
         const sf_count_t frames =
-            sf_readf_float(in.get(), samples.data(), std::min(FramesPerBlock, longest - written));
+            Api().sf_readf_float(in.get(), samples.data(), std::min(FramesPerBlock, longest - written));
         if (frames <= 0)
             break;
         const auto count = static_cast<size_t>(frames * inInfo.channels);
         for (size_t i = 0; i < count; ++i)
             block[i] = ToPcm16(samples[i]);
-        if (sf_writef_short(out.get(), block.data(), frames) != frames)
+        if (Api().sf_writef_short(out.get(), block.data(), frames) != frames)
             return std::nullopt;
         written += frames;
     }
@@ -219,6 +289,9 @@ public:
     explicit Worker(std::shared_ptr<Session> shared) : session(std::move(shared)) {}
 
     void Run() {
+        // Loads the sound libraries, here rather than by the caller, so that
+        // neither a call nor the program's start waits for them.
+        LoadedSoundLibraries();
         for (;;) {
             Request request;
             {
@@ -232,7 +305,7 @@ public:
             }
             try {
                 if (std::optional<Playing> playing = Start(request)) {
-                    session->SetBusyUntil(playing->giveUpAt + StuckAllowance);
+                    session->SetBusyUntil(playing->giveUpAt + Allowances().stuck);
                     WaitForEnd(*playing);
                 }
             } catch (const std::exception&) {
@@ -270,13 +343,13 @@ private:
         if (context)
             return true;
         ca_context* raw = nullptr;
-        if (ca_context_create(&raw) != CA_SUCCESS)
+        if (Api().ca_context_create(&raw) != CA_SUCCESS)
             return false;
         ContextPtr made(raw);
         // The desktop's sound server only; libcanberra would otherwise fall
         // back to taking the sound card for itself.
-        if (ca_context_set_driver(made.get(), "pulse") != CA_SUCCESS ||
-            ca_context_open(made.get()) != CA_SUCCESS)
+        if (Api().ca_context_set_driver(made.get(), "pulse") != CA_SUCCESS ||
+            Api().ca_context_open(made.get()) != CA_SUCCESS)
             return false;
         context = std::move(made);
         return true;
@@ -292,7 +365,7 @@ private:
             if (!Connect())
                 return CA_ERROR_STATE;
             id = ++lastId;
-            result = ca_context_play_full(context.get(), id, props, &Worker::Finished, session.get());
+            result = Api().ca_context_play_full(context.get(), id, props, &Worker::Finished, session.get());
             if (!IsConnectionLost(result))
                 return result;
             context.reset();
@@ -302,26 +375,28 @@ private:
 
     int PlayFile(const std::string& path, std::uint32_t& id) {
         ca_proplist* raw = nullptr;
-        if (ca_proplist_create(&raw) != CA_SUCCESS)
+        if (Api().ca_proplist_create(&raw) != CA_SUCCESS)
             return CA_ERROR_OOM;
         ProplistPtr props(raw);
         // No event.id here: with one, the theme's sound would play instead of
         // the file. No caching: the same path may hold another sound later.
-        ca_proplist_sets(props.get(), CA_PROP_MEDIA_FILENAME, path.c_str());
-        ca_proplist_sets(props.get(), CA_PROP_CANBERRA_CACHE_CONTROL, "never");
+        Api().ca_proplist_sets(props.get(), CA_PROP_MEDIA_FILENAME, path.c_str());
+        Api().ca_proplist_sets(props.get(), CA_PROP_CANBERRA_CACHE_CONTROL, "never");
         return PlayProps(props.get(), id);
     }
 
     int PlayAlert(std::uint32_t& id) {
         ca_proplist* raw = nullptr;
-        if (ca_proplist_create(&raw) != CA_SUCCESS)
+        if (Api().ca_proplist_create(&raw) != CA_SUCCESS)
             return CA_ERROR_OOM;
         ProplistPtr props(raw);
-        ca_proplist_sets(props.get(), CA_PROP_EVENT_ID, "bell");
+        Api().ca_proplist_sets(props.get(), CA_PROP_EVENT_ID, "bell");
         return PlayProps(props.get(), id);
     }
 
     std::optional<Playing> Start(const Request& request) {
+        if (LoadedSoundLibraries() == nullptr)
+            return std::nullopt;
         std::uint32_t id = 0;
         // libcanberra opens the decoded copy for itself; ours is closed when
         // this returns.
@@ -329,18 +404,18 @@ private:
                 DecodeToPcm16(MapDosPath(request.path, request.winePrefix))) {
             const int result = PlayFile(decoded->path, id);
             if (result == CA_SUCCESS)
-                return Playing{id, Clock::now() + decoded->length + DrainAllowance};
+                return Playing{id, Clock::now() + decoded->length + Allowances().drain};
             if (Diagnosing(DiagnosticArea::Sound))
                 Diagnose(DiagnosticArea::Sound, "Cannot play " + request.path + ": the sound server said \"" +
-                                                    ca_strerror(result) + "\"");
+                                                    Api().ca_strerror(result) + "\"");
         }
         if (request.alertWhenUnplayable) {
             const int result = PlayAlert(id);
             if (result == CA_SUCCESS)
-                return Playing{id, Clock::now() + EventAllowance + DrainAllowance};
+                return Playing{id, Clock::now() + Allowances().alert + Allowances().drain};
             if (Diagnosing(DiagnosticArea::Sound))
                 Diagnose(DiagnosticArea::Sound,
-                         std::string("Cannot play the desktop's alert either: ") + ca_strerror(result));
+                         std::string("Cannot play the desktop's alert either: ") + Api().ca_strerror(result));
         }
         return std::nullopt;
     }
@@ -360,12 +435,13 @@ private:
             }
             // The end is also watched here, in case its report never comes.
             int stillPlaying = 0;
-            if (ca_context_playing(context.get(), playing.id, &stillPlaying) != CA_SUCCESS || !stillPlaying)
+            if (Api().ca_context_playing(context.get(), playing.id, &stillPlaying) != CA_SUCCESS ||
+                !stillPlaying)
                 return;
             if (Clock::now() >= playing.giveUpAt)
                 break;
         }
-        ca_context_cancel(context.get(), playing.id);
+        Api().ca_context_cancel(context.get(), playing.id);
     }
 
     std::shared_ptr<Session> session;
@@ -389,11 +465,17 @@ public:
         {
             std::lock_guard<std::mutex> sessionLock(session_->mutex);
             session_->pending = std::move(request);
-            session_->SetBusyUntil(now + StartAllowance);
+            session_->SetBusyUntil(now + Allowances().start);
             session_->busy.store(true);
         }
         session_->wake.notify_all();
         return TRUE;
+    }
+
+    void Prepare() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!session_)
+            StartWorker();
     }
 
     bool Busy() {
@@ -475,6 +557,19 @@ BOOL PlaySoundA(LPCSTR pszSound, HMODULE, DWORD fdwSound) {
     } catch (const std::exception&) {
         return FALSE;
     }
+}
+
+void PrepareSound() {
+    try {
+        Player().Prepare();
+    } catch (const std::exception&) {
+        // The first sound tries again.
+    }
+}
+
+void SetSoundAllowances(const SoundAllowances& given) {
+    std::lock_guard<std::mutex> lock(allowancesMutex);
+    allowances = given;
 }
 
 bool SoundIsPlaying() {

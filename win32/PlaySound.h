@@ -2,6 +2,8 @@
 
 #include "Win32Types.h"
 
+#include <chrono>
+
 inline constexpr DWORD SND_ASYNC = 0x0001;
 inline constexpr DWORD SND_NODEFAULT = 0x0002;
 inline constexpr DWORD SND_NOSTOP = 0x0010;
@@ -29,9 +31,30 @@ BOOL PlaySoundA(LPCSTR pszSound, HMODULE hmod, DWORD fdwSound);
 // long have ended, and the next sound starts a new one.
 bool SoundIsPlaying();
 
+// Not part of Win32. Starts the background player and has it load the sound
+// libraries, without waiting for either, so that a first sound soon after
+// does not wait for them. Without it the first PlaySoundA does the same.
+void PrepareSound();
+
 // Not part of Win32. Stops the sound, closes the connection to the sound server
 // and ends the background player, waiting for it at most a second: one held
 // up by a hung server is left to end by itself. The next PlaySoundA starts
 // afresh. Runs by itself when the program exits, so that ending never waits
 // longer for the sound server.
 void ShutdownSound();
+
+// Not part of Win32. How long the player waits for a sound before it gives up
+// on it. The defaults are the program's; tests shorten them to see a give-up
+// within a second.
+struct SoundAllowances {
+    // Past a sound's own length, for the server to play it out.
+    std::chrono::milliseconds drain{5000};
+    // The desktop's alert sound, whose length is the theme's business.
+    std::chrono::milliseconds alert{10000};
+    // Opening, decoding and handing a sound to a server that answers takes
+    // well under a second.
+    std::chrono::milliseconds start{5000};
+    // What a worker may take beyond its own giving up before it counts as stuck.
+    std::chrono::milliseconds stuck{2000};
+};
+void SetSoundAllowances(const SoundAllowances& allowances);

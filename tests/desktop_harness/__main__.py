@@ -2,7 +2,10 @@
 
     python3 -m desktop_harness make-prefix DIR
         A Wine prefix with the game installed (CTest makes one for all the
-        end-to-end tests).
+        end-to-end tests); a copy of $TALVORAN_WINE_TEMPLATE when it names one.
+    python3 -m desktop_harness make-empty-prefix DIR
+        A Wine prefix with nothing installed: the template the test command
+        makes once and the tests copy.
     python3 -m desktop_harness remove-prefix DIR
     python3 -m desktop_harness show PROGRAM SCREENSHOT [WIDTHxHEIGHT]
         Starts the clock PROGRAM where it stands (so it reads and writes the
@@ -20,7 +23,7 @@ import time
 from .clock import Clock
 from .desktop import Desktop
 from .sound import SoundSink
-from .wine import make_game_prefix
+from .wine import make_empty_prefix, make_game_prefix
 
 
 def show(program, screenshot, width, height):
@@ -50,6 +53,11 @@ def main(argv):
         shutil.rmtree(argv[2], ignore_errors=True)
         os.makedirs(os.path.dirname(os.path.abspath(argv[2])), exist_ok=True)
         make_game_prefix(argv[2])
+        return 0
+    if len(argv) == 3 and argv[1] == "make-empty-prefix":
+        shutil.rmtree(argv[2], ignore_errors=True)
+        os.makedirs(os.path.dirname(os.path.abspath(argv[2])), exist_ok=True)
+        make_empty_prefix(argv[2])
         return 0
     if len(argv) == 3 and argv[1] == "remove-prefix":
         shutil.rmtree(argv[2], ignore_errors=True)

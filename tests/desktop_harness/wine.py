@@ -43,12 +43,48 @@ def make_tone(path, tone, rate=22050):
                     "synth", str(tone.seconds), "sine", str(tone.frequency), "vol", "0.5"], check=True)
 
 
-def make_game_prefix(prefix):
-    """A fresh Wine prefix in which the game is installed."""
-    home = tempfile.mkdtemp(prefix="talvoran-wine-home-")
+# Names a Wine prefix made once for the whole test run (scripts/test.sh makes it
+# while the clock builds): Wine takes most of a minute to make a prefix, a copy
+# takes a fraction of a second.
+TEMPLATE_VARIABLE = "TALVORAN_WINE_TEMPLATE"
+
+
+def _wine_environment(home, prefix):
     env = base_environment(home)
     env.update(WINEPREFIX=os.path.abspath(prefix), WINEDEBUG="-all",
                WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+    return env
+
+
+def make_empty_prefix(prefix):
+    """A fresh Wine prefix as Wine makes it, with nothing installed."""
+    home = tempfile.mkdtemp(prefix="talvoran-wine-home-")
+    env = _wine_environment(home, prefix)
+    try:
+        subprocess.run(["wineboot", "--init"], env=env, check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=300, preexec_fn=die_with_parent)
+        subprocess.run(["wineserver", "-w"], env=env, check=True, timeout=120)
+    finally:
+        subprocess.run(["wineserver", "-k"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        shutil.rmtree(home, ignore_errors=True)
+    if not os.path.exists(os.path.join(prefix, "system.reg")):
+        raise HarnessError(f"wineboot made no prefix at {prefix}")
+
+
+def _copy_template(prefix):
+    """Copies the run's template prefix to prefix; False when there is none."""
+    template = os.environ.get(TEMPLATE_VARIABLE)
+    if not template or not os.path.exists(os.path.join(template, "system.reg")):
+        return False
+    shutil.copytree(template, prefix, symlinks=True)
+    return True
+
+
+def make_game_prefix(prefix):
+    """A fresh Wine prefix in which the game is installed."""
+    _copy_template(prefix)
+    home = tempfile.mkdtemp(prefix="talvoran-wine-home-")
+    env = _wine_environment(home, prefix)
     try:
         subprocess.run(["wine", "reg", "add", APP_PATHS_KEY, "/ve", "/d",
                         GAME_DIRECTORY_DOS + "talvoran.exe", "/f"], env=env, check=True,

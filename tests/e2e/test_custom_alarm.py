@@ -84,9 +84,10 @@ class CustomAlarm(ClockTestCase):
         self.assertTrue(saved["flags"] & CUSTOM_ALARM, "the custom alarm is not switched on")
         self.assertEqual(tuple(tone.dos_path for tone in GAME_SOUNDS), saved["sounds"])
 
-        # Started again two game minutes before the alarm, the clock rings it
-        # again, from where it was.
-        clock.start(local_time_for_game(alarm_minute - 2, into_minute=1))
+        # Started again one game minute (five real seconds) before the alarm,
+        # room enough for a start on a busy machine, the clock rings it again,
+        # from where it was.
+        clock.start(local_time_for_game(alarm_minute - 1, into_minute=0))
         self.assertEqual(where, clock.geometry().position)
         self.assertAlarmHeard(clock, alarm_minute, self.sink.now_sample())
         self.close_through_window_manager(clock)

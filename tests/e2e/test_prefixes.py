@@ -119,12 +119,12 @@ class WinePrefixes(ClockTestCase):
         sounds, _ = self.first_start(clock)
         self.assertEqual(tuple(tone.dos_path for tone in GAME_SOUNDS), sounds)
 
-        # Started later from the menu: no $WINEPREFIX, no ~/.wine. Shortly
-        # before a game hour (with room for a slow sanitizer start), so that
-        # the hourly bell is the game's gong.
+        # Started later from the menu: no $WINEPREFIX, no ~/.wine. One game
+        # minute (five real seconds) before a game hour, room enough for a
+        # start on a busy machine, so that the hourly bell is the game's gong.
         clock.wine_prefix = None
         recorded_from = self.sink.now_sample()
-        clock.start(local_time_for_game(11 * 60 + 57, into_minute=0))
+        clock.start(local_time_for_game(11 * 60 + 59, into_minute=0))
         begins = clock.start_of_game_minute(12 * 60)
         self.assertGreater(begins, time.time() + 0.5, "the game hour began too soon")
         time.sleep(begins + 1.5 - time.time())

@@ -37,18 +37,20 @@ class Reminders(ClockTestCase):
         self.assertAlmostEqual(tone.frequency, heard.frequency, delta=tone.frequency * 0.03, msg=what)
         self.assertAlmostEqual(tone.seconds, heard.seconds, delta=0.06, msg=f"{what}: not the whole sound")
 
-    def test_reminder_half_a_minute_ahead_then_the_node_at_game_midnight(self):
+    def test_reminder_seconds_ahead_then_the_node_at_game_midnight(self):
+        # Six seconds: more than one game minute (five real seconds) ahead, so
+        # the reminder falls in another game minute than its alarm.
         reminder = Tone("reminder.wav", 1000, 0.4)
-        clock = self.install(30, reminder)
+        clock = self.install(6, reminder)
         recorded_from = self.sink.now_sample()
-        clock.start(local_time_for_game(23 * 60 + 52))  # 40 real seconds before game 0:00
+        clock.start(local_time_for_game(23 * 60 + 57))  # 15 real seconds before game 0:00
         midnight = clock.start_of_game_minute(0)
-        self.assertGreater(midnight - time.time(), 31, "started too late")
+        self.assertGreater(midnight - time.time(), 7, "started too late")
         time.sleep(midnight + 2.0 - time.time())
 
         sounds = self.sink.sounds(recorded_from)
         self.assertEqual(2, len(sounds), f"the reminder and the node alarm, once each: {sounds}")
-        self.assertSound(sounds[0], reminder, midnight - 30, "the reminder")
+        self.assertSound(sounds[0], reminder, midnight - 6, "the reminder")
         self.assertSound(sounds[1], NODE_SOUND, midnight, "the node alarm")
 
     def test_the_node_alarm_takes_over_from_a_reminder_still_sounding(self):

@@ -109,6 +109,10 @@ class PackageContents(unittest.TestCase):
         self.assertIn(version, printed.stdout.split())
         # The libraries it links come from dpkg-shlibdeps, not from a hand-kept list.
         self.assertRegex(self.field("Depends"), r"libqt6widgets6 \(>= [0-9.]+\)")
+        # The sound libraries are loaded by the first sound, out of dpkg-shlibdeps' sight.
+        depends = [entry.split()[0] for entry in self.field("Depends").split(", ")]
+        for library in ("libcanberra0", "libsndfile1"):
+            self.assertIn(library, depends)
 
     def test_every_file_lies_below_usr_where_the_desktop_looks_for_it(self):
         metainfo = [name for name in os.listdir(self.unpacked("/usr/share/metainfo"))]

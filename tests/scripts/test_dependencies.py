@@ -23,7 +23,7 @@ TEST_ONLY = {
     "wine", "wine64", "valgrind", "clang", "llvm", "libclang-rt-14-dev", "clang-format",
     "libgtest-dev", "libgmock-dev", "googletest", "faketime", "libfaketime", "sox",
     "pulseaudio", "pulseaudio-utils", "desktop-file-utils", "libxcb-damage0-dev",
-    "lintian", "debhelper", "devscripts", "appstream", "fakeroot", "librsvg2-bin",
+    "lintian", "debhelper", "devscripts", "appstream", "fakeroot", "librsvg2-bin", "ccache",
 }
 
 # What building the clock and running it without a display cannot do without.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
@@ -42,6 +43,11 @@ protected:
         folder = std::make_unique<testsupport::TempDir>();
         prefix = folder->Path() / "prefix";
         log = folder->Path() / "wine.log";
+        // The test command makes one empty prefix per run (Wine takes most
+        // of a minute for it); a copy is as good as a fresh one.
+        if (const char* templatePrefix = std::getenv("TALVORAN_WINE_TEMPLATE");
+            templatePrefix != nullptr && fs::exists(fs::path(templatePrefix) / "system.reg"))
+            fs::copy(templatePrefix, prefix, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     }
 
     static void TearDownTestSuite() {

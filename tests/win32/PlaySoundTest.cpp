@@ -646,6 +646,7 @@ protected:
     void TearDown() override {
         ResumeServer();
         ShutdownSound();
+        SetSoundAllowances(SoundAllowances());
     }
 
     // Plays the tone and checks that it arrived whole at the recorder.
@@ -752,10 +753,14 @@ TEST_F(PlaySoundServerTrouble, APlayerHeldUpByTheServerKeepsNoAlarmFromSounding)
     StartServerAndHearOneSound();
     ASSERT_NO_FATAL_FAILURE(StopServer());
 
+    // Given up on 1.5 s after the call here, instead of the program's 5 s.
+    SoundAllowances quick;
+    quick.start = 1500ms;
+    SetSoundAllowances(quick);
     ASSERT_EQ(PlaySoundA(path_.c_str(), nullptr, ProgramFlags), TRUE);
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(SoundIsPlaying());
-    EXPECT_TRUE(WaitUntilDone(10s)) << "the held-up player is never given up on";
+    EXPECT_TRUE(WaitUntilDone(5s)) << "the held-up player is never given up on";
     EXPECT_EQ(PlaySoundA(path_.c_str(), nullptr, ProgramFlags), TRUE) << "the next alarm is dropped";
 
     EXPECT_LT(TimeOf([] { ShutdownSound(); }), 2s) << "ending the player waits for the server";
