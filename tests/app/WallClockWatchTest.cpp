@@ -4,6 +4,7 @@
 // clock; the window tests cover what the clock does with any of them.)
 
 #include "WallClockWatch.h"
+#include "../tools/PrivateSystemBus.h"
 #include "../tools/WaitFor.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
-#include <sys/prctl.h>
 
 namespace {
 
@@ -57,23 +56,11 @@ TEST(WallClockWatch, ANewTimeZoneFileIsNoticedAndOtherFilesAreNot) {
 }
 
 // A system bus of its own, on which the test plays logind.
-class PrivateSystemBus : public ::testing::Test {
+class LogindBus : public PrivateSystemBus {
 protected:
-    void SetUp() override {
-        daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-        ASSERT_TRUE(daemon.waitForStarted()) << "dbus-daemon is needed (scripts/install-deps.sh)";
-        ASSERT_TRUE(daemon.waitForReadyRead(5000));
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
-        ASSERT_FALSE(address.isEmpty());
-        // Read by Qt when the watch first reaches for the system bus.
-        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address.toUtf8());
-    }
-
     void TearDown() override {
         QDBusConnection::disconnectFromBus("logind");
-        daemon.kill();
-        daemon.waitForFinished();
+        PrivateSystemBus::TearDown();
     }
 
     void SendPrepareForSleep(bool start) {
@@ -85,12 +72,9 @@ protected:
         signal << start;
         ASSERT_TRUE(logind.send(signal));
     }
-
-    QProcess daemon;
-    QString address;
 };
 
-TEST_F(PrivateSystemBus, TheEndOfASuspendIsNoticedAndItsStartIsNot) {
+TEST_F(LogindBus, TheEndOfASuspendIsNoticedAndItsStartIsNot) {
     int changes = 0;
     QTemporaryDir etc;
     WallClockWatch watch([&changes] { ++changes; }, etc.path().toStdString());

@@ -3,6 +3,7 @@
 // timedated template) that says no, then yes, then goes away.
 
 #include "ClockSynchronization.h"
+#include "../tools/PrivateSystemBus.h"
 #include "../tools/WaitFor.h"
 
 #include <QCoreApplication>
@@ -19,29 +20,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class PrivateSystemBus : public ::testing::Test {
+class TimeServiceBus : public PrivateSystemBus {
 protected:
-    void SetUp() override {
-        daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-        ASSERT_TRUE(daemon.waitForStarted()) << "dbus-daemon is needed (scripts/install-deps.sh)";
-        ASSERT_TRUE(daemon.waitForReadyRead(5000));
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
-        ASSERT_FALSE(address.isEmpty());
-        // Read by Qt when the clock first reaches for the system bus.
-        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address.toUtf8());
-    }
-
     void TearDown() override {
         StopTimeService();
-        daemon.kill();
-        daemon.waitForFinished();
-    }
-
-    QProcessEnvironment OnThisBus() const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DBUS_SYSTEM_BUS_ADDRESS", address);
-        return environment;
+        PrivateSystemBus::TearDown();
     }
 
     void StartTimeService(bool synchronized) {
@@ -68,12 +51,10 @@ protected:
         timeService.waitForFinished();
     }
 
-    QProcess daemon;
     QProcess timeService;
-    QString address;
 };
 
-TEST_F(PrivateSystemBus, TheClockLearnsWhatTheTimeServiceSaysWhenItSaysItAndNothingWithoutOne) {
+TEST_F(TimeServiceBus, TheClockLearnsWhatTheTimeServiceSaysWhenItSaysItAndNothingWithoutOne) {
     // A short interval stands in for the clock's minute.
     ClockSynchronization synchronization(50ms);
     EXPECT_EQ(synchronization.Synchronized(), std::nullopt) << "an answer before the loop ran";
