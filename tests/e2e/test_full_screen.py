@@ -79,6 +79,8 @@ class OverAFullScreenGame(ClockTestCase):
         os.makedirs(home, exist_ok=True)
         env = base_environment(home)
         env.update(self.desktop.env, WINEPREFIX=clock.wine_prefix)
+        # The same user's session: the running clock is found in its runtime folder.
+        env.update(XDG_RUNTIME_DIR=clock.environment()["XDG_RUNTIME_DIR"])
         again = spawn([clock.executable], env, cwd=home)
         self.addCleanup(stop_process, again)
         self.assertEqual(0, again.wait(PATIENCE))
