@@ -4,7 +4,19 @@
 #include "TickAdditions.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QFocusEvent>
+
+namespace {
+
+// As for the fields' exit handlers: the focus leaving the window (another
+// window coming up, a menu opening) is no leaving of the field, and the
+// typing goes on until the keys pause.
+bool LeavesTheField(const QEvent& event) {
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace
 
 TypingWatch::TypingWatch(Hooks hooks) : hooks_(std::move(hooks)) {
     QCoreApplication::instance()->installEventFilter(this);
@@ -29,7 +41,8 @@ bool TypingWatch::eventFilter(QObject* watched, QEvent* event) {
             lastKeyMs_ = hooks_.NowMs();
             hooks_.Typed();
         });
-    } else if (event->type() == QEvent::FocusOut && lastKeyMs_ && hooks_.IsField(watched)) {
+    } else if (event->type() == QEvent::FocusOut && lastKeyMs_ && LeavesTheField(*event) &&
+               hooks_.IsField(watched)) {
         // Before the field's own exit handler, whose tidied text then counts
         // at once.
         lastKeyMs_.reset();

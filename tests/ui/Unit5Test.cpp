@@ -485,7 +485,7 @@ void PrintTo(const TypingCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class TypingInAField : public Reminders, public ::testing::WithParamInterface<TypingCase> {
+class Typing : public Reminders {
 protected:
     TEdit* OpenField(TypedField field) {
         switch (field) {
@@ -508,7 +508,15 @@ protected:
     void MoveClock(int seconds) {
         SetLocalTime(localHour, localMinute, static_cast<std::uint16_t>(localSecond + seconds));
     }
+    static void TypeKeys(TEdit* field, const std::vector<Qt::Key>& keys) {
+        for (Qt::Key key : keys) {
+            QTest::keyClick(field->Widget(), key);
+            ASSERT_TRUE(TickAskedForHasRun());
+        }
+    }
 };
+
+class TypingInAField : public Typing, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(TypingInAField, RemindsAndNotifiesOnceForTheValueTypedWhenTheKeysPauseOrTheFieldIsLeft) {
     const TypingCase& c = GetParam();
@@ -525,10 +533,7 @@ TEST_P(TypingInAField, RemindsAndNotifiesOnceForTheValueTypedWhenTheKeysPauseOrT
     ASSERT_TRUE(reminders.empty());
 
     QTest::mouseClick(field->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
-    for (Qt::Key key : c.keys) {
-        QTest::keyClick(field->Widget(), key);
-        ASSERT_TRUE(TickAskedForHasRun());
-    }
+    TypeKeys(field, c.keys);
     EXPECT_TRUE(reminders.empty()) << "while the keys come, " << reminders.size() << " reminders";
     EXPECT_TRUE(notified.empty()) << "while the keys come, " << notified.size() << " notifications";
     // The clock wakes when the keys have rested for a second and a half.
@@ -618,5 +623,41 @@ INSTANTIATE_TEST_SUITE_P(Fields, TypingInAField,
                                                       false,
                                                       "Brannoch Node"}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// At game 2:02 the custom alarm's minutes retyped from 20 pass through 2:
+// the alarm sounds there, as a time typed counts at once, but it is notified
+// only for a value that stays.
+TEST_F(Typing, AnAlarmSetOffByAHalfTypedTimeIsNotifiedOnlyWhenTheTimeTypedKeepsIt) {
+    ClockState stored = WithSounds();
+    stored.Flags = ClockState::CustomAlarm;
+    stored.CustomAlarmTime = 2 * 60 + 20;
+    SetLocalTime(12, 10, 11);
+    StartWith(stored);
+    Form1->Notifications1->SetChecked(true);
+    TEdit* minutes = OpenField(TypedField::AlarmMinutes);
+    ASSERT_TRUE(TickAskedForHasRun());
+    QTest::mouseClick(minutes->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+
+    TypeKeys(minutes, MinutesTwentyToTwelve);
+    EXPECT_EQ(played, std::vector<std::string>{"/sounds/Splearn.wav"}) << "heard at 2:02 on the way";
+    MoveClock(2);
+    Form1->TickSoon();
+    ASSERT_TRUE(TickAskedForHasRun());
+    EXPECT_TRUE(notified.empty()) << "2:12 was meant: " << notified.size() << " notifications";
+
+    // Retyped as 02, still within game minute 2:02: it sounds again, and this
+    // time the value stays, so its notification follows the pause (which
+    // ends in game minute 2:03: the occurrence is still the one typed).
+    TypeKeys(minutes, {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_0, Qt::Key_2});
+    EXPECT_EQ(played.size(), 2u);
+    EXPECT_TRUE(notified.empty());
+    MoveClock(2);
+    Form1->TickSoon();
+    ASSERT_TRUE(WaitFor([&] { return !notified.empty(); }, 1000));
+    ASSERT_EQ(notified.size(), 1u);
+    EXPECT_EQ(notified[0].Summary, "Custom Alarm");
+    EXPECT_EQ(notified[0].Body, "Game time 2:02");
+    EXPECT_TRUE(reminders.empty());
+}
 
 } // namespace
