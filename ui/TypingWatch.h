@@ -3,8 +3,8 @@
 // Typing in a field passes through values nobody means: "1" on the way to
 // "17". The watch follows the keys typed into the fields it is given, across
 // the application, so that the clock can tell when such a field is being
-// typed in: from a key in it until it loses the focus or the keys have rested
-// for TypingPauseMs.
+// typed in: from a key in it until the focus moves on from it within its
+// window, or the keys have rested for TypingPauseMs.
 
 #include <QObject>
 
