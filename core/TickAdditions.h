@@ -40,6 +40,29 @@ struct TickFacts {
     // Whether the system says its clock is synchronised; none when it does
     // not say.
     std::optional<bool> ClockSynchronized;
+    // Whether a field that moves the alarms or their reminders (the
+    // adjustment, the custom alarm's time, a lead) is being typed in: from a
+    // key in it until it is left or the keys pause for TypingPauseMs. Its
+    // values meanwhile may be half-typed ("1" on the way to "17"), so
+    // reminders and notifications wait; the alarms' own sounds do not.
+    bool FieldBeingTyped = false;
+};
+
+// How long the keys must rest before a field being typed in counts as typed.
+constexpr std::int64_t TypingPauseMs = 1500;
+
+struct AlarmNotice {
+    std::string Summary; // the alarm's name
+    std::string Body;    // the game time, and for a reminder the time left
+};
+
+// An alarm's notification held back while a field was being typed in, with
+// the start of the alarm's next occurrence as things stood when it went off:
+// once typing ends, the notification goes only if the alarm still has that
+// schedule, i.e. the occurrence it went off for is still the one in force.
+struct HeldAlarmNotice {
+    AlarmNotice Notice;
+    std::optional<std::int64_t> NextStart;
 };
 
 // What the tick's decisions remember from one tick to the next.
@@ -47,16 +70,14 @@ struct TickMemory {
     ReminderSchedule Reminders;
     // Whether the last sound the clock started was a reminder.
     bool ReminderSounding = false;
+    // By slot: the notification of an alarm that went off while a field was
+    // being typed in.
+    std::array<std::optional<HeldAlarmNotice>, 4> HeldAlarmNotices;
 };
 
 // How the alarm's sound is played: a reminder never keeps an alarm from
 // being heard, so an alarm stops a reminder that is still sounding.
 enum class AlarmSoundKind { Plain, OverReminder };
-
-struct AlarmNotice {
-    std::string Summary; // the alarm's name
-    std::string Body;    // the game time, and for a reminder the time left
-};
 
 // What the tick must do now, in this order: the alarm's sound, the reminder's
 // sound, the notifications, the countdown; then sleep until WakeAt at the
@@ -70,6 +91,7 @@ struct TickActions {
     std::string Countdown;
     // The next moment at which the tick has work of its own (a reminder
     // falling due, or one waiting for a sound to end: the moment itself).
+    // None while a field is being typed in: the end of typing wakes it.
     std::optional<std::int64_t> WakeAt;
 };
 

@@ -166,6 +166,10 @@ std::string DefaultReminderSound() {
     return std::string("/usr/share/") + ThemeSound;
 }
 
+std::int64_t LocalMilliseconds(const SYSTEMTIME& localTime) {
+    return EpochOfLocalTime(localTime) * 1000 + localTime.wMilliseconds;
+}
+
 LocalTimeOfDay LocalTimeOfDayAt(std::int64_t epochSecond) {
     const SYSTEMTIME local = LocalTimeAt(epochSecond);
     return {local.wHour, local.wMinute, local.wSecond};
@@ -261,6 +265,7 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     facts.NotificationsOn = Notifications1->Checked();
     facts.SoundPlaying = CurrentSeams().SoundPlaying();
     facts.ClockSynchronized = CurrentSeams().ClockSynchronized();
+    facts.FieldBeingTyped = Typing && Typing->TypingAt(LocalMilliseconds(now));
     const TickActions actions = DecideTick(facts, Additions);
 
     if (actions.AlarmSound)
@@ -350,6 +355,13 @@ int TForm1::NextTickWait() const {
         // A reminder due now waits for another sound to end: look again soon
         // rather than spin.
         sooner(std::max<std::int64_t>(wait, ReminderRetryMs));
+    }
+    // Typing in a field that moves the alarms holds reminders back until the
+    // keys pause.
+    if (Typing) {
+        const std::int64_t nowMs = LocalMilliseconds(now);
+        if (const std::optional<std::int64_t> pause = Typing->PausesAt(nowMs))
+            sooner(*pause - nowMs);
     }
     // The countdown counts seconds: while it may show, tick on every second.
     if (Label1->Widget() && Label1->Widget()->underMouse())
@@ -453,6 +465,18 @@ void TForm1::ApplyWindowBlock(const WindowBlock& block) {
     SetTop(place.Y);
     Label1->SetColor(block.Color);
     Label1->Font()->SetColor(block.FontColor);
+}
+
+bool TForm1::MovesTheAlarms(const QObject* Widget) const {
+    std::vector<const TEdit*> fields;
+    if (Form2)
+        fields.insert(fields.end(), {Form2->Edit1, Form2->Edit2});
+    if (Form3)
+        fields.insert(fields.end(), {Form3->Edit1, Form3->Edit2});
+    if (Form5)
+        fields.insert(fields.end(), {Form5->Edit1, Form5->Edit2, Form5->Edit3, Form5->Edit4});
+    return std::any_of(fields.begin(), fields.end(),
+                       [Widget](const TEdit* field) { return field->Widget() == Widget; });
 }
 
 SwitchStates TForm1::ReadSwitches() const {

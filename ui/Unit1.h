@@ -11,10 +11,12 @@
 #include "LocalTime.h"
 #include "NextOccurrence.h"
 #include "TickAdditions.h"
+#include "TypingWatch.h"
 #include "Vcl.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -76,6 +78,12 @@ public:
     // then.
     TickMemory Additions;
     std::optional<std::int64_t> NextAdditionsWake;
+    // Typing in the panels' fields that move the alarms or their reminders:
+    // the tick holds reminders and notifications back while it goes on, and
+    // runs again when it ends.
+    std::unique_ptr<TypingWatch> Typing;
+    // Whether a widget is one of those fields.
+    bool MovesTheAlarms(const QObject* Widget) const;
     // From the start of the search for the game's sounds until it has run
     // to its end: true after one that an exception cut short.
     bool SoundSearchUnfinished = false;
@@ -155,6 +163,10 @@ std::string LiveSettingsRecord();
 // The reminder's sound when the user chose none: a short sound of the
 // desktop's sound theme.
 std::string DefaultReminderSound();
+
+// The moment a reading of the local clock stands for, in milliseconds since
+// 1970-01-01 UTC.
+std::int64_t LocalMilliseconds(const SYSTEMTIME& localTime);
 
 // The local clock of the user's session, for the countdowns.
 LocalTimeOfDay LocalTimeOfDayAt(std::int64_t epochSecond);

@@ -48,6 +48,16 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     // The tick runs when a game minute starts rather than every 250 ms; the
     // interval is the wait only when the clock cannot be read.
     Timer1->SetNextWait([this] { return NextTickWait(); });
+    // A key in a field measures the wait afresh: the tick runs again when the
+    // keys pause, or at once when the field is left.
+    Typing = std::make_unique<TypingWatch>(
+        TypingWatch::Hooks{[this](const QObject* Widget) { return MovesTheAlarms(Widget); },
+                           [] {
+                               SYSTEMTIME now{};
+                               GetLocalTime(&now);
+                               return LocalMilliseconds(now);
+                           },
+                           [this] { Timer1->RestartWait(NextTickWait()); }, [this] { TickSoon(); }});
 
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName("PopupMenu1");

@@ -1,7 +1,8 @@
 // The tick's decisions over a whole game day, ticked every real second as the
 // clock's window would: alarms heard or held back by Mute, reminders ahead of
 // them that wait for another sound to end, an alarm that stops its reminder,
-// notifications, the countdown and the next moment to wake.
+// notifications, the countdown and the next moment to wake; and what typing
+// in a field that moves the alarms holds back until it ends.
 
 #include "TickAdditions.h"
 
@@ -52,7 +53,7 @@ protected:
     // engine, then the decision; what it says is written to the log.
     TickActions Tick(std::int64_t t) {
         const LocalTimeOfDay local = Utc(t);
-        const GameTime game = ComputeGameTime(local.Hour, local.Minute, local.Second, false, 0, 0);
+        const GameTime game = ComputeGameTime(local.Hour, local.Minute, local.Second, false, hourAdjust, 0);
         const std::string text = FormatGameTime(game.Minute, false);
         const std::optional<AlarmSlot> slot = EvaluateAlarms(game.Minute, switches, state);
 
@@ -60,7 +61,7 @@ protected:
         facts.Moment = t;
         facts.Clock = Utc;
         facts.GameTimeText = text;
-        facts.TimeSettings = {false, 0, 0, state.CustomAlarmTime};
+        facts.TimeSettings = {false, hourAdjust, 0, state.CustomAlarmTime};
         facts.SwitchedOn = {switches.HourlyBell, switches.Graveyard, switches.Node, switches.Custom};
         for (AlarmSlot each : AllAlarmSlots)
             facts.HasSound[static_cast<std::size_t>(each)] = state.Sound(each).has_value();
@@ -69,6 +70,7 @@ protected:
         facts.Muted = muted;
         facts.NotificationsOn = notificationsOn;
         facts.SoundPlaying = soundPlaying;
+        facts.FieldBeingTyped = typing;
         const TickActions actions = DecideTick(facts, memory);
 
         if (actions.AlarmSound)
@@ -88,6 +90,8 @@ protected:
     bool muted = false;
     bool notificationsOn = false;
     bool soundPlaying = false;
+    std::int32_t hourAdjust = 0;
+    bool typing = false;
     TickMemory memory;
     std::vector<std::string> log;
 };
@@ -201,5 +205,118 @@ TEST_F(GameDay, NothingSwitchedOnLeavesNothingToDoButTheCountdownSaysSo) {
     EXPECT_EQ(actions.Countdown, "No alarm is switched on\nMuted");
     EXPECT_EQ(actions.WakeAt, std::nullopt);
 }
+
+// A player types into a field that moves the alarms: each step is one value
+// the field takes (each runs a tick), then the typing ends at the moment
+// given, by a pause or by leaving the field. Local 12:00:00 is game 0:00; a
+// game minute lasts five seconds.
+struct TypedValue {
+    std::optional<std::int32_t> customAlarmTime;
+    std::optional<std::int32_t> hourAdjust;
+};
+
+struct TypingCase {
+    const char* name;
+    ReminderLeads leads;
+    std::int32_t customAlarmTime;
+    std::int64_t typedAt;
+    std::vector<TypedValue> values;
+    std::int64_t typingEndsAt;
+    std::vector<std::string> log;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypingInAField : public GameDay, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(TypingInAField, HoldsRemindersAndNotificationsUntilItEndsThenGivesThemOnceForTheValueTyped) {
+    const TypingCase& c = GetParam();
+    leads = c.leads;
+    state.CustomAlarmTime = c.customAlarmTime;
+    notificationsOn = true;
+    switches.HourlyBell = false;
+    for (std::int64_t t = c.typedAt - 3; t < c.typedAt; ++t)
+        Tick(t);
+    typing = true;
+    for (const TypedValue& value : c.values) {
+        state.CustomAlarmTime = value.customAlarmTime.value_or(state.CustomAlarmTime);
+        hourAdjust = value.hourAdjust.value_or(hourAdjust);
+        const TickActions actions = Tick(c.typedAt);
+        EXPECT_EQ(actions.WakeAt, std::nullopt) << "the end of typing wakes the clock";
+    }
+    for (std::int64_t t = c.typedAt; t <= c.typedAt + 20; ++t) {
+        typing = t < c.typingEndsAt;
+        Tick(t);
+    }
+    EXPECT_EQ(log, c.log);
+}
+
+constexpr ReminderLeads CustomLead{{0, 0, 0, 591}};
+constexpr ReminderLeads GraveyardLead{{0, 5200, 0, 0}};
+constexpr ReminderLeads NoLeads{};
+
+// The custom alarm's minutes typed from 20 to 12 with End and Backspace: 2, nothing, 1, 12.
+const std::vector<TypedValue> MinutesTwentyToTwelve = {
+    {2 * 60 + 2, {}}, {{}, {}}, {2 * 60 + 1, {}}, {2 * 60 + 12, {}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TypingInAField,
+    ::testing::Values(
+        // Each of 2:02, 2:01 and 2:12 brings the alarm within its lead.
+        TypingCase{"AlarmMinutesRetypedRemindOnceAfterThePause",
+                   CustomLead,
+                   2 * 60 + 20,
+                   At(12, 1, 15),
+                   MinutesTwentyToTwelve,
+                   At(12, 1, 17),
+                   {"12:01:17 reminder Custom Alarm",
+                    "12:01:17 notify Custom Alarm: Game time 0:15, starts in 9 min 43 s"}},
+        TypingCase{"AlarmMinutesRetypedRemindOnceAsTheFieldIsLeft",
+                   CustomLead,
+                   2 * 60 + 20,
+                   At(12, 1, 15),
+                   MinutesTwentyToTwelve,
+                   At(12, 1, 15),
+                   {"12:01:15 reminder Custom Alarm",
+                    "12:01:15 notify Custom Alarm: Game time 0:15, starts in 9 min 45 s"}},
+        // Game 4:00, the graveyard alarm 18 game hours ahead: +1 h and +17 h bring it within its lead.
+        TypingCase{"AdjustmentTypedAsSeventeenRemindsOnceOfTheGraveyard",
+                   GraveyardLead,
+                   0,
+                   At(12, 20, 2),
+                   {{{}, 1}, {{}, 17}},
+                   At(12, 20, 4),
+                   {"12:20:04 reminder Graveyard",
+                    "12:20:04 notify Graveyard: Game time 21:00, starts in 4 min 56 s"}},
+        // At game 2:02 the typed 2:02 sets the alarm off: its sound at once;
+        // its notification is dropped, since 2:12 was meant.
+        TypingCase{"AnAlarmSetOffInPassingIsHeardButNotNotified",
+                   NoLeads,
+                   2 * 60 + 20,
+                   At(12, 10, 11),
+                   MinutesTwentyToTwelve,
+                   At(12, 10, 13),
+                   {"12:10:11 alarm Custom Alarm"}},
+        // 20 to 02 through 2, nothing and 0: the alarm sounds at 2:02 twice,
+        // as a stored time counts at once, and is notified once.
+        TypingCase{"AnAlarmTypedOntoTheCurrentMinuteIsNotifiedOnceAfterThePause",
+                   NoLeads,
+                   2 * 60 + 20,
+                   At(12, 10, 11),
+                   {{2 * 60 + 2, {}}, {{}, {}}, {2 * 60, {}}, {2 * 60 + 2, {}}},
+                   At(12, 10, 13),
+                   {"12:10:11 alarm Custom Alarm", "12:10:11 alarm Custom Alarm",
+                    "12:10:13 notify Custom Alarm: Game time 2:02"}},
+        // The graveyard alarm starts at 13:50:00 while the custom alarm's time is typed.
+        TypingCase{"AnAlarmTheTypingLeavesInPlaceIsNotifiedAfterThePause",
+                   NoLeads,
+                   2 * 60 + 20,
+                   At(13, 49, 59),
+                   MinutesTwentyToTwelve,
+                   At(13, 50, 2),
+                   {"13:50:00 alarm Graveyard", "13:50:02 notify Graveyard: Game time 22:00"}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

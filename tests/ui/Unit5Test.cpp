@@ -11,9 +11,11 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include <array>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -461,6 +463,201 @@ TEST(DefaultReminderSound, IsTheSoundThemesShortMessageSoundFromTheDesktopsDataF
         setenv("XDG_DATA_DIRS", kept.c_str(), 1);
     else
         unsetenv("XDG_DATA_DIRS");
+}
+
+// A player types a new value into a field that moves an alarm or its
+// reminder, key by key, with the tick each change asks for running between
+// the keys; then the keys pause, or the player leaves the field.
+enum class TypedField { AlarmMinutes, HourAdjustment, NodeLead };
+
+struct TypingCase {
+    const char* name;
+    std::uint8_t flags;
+    std::uint16_t hour, minute, second; // local time
+    std::array<std::int32_t, 4> leads;
+    TypedField field;
+    std::vector<Qt::Key> keys;
+    bool leaveField; // with Tab, rather than pausing
+    const char* reminded;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Typing : public Reminders {
+protected:
+    TEdit* OpenField(TypedField field) {
+        switch (field) {
+        case TypedField::AlarmMinutes:
+            OpenPanel(Form1->Alarms1, Form3);
+            return Form3->Edit2;
+        case TypedField::HourAdjustment:
+            OpenPanel(Form1->Options1, Form2);
+            return Form2->Edit1;
+        case TypedField::NodeLead:
+            OpenRemindersPanel();
+            return Form5->Edit3;
+        }
+        return nullptr;
+    }
+    // Until the tick that a change asked for has run and the clock sleeps again.
+    static bool TickAskedForHasRun() {
+        return WaitFor([] { return Form1->Timer1->Timer()->remainingTime() > 0; }, 1000);
+    }
+    void MoveClock(int seconds) {
+        SetLocalTime(localHour, localMinute, static_cast<std::uint16_t>(localSecond + seconds));
+    }
+    static void TypeKeys(TEdit* field, const std::vector<Qt::Key>& keys) {
+        for (Qt::Key key : keys) {
+            QTest::keyClick(field->Widget(), key);
+            ASSERT_TRUE(TickAskedForHasRun());
+        }
+    }
+};
+
+class TypingInAField : public Typing, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(TypingInAField, RemindsAndNotifiesOnceForTheValueTypedWhenTheKeysPauseOrTheFieldIsLeft) {
+    const TypingCase& c = GetParam();
+    ClockState stored = WithSounds();
+    stored.Flags = c.flags;
+    stored.CustomAlarmTime = 2 * 60 + 20;
+    SetLocalTime(c.hour, c.minute, c.second);
+    StartWith(stored);
+    Form1->Preferences.ReminderLeadTimes.Seconds = c.leads;
+    Form1->Notifications1->SetChecked(true);
+    TEdit* field = OpenField(c.field);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(TickAskedForHasRun());
+    ASSERT_TRUE(reminders.empty());
+
+    QTest::mouseClick(field->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    TypeKeys(field, c.keys);
+    EXPECT_TRUE(reminders.empty()) << "while the keys come, " << reminders.size() << " reminders";
+    EXPECT_TRUE(notified.empty()) << "while the keys come, " << notified.size() << " notifications";
+    // The clock wakes when the keys have rested for a second and a half.
+    const int wait = Form1->Timer1->Timer()->remainingTime();
+    EXPECT_GT(wait, 0);
+    EXPECT_LE(wait, 1500);
+
+    if (c.leaveField) {
+        QTest::keyClick(field->Widget(), Qt::Key_Tab);
+    } else {
+        // The pause passes on the clock the test sets; running the tick now
+        // stands in for the wait the clock asked for.
+        MoveClock(2);
+        Form1->TickSoon();
+    }
+    EXPECT_TRUE(WaitFor([&] { return !reminders.empty() && !notified.empty(); }, 1000));
+    MoveClock(2);
+    Form1->TickSoon();
+    ASSERT_TRUE(TickAskedForHasRun());
+    EXPECT_EQ(reminders.size(), 1u);
+    ASSERT_EQ(notified.size(), 1u);
+    EXPECT_EQ(notified[0].Summary, c.reminded);
+    EXPECT_NE(notified[0].Body.find("starts in"), std::string::npos) << notified[0].Body;
+}
+
+// The custom alarm at game 2:20 with its reminder 591 s ahead, at game 0:15:
+// its minutes retyped from 20 to 12 pass through 2, nothing and 1, and each
+// of 2:02, 2:01 and 2:12 is within the lead.
+const std::vector<Qt::Key> MinutesTwentyToTwelve = {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace,
+                                                    Qt::Key_1, Qt::Key_2};
+// At game 4:00 the graveyard alarm is 18 game hours (5400 s) ahead: an
+// adjustment of 1 and of 17 hours both bring it within 5200 s.
+const std::vector<Qt::Key> AdjustmentSeventeen = {Qt::Key_End, Qt::Key_Backspace, Qt::Key_1, Qt::Key_7};
+// The node alarm 100 s ahead: a lead of 120 s typed over 0.
+const std::vector<Qt::Key> LeadOfTwoMinutes = {Qt::Key_End, Qt::Key_Backspace, Qt::Key_1, Qt::Key_2,
+                                               Qt::Key_0};
+
+INSTANTIATE_TEST_SUITE_P(Fields, TypingInAField,
+                         ::testing::Values(TypingCase{"AlarmMinutesThenAPause",
+                                                      ClockState::CustomAlarm,
+                                                      12,
+                                                      1,
+                                                      15,
+                                                      {0, 0, 0, 591},
+                                                      TypedField::AlarmMinutes,
+                                                      MinutesTwentyToTwelve,
+                                                      false,
+                                                      "Custom Alarm"},
+                                           TypingCase{"AlarmMinutesThenTab",
+                                                      ClockState::CustomAlarm,
+                                                      12,
+                                                      1,
+                                                      15,
+                                                      {0, 0, 0, 591},
+                                                      TypedField::AlarmMinutes,
+                                                      MinutesTwentyToTwelve,
+                                                      true,
+                                                      "Custom Alarm"},
+                                           TypingCase{"AdjustmentThenAPause",
+                                                      ClockState::GraveyardAlarm,
+                                                      12,
+                                                      20,
+                                                      0,
+                                                      {0, 5200, 0, 0},
+                                                      TypedField::HourAdjustment,
+                                                      AdjustmentSeventeen,
+                                                      false,
+                                                      "Graveyard"},
+                                           TypingCase{"AdjustmentThenTab",
+                                                      ClockState::GraveyardAlarm,
+                                                      12,
+                                                      20,
+                                                      0,
+                                                      {0, 5200, 0, 0},
+                                                      TypedField::HourAdjustment,
+                                                      AdjustmentSeventeen,
+                                                      true,
+                                                      "Graveyard"},
+                                           TypingCase{"ReminderLeadThenAPause",
+                                                      ClockState::NodeAlarm,
+                                                      13,
+                                                      58,
+                                                      20,
+                                                      {0, 0, 0, 0},
+                                                      TypedField::NodeLead,
+                                                      LeadOfTwoMinutes,
+                                                      false,
+                                                      "Brannoch Node"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// At game 2:02 the custom alarm's minutes retyped from 20 pass through 2:
+// the alarm sounds there, as a time typed counts at once, but it is notified
+// only for a value that stays.
+TEST_F(Typing, AnAlarmSetOffByAHalfTypedTimeIsNotifiedOnlyWhenTheTimeTypedKeepsIt) {
+    ClockState stored = WithSounds();
+    stored.Flags = ClockState::CustomAlarm;
+    stored.CustomAlarmTime = 2 * 60 + 20;
+    SetLocalTime(12, 10, 11);
+    StartWith(stored);
+    Form1->Notifications1->SetChecked(true);
+    TEdit* minutes = OpenField(TypedField::AlarmMinutes);
+    ASSERT_TRUE(TickAskedForHasRun());
+    QTest::mouseClick(minutes->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+
+    TypeKeys(minutes, MinutesTwentyToTwelve);
+    EXPECT_EQ(played, std::vector<std::string>{"/sounds/Splearn.wav"}) << "heard at 2:02 on the way";
+    MoveClock(2);
+    Form1->TickSoon();
+    ASSERT_TRUE(TickAskedForHasRun());
+    EXPECT_TRUE(notified.empty()) << "2:12 was meant: " << notified.size() << " notifications";
+
+    // Retyped as 02, still within game minute 2:02: it sounds again, and this
+    // time the value stays, so its notification follows the pause (which
+    // ends in game minute 2:03: the occurrence is still the one typed).
+    TypeKeys(minutes, {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_0, Qt::Key_2});
+    EXPECT_EQ(played.size(), 2u);
+    EXPECT_TRUE(notified.empty());
+    MoveClock(2);
+    Form1->TickSoon();
+    ASSERT_TRUE(WaitFor([&] { return !notified.empty(); }, 1000));
+    ASSERT_EQ(notified.size(), 1u);
+    EXPECT_EQ(notified[0].Summary, "Custom Alarm");
+    EXPECT_EQ(notified[0].Body, "Game time 2:02");
+    EXPECT_TRUE(reminders.empty());
 }
 
 } // namespace
