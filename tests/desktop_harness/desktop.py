@@ -1,5 +1,6 @@
 """A desktop of its own: Xvfb with openbox, the queries a test makes of its
-windows, and the input a user gives (through xdotool)."""
+windows (through a connection of its own), and the input a user gives
+(through xdotool)."""
 
 import os
 import subprocess
@@ -157,23 +158,37 @@ class Desktop:
         names = bytes(reply.value).split(b"\0") if reply is not None and reply.format == 8 else []
         return names[1].decode("latin-1") if len(names) > 1 else None
 
-    def _all_windows(self, window):
-        """Every window below window, depth first."""
-        for child in window.query_tree().children:
-            yield child
+    def _class_if_there(self, window):
+        try:
+            return self._class(window)
+        except _GONE:
+            return None
+
+    def _classed_windows(self):
+        """The windows that carry a class (WM_CLASS), with it: top-level windows
+        stand at the root, or one level down in the window manager's frame."""
+        for child in self._root().query_tree().children:
+            name = self._class_if_there(child)
+            if name is not None:
+                yield child, name
+                continue
             try:
-                yield from self._all_windows(child)
+                grandchildren = child.query_tree().children
             except _GONE:
-                pass
+                continue
+            for grandchild in grandchildren:
+                name = self._class_if_there(grandchild)
+                if name is not None:
+                    yield grandchild, name
 
     def windows_of(self, pid, program):
         """The top-level windows that process pid made, with their titles and geometry.
         Qt names every window's class after its executable."""
         found = []
-        for candidate in self._all_windows(self._root()):
+        for candidate, name in self._classed_windows():
             try:
-                # As xdotool's --class matched it, whole and in any case.
-                if (self._class(candidate) or "").lower() != program.lower():
+                # Whole and in any case, as xdotool's --class matched it.
+                if name.lower() != program.lower():
                     continue
                 if self._numbers(candidate, "_NET_WM_PID", Xlib.Xatom.CARDINAL)[:1] != [pid]:
                     continue
