@@ -18,8 +18,9 @@ RUN=(
   # run: the fonts the windows were laid out for, the sound backend and alert sound
   fonts-liberation libcanberra-pulse sound-theme-freedesktop
   # run without a display: a virtual one with a window manager, and the screenshot
-  # through the desktop harness (python3 -m desktop_harness show)
-  xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3
+  # through the desktop harness (python3 -m desktop_harness show), which finds the
+  # clock's windows through its own X connection
+  xvfb xauth openbox xdotool wmctrl x11-utils imagemagick python3 python3-xlib
 )
 PACKAGE=(
   debhelper dpkg-dev fakeroot librsvg2-bin lintian appstream

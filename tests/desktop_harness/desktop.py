@@ -1,10 +1,22 @@
 """A desktop of its own: Xvfb with openbox, the queries a test makes of its
-windows, and the input a user gives (through xdotool)."""
+windows (through a connection of its own), and the input a user gives
+(through xdotool)."""
 
 import os
-import re
 import subprocess
+import sys
 import time
+
+try:
+    import Xlib.display
+except ImportError:
+    # python3-xlib is installed for the system's interpreter; the tests may run
+    # under another one of the same version (its code is plain Python).
+    sys.path.append("/usr/lib/python3/dist-packages")
+    import Xlib.display
+import Xlib.error
+import Xlib.X
+import Xlib.Xatom
 
 from .processes import HarnessError, base_environment, spawn, stop_process, wait_until
 
@@ -30,13 +42,13 @@ class Window:
         return f"<window {self.id} {self.width}x{self.height}+{self.x}+{self.y} {state}>"
 
 
-_TITLES = re.compile(r'^(?:_NET_WM_NAME|WM_NAME)\([A-Z_0-9]+\) = "(.*)"$', re.MULTILINE)
-
-
-def _agreed_title(properties):
+def _agreed_title(net_wm_name, wm_name):
     """The window's title, when both its title properties carry the same text."""
-    names = _TITLES.findall(properties)
-    return names[0] if len(names) == 2 and names[0] == names[1] else None
+    return net_wm_name if net_wm_name is not None and net_wm_name == wm_name else None
+
+
+# A window that went away between two requests answers with one of these.
+_GONE = (Xlib.error.BadWindow, Xlib.error.BadDrawable, Xlib.error.BadMatch)
 
 
 class Desktop:
@@ -49,6 +61,8 @@ class Desktop:
         self.display = None
         self._xvfb = None
         self._wm = None
+        self._connection = None
+        self._atoms = {}
 
     def start(self):
         home = os.path.join(self.root, "desktop-home")
@@ -82,6 +96,10 @@ class Desktop:
         return self
 
     def stop(self):
+        if self._connection is not None:
+            self._connection.close()
+            self._connection = None
+            self._atoms = {}
         stop_process(self._wm)
         stop_process(self._xvfb)
         self._wm = self._xvfb = None
@@ -98,47 +116,152 @@ class Desktop:
             raise HarnessError(f"{' '.join(args)} failed ({result.returncode}): {result.stderr.strip()}")
         return result.stdout
 
-    # Queries
+    # Queries, made through the harness's own connection to the display: a poll
+    # costs a few requests, not a process per window.
+
+    def _x(self):
+        if self._connection is None:
+            self._connection = Xlib.display.Display(self.display)
+        return self._connection
+
+    def _root(self):
+        return self._x().screen().root
+
+    def _atom(self, name):
+        # Each lookup is a request of its own; an atom's number lasts as long as the display.
+        if name not in self._atoms:
+            self._atoms[name] = self._x().intern_atom(name)
+        return self._atoms[name]
+
+    # One request a property: every value read here is far shorter than this (in 32-bit units).
+    _LONGEST_PROPERTY = 4096
+
+    def _property(self, window, name, kind=Xlib.X.AnyPropertyType):
+        return window.get_property(self._atom(name), kind, 0, self._LONGEST_PROPERTY)
+
+    def _text(self, window, name):
+        """A text property's value; None when the window lacks it."""
+        reply = self._property(window, name)
+        if reply is None or reply.format != 8:
+            return None
+        encoding = "latin-1" if reply.property_type == Xlib.Xatom.STRING else "utf-8"
+        return bytes(reply.value).decode(encoding, errors="replace")
+
+    def _numbers(self, window, name, kind):
+        """A property of 32-bit values of type kind (an atom), as a list; [] when the window lacks it."""
+        reply = self._property(window, name, kind)
+        return list(reply.value) if reply is not None and reply.format == 32 else []
+
+    def _class(self, window):
+        """The class part of the window's WM_CLASS (instance and class); None without one."""
+        reply = self._property(window, "WM_CLASS", Xlib.Xatom.STRING)
+        names = bytes(reply.value).split(b"\0") if reply is not None and reply.format == 8 else []
+        return names[1].decode("latin-1") if len(names) > 1 else None
+
+    def _class_if_there(self, window):
+        try:
+            return self._class(window)
+        except _GONE:
+            return None
+
+    def _classed_windows(self):
+        """The windows that carry a class (WM_CLASS), with it: top-level windows
+        stand at the root, or one level down in the window manager's frame."""
+        for child in self._root().query_tree().children:
+            name = self._class_if_there(child)
+            if name is not None:
+                yield child, name
+                continue
+            try:
+                grandchildren = child.query_tree().children
+            except _GONE:
+                continue
+            for grandchild in grandchildren:
+                name = self._class_if_there(grandchild)
+                if name is not None:
+                    yield grandchild, name
 
     def windows_of(self, pid, program):
         """The top-level windows that process pid made, with their titles and geometry.
         Qt names every window's class after its executable."""
-        out = self.run("xdotool", "search", "--class", "^" + re.escape(program) + "$", check=False)
         found = []
-        for wid in (int(line) for line in out.split()):
-            properties = self.run("xprop", "-id", str(wid), "_NET_WM_PID", "_NET_WM_NAME", "WM_NAME",
-                                  check=False)
-            owner = re.search(r"^_NET_WM_PID\(CARDINAL\) = (\d+)$", properties, re.MULTILINE)
-            if not owner or int(owner.group(1)) != pid:
+        for candidate, name in self._classed_windows():
+            try:
+                # Whole and in any case, as xdotool's --class matched it.
+                if name.lower() != program.lower():
+                    continue
+                if self._numbers(candidate, "_NET_WM_PID", Xlib.Xatom.CARDINAL)[:1] != [pid]:
+                    continue
+                window = self._window(candidate)
+                window.title = _agreed_title(self._text(candidate, "_NET_WM_NAME"), self._text(candidate, "WM_NAME"))
+            except _GONE:
                 continue
-            window = self.window(wid)
-            if window is None:
-                continue
-            window.title = _agreed_title(properties)
             found.append(window)
         return found
 
+    def _window(self, window):
+        attributes = window.get_attributes()
+        geometry = window.get_geometry()
+        # The outer corner, border included, in the screen's coordinates.
+        corner = self._root().translate_coords(window, -geometry.border_width, -geometry.border_width)
+        return Window(window.id, corner.x, corner.y, geometry.width, geometry.height,
+                      attributes.map_state == Xlib.X.IsViewable)
+
     def window(self, wid):
-        out = self.run("xwininfo", "-id", str(wid), check=False)
-        fields = dict(re.findall(r"^\s*([A-Za-z -]+):\s*(\S.*)$", out, re.MULTILINE))
-        if "Width" not in fields:
+        """The window's geometry and map state; None when it is gone."""
+        try:
+            return self._window(self._x().create_resource_object("window", wid))
+        except _GONE:
             return None
-        return Window(wid, int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
-                      int(fields["Width"]), int(fields["Height"]), fields.get("Map State") == "IsViewable")
 
     def title(self, wid):
         """The window's title; None when its two title properties disagree."""
-        return _agreed_title(self.run("xprop", "-id", str(wid), "_NET_WM_NAME", "WM_NAME", check=False))
+        window = self._x().create_resource_object("window", wid)
+        try:
+            return _agreed_title(self._text(window, "_NET_WM_NAME"), self._text(window, "WM_NAME"))
+        except _GONE:
+            return None
+
+    def stacking(self):
+        """The managed windows' ids from the bottom of the stack to its top."""
+        return self._numbers(self._root(), "_NET_CLIENT_LIST_STACKING", Xlib.Xatom.WINDOW)
+
+    def active_window(self):
+        """The id of the window that has the focus as the window manager says; None for none."""
+        active = self._numbers(self._root(), "_NET_ACTIVE_WINDOW", Xlib.Xatom.WINDOW)
+        return active[0] if active and active[0] else None
+
+    def states(self, wid):
+        """The window manager's states of the window, such as "_NET_WM_STATE_ABOVE"."""
+        window = self._x().create_resource_object("window", wid)
+        try:
+            atoms = self._numbers(window, "_NET_WM_STATE", Xlib.Xatom.ATOM)
+        except _GONE:
+            return set()
+        return {self._x().get_atom_name(atom) for atom in atoms}
 
     def pixels(self, x, y, width, height):
         """The screen's pixels in a rectangle, as rows of (red, green, blue)."""
-        raw = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
-                              "-depth", "8", "rgb:-"], env=self._env, stdout=subprocess.PIPE,
-                             stderr=subprocess.DEVNULL, check=True, timeout=30).stdout
-        if len(raw) != width * height * 3:
-            raise HarnessError(f"screen grab gave {len(raw)} bytes for {width}x{height}")
-        return [[tuple(raw[(row * width + col) * 3:(row * width + col) * 3 + 3]) for col in range(width)]
-                for row in range(height)]
+        x11 = self._x()
+        image = self._root().get_image(x, y, width, height, Xlib.X.ZPixmap, 0xFFFFFFFF)
+        bits = next(f.bits_per_pixel for f in x11.display.info.pixmap_formats if f.depth == image.depth)
+        visual = next(v for d in x11.screen().allowed_depths for v in d.visuals if v.visual_id == image.visual)
+        order = "little" if x11.display.info.image_byte_order == Xlib.X.LSBFirst else "big"
+        data, step = bytes(image.data), bits // 8
+        stride = len(data) // height if height else 0
+        if step < 3 or stride < width * step:
+            raise HarnessError(f"screen grab gave {len(data)} bytes at {bits} bits a pixel for {width}x{height}")
+        masks = [(mask, (mask & -mask).bit_length() - 1)
+                 for mask in (visual.red_mask, visual.green_mask, visual.blue_mask)]
+        rows = []
+        for row in range(height):
+            line = []
+            for col in range(width):
+                start = row * stride + col * step
+                value = int.from_bytes(data[start:start + step], order)
+                line.append(tuple((value & mask) >> shift for mask, shift in masks))
+            rows.append(line)
+        return rows
 
     def merge_resources(self, text):
         """Sets X resources as a desktop does at login, such as "Xft.dpi: 192"

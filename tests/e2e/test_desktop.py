@@ -75,10 +75,9 @@ class DesktopTestCase(ClockTestCase):
         self.addCleanup(stop_process, process)
         return process
 
-    def stacking(self):
-        """The managed windows from the bottom of the stack to its top."""
-        out = self.desktop.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
-        return [int(wid, 16) for wid in re.findall(r"0x[0-9a-f]+", out)]
+    def stands_above(self, upper, lower):
+        stack = self.desktop.stacking()
+        return stack.index(upper) > stack.index(lower)
 
     def clock_windows(self, pid, program):
         return [w for w in self.desktop.windows_of(pid, program) if w.viewable and w.size == CLOCK_SIZE]
@@ -94,7 +93,7 @@ class OneClockPerSettingsFile(DesktopTestCase):
         other = self.new_clock()
         other.write_settings(settings_bytes(left=200, top=150))
         other.start(local_time_for_game(10 * 60 + 10, into_minute=1))
-        wait_until(lambda: self.stacking().index(other.clock_id) > self.stacking().index(first.clock_id),
+        wait_until(lambda: self.stands_above(other.clock_id, first.clock_id),
                    timeout=5, what="the later clock to stand above the first")
 
         again = self.start_raw(first)
@@ -104,7 +103,7 @@ class OneClockPerSettingsFile(DesktopTestCase):
             self.fail("the second start with the same settings file did not end")
         self.assertEqual(0, again.returncode)
         self.assertEqual([], self.desktop.windows_of(again.pid, first.program), "the second start showed a window")
-        wait_until(lambda: self.stacking().index(first.clock_id) > self.stacking().index(other.clock_id),
+        wait_until(lambda: self.stands_above(first.clock_id, other.clock_id),
                    timeout=5, what="the running clock to come to the front")
         self.assertTrue(first.running and other.running)
         self.close_through_window_manager(first)

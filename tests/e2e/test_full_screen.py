@@ -32,14 +32,10 @@ class OverAFullScreenGame(ClockTestCase):
         wid = wait_until(game_window, what="the game's window")
         self.desktop.run("wmctrl", "-i", "-r", hex(wid), "-b", "add,fullscreen")
         self.desktop.run("wmctrl", "-i", "-a", hex(wid))
-        wait_until(lambda: self.active_window() == wid, what="the game to have the focus")
+        wait_until(lambda: self.desktop.active_window() == wid, what="the game to have the focus")
         wait_until(lambda: self.desktop.window(wid).size == (self.desktop.width, self.desktop.height),
                    what="the game to fill the screen")
         return wid
-
-    def active_window(self):
-        out = self.desktop.run("xdotool", "getactivewindow", check=False).strip()
-        return int(out) if out else None
 
     def face_and_strip(self, clock):
         """How many pixels of the clock's face and of the game show where the clock and its strip stand."""
@@ -72,7 +68,7 @@ class OverAFullScreenGame(ClockTestCase):
         game = self.start_game()
         self.assertShowsOverTheGame(clock, "the clock and its strip over the focused full-screen game")
         self.save_screenshot("over-full-screen.png")
-        self.assertEqual(game, self.active_window(), "the game keeps the focus")
+        self.assertEqual(game, self.desktop.active_window(), "the game keeps the focus")
 
         # A second start brings the clock forward without taking the game's keyboard.
         home = os.path.join(clock.folder, "again")
@@ -85,7 +81,7 @@ class OverAFullScreenGame(ClockTestCase):
         self.addCleanup(stop_process, again)
         self.assertEqual(0, again.wait(PATIENCE))
         self.assertShowsOverTheGame(clock, "the clock after a second start")
-        self.assertEqual(game, self.active_window(), "the game keeps the focus after a second start")
+        self.assertEqual(game, self.desktop.active_window(), "the game keeps the focus after a second start")
 
         # A click into the game raises it again: the clock stays above it.
         self.desktop.click(600, 500)
@@ -97,7 +93,7 @@ class OverAFullScreenGame(ClockTestCase):
         self.assertBecomes((350, 350), lambda: clock.geometry().position, "the clock dragged over the game")
         self.assertBecomes((350 + CLOCK_SIZE[0], 350), lambda: clock.strip().position, "the strip docked")
         self.assertShowsOverTheGame(clock, "the clock after the drag")
-        self.assertEqual(game, self.active_window(), "the game keeps the focus through the drag")
+        self.assertEqual(game, self.desktop.active_window(), "the game keeps the focus through the drag")
 
         # Its menu opens over the game, and Quit saves the new place.
         clock.choose_from_menu("q")
@@ -113,11 +109,10 @@ class OverAFullScreenGame(ClockTestCase):
         self.assertShowsOverTheGame(clock, "the clock over the game")
         self.desktop.run("wmctrl", "-i", "-r", hex(game), "-b", "remove,fullscreen")
         # Managed again: the window manager's close reaches it, and it saves.
-        wait_until(lambda: "_NET_WM_STATE_ABOVE" in self.desktop.run("xprop", "-id", str(clock.clock_id),
-                                                                       "_NET_WM_STATE", check=False),
+        wait_until(lambda: "_NET_WM_STATE_ABOVE" in self.desktop.states(clock.clock_id),
                    what="the clock to stay on top as a managed window again")
         self.assertEqual((200, 150), clock.geometry().position)
-        self.assertEqual(game, self.active_window(), "the game keeps the focus")
+        self.assertEqual(game, self.desktop.active_window(), "the game keeps the focus")
         self.assertEqual(0, clock.close_through_window_manager())
         self.assertEqual(200, parse_settings(clock.read_settings())["left"])
 

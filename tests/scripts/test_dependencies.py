@@ -30,6 +30,7 @@ TEST_ONLY = {
 RUN_NEEDS = {
     "build-essential", "cmake", "pkg-config", "qt6-base-dev", "libcanberra-dev", "libsndfile1-dev",
     "libxcb1-dev", "fonts-liberation", "xvfb", "openbox", "imagemagick", "python3", "x11-utils",
+    "python3-xlib",
 }
 
 STANDINS = {
