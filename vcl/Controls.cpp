@@ -61,9 +61,13 @@ void ShowHintOutside(QWidget* control, const QString& text, QPoint pointer) {
     tip->move(left, top);
 }
 
+// Found again by its name: it declares no meta-object of its own, so a
+// search by its type would take any other child for it.
+const QString HintPlacerName = QStringLiteral("HintPlacer");
+
 class HintPlacer : public QObject {
 public:
-    using QObject::QObject;
+    explicit HintPlacer(QObject* parent) : QObject(parent) { setObjectName(HintPlacerName); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -136,7 +140,7 @@ void TControl::ApplyHint() {
     const QString shown = widget_->toolTip();
     const QString text = showHint_ ? QString::fromStdString(hint_) : QString();
     widget_->setToolTip(text);
-    if (!text.isEmpty() && !widget_->findChild<HintPlacer*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!text.isEmpty() && !widget_->findChild<QObject*>(HintPlacerName, Qt::FindDirectChildrenOnly))
         widget_->installEventFilter(new HintPlacer(widget_));
     // Qt shows a tooltip's text as it was when it opened.
     if (!shown.isEmpty() && QToolTip::isVisible() && QToolTip::text() == shown) {

@@ -315,6 +315,27 @@ TEST_F(LabelTest, AnExceptionInAMouseHandlerIsShown) {
     EXPECT_EQ(exceptions, std::vector<std::string>{"bad press"});
 }
 
+TEST_F(ControlsTest, AnEditsHintOpensBelowItNotOverIt) {
+    // An edit has a child object of its own beside the hint's placer: the
+    // placer must still be found and installed once.
+    panel->Edit1->SetShowHint(true);
+    panel->Edit1->SetHint("0 (no reminder) to 299");
+    panel->Edit1->SetHint("0 (no reminder) to 7199");
+    QLineEdit* edit = LineEdit(panel->Edit1);
+    const QPoint at(4, 0);
+    QHelpEvent help(QEvent::ToolTip, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "0 (no reminder) to 7199");
+    QRect tip;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits("QTipLabel"))
+            tip = window->geometry();
+    const QRect control(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    EXPECT_GT(tip.top(), control.bottom()) << "tip at " << tip.y() << ", edit ends at " << control.bottom();
+    QToolTip::hideText();
+}
+
 TEST_F(ControlsTest, AnEditsChangeEventFollowsEveryChangeOfItsTextAlsoByCode) {
     std::vector<std::string> changes;
     panel->Edit1->OnChange = [&](TObject* Sender) {
