@@ -258,8 +258,11 @@ SingleInstance::SingleInstance(const std::string& SettingsPath) {
 
 SingleInstance::~SingleInstance() {
     listening_.reset();
-    if (listener_ >= 0)
+    if (listener_ >= 0) {
         close(listener_);
+        // The lock still held: no later start has put its own socket there.
+        unlink(socketPath_.c_str());
+    }
     if (lock_ >= 0)
         close(lock_);
 }
