@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -30,6 +31,8 @@ constexpr int Attempts = 3;
 // beyond this many at once.
 constexpr int CallerPatienceMs = 1000;
 constexpr int MaxCallersOpen = 16;
+// Later starts that may wait to be let in at once.
+constexpr int ListenBacklog = 50;
 // The settings record is a few hundred bytes; four sound paths at most 128 KiB.
 constexpr std::size_t MaxStateBytes = 256 * 1024;
 
@@ -61,6 +64,131 @@ QElapsedTimer& Uptime() {
     }();
     return timer;
 }
+
+sockaddr_un AddressOf(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return address;
+}
+
+bool FitsAnAddress(const std::string& path) {
+    return path.size() < sizeof sockaddr_un::sun_path;
+}
+
+// A connection to the socket at path, made within timeoutMs, or -1. A clock
+// whose queue of callers is full is tried again until the time is up.
+int ConnectWithin(const std::string& path, int timeoutMs) {
+    if (!FitsAnAddress(path))
+        return -1;
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socketFd < 0)
+        return -1;
+    const sockaddr_un address = AddressOf(path);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            return socketFd;
+        if (errno != EAGAIN && errno != EINTR)
+            break;
+        const qint64 left = timeoutMs - waited.elapsed();
+        if (left <= 0)
+            break;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 10)));
+    }
+    close(socketFd);
+    return -1;
+}
+
+// One caller on the line, from its connection until it has said what it
+// wants and had its answer. It hangs up when it is deleted.
+class Caller : public QObject {
+public:
+    Caller(int descriptor, QObject* parent)
+        : QObject(parent), descriptor_(descriptor), reading_(descriptor, QSocketNotifier::Read, this),
+          writing_(descriptor, QSocketNotifier::Write, this) {
+        writing_.setEnabled(false);
+        connect(&reading_, &QSocketNotifier::activated, this, [this] { Read(); });
+        connect(&writing_, &QSocketNotifier::activated, this, [this] { Write(); });
+    }
+    ~Caller() override {
+        reading_.setEnabled(false);
+        writing_.setEnabled(false);
+        close(descriptor_);
+    }
+
+    // Gets the caller's one line, without its surrounding white space.
+    std::function<void(const QByteArray& request)> OnRequest;
+
+    void HangUp() {
+        reading_.setEnabled(false);
+        writing_.setEnabled(false);
+        shutdown(descriptor_, SHUT_RDWR);
+        deleteLater();
+    }
+
+    // Sends the answer, then hangs up.
+    void Reply(const std::string& answer) {
+        unsent_ = answer;
+        writing_.setEnabled(true);
+        Write();
+    }
+
+    // Reads what the caller has sent so far; a whole line is its request.
+    void Read() {
+        char chunk[64];
+        bool ended = false;
+        for (;;) {
+            const ssize_t got = recv(descriptor_, chunk, sizeof chunk, 0);
+            if (got > 0) {
+                line_.append(chunk, static_cast<qsizetype>(got));
+                if (line_.contains('\n') || line_.size() > MaxRequestBytes)
+                    break;
+                continue;
+            }
+            if (got < 0 && errno == EINTR)
+                continue;
+            ended = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            break;
+        }
+        const qsizetype newline = line_.indexOf('\n');
+        if (newline < 0) {
+            if (ended || line_.size() > MaxRequestBytes)
+                HangUp();
+            return;
+        }
+        reading_.setEnabled(false);
+        if (OnRequest)
+            OnRequest(line_.left(std::min<qsizetype>(newline + 1, MaxRequestBytes)).trimmed());
+    }
+
+private:
+    // "raise" and "state" with room to spare; a longer line is none of them.
+    static constexpr qsizetype MaxRequestBytes = 16;
+
+    void Write() {
+        while (!unsent_.empty()) {
+            const ssize_t sent = send(descriptor_, unsent_.data(), unsent_.size(), MSG_NOSIGNAL);
+            if (sent > 0) {
+                unsent_.erase(0, static_cast<std::size_t>(sent));
+                continue;
+            }
+            if (sent < 0 && errno == EINTR)
+                continue;
+            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;
+            break;
+        }
+        HangUp();
+    }
+
+    int descriptor_;
+    QSocketNotifier reading_;
+    QSocketNotifier writing_;
+    QByteArray line_;
+    std::string unsent_;
+};
 
 } // namespace
 
@@ -105,7 +233,6 @@ SingleInstance::SingleInstance(const std::string& SettingsPath) {
     socketPath_ = folder + "/" + name;
     const std::string lockPath = socketPath_ + ".lock";
 
-    QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] { Answer(); });
     // A clock that is just ending may still hold the lock but no longer
     // answer: try again a few times.
     for (int attempt = 0; attempt < Attempts; ++attempt) {
@@ -113,11 +240,7 @@ SingleInstance::SingleInstance(const std::string& SettingsPath) {
         if (lock_ < 0)
             return;
         if (flock(lock_, LOCK_EX | LOCK_NB) == 0) {
-            // Ours: a socket left by a clock that died is stale.
-            QLocalServer::removeServer(QString::fromStdString(socketPath_));
-            // The folder is the user's alone: the socket needs no mode of its own.
-            if (!server_.listen(QString::fromStdString(socketPath_))) {
-                qCWarning(lcInstance).noquote() << "Cannot listen for later starts:" << server_.errorString();
+            if (!Listen()) {
                 close(lock_);
                 lock_ = -1;
             }
@@ -134,17 +257,50 @@ SingleInstance::SingleInstance(const std::string& SettingsPath) {
 }
 
 SingleInstance::~SingleInstance() {
-    server_.close();
+    listening_.reset();
+    if (listener_ >= 0) {
+        close(listener_);
+        // The lock still held: no later start has put its own socket there.
+        unlink(socketPath_.c_str());
+    }
     if (lock_ >= 0)
         close(lock_);
 }
 
+bool SingleInstance::Listen() {
+    // Ours: a socket left by a clock that died is stale.
+    unlink(socketPath_.c_str());
+    const auto refused = [this](const char* why) {
+        qCWarning(lcInstance).noquote() << "Cannot listen for later starts:" << why;
+        if (listener_ >= 0)
+            close(listener_);
+        listener_ = -1;
+        return false;
+    };
+    if (!FitsAnAddress(socketPath_))
+        return refused("the socket's path is too long");
+    listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const sockaddr_un address = AddressOf(socketPath_);
+    // The folder is the user's alone: the socket needs no mode of its own.
+    if (listener_ < 0 || bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener_, ListenBacklog) != 0)
+        return refused(std::strerror(errno));
+    listening_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+    QObject::connect(listening_.get(), &QSocketNotifier::activated, &channel_, [this] { Answer(); });
+    return true;
+}
+
 void SingleInstance::Answer() {
-    while (QLocalSocket* caller = server_.nextPendingConnection()) {
+    for (;;) {
+        const int caller = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (caller < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return;
+        }
         // Another user's caller, or one too many at once, is let go at once.
-        if (!IsOurs(static_cast<int>(caller->socketDescriptor())) || callersOpen_ >= MaxCallersOpen) {
-            caller->abort();
-            caller->deleteLater();
+        if (!IsOurs(caller) || callersOpen_ >= MaxCallersOpen) {
+            close(caller);
             continue;
         }
         Serve(caller);
@@ -153,32 +309,18 @@ void SingleInstance::Answer() {
 
 // A caller says in one line what it wants: "raise" (a later start) or
 // "state" (a status report). One that says nothing in time is let go.
-void SingleInstance::Serve(QLocalSocket* caller) {
+void SingleInstance::Serve(int descriptor) {
     ++callersOpen_;
-    QObject::connect(caller, &QObject::destroyed, &server_, [this] { --callersOpen_; });
-    QTimer::singleShot(CallerPatienceMs, caller, [caller] {
-        caller->abort();
-        caller->deleteLater();
-    });
-    const auto handle = [this, caller] {
-        if (!caller->canReadLine()) {
-            if (caller->bytesAvailable() > 16) {
-                caller->abort();
-                caller->deleteLater();
-            }
-            return;
-        }
-        const QByteArray request = caller->readLine(17).trimmed();
+    auto* caller = new Caller(descriptor, &channel_);
+    QObject::connect(caller, &QObject::destroyed, &channel_, [this] { --callersOpen_; });
+    QTimer::singleShot(CallerPatienceMs, caller, [caller] { caller->HangUp(); });
+    caller->OnRequest = [this, caller](const QByteArray& request) {
         if (request == "state" && OnStateAsked) {
-            const std::string state = OnStateAsked();
-            caller->write(state.data(), static_cast<qint64>(state.size()));
             // Gone once all of it is written.
-            QObject::connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
-            caller->disconnectFromServer();
+            caller->Reply(OnStateAsked());
             return;
         }
-        caller->abort();
-        caller->deleteLater();
+        caller->HangUp();
         if (request != "raise")
             return;
         const qint64 now = Uptime().elapsed();
@@ -188,25 +330,25 @@ void SingleInstance::Serve(QLocalSocket* caller) {
         if (OnCalled)
             OnCalled();
     };
-    QObject::connect(caller, &QLocalSocket::readyRead, caller, handle);
-    if (caller->bytesAvailable() > 0)
-        handle();
+    caller->Read();
 }
 
 bool SingleInstance::CallRunningClock() {
-    QLocalSocket socket;
-    socket.connectToServer(QString::fromStdString(socketPath_));
-    if (!socket.waitForConnected(CallTimeoutMs))
+    const int socketFd = ConnectWithin(socketPath_, CallTimeoutMs);
+    if (socketFd < 0)
         return false;
-    if (!IsOurs(static_cast<int>(socket.socketDescriptor()))) {
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{socketFd};
+    if (!IsOurs(socketFd)) {
         qCWarning(lcInstance) << "The running clock's socket belongs to another user: it is passed over";
-        socket.abort();
         return false;
     }
-    socket.write("raise\n");
-    const bool sent = socket.waitForBytesWritten(CallTimeoutMs);
-    socket.disconnectFromServer();
-    return sent;
+    // A few bytes into an empty connection: the socket's buffer takes them at once.
+    constexpr std::string_view Request = "raise\n";
+    return send(socketFd, Request.data(), Request.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(Request.size());
 }
 
 std::optional<std::string> SingleInstance::AskRunningClock(const std::string& SettingsPath, int timeoutMs) {
@@ -226,18 +368,13 @@ std::optional<std::string> SingleInstance::AskRunningClock(const std::string& Se
     if (!held || lstat(path.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode))
         return std::nullopt;
 
-    const int socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int socketFd = ConnectWithin(path, timeoutMs);
     if (socketFd < 0)
         return std::nullopt;
     struct Closer {
         int fd;
         ~Closer() { close(fd); }
     } closer{socketFd};
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
-        return std::nullopt;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     QElapsedTimer waited;
     waited.start();
     const auto waitFor = [&](short events) {
@@ -246,13 +383,6 @@ std::optional<std::string> SingleInstance::AskRunningClock(const std::string& Se
         return left > 0 && ::poll(&poll, 1, static_cast<int>(left)) == 1 &&
                (poll.revents & (events | POLLHUP));
     };
-    if (connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        int error = 0;
-        socklen_t size = sizeof error;
-        if (errno != EINPROGRESS || !waitFor(POLLOUT) ||
-            getsockopt(socketFd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
-            return std::nullopt;
-    }
     if (!IsOurs(socketFd))
         return std::nullopt;
     constexpr std::string_view Request = "state\n";

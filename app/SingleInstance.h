@@ -10,13 +10,14 @@
 // user cannot reach either: a folder that is not the user's alone, or a peer
 // of another user id, is passed over, and the clock starts.
 
-#include <QLocalServer>
-
-class QLocalSocket;
+#include <QObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+class QSocketNotifier;
 
 class SingleInstance {
 public:
@@ -58,12 +59,16 @@ public:
 
 private:
     bool CallRunningClock();
+    bool Listen();
     void Answer();
-    void Serve(QLocalSocket* caller);
+    void Serve(int caller);
 
     std::string socketPath_;
     int lock_ = -1;
-    QLocalServer server_;
+    int listener_ = -1;
+    // The callers on the line are its children: they go with it.
+    QObject channel_;
+    std::unique_ptr<QSocketNotifier> listening_;
     bool first_ = true;
     qint64 lastCallMs_ = -1;
     int callersOpen_ = 0;

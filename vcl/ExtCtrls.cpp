@@ -3,9 +3,11 @@
 #include "Forms.h"
 #include "MouseEvents.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -121,6 +123,30 @@ private:
     TImage* image_;
 };
 
+namespace {
+
+// Bitmaps and PNG images, which Qt reads itself, are read as what they are:
+// left to guess, the reader would load every image format plugin to ask each
+// whether it knows the picture.
+QImage ReadImage(const unsigned char* Data, std::size_t Size) {
+    QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
+    QByteArray format;
+    if (bytes.startsWith("BM"))
+        format = "bmp";
+    else if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        format = "png";
+    if (format.isEmpty())
+        return QImage::fromData(bytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace
+
 TImage::TImage(TComponent* Owner) : TGraphicControl(Owner), pictures_(std::make_unique<Pictures>()) {
     AttachWidget(new ImageWidget(this));
 }
@@ -128,8 +154,10 @@ TImage::TImage(TComponent* Owner) : TGraphicControl(Owner), pictures_(std::make_
 TImage::~TImage() = default;
 
 bool TImage::LoadFromMemory(const unsigned char* Data, std::size_t Size) {
-    QImage image;
-    if (!Data || Size == 0 || !image.loadFromData(Data, static_cast<int>(Size)))
+    if (!Data || Size == 0)
+        return false;
+    const QImage image = ReadImage(Data, Size);
+    if (image.isNull())
         return false;
     pictures_->loaded = image;
     pictures_->scaledLoaded.clear();
@@ -138,9 +166,10 @@ bool TImage::LoadFromMemory(const unsigned char* Data, std::size_t Size) {
 }
 
 bool TImage::AddScaledFromMemory(const unsigned char* Data, std::size_t Size, int Scale) {
-    QImage image;
-    if (!Data || Size == 0 || Scale < 2 || !image.loadFromData(Data, static_cast<int>(Size)) ||
-        image.size() != pictures_->loaded.size() * Scale)
+    if (!Data || Size == 0 || Scale < 2)
+        return false;
+    const QImage image = ReadImage(Data, Size);
+    if (image.isNull() || image.size() != pictures_->loaded.size() * Scale)
         return false;
     pictures_->scaledLoaded[Scale] = image;
     RebuildPixmap();

@@ -8,9 +8,12 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -482,10 +485,15 @@ void TApplication::Initialize() {
 }
 
 bool TApplication::SetIconFromFile(const std::string& Path) {
-    const QIcon icon(QString::fromStdString(Path));
-    if (icon.availableSizes().isEmpty())
+    // Read in the format its name says: left to guess, the reader would load
+    // every image format plugin to ask each whether it knows the file.
+    const QString path = QString::fromStdString(Path);
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull())
         return false;
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
     return true;
 }
 

@@ -95,9 +95,13 @@ protected:
 
 TEST_F(PrivateRuntime, TheChannelLivesInTheUsersOwnFolder) {
     EXPECT_EQ(SingleInstance::ChannelFolder(), runtime);
-    SingleInstance first(settings);
-    ASSERT_TRUE(first.First());
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(runtime + "/" + SingleInstance::NameFor(settings))));
+    const QString socket = QString::fromStdString(runtime + "/" + SingleInstance::NameFor(settings));
+    auto first = std::make_unique<SingleInstance>(settings);
+    ASSERT_TRUE(first->First());
+    EXPECT_TRUE(QFile::exists(socket));
+    // A clock that ends takes its socket with it.
+    first.reset();
+    EXPECT_FALSE(QFile::exists(socket));
 
     // A runtime folder that others may enter is not used.
     ASSERT_EQ(chmod(runtime.c_str(), 0755), 0);
