@@ -255,10 +255,11 @@ void WriteInPlace(const std::string& target, ClockState& state, ClockWindowLink&
         ReportSettings("Wrote no settings to " + target + ": not a regular file");
         return;
     }
-    const bool written = GatherAndWrite(descriptor, state, window);
+    bool written = GatherAndWrite(descriptor, state, window);
+    // A longer file before keeps no tail of old bytes.
     const off_t end = lseek(descriptor, 0, SEEK_CUR);
-    if (written && end >= 0)
-        static_cast<void>(ftruncate(descriptor, end));
+    if (written)
+        written = end >= 0 && ftruncate(descriptor, end) == 0;
     close(descriptor);
     ReportSettings(
         (written ? "Wrote the settings in place to " : "Could not write the settings in place to ") + target);
