@@ -90,10 +90,6 @@ public:
 
     // Whether alarm and reminder sounds are held back (the Mute item).
     bool SoundsMuted() const;
-    // Tells the desktop that an alarm went off, or that it comes in
-    // SecondsLeft (a reminder), when the Notifications item is checked.
-    void NotifyAlarm(AlarmSlot Slot, const std::string& GameTime,
-                     std::optional<std::int64_t> SecondsLeft = std::nullopt);
     // Sends a notification at the urgency the preferences name.
     void SendNotice(const AlarmNotice& Notice) const;
 

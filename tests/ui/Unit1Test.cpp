@@ -878,7 +878,7 @@ TEST_F(ClockSwitches, NotificationsAreOffUntilTheMenuTurnsThemOn) {
     EXPECT_EQ(notified.size(), 1u);
 
     // A reminder tells how long is left.
-    Form1->NotifyAlarm(AlarmSlot::Node, "11:59 PM", 30);
+    Form1->SendNotice(NoticeFor(AlarmSlot::Node, "11:59 PM", 30));
     ASSERT_EQ(notified.size(), 2u);
     EXPECT_EQ(notified[1].Summary, "Brannoch Node");
     EXPECT_EQ(notified[1].Body, "Game time 11:59 PM, starts in 30 s");
