@@ -42,8 +42,8 @@ struct Seams {
     TColorDialog::Runner AskColor;
     TOpenDialog::Runner AskFile;
     // A first start's search for the game's sounds: fills the state's sound
-    // slots and gives the Wine prefix they were found in. Empty: the search
-    // through the Wine prefixes of the home folder.
+    // slots and gives the Wine prefix they were found in. The real one
+    // searches the Wine prefixes of the home folder.
     std::function<std::optional<std::string>(ClockState& State)> SearchGameSounds;
 };
 

@@ -7,7 +7,6 @@
 #include "GameClock.h"
 #include "LocalTime.h"
 #include "LogCategories.h"
-#include "PrefixSearch.h"
 #include "ScreenPlacement.h"
 #include "Seams.h"
 #include "SettingsFile.h"
@@ -20,7 +19,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -47,49 +45,6 @@ template <class Form> Form& Existing(Form* form, const char* name) {
     if (!form)
         throw std::logic_error(std::string("The window ") + name + " does not exist");
     return *form;
-}
-
-// A first start looks for the game in every Wine prefix where players keep
-// it and remembers the one it was found in, so that the DOS paths it stores
-// keep working whatever $WINEPREFIX says at later starts.
-std::optional<std::string> SearchGamePrefixes(ClockState& state) {
-    const char* variable = std::getenv("WINEPREFIX");
-    const std::optional<std::string> named = variable ? std::optional<std::string>(variable) : std::nullopt;
-    // The candidates come as they are found; those seen are named if none has the game.
-    std::vector<PrefixCandidate> candidates;
-    const PrefixSearch search = LocateGameSoundsInPrefixes(state, [&](const PrefixVisitor& visit) {
-        ForEachCandidatePrefix(HomeDirectory(), named, [&](const PrefixCandidate& candidate) {
-            candidates.push_back(candidate);
-            return visit(candidate);
-        });
-    });
-    for (const SkippedPrefix& skipped : search.Skipped)
-        qCWarning(lcSounds).noquote()
-            << "Skipped the Wine prefix" << QString::fromStdString(skipped.Prefix.Path)
-            << "(" + QString::fromStdString(skipped.Prefix.Source) + "):"
-            << QString::fromStdString(skipped.Reason);
-    for (const PrefixCandidate& searched : search.Searched)
-        qCDebug(lcSounds).noquote() << "Read the registry of the Wine prefix"
-                                    << QString::fromStdString(searched.Path)
-                                    << "(" + QString::fromStdString(searched.Source) + ")";
-    if (!search.FoundIn) {
-        // Said once, where a player who starts the clock from a terminal looks.
-        QStringList searched;
-        for (const PrefixCandidate& candidate : candidates)
-            searched << QString::fromStdString(candidate.Path + " (" + candidate.Source + ")");
-        qCWarning(lcSounds).noquote()
-            << "The game's sounds are in none of the Wine prefixes searched (the launchers' folders of "
-               "Lutris, "
-               "Heroic, Bottles and Steam included): " +
-                   searched.join(QStringLiteral(", ")) +
-                   ". The alarms stay silent until a sound is chosen in the Alarms panel; "
-                   "QT_LOGGING_RULES=\"talvoran.sounds.debug=true\" gives the details";
-        return std::nullopt;
-    }
-    qCInfo(lcSounds).noquote() << "Found the game's sounds through the Wine prefix"
-                               << QString::fromStdString(search.FoundIn->Path)
-                               << "(" + QString::fromStdString(search.FoundIn->Source) + ")";
-    return search.FoundIn->Path;
 }
 
 // The desktop's screens, the main one first.
@@ -197,8 +152,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
         // Until the search has run to its end, a close must not save its
         // empty slots as "no sounds": the next start would never search again.
         SoundSearchUnfinished = true;
-        const auto& search = CurrentSeams().SearchGameSounds;
-        if (const auto found = search ? search(State) : SearchGamePrefixes(State))
+        if (const auto found = CurrentSeams().SearchGameSounds(State))
             Preferences.WinePrefix = *found;
         else
             UseWinePrefix(Preferences.WinePrefix);
@@ -285,12 +239,6 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
 
 bool TForm1::SoundsMuted() const {
     return Mute1->Checked();
-}
-
-void TForm1::NotifyAlarm(AlarmSlot Slot, const std::string& GameTime,
-                         std::optional<std::int64_t> SecondsLeft) {
-    if (Notifications1->Checked())
-        SendNotice(NoticeFor(Slot, GameTime, SecondsLeft));
 }
 
 void TForm1::SendNotice(const AlarmNotice& Notice) const {
