@@ -27,16 +27,19 @@ TDayBandPanel* DayBandPanel = nullptr;
 
 namespace {
 
-// Rows of the band, in window pixels from the view's top.
-constexpr int LabelTop = 3;
-constexpr int LabelHeight = 14;
-constexpr int AxisY = 27;
-constexpr int BellTickBottom = 33;
-constexpr int SpanTop = 35;
-constexpr int SpanHeight = 30; // the strip's pictures' size
-constexpr int HeadTop = 68;
-constexpr int HeadSize = 14;
-constexpr int LocalTop = 85;
+// The rows of the band in the view, which lies inside the panel's frame.
+constexpr int LabelTop = TDayBandPanel::LabelTop - 1;
+constexpr int LabelHeight = TDayBandPanel::LabelHeight;
+constexpr int AxisY = TDayBandPanel::AxisY - 1;
+constexpr int BellTickBottom = TDayBandPanel::BellTickEnd - 1;
+constexpr int LaneHeight = TDayBandPanel::LaneHeight;
+constexpr int HeadTop = TDayBandPanel::HeadTop - 1;
+constexpr int HeadSize = TDayBandPanel::HeadSize;
+constexpr int LocalTop = TDayBandPanel::LocalTop - 1;
+
+int LaneTop(BandPeriod period) {
+    return (period == BandPeriod::Graveyard ? TDayBandPanel::GraveyardTop : TDayBandPanel::NodeTop) - 1;
+}
 
 // A colour between two others: share 0 is `from`, 1 is `to`.
 QColor Mix(const QColor& from, const QColor& to, double share) {
@@ -149,39 +152,38 @@ protected:
         painter.setFont(font);
         const QFontMetricsF metrics(font, this);
 
-        // Spans first, so that ticks and marks lie over them.
+        // Spans first, each period in a lane of its own, so that ticks and
+        // marks lie over them.
         for (const BandSpan& span : band.Spans) {
             const double x0 = std::max(left, column(span.Span.Begin));
             const double x1 = std::min(right, column(span.Span.End));
             if (x1 <= x0)
                 continue;
-            const QRectF area(x0, SpanTop, x1 - x0, SpanHeight);
-            const double share = span.Period == BandPeriod::Graveyard ? 0.22 : 0.38;
-            painter.fillRect(area, Mix(face, text, share));
+            const int top = LaneTop(span.Period);
+            const QRectF area(x0, top, x1 - x0, LaneHeight);
+            painter.fillRect(area, Mix(face, text, 0.25));
             if (span.Urgency == BandUrgency::Now) {
                 // In force: hatched as well as coloured.
-                painter.fillRect(area, QBrush(Mix(face, accent, 0.55), Qt::BDiagPattern));
+                painter.fillRect(area, QBrush(accent, Qt::BDiagPattern));
             }
-            if (span.Urgency != BandUrgency::Later) {
-                const double edge = 2 * line;
-                const QColor frame = accent;
-                painter.fillRect(QRectF(x0, SpanTop, x1 - x0, edge), frame);
-                painter.fillRect(QRectF(x0, SpanTop + SpanHeight - edge, x1 - x0, edge), frame);
-                painter.fillRect(QRectF(x0, SpanTop, edge, SpanHeight), frame);
-                painter.fillRect(QRectF(x1 - edge, SpanTop, edge, SpanHeight), frame);
-            }
-            const QImage picture = StripPicture(span.Period, ratio);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, std::fmod(ratio, 1.0) != 0.0);
-            const QRectF place(x0, SpanTop, SpanHeight, SpanHeight);
             painter.save();
             painter.setClipRect(area);
-            painter.drawImage(place, picture);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, std::fmod(ratio, 1.0) != 0.0);
+            painter.drawImage(QRectF(x0, top, LaneHeight, LaneHeight), StripPicture(span.Period, ratio));
             painter.restore();
+            if (span.Urgency != BandUrgency::Later) {
+                // Framed too: in force, or beginning within minutes.
+                const double edge = 2 * line;
+                painter.fillRect(QRectF(x0, top, x1 - x0, edge), accent);
+                painter.fillRect(QRectF(x0, top + LaneHeight - edge, x1 - x0, edge), accent);
+                painter.fillRect(QRectF(x0, top, edge, LaneHeight), accent);
+                painter.fillRect(QRectF(x1 - edge, top, edge, LaneHeight), accent);
+            }
             const QString name = QString::fromStdString(BandPeriodName(span.Period));
-            const double room = x1 - x0 - SpanHeight - 6;
+            const double room = x1 - x0 - LaneHeight - 6;
             if (metrics.horizontalAdvance(name) <= room) {
                 painter.setPen(text);
-                painter.drawText(QRectF(x0 + SpanHeight + 4, SpanTop, room, SpanHeight),
+                painter.drawText(QRectF(x0 + LaneHeight + 4, top, room, LaneHeight),
                                  Qt::AlignVCenter | Qt::AlignLeft, name);
             }
         }
@@ -207,24 +209,28 @@ protected:
 
         // Marks: bells as small ticks under the axis, the other alarms as
         // pins with their initial, the own alarms as squares with their name.
-        painter.setRenderHint(QPainter::Antialiasing, true);
+        // Lines and ticks on whole screen pixels; only the round heads and
+        // rings are smoothed.
         for (std::size_t index = 0; index < band.Marks.size(); ++index) {
             const BandMark& mark = band.Marks[index];
             const double x = column(mark.Moment);
             const bool standsOut = mark.Urgency != BandUrgency::Later;
             const QColor color = standsOut ? accent : text;
             if (mark.Kind == BandMarkKind::HourlyBell) {
-                painter.fillRect(QRectF(x, AxisY, line, BellTickBottom - AxisY), color);
+                painter.fillRect(QRectF(x, AxisY + line, line, BellTickBottom - AxisY - line), color);
                 if (standsOut) {
                     // A dot under the tick: not colour alone.
+                    painter.setRenderHint(QPainter::Antialiasing, true);
                     painter.setPen(Qt::NoPen);
                     painter.setBrush(accent);
                     painter.drawEllipse(QPointF(x + line / 2, BellTickBottom + 2), 2, 2);
+                    painter.setRenderHint(QPainter::Antialiasing, false);
                 }
                 continue;
             }
-            painter.fillRect(QRectF(x, AxisY, line, HeadTop - AxisY), color);
+            painter.fillRect(QRectF(x, AxisY + line, line, HeadTop - AxisY - line), color);
             const QRectF head(x + line / 2 - HeadSize / 2.0, HeadTop, HeadSize, HeadSize);
+            painter.setRenderHint(QPainter::Antialiasing, true);
             painter.setPen(Qt::NoPen);
             painter.setBrush(color);
             if (mark.Kind == BandMarkKind::Named)
@@ -237,6 +243,7 @@ protected:
                 painter.setPen(QPen(accent, 1.5));
                 painter.drawEllipse(head.adjusted(-3, -3, 3, 3));
             }
+            painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setPen(face);
             if (mark.Kind == BandMarkKind::Alarm) {
                 const char* initial = mark.Slot == AlarmSlot::Graveyard ? "G"
@@ -331,12 +338,13 @@ private:
     }
 
     const BandSpan* SpanAt(const QPointF& point) const {
-        if (!panel_.content_ || point.y() < SpanTop || point.y() > SpanTop + SpanHeight)
+        if (!panel_.content_)
             return nullptr;
         const DayBandContent& band = *panel_.content_;
         const double ratio = devicePixelRatioF();
         for (const BandSpan& span : band.Spans)
-            if (point.x() >= Column(std::max(span.Span.Begin, band.Start), band, ratio) &&
+            if (point.y() >= LaneTop(span.Period) && point.y() < LaneTop(span.Period) + LaneHeight &&
+                point.x() >= Column(std::max(span.Span.Begin, band.Start), band, ratio) &&
                 point.x() < Column(std::min(span.Span.End, band.End), band, ratio))
                 return &span;
         return nullptr;

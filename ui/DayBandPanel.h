@@ -49,11 +49,23 @@ public:
     // Goes with the clock: above or below it, kept to its screen.
     void FollowClock();
 
-    // The band's geometry in window pixels, for placing and finding marks.
+    // The band's geometry in window pixels of the panel, for placing and
+    // finding marks: the game day from BandLeft, 30 pixels per game hour, so
+    // that the node hour is as wide as its picture; then its rows, top down.
     static constexpr int BandLeft = 14;
-    static constexpr int BandWidth = 720; // 30 per game hour
+    static constexpr int BandWidth = 720;
     static constexpr int PanelWidth = BandLeft * 2 + BandWidth;
-    static constexpr int PanelHeight = 104;
+    static constexpr int LabelTop = 4; // the game hours' labels
+    static constexpr int LabelHeight = 14;
+    static constexpr int AxisY = 28;       // the axis; the hours' ticks end on it
+    static constexpr int BellTickEnd = 34; // the bells' ticks hang from it
+    static constexpr int GraveyardTop = 37;
+    static constexpr int NodeTop = 69;
+    static constexpr int LaneHeight = 30; // the strip's pictures' size
+    static constexpr int HeadTop = 107;   // the alarms' heads
+    static constexpr int HeadSize = 14;
+    static constexpr int LocalTop = 124; // the local times
+    static constexpr int PanelHeight = 142;
 
     // What is drawn now; empty before the first refresh.
     const std::optional<DayBandContent>& Content() const { return content_; }
