@@ -181,13 +181,23 @@ protected:
             }
             const QString name = QString::fromStdString(BandPeriodName(span.Period));
             const double room = x1 - x0 - LaneHeight - 6;
-            if (metrics.horizontalAdvance(name) <= room) {
+            const double nameWidth = metrics.horizontalAdvance(name);
+            if (nameWidth <= room) {
+                // On the span's own colour, clear of the hatching.
+                const QRectF place(x0 + LaneHeight + 4, top + (LaneHeight - metrics.height()) / 2,
+                                   nameWidth + 4, metrics.height());
+                painter.fillRect(place, Mix(face, text, 0.25));
                 painter.setPen(text);
-                painter.drawText(QRectF(x0 + LaneHeight + 4, top, room, LaneHeight),
-                                 Qt::AlignVCenter | Qt::AlignLeft, name);
+                painter.drawText(place.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, name);
             }
         }
 
+        // A label centred on its hour, moved in from the view's edges.
+        const auto under = [&](double x, int top, const QString& label) {
+            const double width = std::ceil(metrics.horizontalAdvance(label)) + 2;
+            const double from = std::clamp(x - width / 2, 0.0, this->width() - width);
+            return QRectF(from, top, width, LabelHeight);
+        };
         // The axis and the game hours, every third labelled with local time under it.
         painter.fillRect(QRectF(left, AxisY, right - left, line), text);
         for (const BandHour& hour : band.Hours) {
@@ -199,13 +209,24 @@ protected:
             painter.setPen(text);
             const QString game =
                 QString::fromStdString(FormatGameTime(hour.GameHour * 60, panel_.twelveHour_));
-            painter.drawText(QRectF(x - 45, LabelTop, 90, LabelHeight), Qt::AlignHCenter | Qt::AlignTop,
-                             game);
+            painter.drawText(under(x, LabelTop, game), Qt::AlignHCenter | Qt::AlignTop, game);
             const LocalTimeOfDay local = panel_.facts_->Clock(hour.Moment);
             const QString localText = QString::asprintf("%02u:%02u", local.Hour, local.Minute);
-            painter.drawText(QRectF(x - 45, LocalTop, 90, LabelHeight), Qt::AlignHCenter | Qt::AlignTop,
-                             localText);
+            painter.drawText(under(x, LocalTop, localText), Qt::AlignHCenter | Qt::AlignTop, localText);
         }
+
+        // Now: the hand at the left edge, under the marks that are due now.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(QRectF(left, LabelTop + LabelHeight, 2 * line, LocalTop - LabelTop - LabelHeight),
+                         text);
+        QPainterPath pointer;
+        pointer.moveTo(left + line - 4, LabelTop + LabelHeight - 4);
+        pointer.lineTo(left + line + 4, LabelTop + LabelHeight - 4);
+        pointer.lineTo(left + line, LabelTop + LabelHeight + 1);
+        pointer.closeSubpath();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.fillPath(pointer, text);
+        painter.setRenderHint(QPainter::Antialiasing, false);
 
         // Marks: bells as small ticks under the axis, the other alarms as
         // pins with their initial, the own alarms as squares with their name.
@@ -269,18 +290,6 @@ protected:
                 }
             }
         }
-
-        // Now: the hand at the left edge, over everything.
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.fillRect(QRectF(left, LabelTop + LabelHeight, 2 * line, LocalTop - LabelTop - LabelHeight),
-                         text);
-        QPainterPath pointer;
-        pointer.moveTo(left + line - 4, LabelTop + LabelHeight - 4);
-        pointer.lineTo(left + line + 4, LabelTop + LabelHeight - 4);
-        pointer.lineTo(left + line, LabelTop + LabelHeight + 1);
-        pointer.closeSubpath();
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.fillPath(pointer, text);
     }
 
     bool event(QEvent* event) override {

@@ -105,6 +105,20 @@ protected:
         // Within one window pixel of the forecast's column.
         return std::any_of(runs.begin(), runs.end(), [&](int x) { return std::abs(x - column) <= ratio; });
     }
+    // With TALVORAN_SCREENSHOTS naming a folder: the panel as the screen
+    // shows it at 100 % and 200 %, for the README.
+    static void SaveScreenshots(const std::string& name) {
+        const char* folder = std::getenv("TALVORAN_SCREENSHOTS");
+        if (!folder)
+            return;
+        for (double ratio : {1.0, 2.0}) {
+            QImage shot(DayBandPanel->Widget()->size() * ratio, QImage::Format_RGB32);
+            shot.setDevicePixelRatio(ratio);
+            DayBandPanel->Widget()->render(&shot);
+            const std::string file = std::string(folder) + "/" + name + (ratio == 1.0 ? "" : "-200") + ".png";
+            EXPECT_TRUE(shot.save(QString::fromStdString(file))) << file;
+        }
+    }
     AlarmForecast Forecast() const {
         const DayBandContent& band = *DayBandPanel->Content();
         return ForecastAlarms(
@@ -279,7 +293,10 @@ TEST_F(DayBand, TooltipsNameWhatLiesUnderThePointerAndAClickOnAnAlarmOpensTheAla
     // Local 13:58:02 is game 23:36: the graveyard period in force, the node
     // hour in 1 min 58 s.
     SetLocalTime(13, 58, 2);
-    StartWith(WithSounds());
+    ClockState stored = WithSounds();
+    stored.Flags |= ClockState::CustomAlarm;
+    stored.CustomAlarmTime = 12 * 60;
+    StartWith(stored);
     OpenBand();
     const AlarmForecast forecast = Forecast();
     QWidget* view = DayBandPanel->View();
@@ -307,6 +324,7 @@ TEST_F(DayBand, TooltipsNameWhatLiesUnderThePointerAndAClickOnAnAlarmOpensTheAla
     Form2->CheckBox2->SetChecked(true);
     TickAt(13, 58, 3);
     EXPECT_EQ(hover(node, head), "Brannoch Node\nGame time 12:00 AM\nLocal time 14:00:00\nin 1 min 57 s");
+    SaveScreenshots("day-band");
 
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(node, head));
     EXPECT_TRUE(WaitFor([] { return Form3->Visible(); }));
@@ -351,15 +369,7 @@ TEST_F(DayBand, ReadsInLightAndDarkColoursAndMarksWhatIsOnNowBeyondColour) {
         EXPECT_NE(PixelColor(image, ringLeft, ViewY(Band::HeadTop + Band::HeadSize / 2)), pair.face)
             << "a ring round the head";
 
-        if (const char* shots = std::getenv("TALVORAN_SCREENSHOTS"))
-            for (double ratio : {1.0, 2.0}) {
-                const std::string file =
-                    std::string(shots) + "/day-band-" + pair.name + (ratio == 1.0 ? "" : "-200") + ".png";
-                QImage shot(DayBandPanel->Widget()->size() * ratio, QImage::Format_RGB32);
-                shot.setDevicePixelRatio(ratio);
-                DayBandPanel->Widget()->render(&shot);
-                EXPECT_TRUE(shot.save(QString::fromStdString(file)));
-            }
+        SaveScreenshots(std::string("day-band-node-hour-") + pair.name);
         Form1->Quit1Click(Form1);
         app.reset();
     }
