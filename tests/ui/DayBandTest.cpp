@@ -332,6 +332,41 @@ TEST_F(DayBand, TooltipsNameWhatLiesUnderThePointerAndAClickOnAnAlarmOpensTheAla
     EXPECT_TRUE(Form1->Alarms1->Checked());
 }
 
+TEST_F(DayBand, DrawsOtherAlarmsByNameWhereThereIsRoomAndAClickOnOneOpensIt) {
+    SetLocalTime(13, 58, 2);
+    StartWith(WithSounds());
+    OpenBand();
+    std::vector<std::int64_t> asked;
+    std::optional<std::size_t> opened;
+    // Ten real minutes into the band, and one beyond its end (never drawn).
+    DayBandPanel->OwnAlarms = [&asked](std::int64_t from, std::int64_t to) {
+        asked = {from, to};
+        return std::vector<NamedMarks>{{"Off", {from + 300}, false}, {"Raid", {from + 600, to + 60}, true}};
+    };
+    DayBandPanel->OpenOwnAlarm = [&opened](std::size_t index) { opened = index; };
+    TickAt(13, 58, 3);
+    const DayBandContent& band = *DayBandPanel->Content();
+    EXPECT_EQ(asked, (std::vector<std::int64_t>{band.Start, band.End}));
+
+    QWidget* view = DayBandPanel->View();
+    const int x = static_cast<int>(std::lround(ExpectedColumn(band.Start + 600, 1)));
+    const int head = ViewY(Band::HeadTop + Band::HeadSize / 2);
+    QHelpEvent help(QEvent::ToolTip, QPoint(x, head), view->mapToGlobal(QPoint(x, head)));
+    QApplication::sendEvent(view, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), "Raid\nGame time 1:36\nLocal time 14:08:00\nin 9 min 57 s");
+    // Its name beside its head; nothing for the one switched off.
+    const QImage image = Render(1);
+    const std::vector<int> name = RunsOf(image, head, Form1->Label1->Color(), true);
+    EXPECT_TRUE(std::any_of(name.begin(), name.end(), [x](int at) { return at > x + 7 && at < x + 20; }));
+    const int off = static_cast<int>(std::lround(ExpectedColumn(band.Start + 300, 1)));
+    EXPECT_EQ(PixelColor(image, off, head), Form1->Label1->Color());
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(x, head));
+    EXPECT_EQ(opened, std::optional<std::size_t>(1));
+    EXPECT_TRUE(DayBandPanel->Visible()) << "what opens is the caller's to say";
+}
+
 TEST_F(DayBand, ReadsInLightAndDarkColoursAndMarksWhatIsOnNowBeyondColour) {
     struct Pair {
         const char* name;
