@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 TDayBandPanel* DayBandPanel = nullptr;
 
@@ -85,16 +87,18 @@ QColor AccentFor(const QColor& face, const QColor& text) {
 }
 
 // A strip picture with its magenta surround left out, at the drawing for the
-// screen's scale.
-QImage StripPicture(BandPeriod period, double ratio) {
-    const PictureBytes& bytes = period == BandPeriod::Graveyard ? (ratio > 2.0   ? TombstoneBitmap3x
-                                                                   : ratio > 1.0 ? TombstoneBitmap2x
-                                                                                 : TombstoneBitmap)
-                                                                : (ratio > 2.0   ? OrbBitmap3x
-                                                                   : ratio > 1.0 ? OrbBitmap2x
-                                                                                 : OrbBitmap);
-    QImage image = QImage::fromData(bytes.Data, static_cast<int>(bytes.Size), "BMP")
-                       .convertToFormat(QImage::Format_ARGB32);
+// screen's scale; each is decoded once.
+const QImage& StripPicture(BandPeriod period, double ratio) {
+    const int scale = ratio > 2.0 ? 3 : ratio > 1.0 ? 2 : 1;
+    static std::map<std::pair<BandPeriod, int>, QImage> decoded;
+    QImage& image = decoded[{period, scale}];
+    if (!image.isNull())
+        return image;
+    const PictureBytes* tombstones[] = {&TombstoneBitmap, &TombstoneBitmap2x, &TombstoneBitmap3x};
+    const PictureBytes* orbs[] = {&OrbBitmap, &OrbBitmap2x, &OrbBitmap3x};
+    const PictureBytes& bytes = *(period == BandPeriod::Graveyard ? tombstones : orbs)[scale - 1];
+    image = QImage::fromData(bytes.Data, static_cast<int>(bytes.Size), "BMP")
+                .convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return image;
     const QRgb surround = image.pixel(0, image.height() - 1);

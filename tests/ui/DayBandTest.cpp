@@ -197,6 +197,14 @@ TEST_F(DayBand, FollowsTheClocksDragAndKeepsToTheScreen) {
     Form1->Label1MouseUp(Form1, mbLeft, {}, 10 - 580, 10 + 20);
     EXPECT_TRUE(WaitFor([] { return DayBandPanel->Left() == Form1->Left(); }));
     EXPECT_EQ(DayBandPanel->Top(), Form1->Top() + Form1->Height());
+
+    // Near the screen's bottom it goes above the clock, as the panels do.
+    const int down = screen.bottom() - 40 - Form1->Top();
+    Form1->Label1MouseDown(Form1, mbLeft, {}, 10, 10);
+    Form1->Label1MouseMove(Form1, {}, 10, 10 + down);
+    Form1->Label1MouseUp(Form1, mbLeft, {}, 10, 10 + down);
+    EXPECT_TRUE(WaitFor([] { return DayBandPanel->Top() + DayBandPanel->Height() == Form1->Top(); }));
+    EXPECT_EQ(DayBandPanel->Left(), Form1->Left());
 }
 
 TEST_F(DayBand, MarksSitAtTheColumnsTheForecastGivesAtEveryScale) {
