@@ -9,6 +9,7 @@
 #include "Unit5.h"
 
 #include <QHelpEvent>
+#include <QMenu>
 #include <QToolTip>
 
 #include <algorithm>
@@ -170,6 +171,12 @@ TEST_F(DayBand, OpensFromTheMenuAsOnePanelAmongTheOthersAndEscapeClosesIt) {
     EXPECT_FALSE(DayBandPanel->Visible());
     OpenBand();
     EXPECT_FALSE(Form5->Visible());
+
+    // A right click on it opens the clock's menu, as on the other panels.
+    QTest::mouseClick(DayBandPanel->View(), Qt::RightButton, {}, QPoint(300, 60));
+    QMenu* popup = Form1->PopupMenu1->Menu();
+    ASSERT_TRUE(WaitFor([popup] { return popup->isVisible(); }));
+    popup->close();
 
     // Escape closes it; the menu item twice closes and opens it again.
     DayBandPanel->Widget()->activateWindow();
