@@ -213,3 +213,13 @@ OccurrencesInWindow OccurrencesBetween(std::int64_t from, std::int64_t to, const
     found.Node = forecaster.SpansBetween(from, to, NodeInside, NodeOutside);
     return found;
 }
+
+std::vector<std::int64_t> GameMinuteStartsBetween(std::int64_t from, std::int64_t to, std::int32_t gameMinute,
+                                                  const LocalClock& clock, const GameTimeSettings& settings) {
+    if (!CanCome(AlarmSlot::Custom, gameMinute))
+        return {};
+    GameTimeSettings atThatMinute = settings;
+    atThatMinute.CustomAlarmTime = gameMinute;
+    const Forecaster forecaster(clock, atThatMinute);
+    return forecaster.EntriesBetween(from, to, AlarmTarget(AlarmSlot::Custom, gameMinute));
+}

@@ -95,3 +95,9 @@ struct OccurrencesInWindow {
 // included; the alarms start only on their own minute, as the tick hears them.
 OccurrencesInWindow OccurrencesBetween(std::int64_t from, std::int64_t to, const LocalClock& clock,
                                        const GameTimeSettings& settings);
+
+// Every moment in [from, to) at which the game minute becomes `gameMinute`
+// (0 to 1439; none for any other): the starts of an alarm set to that game
+// minute, found as those of the custom alarm are.
+std::vector<std::int64_t> GameMinuteStartsBetween(std::int64_t from, std::int64_t to, std::int32_t gameMinute,
+                                                  const LocalClock& clock, const GameTimeSettings& settings);

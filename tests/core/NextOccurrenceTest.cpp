@@ -369,6 +369,10 @@ TEST(OccurrencesBetween, AgreesWithTheSecondBySecondModelOverSummerTimeAndWrappi
                             << where << ", slot " << static_cast<int>(slot) << ": "
                             << Describe(found.StartsOf(slot)) << "instead of " << Describe(expected);
                     }
+                    // Any game minute, as an alarm of the player's own: here the graveyard's.
+                    EXPECT_EQ(GameMinuteStartsBetween(from, to, 1320, clock, c.settings),
+                              found.StartsOf(AlarmSlot::Graveyard))
+                        << where;
                     const auto graveyard = ModelAnswer(model, from, to, InGraveyardPeriod).spans;
                     EXPECT_EQ(found.Graveyard, graveyard)
                         << where << ": graveyard " << Describe(found.Graveyard) << "instead of "
