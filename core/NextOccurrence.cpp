@@ -35,6 +35,12 @@ bool InGraveyard(std::int32_t m) {
 bool InNodeHour(std::int32_t m) {
     return m >= NodeStartMinute && m < NodeEndMinute;
 }
+bool IsInGraveyard(std::int32_t m, std::int32_t) {
+    return InGraveyard(m);
+}
+bool IsInNodeHour(std::int32_t m, std::int32_t) {
+    return InNodeHour(m);
+}
 bool OutsideGraveyard(std::int32_t m, std::int32_t) {
     return !InGraveyard(m);
 }
@@ -92,6 +98,43 @@ public:
         return std::nullopt;
     }
 
+    bool Holds(const Target& target, std::int64_t t) const {
+        return target.Holds(At(t).Minute, settings_.CustomAlarmTime);
+    }
+
+    // Every entry into the target's minutes in [from, to).
+    std::vector<std::int64_t> EntriesBetween(std::int64_t from, std::int64_t to, const Target& target) const {
+        std::vector<std::int64_t> entries;
+        for (std::optional<std::int64_t> entry = NextEntry(from - 1, target); entry && *entry < to;
+             entry = NextEntry(*entry, target))
+            entries.push_back(*entry);
+        return entries;
+    }
+
+    // Every stretch in which `inside` holds that overlaps [from, to); `leave`
+    // is the same period's outside.
+    std::vector<PeriodSpan> SpansBetween(std::int64_t from, std::int64_t to, const Target& inside,
+                                         const Target& leave) const {
+        std::vector<PeriodSpan> spans;
+        std::optional<std::int64_t> begin;
+        bool beganBefore = false;
+        if (Holds(inside, from - 1) && Holds(inside, from)) {
+            begin = from;
+            beganBefore = true;
+        } else {
+            begin = NextEntry(from - 1, inside);
+        }
+        while (begin && *begin < to) {
+            // A period that never ends inside the bound of the search is
+            // drawn to the window's end.
+            const std::int64_t end = NextEntry(*begin, leave).value_or(to);
+            spans.push_back({*begin, end, beganBefore});
+            beganBefore = false;
+            begin = end < to ? NextEntry(end, inside) : std::nullopt;
+        }
+        return spans;
+    }
+
 private:
     // The local clock's distance from UTC, modulo a day: constant between
     // changes of the UTC offset.
@@ -101,13 +144,35 @@ private:
         return Modulo(seconds - t, SecondsPerDay);
     }
 
-    bool Holds(const Target& target, std::int64_t t) const {
-        return target.Holds(At(t).Minute, settings_.CustomAlarmTime);
-    }
-
     const LocalClock& clock_;
     const GameTimeSettings& settings_;
 };
+
+// The targets of the four alarms by slot, and of the two periods.
+Target AlarmTarget(AlarmSlot slot, std::int32_t customMinute) {
+    switch (slot) {
+    case AlarmSlot::Hourly:
+        return {GameSecondsPerHour, 0, IsFullHour};
+    case AlarmSlot::Graveyard:
+        return {GameSecondsPerDay, GraveyardStartMinute * 60, IsGraveyardStart};
+    case AlarmSlot::Node:
+        return {GameSecondsPerDay, NodeStartMinute * 60, IsNodeStart};
+    case AlarmSlot::Custom:
+        break;
+    }
+    return {GameSecondsPerDay, customMinute * 60, IsCustomMinute};
+}
+
+// The alarm engine compares the minute for equality, so a custom time outside
+// the day never comes.
+bool CanCome(AlarmSlot slot, std::int32_t customMinute) {
+    return slot != AlarmSlot::Custom || (customMinute >= 0 && customMinute < 1440);
+}
+
+const Target GraveyardInside{GameSecondsPerDay, GraveyardStartMinute * 60, IsInGraveyard};
+const Target GraveyardOutside{GameSecondsPerDay, GraveyardEndMinute * 60, OutsideGraveyard};
+const Target NodeInside{GameSecondsPerDay, NodeStartMinute * 60, IsInNodeHour};
+const Target NodeOutside{GameSecondsPerDay, NodeEndMinute * 60, OutsideNodeHour};
 
 } // namespace
 
@@ -123,24 +188,38 @@ AlarmForecast ForecastAlarms(std::int64_t now, const LocalClock& clock, const Ga
     const auto start = [&](AlarmSlot slot) -> std::optional<std::int64_t>& {
         return forecast.NextStart[static_cast<std::size_t>(slot)];
     };
-    start(AlarmSlot::Hourly) = forecaster.NextEntry(now, {GameSecondsPerHour, 0, IsFullHour});
-    start(AlarmSlot::Graveyard) =
-        forecaster.NextEntry(now, {GameSecondsPerDay, GraveyardStartMinute * 60, IsGraveyardStart});
-    start(AlarmSlot::Node) =
-        forecaster.NextEntry(now, {GameSecondsPerDay, NodeStartMinute * 60, IsNodeStart});
-    // The alarm engine compares the minute for equality, so a time outside the
-    // day never comes.
-    if (settings.CustomAlarmTime >= 0 && settings.CustomAlarmTime < 1440)
-        start(AlarmSlot::Custom) =
-            forecaster.NextEntry(now, {GameSecondsPerDay, settings.CustomAlarmTime * 60, IsCustomMinute});
+    for (AlarmSlot slot : AllAlarmSlots)
+        if (CanCome(slot, settings.CustomAlarmTime))
+            start(slot) = forecaster.NextEntry(now, AlarmTarget(slot, settings.CustomAlarmTime));
 
     forecast.Graveyard.InForce = InGraveyard(forecast.Now.Minute);
     if (forecast.Graveyard.InForce)
-        forecast.Graveyard.EndsAt =
-            forecaster.NextEntry(now, {GameSecondsPerDay, GraveyardEndMinute * 60, OutsideGraveyard});
+        forecast.Graveyard.EndsAt = forecaster.NextEntry(now, GraveyardOutside);
     forecast.Node.InForce = InNodeHour(forecast.Now.Minute);
     if (forecast.Node.InForce)
-        forecast.Node.EndsAt =
-            forecaster.NextEntry(now, {GameSecondsPerDay, NodeEndMinute * 60, OutsideNodeHour});
+        forecast.Node.EndsAt = forecaster.NextEntry(now, NodeOutside);
     return forecast;
+}
+
+OccurrencesInWindow OccurrencesBetween(std::int64_t from, std::int64_t to, const LocalClock& clock,
+                                       const GameTimeSettings& settings) {
+    const Forecaster forecaster(clock, settings);
+    OccurrencesInWindow found;
+    for (AlarmSlot slot : AllAlarmSlots)
+        if (CanCome(slot, settings.CustomAlarmTime))
+            found.Starts[static_cast<std::size_t>(slot)] =
+                forecaster.EntriesBetween(from, to, AlarmTarget(slot, settings.CustomAlarmTime));
+    found.Graveyard = forecaster.SpansBetween(from, to, GraveyardInside, GraveyardOutside);
+    found.Node = forecaster.SpansBetween(from, to, NodeInside, NodeOutside);
+    return found;
+}
+
+std::vector<std::int64_t> GameMinuteStartsBetween(std::int64_t from, std::int64_t to, std::int32_t gameMinute,
+                                                  const LocalClock& clock, const GameTimeSettings& settings) {
+    if (!CanCome(AlarmSlot::Custom, gameMinute))
+        return {};
+    GameTimeSettings atThatMinute = settings;
+    atThatMinute.CustomAlarmTime = gameMinute;
+    const Forecaster forecaster(clock, atThatMinute);
+    return forecaster.EntriesBetween(from, to, AlarmTarget(AlarmSlot::Custom, gameMinute));
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The local wall-clock time of day: what the tick reads of the local clock.
 struct LocalTimeOfDay {
@@ -59,3 +60,44 @@ GameTime GameTimeAt(std::int64_t epochSecond, const LocalClock& clock, const Gam
 // Assumes the local clock's UTC offset changes at most once within any two
 // real hours, as every time zone's rules do.
 AlarmForecast ForecastAlarms(std::int64_t now, const LocalClock& clock, const GameTimeSettings& settings);
+
+// One stretch of time in which a period holds: from Begin until End, the
+// first moment it no longer holds (which may lie beyond the window asked
+// about). BeganBefore: it already held before the window, so Begin is only
+// the window's start.
+struct PeriodSpan {
+    std::int64_t Begin = 0;
+    std::int64_t End = 0;
+    bool BeganBefore = false;
+
+    bool operator==(const PeriodSpan& other) const {
+        return Begin == other.Begin && End == other.End && BeganBefore == other.BeganBefore;
+    }
+};
+
+// Everything that happens in a window of time, as the forecast sees it.
+struct OccurrencesInWindow {
+    // By slot: every moment at which the game minute becomes the alarm's
+    // trigger minute, in order.
+    std::array<std::vector<std::int64_t>, 4> Starts;
+    std::vector<PeriodSpan> Graveyard;
+    std::vector<PeriodSpan> Node;
+
+    const std::vector<std::int64_t>& StartsOf(AlarmSlot slot) const {
+        return Starts[static_cast<std::size_t>(slot)];
+    }
+};
+
+// Every start of the four alarms and every stretch of both periods from the
+// moment `from` (included) until `to` (excluded). A start at `from` counts
+// when the minute before it was not the trigger minute. Periods are entered
+// whichever way the game time comes into them, a jump of the local clock
+// included; the alarms start only on their own minute, as the tick hears them.
+OccurrencesInWindow OccurrencesBetween(std::int64_t from, std::int64_t to, const LocalClock& clock,
+                                       const GameTimeSettings& settings);
+
+// Every moment in [from, to) at which the game minute becomes `gameMinute`
+// (0 to 1439; none for any other): the starts of an alarm set to that game
+// minute, found as those of the custom alarm are.
+std::vector<std::int64_t> GameMinuteStartsBetween(std::int64_t from, std::int64_t to, std::int32_t gameMinute,
+                                                  const LocalClock& clock, const GameTimeSettings& settings);

@@ -1,7 +1,8 @@
 """Takes the README's pictures of the clock on a private desktop: the clock
 alone, the clock with all three pictures in its strip, the countdown, then each
 panel open below it; and on a desktop at 200 % the clock with its strip and the
-alarms panel. Run through scripts/screenshots.sh, which builds the clock first.
+alarms panel, and the day band opened in a screen's corner. Run through
+scripts/screenshots.sh, which builds the clock first.
 
     screenshots.py PROGRAM OUTPUT_FOLDER
 """
@@ -17,6 +18,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
 from desktop_harness import (ALARMS_PANEL_SIZE, CUSTOM_ALARM, GRAVEYARD_ALARM, HOURLY_BELL,  # noqa: E402
                              NODE_ALARM, OPTIONS_PANEL_SIZE, REMINDERS_PANEL_SIZE, Clock, Desktop, SoundSink, Tone, is_red,
                              local_time_for_game, make_tone, settings_bytes, wait_until)
+
+# The day band's width in window pixels.
+DAY_BAND_WIDTH = 748
 
 # Painting follows the mapping of a window.
 PAINT_SECONDS = 0.5
@@ -36,7 +40,41 @@ def shows_exclamation_mark(clock, desktop):
 
 def take(program, out):
     status = take_on_desktop(program, out, scale=1)
-    return status or take_on_desktop(program, out, scale=2)
+    status = status or take_on_desktop(program, out, scale=2)
+    return status or take_day_band_at_corner(program, out)
+
+
+def take_day_band_at_corner(program, out, scale=2):
+    """The day band at 200 %, opened from a clock in the screen's bottom right corner: above it, moved left."""
+    root = tempfile.mkdtemp(prefix="talvoran-screenshots-")
+    desktop = Desktop(root, 900 * scale, 400 * scale)
+    try:
+        desktop.start()
+        desktop.merge_resources(f"Xft.dpi: {96 * scale}\n")
+        clock = Clock(desktop, SoundSink(root), os.path.join(root, "clock"), program, os.path.join(root, "no-game"))
+        clock.scale = scale
+        clock.write_settings(settings_bytes(custom_alarm_time=600, left=700 * scale, top=330 * scale,
+                                            flags=HOURLY_BELL | GRAVEYARD_ALARM | NODE_ALARM | CUSTOM_ALARM))
+        # Game 23:40: the graveyard period in force, the node hour 100 s away.
+        clock.start(local_time_for_game(23 * 60 + 40), frozen=True)
+        before = {w.id for w in clock.shown_windows()}
+        clock.choose_from_menu("d")
+        band = wait_until(lambda: next((w for w in clock.shown_windows()
+                                        if w.id not in before and w.width == DAY_BAND_WIDTH * scale), None),
+                          what="the day band to show")
+        time.sleep(PAINT_SECONDS)
+        face = clock.geometry()
+        desktop.screenshot(os.path.join(out, f"day-band-above-clock-{scale * 100}.png"),
+                           (band.x, band.y, desktop.width - band.x, face.y + face.height - band.y))
+        status = clock.close_through_window_manager()
+        if status != 0:
+            print(f"The clock ended with status {status}\n{clock.log()}", file=sys.stderr)
+            return 1
+        print(f"The day band at {scale * 100} % saved in {out}")
+        return 0
+    finally:
+        desktop.stop()
+        shutil.rmtree(root, ignore_errors=True)
 
 
 def take_on_desktop(program, out, scale):

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "AlarmEngine.h"
+#include "DayBandPanel.h"
 #include "DosPath.h"
 #include "GameClock.h"
 #include "LocalTime.h"
@@ -65,6 +66,11 @@ Screens DesktopScreens() {
 void CloseRemindersPanel() {
     if (Form5 && Form5->Visible())
         Form5->Close();
+}
+
+void CloseDayBand() {
+    if (DayBandPanel && DayBandPanel->Visible())
+        DayBandPanel->Close();
 }
 
 } // namespace
@@ -235,6 +241,9 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
         SendNotice(notice);
     NextAdditionsWake = actions.WakeAt;
     Label1->SetHint(actions.Countdown);
+    if (DayBandPanel)
+        DayBandPanel->Refresh(
+            {facts.Moment, facts.Clock, facts.TimeSettings, facts.SwitchedOn, switches.AmPmDisplay});
 }
 
 bool TForm1::SoundsMuted() const {
@@ -274,6 +283,8 @@ TColor TForm1::FaceTextColor() const {
 void TForm1::PanelShown(const TForm& Panel, bool Shown) {
     if (&Panel == Form5)
         Reminders1->SetChecked(Shown);
+    if (&Panel == DayBandPanel)
+        Day1->SetChecked(Shown);
 }
 
 int TForm1::StripLeft(int StripWidth) const {
@@ -343,6 +354,8 @@ void TForm1::Label1MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, 
         Form5->SetTop(PanelTop(Form5->Height()));
         Form5->SetLeft(Left());
     }
+    if (DayBandPanel)
+        DayBandPanel->FollowClock();
 }
 
 void TForm1::Label1MouseUp(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/, int /*X*/,
@@ -364,6 +377,7 @@ void TForm1::Options1Click(TObject* /*Sender*/) {
     if (Alarms1->Checked())
         Existing(Form3, "Form3").Close();
     CloseRemindersPanel();
+    CloseDayBand();
     options.Show();
 }
 
@@ -376,6 +390,7 @@ void TForm1::Alarms1Click(TObject* /*Sender*/) {
     if (Options1->Checked())
         Existing(Form2, "Form2").Close();
     CloseRemindersPanel();
+    CloseDayBand();
     alarms.Show();
 }
 
@@ -391,7 +406,26 @@ void TForm1::Reminders1Click(TObject* /*Sender*/) {
         Existing(Form2, "Form2").Close();
     if (Alarms1->Checked())
         Existing(Form3, "Form3").Close();
+    CloseDayBand();
     reminders.Show();
+}
+
+void TForm1::Day1Click(TObject* /*Sender*/) {
+    if (!DayBandPanel) {
+        Application->CreateForm(DayBandPanel, static_cast<ClockForPanels&>(*this));
+        DayBandPanel->OpenAlarmsPanel = [this] { Alarms1Click(Alarms1); };
+    }
+    TDayBandPanel& band = Existing(DayBandPanel, "DayBand");
+    if (Day1->Checked()) {
+        band.Close();
+        return;
+    }
+    if (Options1->Checked())
+        Existing(Form2, "Form2").Close();
+    if (Alarms1->Checked())
+        Existing(Form3, "Form3").Close();
+    CloseRemindersPanel();
+    band.Show();
 }
 
 WindowBlock TForm1::ReadWindowBlock() const {

@@ -34,6 +34,7 @@ public:
     TMenuItem* N2;
     TMenuItem* Options1;
     TMenuItem* Reminders1;
+    TMenuItem* Day1;
     TMenuItem* Notifications1;
     TMenuItem* Mute1;
     TMenuItem* N1;
@@ -63,6 +64,7 @@ public:
     void Notifications1Click(TObject* Sender);
     void Mute1Click(TObject* Sender);
     void Reminders1Click(TObject* Sender);
+    void Day1Click(TObject* Sender);
 
     // The clock's settings and run-time alarm state; the panels and the strip
     // reach it through Form1.

@@ -85,6 +85,12 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Reminders1->OnClick = [this](TObject* Sender) { Reminders1Click(Sender); };
     PopupMenu1->Items()->Add(Reminders1);
 
+    Day1 = new TMenuItem(this);
+    Day1->SetName("Day1");
+    Day1->SetCaption("&Day");
+    Day1->OnClick = [this](TObject* Sender) { Day1Click(Sender); };
+    PopupMenu1->Items()->Add(Day1);
+
     Notifications1 = new TMenuItem(this);
     Notifications1->SetName("Notifications1");
     Notifications1->SetCaption("&Notifications");

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,126 @@ TEST(NextOccurrence, CountsDownAsAPlayerWould) {
         EXPECT_EQ(in(forecast.Node.EndsAt), c.nodeEnds) << c.name;
         EXPECT_EQ(forecast.Node.InForce, c.nodeEnds.has_value()) << c.name;
     }
+}
+
+// The model's answer for a window: every second at which `holds` becomes
+// true, and every run of seconds in which it holds, cut at the window's start.
+struct ModelWindow {
+    std::vector<std::int64_t> entries;
+    std::vector<PeriodSpan> spans;
+};
+
+template <class Holds>
+ModelWindow ModelAnswer(const SecondBySecond& model, std::int64_t from, std::int64_t to, Holds holds) {
+    ModelWindow answer;
+    std::optional<PeriodSpan> open;
+    for (std::int64_t t = from - 1;; ++t) {
+        const bool now = holds(model.Minute(t + 1));
+        const bool before = holds(model.Minute(t));
+        const std::int64_t second = t + 1;
+        if (now && (!before || second == from) && second < to) {
+            if (!before)
+                answer.entries.push_back(second);
+            open = PeriodSpan{second, 0, before};
+        }
+        if (open && !now) {
+            open->End = second;
+            answer.spans.push_back(*open);
+            open.reset();
+        }
+        if (second >= to && !open)
+            return answer;
+    }
+}
+
+std::string Describe(const std::vector<PeriodSpan>& spans) {
+    std::string text;
+    for (const PeriodSpan& span : spans)
+        text += (span.BeganBefore ? "(" : "[") + std::to_string(span.Begin - Day0) + ", " +
+                std::to_string(span.End - Day0) + ") ";
+    return text;
+}
+
+std::string Describe(const std::vector<std::int64_t>& moments) {
+    std::string text;
+    for (std::int64_t moment : moments)
+        text += std::to_string(moment - Day0) + " ";
+    return text;
+}
+
+TEST(OccurrencesBetween, AgreesWithTheSecondBySecondModelOverSummerTimeAndWrappingAdjustments) {
+    // Windows of a game day (the band's), and a short one, starting before,
+    // at and after each zone's change, some exactly on a game minute's start
+    // (where a start at the window's first second counts).
+    const std::int64_t windowStarts[] = {Day0 - 2 * Hour - 1,
+                                         Day0 - Hour + 1234,
+                                         Day0 - 5,
+                                         Day0,
+                                         Day0 + 1,
+                                         Day0 + 2,
+                                         Day0 + Hour - 300,
+                                         Day0 + Hour,
+                                         Day0 + Hour + 7,
+                                         Day0 + 2 * Hour + 2999};
+    const std::int64_t lengths[] = {7200, 7200 * 2, 301};
+    for (const Zone& zone : Zones) {
+        const LocalClock clock = zone.Clock();
+        for (const SettingsCase& c : Settings) {
+            // Room for a period that runs past the last window's end.
+            const SecondBySecond model(clock, c.settings, Day0 - 3 * Hour, Day0 + 10 * Hour);
+            const std::function<bool(std::int32_t)> triggers[] = {
+                [](std::int32_t m) { return m % 60 == 0; },
+                [](std::int32_t m) { return m == 1320; },
+                [](std::int32_t m) { return m == 0; },
+                [&](std::int32_t m) { return m == c.settings.CustomAlarmTime; },
+            };
+            for (std::int64_t from : windowStarts) {
+                for (std::int64_t length : lengths) {
+                    const std::int64_t to = from + length;
+                    const OccurrencesInWindow found = OccurrencesBetween(from, to, clock, c.settings);
+                    const std::string where = std::string(zone.name) + ", " + c.name + ", from " +
+                                              std::to_string(from - Day0) + " for " + std::to_string(length);
+                    for (AlarmSlot slot : AllAlarmSlots) {
+                        const auto expected =
+                            ModelAnswer(model, from, to, triggers[static_cast<std::size_t>(slot)]).entries;
+                        EXPECT_EQ(found.StartsOf(slot), expected)
+                            << where << ", slot " << static_cast<int>(slot) << ": "
+                            << Describe(found.StartsOf(slot)) << "instead of " << Describe(expected);
+                    }
+                    // Any game minute, as an alarm of the player's own: here the graveyard's.
+                    EXPECT_EQ(GameMinuteStartsBetween(from, to, 1320, clock, c.settings),
+                              found.StartsOf(AlarmSlot::Graveyard))
+                        << where;
+                    const auto graveyard = ModelAnswer(model, from, to, InGraveyardPeriod).spans;
+                    EXPECT_EQ(found.Graveyard, graveyard)
+                        << where << ": graveyard " << Describe(found.Graveyard) << "instead of "
+                        << Describe(graveyard);
+                    const auto node = ModelAnswer(model, from, to, InNodeHourPeriod).spans;
+                    EXPECT_EQ(found.Node, node)
+                        << where << ": node " << Describe(found.Node) << "instead of " << Describe(node);
+                }
+            }
+        }
+    }
+}
+
+TEST(OccurrencesBetween, AJumpIntoThePeriodBeginsItButStartsOnlyTheAlarmsWhoseMinuteItLandsOn) {
+    // Summer time begins at 01:00 UTC: local 01:59:59 is followed by 03:00:00.
+    // With 11 game hours added the game time jumps from 10:59 to 23:00: into
+    // the graveyard period without passing 22:00, and onto a full hour.
+    const Zone& spring = Zones[1];
+    const GameTimeSettings settings{false, 11, 0, 0};
+    const std::int64_t jump = Day0 + Hour;
+    const OccurrencesInWindow found = OccurrencesBetween(jump - 60, jump + 120, spring.Clock(), settings);
+
+    ASSERT_EQ(found.Graveyard.size(), 1u);
+    EXPECT_EQ(found.Graveyard[0].Begin, jump);
+    EXPECT_FALSE(found.Graveyard[0].BeganBefore);
+    // Six game hours, from 23:00 until 5:00: half a real hour.
+    EXPECT_EQ(found.Graveyard[0].End, jump + 1800);
+    EXPECT_TRUE(found.StartsOf(AlarmSlot::Graveyard).empty());
+    EXPECT_EQ(found.StartsOf(AlarmSlot::Hourly), std::vector<std::int64_t>{jump});
+    EXPECT_TRUE(found.Node.empty());
 }
 
 } // namespace
