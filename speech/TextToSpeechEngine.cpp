@@ -116,7 +116,9 @@ private:
         } else if (state == QTextToSpeech::Ready && started_) {
             End({});
         } else if (state == QTextToSpeech::Error) {
-            End(ReasonOf(*speech_));
+            // Some voices of some engines cannot be played on some sound
+            // servers: the player can choose another one in the panel.
+            End("the voice " + speech_->voice().name().toStdString() + " failed: " + ReasonOf(*speech_));
         }
     }
 
