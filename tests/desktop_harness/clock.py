@@ -18,6 +18,8 @@ CLOCK_SIZE = (128, 32)
 OPTIONS_PANEL_SIZE = (128, 134)
 ALARMS_PANEL_SIZE = (128, 212)
 REMINDERS_PANEL_SIZE = (128, 198)
+# With its speech part shown.
+REMINDERS_SPEECH_PANEL_SIZE = (128, 392)
 # The clock's speech module, loaded from beside the program on the first speech.
 SPEECH_MODULE = "libtalvoran-speech.so"
 STRIP_WITH_ONE_PICTURE = (35, 32)
@@ -228,7 +230,8 @@ class Clock:
         return [w for w in self.windows() if w.viewable]
 
     def shown_panels(self):
-        sizes = tuple(self.scaled(size) for size in (OPTIONS_PANEL_SIZE, ALARMS_PANEL_SIZE, REMINDERS_PANEL_SIZE))
+        sizes = tuple(self.scaled(size) for size in (OPTIONS_PANEL_SIZE, ALARMS_PANEL_SIZE, REMINDERS_PANEL_SIZE,
+                                                     REMINDERS_SPEECH_PANEL_SIZE))
         return [w for w in self.shown_windows() if w.size in sizes]
 
     def panel(self, size):
