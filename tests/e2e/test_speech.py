@@ -19,6 +19,8 @@ SINK_EARLY, SINK_LATE = 0.1, 0.3
 TICK = 0.25
 # The first speech loads the speech module and its engine on the way.
 FIRST_SPEECH_LATE = 1.0
+# Every speech is synthesised before its first sample plays.
+SYNTHESIS_LATE = 0.5
 # Silences shorter than this are pauses between the words of one utterance.
 WORD_GAP = 0.5
 # A reminder six seconds ahead rather than thirty: it still falls in another
@@ -48,6 +50,13 @@ def pitch_spread(samples):
     pitches = [p for p in pitches if p > 0]
     mean = sum(pitches) / len(pitches)
     return (max(pitches) - min(pitches)) / mean
+
+
+def loaded_speech(clock):
+    """The speech libraries the running clock has loaded."""
+    with open(f"/proc/{clock.process.pid}/maps") as maps:
+        return sorted({line.split()[-1].rsplit("/", 1)[-1] for line in maps
+                       if "TextToSpeech" in line or "talvoran-speech" in line})
 
 
 class SpokenWarnings(ClockTestCase):
@@ -87,6 +96,7 @@ class SpokenWarnings(ClockTestCase):
         time.sleep(midnight + 3.0 - time.time())
 
         self.assertNotIn("Could not speak", clock.log())
+        self.assertIn("libtalvoran-speech.so", loaded_speech(clock))
         said = utterances(self.sink.sounds(recorded_from))
         self.assertEqual(2, len(said), f"the reminder and the node alarm, said once each: {said}")
         (reminder_at, reminder_seconds, reminder), (alarm_at, alarm_seconds, alarm) = said
@@ -94,7 +104,7 @@ class SpokenWarnings(ClockTestCase):
         # "Brannoch Node in 6 seconds", longer than the whole name alone.
         self.assertGreater(reminder_seconds, 1.0, "the reminder said whole")
         self.assertGreater(reminder_seconds, alarm_seconds + 0.3, "the reminder says more than the name")
-        self.assertStarts(alarm_at, midnight, "the spoken node alarm")
+        self.assertStarts(alarm_at, midnight, "the spoken node alarm", TICK + SINK_LATE + SYNTHESIS_LATE)
         self.assertGreater(alarm_seconds, 0.5, "the name said whole")
         # Neither is the node's wave file: a tone holds its pitch, a voice does not.
         for what, samples in (("the reminder", reminder), ("the node alarm", alarm)):
@@ -106,6 +116,7 @@ class SpokenWarnings(ClockTestCase):
         midnight = self.start_before_midnight(clock)
         time.sleep(midnight + 2.0 - time.time())
         self.assertEqual([], self.sink.sounds(recorded_from), "muted, neither reminder nor alarm is heard")
+        self.assertEqual([], loaded_speech(clock), "nothing of speech is loaded before the first warning said")
 
     def test_without_speech_the_wave_files_play_and_one_warning_says_why(self):
         clock = self.install(self.SPOKEN, speech=False)
