@@ -19,6 +19,15 @@ constexpr int StartAllowanceMs = 5000;
 // No warning is nearly this long; past it the engine counts as stuck.
 constexpr int LengthAllowanceMs = 60000;
 
+// The default voice is the desktop's for the locale, in the language of the
+// texts: they are English (the clock has no translations), so a locale of
+// another language gets the desktop's English voice rather than one that
+// would read English words as its own.
+QLocale TextLocale() {
+    const QLocale system = QLocale::system();
+    return system.language() == QLocale::English ? system : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
 class TextToSpeechEngine final : public SpeechEngine {
 public:
     TextToSpeechEngine() {
@@ -41,8 +50,7 @@ public:
                                                refusals.join(QStringLiteral("; ")).toStdString() + ")";
             return;
         }
-        // The default voice is the desktop's, in the locale's language.
-        speech_->setLocale(QLocale::system());
+        speech_->setLocale(TextLocale());
         QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, speech_.get(),
                          [this](QTextToSpeech::State state) { StateChanged(state); });
         guard_.setSingleShot(true);
@@ -93,8 +101,8 @@ private:
 
     void ChooseVoice(const std::string& name) {
         if (name.empty()) {
-            if (speech_->locale() != QLocale::system())
-                speech_->setLocale(QLocale::system());
+            if (speech_->locale() != TextLocale())
+                speech_->setLocale(TextLocale());
             return;
         }
         for (const QVoice& voice : speech_->availableVoices())
@@ -104,7 +112,7 @@ private:
             }
         // A voice that is gone (another desktop, an engine removed): the
         // desktop's own says it rather than nothing.
-        speech_->setLocale(QLocale::system());
+        speech_->setLocale(TextLocale());
     }
 
     void StateChanged(QTextToSpeech::State state) {
