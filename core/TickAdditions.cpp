@@ -1,6 +1,7 @@
 #include "TickAdditions.h"
 
 #include "Countdown.h"
+#include "SpokenWarnings.h"
 
 AlarmNotice NoticeFor(AlarmSlot slot, const std::string& gameTimeText,
                       std::optional<std::int64_t> secondsLeft) {
@@ -40,6 +41,8 @@ TickActions DecideTick(const TickFacts& facts, TickMemory& memory) {
         const auto index = static_cast<std::size_t>(*facts.AlarmGoingOff);
         if (facts.HasSound[index] && !facts.Muted) {
             actions.AlarmSound = facts.AlarmGoingOff;
+            if (facts.Speaks[index])
+                actions.AlarmSpeech = SpokenAlarm(*facts.AlarmGoingOff);
             if (memory.ReminderSounding && facts.SoundPlaying)
                 actions.AlarmSoundHow = AlarmSoundKind::OverReminder;
             memory.ReminderSounding = false;
@@ -65,12 +68,14 @@ TickActions DecideTick(const TickFacts& facts, TickMemory& memory) {
     if (!typing) {
         if (const std::optional<AlarmSlot> reminder = memory.Reminders.Evaluate(
                 facts.Moment, forecast, armed, facts.ReminderLeadTimes, facts.SoundPlaying || alarmHeard)) {
+            const std::optional<std::int64_t>& start = forecast.Start(*reminder);
             if (!facts.Muted) {
                 actions.ReminderSound = reminder;
+                if (facts.RemindersSpeak)
+                    actions.ReminderSpeech = SpokenReminder(*reminder, start ? *start - facts.Moment : 0);
                 memory.ReminderSounding = true;
             }
             if (facts.NotificationsOn) {
-                const std::optional<std::int64_t>& start = forecast.Start(*reminder);
                 actions.Notices.push_back(
                     NoticeFor(*reminder, facts.GameTimeText,
                               start ? std::optional<std::int64_t>(*start - facts.Moment) : std::nullopt));

@@ -46,6 +46,10 @@ struct TickFacts {
     // values meanwhile may be half-typed ("1" on the way to "17"), so
     // reminders and notifications wait; the alarms' own sounds do not.
     bool FieldBeingTyped = false;
+    // By slot: whether the alarm is spoken rather than played; and whether
+    // the reminders are. A spoken warning keeps every rule of a sound.
+    std::array<bool, 4> Speaks{};
+    bool RemindersSpeak = false;
 };
 
 // How long the keys must rest before a field being typed in counts as typed.
@@ -87,6 +91,10 @@ struct TickActions {
     AlarmSoundKind AlarmSoundHow = AlarmSoundKind::Plain;
     // The alarm whose reminder sounds now.
     std::optional<AlarmSlot> ReminderSound;
+    // What to say instead of playing the alarm's or the reminder's sound,
+    // which stays the one played when speech fails.
+    std::optional<std::string> AlarmSpeech;
+    std::optional<std::string> ReminderSpeech;
     std::vector<AlarmNotice> Notices;
     std::string Countdown;
     // The next moment at which the tick has work of its own (a reminder

@@ -30,6 +30,11 @@ constexpr std::string_view ScaleKey = "Scale";
 constexpr std::string_view OverFullScreenKey = "OverFullScreen";
 constexpr std::string_view SoundGroup = "Sound";
 constexpr std::string_view MuteKey = "Mute";
+constexpr std::string_view SpeechGroup = "Speech";
+constexpr std::string_view SpeechRemindersKey = "Reminders";
+constexpr std::string_view VoiceKey = "Voice";
+constexpr std::string_view RateKey = "Rate";
+constexpr std::string_view VolumeKey = "Volume";
 
 const char* const UrgencyNames[] = {"low", "normal", "critical"};
 
@@ -125,6 +130,34 @@ bool ReadOverFullScreen(const PreferencesText& file) {
     return true;
 }
 
+// A whole number from lowest to highest, else the default with a warning.
+int ReadWholeNumber(const PreferencesText& file, std::string_view group, std::string_view key, int lowest,
+                    int highest, int byDefault) {
+    const std::optional<std::string> value = file.Value(group, key);
+    const std::string text = Lowered(value.value_or(""));
+    if (text.empty())
+        return byDefault;
+    int number = 0;
+    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+    const auto [end, error] = std::from_chars(first, text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size() && number >= lowest && number <= highest)
+        return number;
+    WarnOfValue(file, group, key, QStringLiteral("a whole number from %1 to %2").arg(lowest).arg(highest),
+                QString::number(byDefault));
+    return byDefault;
+}
+
+SpeechPreferences ReadSpeech(const PreferencesText& file) {
+    SpeechPreferences speech;
+    for (AlarmSlot slot : AllAlarmSlots)
+        speech.Alarms[static_cast<std::size_t>(slot)] = ReadSwitch(file, SpeechGroup, ReminderKey(slot));
+    speech.Reminders = ReadSwitch(file, SpeechGroup, SpeechRemindersKey);
+    speech.Voice = file.Value(SpeechGroup, VoiceKey).value_or("");
+    speech.Rate = ReadWholeNumber(file, SpeechGroup, RateKey, -FastestSpeechRate, FastestSpeechRate, 0);
+    speech.Volume = ReadWholeNumber(file, SpeechGroup, VolumeKey, 0, LoudestSpeech, LoudestSpeech);
+    return speech;
+}
+
 NotificationUrgency ReadUrgency(const PreferencesText& file) {
     const std::optional<std::string> value = file.Value(NotificationsGroup, UrgencyKey);
     const std::string text = Lowered(value.value_or(""));
@@ -193,6 +226,7 @@ ClockPreferences LoadPreferences(const std::string& path) {
     preferences.Scale = ReadScale(*file, Report::Warnings);
     preferences.OverFullScreen = ReadOverFullScreen(*file);
     preferences.Mute = ReadSwitch(*file, SoundGroup, MuteKey);
+    preferences.Speech = ReadSpeech(*file);
     return preferences;
 }
 
@@ -235,6 +269,17 @@ void SavePreferences(const std::string& path, const ClockPreferences& loaded,
         file.SetValue(DisplayGroup, OverFullScreenKey, SwitchText(current.OverFullScreen));
     if (current.Mute != loaded.Mute)
         file.SetValue(SoundGroup, MuteKey, SwitchText(current.Mute));
+    for (AlarmSlot slot : AllAlarmSlots)
+        if (current.Speech.Speaks(slot) != loaded.Speech.Speaks(slot))
+            file.SetValue(SpeechGroup, ReminderKey(slot), SwitchText(current.Speech.Speaks(slot)));
+    if (current.Speech.Reminders != loaded.Speech.Reminders)
+        file.SetValue(SpeechGroup, SpeechRemindersKey, SwitchText(current.Speech.Reminders));
+    if (current.Speech.Voice != loaded.Speech.Voice)
+        file.SetValue(SpeechGroup, VoiceKey, current.Speech.Voice);
+    if (current.Speech.Rate != loaded.Speech.Rate)
+        file.SetValue(SpeechGroup, RateKey, std::to_string(current.Speech.Rate));
+    if (current.Speech.Volume != loaded.Speech.Volume)
+        file.SetValue(SpeechGroup, VolumeKey, std::to_string(current.Speech.Volume));
     const std::string changed = file.Text();
     if (changed == text)
         return;

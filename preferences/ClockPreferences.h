@@ -7,6 +7,7 @@
 
 #include "Reminders.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,33 @@ enum class NotificationUrgency { Low = 0, Normal = 1, Critical = 2 };
 
 // The scales the clock can be told to draw at, over the desktop's own.
 constexpr double DisplayScales[] = {1.0, 1.25, 1.5, 2.0, 3.0};
+
+// How far the speaking rate goes each way from the voice's own (0), and the
+// loudest volume, in percent.
+constexpr int FastestSpeechRate = 10;
+constexpr int LoudestSpeech = 100;
+
+// [Speech]: which warnings are said aloud instead of played, and how.
+struct SpeechPreferences {
+    // HourlyBell, Graveyard, BrannochNode, CustomAlarm: the alarm says its
+    // name instead of playing its wave file.
+    std::array<bool, 4> Alarms{};
+    // Reminders: a reminder says the alarm's name and the time left.
+    bool Reminders = false;
+    // Voice: a voice's name as the desktop's speech lists it; empty = the
+    // desktop's own voice for the locale's language.
+    std::string Voice;
+    // Rate: -FastestSpeechRate (slowest) to FastestSpeechRate; Volume: 0 to
+    // LoudestSpeech percent.
+    int Rate = 0;
+    int Volume = LoudestSpeech;
+
+    bool Speaks(AlarmSlot slot) const { return Alarms[static_cast<std::size_t>(slot)]; }
+    bool operator==(const SpeechPreferences& other) const {
+        return Alarms == other.Alarms && Reminders == other.Reminders && Voice == other.Voice &&
+               Rate == other.Rate && Volume == other.Volume;
+    }
+};
 
 struct ClockPreferences {
     // [Reminders] HourlyBell, Graveyard, BrannochNode, CustomAlarm: lead times
@@ -48,12 +76,14 @@ struct ClockPreferences {
     bool OverFullScreen = true;
     // [Sound] Mute: no alarm or reminder sound.
     bool Mute = false;
+    SpeechPreferences Speech;
 
     bool operator==(const ClockPreferences& other) const {
         return ReminderLeadTimes.Seconds == other.ReminderLeadTimes.Seconds &&
                ReminderSound == other.ReminderSound && WinePrefix == other.WinePrefix &&
                NotificationsEnabled == other.NotificationsEnabled && Urgency == other.Urgency &&
-               Scale == other.Scale && OverFullScreen == other.OverFullScreen && Mute == other.Mute;
+               Scale == other.Scale && OverFullScreen == other.OverFullScreen && Mute == other.Mute &&
+               Speech == other.Speech;
     }
     bool operator!=(const ClockPreferences& other) const { return !(*this == other); }
 };
@@ -64,8 +94,9 @@ std::string_view ReminderKey(AlarmSlot slot);
 // Reads the file; what it lacks keeps its default. A lead time that is not a
 // whole number below its alarm's period counts as 0, an urgency other than
 // low, normal or critical as critical, a scale not in DisplayScales as the
-// desktop's, a switch that is not true or false as off (OverFullScreen: on);
-// a warning says so.
+// desktop's, a switch that is not true or false as off (OverFullScreen: on),
+// a speech rate or volume out of range or not whole as the default; a warning
+// says so.
 ClockPreferences LoadPreferences(const std::string& path);
 
 // [Display] Scale alone, read quietly: the program needs it before its first

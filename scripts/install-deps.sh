@@ -15,8 +15,12 @@ RUN=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
   libcanberra-dev libsndfile1-dev
+  # the speech module: Qt's text-to-speech, whose header includes a QML one
+  qt6-speech-dev qt6-declarative-dev
   # run: the fonts the windows were laid out for, the sound backend and alert sound
   fonts-liberation libcanberra-pulse sound-theme-freedesktop
+  # run: speech through the desktop's speech service, or flite where none runs
+  qt6-speech-speechd-plugin qt6-speech-flite-plugin
   # run without a display: a virtual one with a window manager, and the screenshot
   # through the desktop harness (python3 -m desktop_harness show), which finds the
   # clock's windows through its own X connection

@@ -16,7 +16,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests"))
 
 from desktop_harness import (ALARMS_PANEL_SIZE, CUSTOM_ALARM, GRAVEYARD_ALARM, HOURLY_BELL,  # noqa: E402
-                             NODE_ALARM, OPTIONS_PANEL_SIZE, REMINDERS_PANEL_SIZE, Clock, Desktop, SoundSink, Tone, is_red,
+                             NODE_ALARM, OPTIONS_PANEL_SIZE, REMINDERS_PANEL_SIZE,
+                             REMINDERS_SPEECH_PANEL_SIZE, Clock, Desktop, SoundSink, Tone, is_red,
                              local_time_for_game, make_tone, settings_bytes, wait_until)
 
 # The day band's width in window pixels.
@@ -80,7 +81,8 @@ def take_day_band_at_corner(program, out, scale=2):
 def take_on_desktop(program, out, scale):
     """The pictures at 100 %, or the 200 % ones (named "-200") on a desktop whose Xft.dpi is 192."""
     root = tempfile.mkdtemp(prefix="talvoran-screenshots-")
-    desktop = Desktop(root, 340 * scale, 280 * scale)
+    # Tall enough for the reminders panel with its speech part below the clock.
+    desktop = Desktop(root, 340 * scale, 460 * scale)
     suffix = "" if scale == 1 else f"-{scale * 100}"
     try:
         desktop.start()
@@ -105,7 +107,8 @@ def take_on_desktop(program, out, scale):
         clock.write_settings(settings_bytes(custom_alarm_time=10, left=20, top=20, sounds=tuple(sounds),
                                             flags=HOURLY_BELL | GRAVEYARD_ALARM | NODE_ALARM | CUSTOM_ALARM))
         clock.write_preferences("[Reminders]\nHourlyBell=0\nGraveyard=120\nBrannochNode=60\nCustomAlarm=0\n"
-                                f"Sound={root}/chime.wav\n\n[Wine]\nPrefix={prefix}\n")
+                                f"Sound={root}/chime.wav\n\n[Wine]\nPrefix={prefix}\n\n"
+                                "[Speech]\nBrannochNode=true\nReminders=true\nVoice=kal16\n")
         # Game 0:10, standing still: graveyard period, node hour and the custom alarm all at once.
         clock.start(local_time_for_game(10), frozen=True)
         wait_until(lambda: shows_exclamation_mark(clock, desktop), what="the custom alarm's picture")
@@ -129,6 +132,12 @@ def take_on_desktop(program, out, scale):
             panel = clock.open_panel(accelerator, clock.scaled(size))
             time.sleep(PAINT_SECONDS)
             desktop.screenshot(os.path.join(out, name), below_each_other(face, panel))
+        if scale == 1:
+            # The reminders panel, still open, with its speech part shown.
+            desktop.click(panel.x + 64, panel.y + 182)
+            panel = wait_until(lambda: clock.panel(REMINDERS_SPEECH_PANEL_SIZE), what="the speech part to show")
+            time.sleep(PAINT_SECONDS)
+            desktop.screenshot(os.path.join(out, "reminders-panel-speech.png"), below_each_other(face, panel))
         status = clock.close_through_window_manager()
         if status != 0:
             print(f"The clock ended with status {status}\n{clock.log()}", file=sys.stderr)

@@ -7,9 +7,11 @@
 #include "PlaySound.h"
 #include "PrefixSearch.h"
 #include "SettingsFile.h"
+#include "Speech.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -19,6 +21,35 @@ namespace {
 void PlayWithSoundPlayer(const std::string& path, ClockSound how) {
     const DWORD stop = how == ClockSound::AlarmOverReminder ? 0 : SND_NOSTOP;
     PlaySoundA(path.c_str(), nullptr, SND_FILENAME | SND_ASYNC | stop);
+}
+
+bool SoundOrSpeechUnderWay() {
+    return SoundIsPlaying() || SpeechUnderWay();
+}
+
+// Said once for each reason: a desktop without speech would otherwise say the
+// same at every alarm.
+void WarnSpeechFailed(const std::string& reason) {
+    static std::vector<std::string> said;
+    if (std::find(said.begin(), said.end(), reason) != said.end()) {
+        qCDebug(lcSound).noquote() << "Could not speak:" << QString::fromStdString(reason);
+        return;
+    }
+    said.push_back(reason);
+    qCWarning(lcSound).noquote() << "Could not speak (" + QString::fromStdString(reason) +
+                                        "): the sound plays instead";
+}
+
+void SpeakWithDesktopSpeech(const SpokenWarning& warning) {
+    if (warning.How == ClockSound::AlarmOverReminder)
+        StopSpeech();
+    else if (SoundOrSpeechUnderWay())
+        return;
+    SayAloud(warning.Text, warning.Style,
+             [fallback = warning.FallbackSound, how = warning.How](const std::string& reason) {
+                 WarnSpeechFailed(reason);
+                 PlayWithSoundPlayer(fallback, how);
+             });
 }
 
 void SendToDesktop(const DesktopNotification& notification) {
@@ -110,13 +141,15 @@ void Install(Seams seams) {
 // Calls keep(seam, inPlace) for every seam. The bindings name each field of
 // Seams: one added there and not here stops the build.
 template <class Keep> void ForEachSeam(Seams& seams, const Seams& inPlace, Keep keep) {
-    auto& [time, files, play, playing, notify, synchronized, color, file, search] = seams;
-    const auto& [timeInPlace, filesInPlace, playInPlace, playingInPlace, notifyInPlace, synchronizedInPlace,
-                 colorInPlace, fileInPlace, searchInPlace] = inPlace;
+    auto& [time, files, play, playing, speak, voices, notify, synchronized, color, file, search] = seams;
+    const auto& [timeInPlace, filesInPlace, playInPlace, playingInPlace, speakInPlace, voicesInPlace,
+                 notifyInPlace, synchronizedInPlace, colorInPlace, fileInPlace, searchInPlace] = inPlace;
     keep(time, timeInPlace);
     keep(files, filesInPlace);
     keep(play, playInPlace);
     keep(playing, playingInPlace);
+    keep(speak, speakInPlace);
+    keep(voices, voicesInPlace);
     keep(notify, notifyInPlace);
     keep(synchronized, synchronizedInPlace);
     keep(color, colorInPlace);
@@ -126,12 +159,19 @@ template <class Keep> void ForEachSeam(Seams& seams, const Seams& inPlace, Keep 
 
 } // namespace
 
+SpeechStyle SpeechStyleOf(const SpeechPreferences& Speech) {
+    return {Speech.Voice, static_cast<double>(Speech.Rate) / FastestSpeechRate,
+            static_cast<double>(Speech.Volume) / LoudestSpeech};
+}
+
 Seams RealSeams() {
     Seams real;
     real.LocalTime = ReadWallClock;
     real.SettingsFiles = SettingsFilesOfExecutable;
     real.PlaySound = PlayWithSoundPlayer;
-    real.SoundPlaying = SoundIsPlaying;
+    real.SoundPlaying = SoundOrSpeechUnderWay;
+    real.Speak = SpeakWithDesktopSpeech;
+    real.AskVoices = AskSpeechVoices;
     real.Notify = SendToDesktop;
     real.ClockSynchronized = SystemClockSynchronized;
     real.SearchGameSounds = SearchGamePrefixes;

@@ -8,15 +8,18 @@
 // ScopedSeams, and the previous ones come back when the guard goes; the
 // handlers never ask which ones they have.
 
+#include "ClockPreferences.h"
 #include "ClockState.h"
 #include "DesktopNotifications.h"
 #include "Dialogs.h"
 #include "LocalTime.h"
 #include "SettingsLocation.h"
+#include "SpeechEngine.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // How a sound of the clock is played. Each goes through the sound player
 // without waiting; only AlarmOverReminder stops a sound still playing, the
@@ -27,14 +30,34 @@ enum class ClockSound {
     Reminder,          // a reminder ahead of an alarm
 };
 
+// A warning said aloud, and the sound played instead when it cannot be (an
+// empty path: the desktop's alert sound). It keeps the rules of its sound:
+// dropped while another sound or speech of the clock is under way, unless it
+// is an alarm over its reminder, which ends that first.
+struct SpokenWarning {
+    std::string Text;
+    SpeechStyle Style;
+    std::string FallbackSound;
+    ClockSound How = ClockSound::Alarm;
+};
+
+// How the warnings are said, from the preferences' whole numbers.
+SpeechStyle SpeechStyleOf(const SpeechPreferences& Speech);
+
 struct Seams {
     LocalTimeSource LocalTime;
     // Where the settings file is read and saved: beside the executable, or in
     // the user's folder when the executable's is not theirs.
     std::function<SettingsPaths()> SettingsFiles;
     std::function<void(const std::string& Path, ClockSound How)> PlaySound;
-    // Whether a sound of the clock is still playing.
+    // Whether a sound of the clock is still playing, or a warning being said.
     std::function<bool()> SoundPlaying;
+    std::function<void(const SpokenWarning& Warning)> Speak;
+    // The voices the desktop's speech has, or why it has none; answered
+    // later, in the user-interface thread.
+    std::function<void(
+        std::function<void(const std::vector<std::string>& Voices, const std::string& Problem)>)>
+        AskVoices;
     std::function<void(const DesktopNotification& Notification)> Notify;
     // Whether the system says its clock is synchronised; none when it does
     // not say. Never waits.

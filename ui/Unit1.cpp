@@ -226,17 +226,17 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     facts.SoundPlaying = CurrentSeams().SoundPlaying();
     facts.ClockSynchronized = CurrentSeams().ClockSynchronized();
     facts.FieldBeingTyped = Typing && Typing->TypingAt(LocalMilliseconds(now));
+    facts.Speaks = Preferences.Speech.Alarms;
+    facts.RemindersSpeak = Preferences.Speech.Reminders;
     const TickActions actions = DecideTick(facts, Additions);
 
     if (actions.AlarmSound)
-        CurrentSeams().PlaySound(*State.Sound(*actions.AlarmSound),
-                                 actions.AlarmSoundHow == AlarmSoundKind::OverReminder
-                                     ? ClockSound::AlarmOverReminder
-                                     : ClockSound::Alarm);
+        SoundOrSay(*State.Sound(*actions.AlarmSound), actions.AlarmSpeech,
+                   actions.AlarmSoundHow == AlarmSoundKind::OverReminder ? ClockSound::AlarmOverReminder
+                                                                         : ClockSound::Alarm);
     if (actions.ReminderSound)
-        CurrentSeams().PlaySound(Preferences.ReminderSound.empty() ? DefaultReminderSound()
-                                                                   : Preferences.ReminderSound,
-                                 ClockSound::Reminder);
+        SoundOrSay(Preferences.ReminderSound.empty() ? DefaultReminderSound() : Preferences.ReminderSound,
+                   actions.ReminderSpeech, ClockSound::Reminder);
     for (const AlarmNotice& notice : actions.Notices)
         SendNotice(notice);
     NextAdditionsWake = actions.WakeAt;
@@ -244,6 +244,14 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     if (DayBandPanel)
         DayBandPanel->Refresh(
             {facts.Moment, facts.Clock, facts.TimeSettings, facts.SwitchedOn, switches.AmPmDisplay});
+}
+
+void TForm1::SoundOrSay(const std::string& Sound, const std::optional<std::string>& Speech,
+                        ClockSound How) const {
+    if (Speech)
+        CurrentSeams().Speak({*Speech, SpeechStyleOf(Preferences.Speech), Sound, How});
+    else
+        CurrentSeams().PlaySound(Sound, How);
 }
 
 bool TForm1::SoundsMuted() const {

@@ -10,6 +10,7 @@
 #include "ClockWindowLink.h"
 #include "LocalTime.h"
 #include "NextOccurrence.h"
+#include "Seams.h"
 #include "TickAdditions.h"
 #include "TypingWatch.h"
 #include "Vcl.h"
@@ -90,6 +91,9 @@ public:
     // to its end: true after one that an exception cut short.
     bool SoundSearchUnfinished = false;
 
+    // Plays an alarm's or reminder's sound, or says its text when there is
+    // one, with the sound played instead if it cannot be said.
+    void SoundOrSay(const std::string& Sound, const std::optional<std::string>& Speech, ClockSound How) const;
     // Whether alarm and reminder sounds are held back (the Mute item).
     bool SoundsMuted() const;
     // Sends a notification at the urgency the preferences name.

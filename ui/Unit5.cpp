@@ -42,6 +42,7 @@ void TForm5::FormShow(TObject* /*Sender*/) {
     for (AlarmSlot slot : AllAlarmSlots)
         LeadEdits()[static_cast<std::size_t>(slot)]->SetText(std::to_string(leads.For(slot)));
     ShowSound();
+    ShowSpeech();
 }
 
 void TForm5::FormHide(TObject* /*Sender*/) {

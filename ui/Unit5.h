@@ -9,6 +9,8 @@
 #include "Vcl.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 class TForm5 : public TForm {
 public:
@@ -32,6 +34,23 @@ public:
     TLabel* Label6;   // the sound's file name
     TOpenDialog* OpenDialog1;
 
+    // The speech part, shown below the rest by Button3: each alarm and the
+    // reminders said aloud instead of played, the voice, its rate and
+    // volume, and a test.
+    TButton* Button3;     // shows or hides the speech part
+    TCheckBox* CheckBox1; // the alarms said aloud, in the same order as the lead times
+    TCheckBox* CheckBox2;
+    TCheckBox* CheckBox3;
+    TCheckBox* CheckBox4;
+    TCheckBox* CheckBox5; // the reminders said aloud
+    TComboBox* ComboBox1; // the voice: the desktop's, then those the speech has
+    TLabel* Label7;       // "Rate"
+    TEdit* Edit5;         // rate, -10 to 10
+    TLabel* Label8;       // "Volume"
+    TEdit* Edit6;         // volume, 0 to 100 percent
+    TButton* Button4;     // "Say it"
+    TLabel* Label9;       // why nothing can be said, when so
+
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormHide(TObject* Sender);
@@ -40,11 +59,27 @@ public:
     void Edit1Exit(TObject* Sender);
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);
+    void Button3Click(TObject* Sender);
+    void CheckBox1Click(TObject* Sender);
+    void ComboBox1Change(TObject* Sender);
+    void Edit5Change(TObject* Sender);
+    void Edit5Exit(TObject* Sender);
+    void Button4Click(TObject* Sender);
+
+    // The panel's height with the speech part hidden and shown.
+    static constexpr int ShortHeight = 198;
+    static constexpr int TallHeight = 392;
+    bool SpeechShown() const { return Height() == TallHeight; }
 
 private:
     ClockForPanels& clock_;
     std::array<TEdit*, 4> LeadEdits() const { return {Edit1, Edit2, Edit3, Edit4}; }
     void ShowSound();
+    void DescribeSpeechPart();
+    void ShowSpeech();
+    void ShowVoices(const std::vector<std::string>& Voices, const std::string& Problem);
+    std::array<TCheckBox*, 4> SpeechChecks() const { return {CheckBox1, CheckBox2, CheckBox3, CheckBox4}; }
+    bool voicesAsked_ = false;
 };
 
 // Made the first time the panel is asked for.

@@ -16,7 +16,7 @@ constexpr int LeadWidth = 30;
 } // namespace
 
 TForm5::TForm5(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(Clock) {
-    Shape1 = DescribePanel(*this, "Form5", 176, clock_.ClockMenu());
+    Shape1 = DescribePanel(*this, "Form5", ShortHeight, clock_.ClockMenu());
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     OnHide = [this](TObject* Sender) { FormHide(Sender); };
@@ -77,4 +77,84 @@ TForm5::TForm5(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(
 
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->SetName("OpenDialog1");
+
+    DescribeSpeechPart();
+}
+
+void TForm5::DescribeSpeechPart() {
+    Button3 = new TButton(this);
+    Button3->SetName("Button3");
+    Button3->SetBounds(8, 174, 112, 17);
+    Button3->SetCaption("Speech...");
+    Button3->SetTabOrder(6);
+    Button3->OnClick = [this](TObject* Sender) { Button3Click(Sender); };
+
+    const auto check = [this](const char* name, int top, const std::string& caption, int tabOrder) {
+        auto* box = new TCheckBox(this);
+        box->SetName(name);
+        box->SetBounds(8, top, 116, 17);
+        box->SetCaption(caption);
+        SetPanelFont(box->Font(), -11, 0);
+        box->SetTabOrder(tabOrder);
+        box->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
+        return box;
+    };
+    CheckBox1 = check("CheckBox1", 198, "Say Hourly bell", 7);
+    CheckBox2 = check("CheckBox2", 217, "Say Graveyard", 8);
+    CheckBox3 = check("CheckBox3", 236, "Say Brannoch Node", 9);
+    CheckBox4 = check("CheckBox4", 255, "Say Custom Alarm", 10);
+    CheckBox5 = check("CheckBox5", 274, "Say reminders", 11);
+    for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5}) {
+        box->SetHint("Said aloud instead of its sound, which plays when speech fails");
+        box->SetShowHint(true);
+    }
+
+    ComboBox1 = new TComboBox(this);
+    ComboBox1->SetName("ComboBox1");
+    ComboBox1->SetBounds(8, 296, 112, 21);
+    SetPanelFont(ComboBox1->Font(), -11, 0);
+    ComboBox1->SetTabOrder(12);
+    ComboBox1->SetHint("The voice");
+    ComboBox1->SetShowHint(true);
+    ComboBox1->OnChange = [this](TObject* Sender) { ComboBox1Change(Sender); };
+
+    const auto label = [this](const char* name, int left, int top, int width, const char* caption) {
+        auto* text = new TLabel(this);
+        text->SetName(name);
+        text->SetAutoSize(false);
+        text->SetBounds(left, top, width, 16);
+        text->SetCaption(caption);
+        SetPanelFont(text->Font(), -11, 0);
+        return text;
+    };
+    const auto number = [this](const char* name, int left, int tabOrder, int maxLength,
+                               const std::string& hint) {
+        auto* edit = new TEdit(this);
+        edit->SetName(name);
+        edit->SetBounds(left, 322, 28, 21);
+        edit->SetMaxLength(maxLength);
+        edit->SetHint(hint);
+        edit->SetShowHint(true);
+        SetPanelFont(edit->Font(), -11, 0);
+        edit->SetTabOrder(tabOrder);
+        edit->OnChange = [this](TObject* Sender) { Edit5Change(Sender); };
+        edit->OnExit = [this](TObject* Sender) { Edit5Exit(Sender); };
+        return edit;
+    };
+    Label7 = label("Label7", 8, 325, 28, "Rate");
+    Edit5 = number("Edit5", 34, 13, 3,
+                   "Speaking rate: -" + std::to_string(FastestSpeechRate) + " (slowest) to " +
+                       std::to_string(FastestSpeechRate) + " (fastest), 0 = the voice's own");
+    Label8 = label("Label8", 66, 325, 28, "Vol.");
+    Edit6 = number("Edit6", 92, 14, 3, "Volume: 0 to " + std::to_string(LoudestSpeech) + " %");
+
+    Button4 = new TButton(this);
+    Button4->SetName("Button4");
+    Button4->SetBounds(8, 348, 112, 17);
+    Button4->SetCaption("Say it");
+    Button4->SetTabOrder(15);
+    Button4->OnClick = [this](TObject* Sender) { Button4Click(Sender); };
+
+    Label9 = label("Label9", 8, 368, 112, "");
+    Label9->SetHeight(20);
 }

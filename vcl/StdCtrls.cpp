@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -296,5 +297,49 @@ void TButton::ApplyColor() {
         return;
     QPalette palette = Widget()->palette();
     palette.setColor(QPalette::Button, ColorToQColor(Color()));
+    Widget()->setPalette(palette);
+}
+
+TComboBox::TComboBox(TComponent* Owner) : TWinControl(Owner) {
+    auto* widget = new QComboBox;
+    widget->setEditable(false);
+    AttachWidget(widget);
+    SetColor(clWindow);
+    QObject::connect(widget, QOverload<int>::of(&QComboBox::activated), widget,
+                     [this] { CallEvent(OnChange, this); });
+}
+
+void TComboBox::SetItems(const std::vector<std::string>& Items) {
+    auto* box = static_cast<QComboBox*>(Widget());
+    box->clear();
+    for (const std::string& item : Items)
+        box->addItem(QString::fromStdString(item));
+}
+
+std::vector<std::string> TComboBox::Items() const {
+    const auto* box = static_cast<QComboBox*>(Widget());
+    std::vector<std::string> items;
+    for (int index = 0; index < box->count(); ++index)
+        items.push_back(box->itemText(index).toStdString());
+    return items;
+}
+
+int TComboBox::ItemIndex() const {
+    return static_cast<QComboBox*>(Widget())->currentIndex();
+}
+
+void TComboBox::SetItemIndex(int ItemIndex) {
+    static_cast<QComboBox*>(Widget())->setCurrentIndex(ItemIndex);
+}
+
+std::string TComboBox::Text() const {
+    return static_cast<QComboBox*>(Widget())->currentText().toStdString();
+}
+
+void TComboBox::ApplyColor() {
+    if (!Widget())
+        return;
+    QPalette palette = Widget()->palette();
+    palette.setColor(QPalette::Base, ColorToQColor(Color()));
     Widget()->setPalette(palette);
 }

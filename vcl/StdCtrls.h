@@ -5,6 +5,7 @@
 #include "Controls.h"
 
 #include <string>
+#include <vector>
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
@@ -116,6 +117,25 @@ public:
     void Click();
 
     TNotifyEvent OnClick;
+
+protected:
+    void ApplyColor() override;
+};
+
+// A drop-down list to choose one text from (a QComboBox that cannot be typed
+// into). OnChange runs when the user picks another item, not when the program
+// sets one. ItemIndex is -1 while nothing is chosen.
+class TComboBox : public TWinControl {
+public:
+    explicit TComboBox(TComponent* Owner);
+
+    void SetItems(const std::vector<std::string>& Items);
+    std::vector<std::string> Items() const;
+    int ItemIndex() const;
+    void SetItemIndex(int ItemIndex);
+    std::string Text() const;
+
+    TNotifyEvent OnChange;
 
 protected:
     void ApplyColor() override;

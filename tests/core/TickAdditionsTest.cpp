@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -71,6 +72,8 @@ protected:
         facts.NotificationsOn = notificationsOn;
         facts.SoundPlaying = soundPlaying;
         facts.FieldBeingTyped = typing;
+        facts.Speaks = speaks;
+        facts.RemindersSpeak = remindersSpeak;
         const TickActions actions = DecideTick(facts, memory);
 
         if (actions.AlarmSound)
@@ -79,6 +82,10 @@ protected:
                 (actions.AlarmSoundHow == AlarmSoundKind::OverReminder ? " over its reminder" : ""));
         if (actions.ReminderSound)
             log.push_back(Clock(t) + " reminder " + AlarmName(*actions.ReminderSound));
+        if (actions.AlarmSpeech)
+            log.push_back(Clock(t) + " say \"" + *actions.AlarmSpeech + "\"");
+        if (actions.ReminderSpeech)
+            log.push_back(Clock(t) + " say \"" + *actions.ReminderSpeech + "\"");
         for (const AlarmNotice& notice : actions.Notices)
             log.push_back(Clock(t) + " notify " + notice.Summary + ": " + notice.Body);
         return actions;
@@ -92,6 +99,8 @@ protected:
     bool soundPlaying = false;
     std::int32_t hourAdjust = 0;
     bool typing = false;
+    std::array<bool, 4> speaks{};
+    bool remindersSpeak = false;
     TickMemory memory;
     std::vector<std::string> log;
 };
@@ -194,6 +203,44 @@ TEST_F(GameDay, AReminderDueAsAnAlarmStartsWaitsForTheAlarmsSound) {
     for (std::int64_t t = At(13, 49, 58); t <= At(13, 50, 2); ++t)
         Tick(t);
     EXPECT_EQ(log, (std::vector<std::string>{"13:50:00 alarm Graveyard", "13:50:01 reminder Brannoch Node"}));
+}
+
+TEST_F(GameDay, SpokenWarningsKeepTheRulesOfSoundsAndSayWhatIsComing) {
+    // The node and the reminders speak, the graveyard keeps its wave file.
+    speaks = {false, false, true, false};
+    remindersSpeak = true;
+    switches.Custom = false;
+    leads.Seconds = {0, 75, 30, 0};
+    const std::map<std::int64_t, std::function<void()>> player = {
+        // The graveyard's spoken reminder is still under way when its alarm starts.
+        {At(13, 48, 46), [this] { soundPlaying = true; }},
+        {At(13, 50, 1), [this] { soundPlaying = false; }},
+        // Muted across the node's reminder, back on for its alarm.
+        {At(13, 59, 20), [this] { muted = true; }},
+        {At(13, 59, 50), [this] { muted = false; }},
+        // The next day's node reminder is still being said when its alarm starts.
+        {At(15, 59, 31), [this] { soundPlaying = true; }},
+        {At(16, 0, 1), [this] { soundPlaying = false; }},
+    };
+    for (std::int64_t t = At(13, 48, 0); t <= At(16, 0, 1); ++t) {
+        if (const auto change = player.find(t); change != player.end())
+            change->second();
+        Tick(t);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "13:48:45 reminder Graveyard",
+                       "13:48:45 say \"Graveyard in 1 minute 15 seconds\"",
+                       "13:50:00 alarm Graveyard over its reminder",
+                       "14:00:00 alarm Brannoch Node",
+                       "14:00:00 say \"Brannoch Node\"",
+                       "15:48:45 reminder Graveyard",
+                       "15:48:45 say \"Graveyard in 1 minute 15 seconds\"",
+                       "15:50:00 alarm Graveyard",
+                       "15:59:30 reminder Brannoch Node",
+                       "15:59:30 say \"Brannoch Node in 30 seconds\"",
+                       "16:00:00 alarm Brannoch Node over its reminder",
+                       "16:00:00 say \"Brannoch Node\"",
+                   }));
 }
 
 TEST_F(GameDay, NothingSwitchedOnLeavesNothingToDoButTheCountdownSaysSo) {

@@ -19,7 +19,8 @@ Command line: python3 -m desktop_harness --help
 
 from .clock import (ALARMS_CUSTOM_ALARM_BOX, ALARMS_HOUR_FIELD, ALARMS_HOURLY_BELL_BOX, ALARMS_MINUTE_FIELD,
                     ALARMS_PANEL_SIZE, CLOCK_SIZE, OPTIONS_AM_PM_BOX, OPTIONS_HOURS_FIELD, OPTIONS_MINUTES_FIELD,
-                    OPTIONS_PANEL_SIZE, REMINDERS_PANEL_SIZE, STRIP_TITLE, STRIP_WITH_ONE_PICTURE, Clock, is_red)
+                    OPTIONS_PANEL_SIZE, REMINDERS_PANEL_SIZE,
+                    REMINDERS_SPEECH_PANEL_SIZE, SPEECH_MODULE, STRIP_TITLE, STRIP_WITH_ONE_PICTURE, Clock, is_red)
 from .clock_time import (FAKETIME_LIBRARY, LOCAL_DATE, TICK_SECONDS, TIME_ZONE, TIME_ZONE_OFFSET,
                          faketime_environment, game_second, game_text, local_epoch, local_time_for_game,
                          local_time_of_day)

@@ -17,7 +17,11 @@ from .settings_file import SETTINGS_FILE
 CLOCK_SIZE = (128, 32)
 OPTIONS_PANEL_SIZE = (128, 134)
 ALARMS_PANEL_SIZE = (128, 212)
-REMINDERS_PANEL_SIZE = (128, 176)
+REMINDERS_PANEL_SIZE = (128, 198)
+# With its speech part shown.
+REMINDERS_SPEECH_PANEL_SIZE = (128, 392)
+# The clock's speech module, loaded from beside the program on the first speech.
+SPEECH_MODULE = "libtalvoran-speech.so"
 STRIP_WITH_ONE_PICTURE = (35, 32)
 STRIP_TITLE = "Form4"
 
@@ -55,6 +59,10 @@ class Clock:
         self.executable = os.path.join(folder, self.program)
         if not (os.path.exists(self.executable) and os.path.samefile(executable, self.executable)):
             shutil.copy2(executable, self.executable)
+            # The speech module, which the clock loads from beside itself, goes along.
+            module = os.path.join(os.path.dirname(executable), SPEECH_MODULE)
+            if os.path.exists(module):
+                shutil.copy2(module, os.path.join(folder, SPEECH_MODULE))
         self.settings_path = os.path.join(folder, SETTINGS_FILE)
         self.home = tempfile.mkdtemp(prefix=os.path.basename(folder) + "-home-", dir=desktop.root)
         self.process = None
@@ -222,7 +230,8 @@ class Clock:
         return [w for w in self.windows() if w.viewable]
 
     def shown_panels(self):
-        sizes = tuple(self.scaled(size) for size in (OPTIONS_PANEL_SIZE, ALARMS_PANEL_SIZE, REMINDERS_PANEL_SIZE))
+        sizes = tuple(self.scaled(size) for size in (OPTIONS_PANEL_SIZE, ALARMS_PANEL_SIZE, REMINDERS_PANEL_SIZE,
+                                                     REMINDERS_SPEECH_PANEL_SIZE))
         return [w for w in self.shown_windows() if w.size in sizes]
 
     def panel(self, size):

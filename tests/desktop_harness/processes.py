@@ -109,5 +109,9 @@ def base_environment(home):
                DBUS_SESSION_BUS_ADDRESS="disabled:",
                # Nor the machine's system bus: its time service would tell the
                # clock whether this machine's clock is synchronised.
-               DBUS_SYSTEM_BUS_ADDRESS="disabled:")
+               DBUS_SYSTEM_BUS_ADDRESS="disabled:",
+               # Nor the machine's speech service, which would speak to the
+               # user's own sound server: the clock's speech finds no service
+               # there and speaks on its own.
+               SPEECHD_ADDRESS="unix_socket:" + os.path.join(runtime, "no-speech-service.sock"))
     return env

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -271,6 +272,98 @@ TEST_F(PreferencesFileTest, TheMenusSwitchesAreWrittenWhenChangedAndReadBack) {
     off.Mute = false;
     SavePreferences(path_, changed, off);
     EXPECT_EQ(LoadPreferences(path_), off);
+}
+
+TEST_F(PreferencesFileTest, SpeechChoicesAreReadWithTheirDefaultsAndWarnOfWhatCannotBeUsed) {
+    struct Case {
+        const char* text;
+        std::array<bool, 4> alarms;
+        bool reminders;
+        std::string voice;
+        int rate;
+        int volume;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"", {}, false, "", 0, 100, ""},
+        {"[Speech]\nBrannochNode=true\nReminders=true\nVoice=kal16\nRate=-3\nVolume=40\n",
+         {false, false, true, false},
+         true,
+         "kal16",
+         -3,
+         40,
+         ""},
+        {"[Speech]\nHourlyBell=TRUE\nGraveyard=false\nCustomAlarm=true\nRate=+10\n",
+         {true, false, false, true},
+         false,
+         "",
+         10,
+         100,
+         ""},
+        {"[Speech]\nRate=11\n",
+         {},
+         false,
+         "",
+         0,
+         100,
+         "[Speech] Rate=11 is not a whole number from -10 to 10; using 0"},
+        {"[Speech]\nVolume=50%\n",
+         {},
+         false,
+         "",
+         0,
+         100,
+         "[Speech] Volume=50% is not a whole number from 0 to 100; using 100"},
+        {"[Speech]\nGraveyard=on\n",
+         {},
+         false,
+         "",
+         0,
+         100,
+         "[Speech] Graveyard=on is not true or false; using false"},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        UseFile("speech" + std::to_string(++number) + ".ini");
+        warnings_.clear();
+        Write(c.text);
+        const SpeechPreferences speech = LoadPreferences(path_).Speech;
+        EXPECT_EQ(speech.Alarms, c.alarms) << c.text;
+        EXPECT_EQ(speech.Reminders, c.reminders) << c.text;
+        EXPECT_EQ(speech.Voice, c.voice) << c.text;
+        EXPECT_EQ(speech.Rate, c.rate) << c.text;
+        EXPECT_EQ(speech.Volume, c.volume) << c.text;
+        const std::vector<std::string> expected = c.warning.empty()
+                                                      ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{path_ + ": " + c.warning};
+        EXPECT_EQ(warnings_, expected) << c.text;
+    }
+}
+
+TEST_F(PreferencesFileTest, SpeechChosenAndUnchosenAgainIsWrittenUnderItsOwnKeysAndReadBack) {
+    Write("[Reminders]\nBrannochNode=60 ; a minute ahead\n");
+    const ClockPreferences loaded = LoadPreferences(path_);
+    ClockPreferences changed = loaded;
+    changed.Speech.Alarms[static_cast<std::size_t>(AlarmSlot::Node)] = true;
+    changed.Speech.Reminders = true;
+    changed.Speech.Voice = "english (America)";
+    changed.Speech.Rate = -2;
+    changed.Speech.Volume = 70;
+    SavePreferences(path_, loaded, changed);
+    const std::string text = Read();
+    EXPECT_NE(text.find("BrannochNode=60 ; a minute ahead"), std::string::npos) << text;
+    for (const char* written : {"[Speech]", "BrannochNode=true", "Reminders=true", "Voice=english (America)",
+                                "Rate=-2", "Volume=70"})
+        EXPECT_NE(text.find(written), std::string::npos) << written << " in\n" << text;
+    EXPECT_EQ(text.find("HourlyBell"), std::string::npos) << "only what changed is written:\n" << text;
+    EXPECT_EQ(LoadPreferences(path_), changed);
+
+    // The player goes back to the wave file: the file says so.
+    ClockPreferences back = changed;
+    back.Speech.Alarms = {};
+    SavePreferences(path_, changed, back);
+    EXPECT_EQ(LoadPreferences(path_), back);
+    EXPECT_EQ(LoadPreferences(path_).Speech.Reminders, true);
 }
 
 TEST_F(PreferencesFileTest, APlaceThatCannotBeWrittenIsReportedAndLeftAlone) {

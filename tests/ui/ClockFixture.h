@@ -94,6 +94,12 @@ protected:
             }
         };
         seams.SoundPlaying = [this] { return soundPlaying; };
+        seams.Speak = [this](const SpokenWarning& warning) { spoken.push_back(warning); };
+        seams.AskVoices =
+            [this](std::function<void(const std::vector<std::string>&, const std::string&)> answer) {
+                // Answered later, as the speech thread does.
+                QTimer::singleShot(0, [this, answer] { answer(speechVoices, speechProblem); });
+            };
         seams.Notify = [this](const DesktopNotification& notification) { notified.push_back(notification); };
         seams.ClockSynchronized = [this] { return clockSynchronized; };
         seams.LocalTime = [this] {
@@ -253,6 +259,10 @@ protected:
     std::vector<std::pair<std::string, std::string>> reminders;
     // Whether the clock finds a sound of its own still playing.
     bool soundPlaying = false;
+    // The warnings said aloud, and what the desktop's speech offers.
+    std::vector<SpokenWarning> spoken;
+    std::vector<std::string> speechVoices{"kal16", "slt"};
+    std::string speechProblem;
     std::vector<DesktopNotification> notified;
     // What the system says of its clock: nothing, unless a test says otherwise.
     std::optional<bool> clockSynchronized;

@@ -3,7 +3,9 @@
 
 #include "Seams.h"
 #include "../tools/DialogAnswers.h"
+#include "../tools/WaitFor.h"
 #include "Forms.h"
+#include "Speech.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -85,6 +87,55 @@ TEST(Seams, NestedGuardsReplaceWhatTheyNameKeepTheRestAndGiveBackTheOnesBefore) 
     EXPECT_FALSE(dialog.Execute());
     EXPECT_TRUE(qtDialogShown);
     EXPECT_EQ(answers.Queued(), 1u);
+}
+
+// The real way of saying a warning, with a speech module of the tests' own
+// whose texts say what it does ("speak MS", "fail WHY").
+class RealSpeech : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseSpeechModule({FAKE_SPEECH_MODULE});
+        warnings.clear();
+        previousHandler = qInstallMessageHandler(&RealSpeech::Collect);
+    }
+    void TearDown() override {
+        qInstallMessageHandler(previousHandler);
+        ShutdownSpeech();
+    }
+    static void Say(const std::string& text, ClockSound how) {
+        RealSeams().Speak({text, SpeechStyle{}, "/nonexistent/fallback.wav", how});
+    }
+    static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type == QtWarningMsg)
+            warnings.push_back(std::string(context.category) + ": " + message.toStdString());
+    }
+    static inline std::vector<std::string> warnings;
+    QtMessageHandler previousHandler = nullptr;
+};
+
+TEST_F(RealSpeech, AWarningKeepsTheRulesOfASoundAndAFailureIsToldOnceForEachReason) {
+    // 300 ms: long enough to be under way while the next ones come.
+    Say("speak 300", ClockSound::Alarm);
+    EXPECT_TRUE(RealSeams().SoundPlaying()) << "speech counts as a sound under way";
+    // Dropped, as a sound would be, while the first is said: had it been
+    // said, its failure would have been told.
+    Say("fail dropped", ClockSound::Reminder);
+    ASSERT_TRUE(WaitFor([] { return !SpeechUnderWay(); }));
+    EXPECT_TRUE(warnings.empty());
+    // An alarm over its reminder ends that one and is said.
+    Say("speak 300", ClockSound::Reminder);
+    Say("fail the voice broke", ClockSound::AlarmOverReminder);
+    ASSERT_TRUE(WaitFor([] { return !warnings.empty(); }));
+    EXPECT_EQ(warnings, std::vector<std::string>{
+                            "talvoran.sound: Could not speak (the voice broke): the sound plays instead"});
+
+    // The same reason again is not repeated; another one is told.
+    ASSERT_TRUE(WaitFor([] { return !SpeechUnderWay(); }));
+    Say("fail the voice broke", ClockSound::Alarm);
+    Say("fail the voice broke", ClockSound::AlarmOverReminder);
+    Say("fail no engine", ClockSound::AlarmOverReminder);
+    ASSERT_TRUE(WaitFor([] { return warnings.size() == 2; }));
+    EXPECT_EQ(warnings[1], "talvoran.sound: Could not speak (no engine): the sound plays instead");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ClockFixture.h"
 #include "ClockPreferences.h"
 
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -234,6 +235,113 @@ TEST_F(Reminders, ThePanelSetsLeadTimesAndTheSoundInTheClocksColoursAndTheCloseK
     EXPECT_EQ(Form5->Edit2->Text(), "7199");
     EXPECT_EQ(Form5->Edit3->Text(), "45");
     EXPECT_EQ(Form5->Label6->Caption(), "ding.wav");
+}
+
+TEST_F(Reminders, TheSpeechPartChoosesWhatIsSaidAndTheTickSaysItWithTheSoundToFallBackOn) {
+    // The game's node hour begins at local 14:00:00.
+    SetLocalTime(13, 59, 0);
+    StartWith(WithSounds());
+    Form1->Preferences.ReminderLeadTimes.Seconds = {0, 0, 30, 0};
+    // A voice chosen on another desktop, which this one lacks.
+    Form1->Preferences.Speech.Voice = "gone";
+    OpenRemindersPanel();
+    EXPECT_EQ(Form5->Height(), TForm5::ShortHeight);
+    EXPECT_FALSE(Form5->CheckBox3->Visible()) << "the speech part waits for its button";
+    EXPECT_TRUE(spoken.empty());
+
+    QTest::mouseClick(Form5->Button3->Widget(), Qt::LeftButton);
+    EXPECT_EQ(Form5->Height(), TForm5::TallHeight);
+    EXPECT_EQ(Form5->Top(), Form1->Top() + Form1->Height());
+    EXPECT_TRUE(Form5->CheckBox3->Visible());
+    ASSERT_TRUE(WaitFor([] { return Form5->ComboBox1->Items().size() == 4; }));
+    EXPECT_EQ(Form5->ComboBox1->Items(),
+              (std::vector<std::string>{"Desktop's voice", "kal16", "slt", "gone"}));
+    EXPECT_EQ(Form5->ComboBox1->Text(), "gone");
+    EXPECT_EQ(Form5->Label9->Caption(), "");
+
+    // The player ticks the node and the reminders, takes a voice, slows it
+    // and turns it down; a volume out of range is refused when left.
+    QTest::mouseClick(Form5->CheckBox3->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    QTest::mouseClick(Form5->CheckBox5->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    auto* voices = static_cast<QComboBox*>(Form5->ComboBox1->Widget());
+    voices->setCurrentIndex(1);
+    Q_EMIT voices->activated(1);
+    Form5->Edit5->SetText("-3");
+    Form5->Edit6->SetText("40");
+    Form5->Edit6->SetText("150");
+    Form5->Edit5Exit(Form5->Edit6);
+    EXPECT_EQ(Form5->Edit6->Text(), "40");
+    const SpeechPreferences& speech = Form1->Preferences.Speech;
+    EXPECT_EQ(speech.Alarms, (std::array<bool, 4>{false, false, true, false}));
+    EXPECT_TRUE(speech.Reminders);
+    EXPECT_EQ(speech.Voice, "kal16");
+    EXPECT_EQ(speech.Rate, -3);
+    EXPECT_EQ(speech.Volume, 40);
+
+    // Say it: at once, over anything being said, the alert sound if it cannot be.
+    QTest::mouseClick(Form5->Button4->Widget(), Qt::LeftButton);
+    ASSERT_EQ(spoken.size(), 1u);
+    EXPECT_EQ(spoken[0].Text, "Brannoch Node in 30 seconds");
+    EXPECT_EQ(spoken[0].How, ClockSound::AlarmOverReminder);
+    EXPECT_EQ(spoken[0].FallbackSound, "");
+    EXPECT_EQ(spoken[0].Style.Voice, "kal16");
+    EXPECT_DOUBLE_EQ(spoken[0].Style.Rate, -0.3);
+    EXPECT_DOUBLE_EQ(spoken[0].Style.Volume, 0.4);
+
+    // The tick says the reminder and the alarm instead of playing them.
+    spoken.clear();
+    for (std::uint16_t second = 29; second < 60; ++second)
+        TickAt(13, 59, second);
+    TickAt(14, 0, 0);
+    TickAt(14, 0, 1);
+    EXPECT_TRUE(reminders.empty());
+    EXPECT_TRUE(played.empty());
+    ASSERT_EQ(spoken.size(), 2u);
+    EXPECT_EQ(spoken[0].Text, "Brannoch Node in 30 seconds");
+    EXPECT_EQ(spoken[0].How, ClockSound::Reminder);
+    EXPECT_EQ(spoken[0].FallbackSound, DefaultReminderSound());
+    EXPECT_EQ(spoken[1].Text, "Brannoch Node");
+    EXPECT_EQ(spoken[1].How, ClockSound::Alarm);
+    EXPECT_EQ(spoken[1].FallbackSound, "/sounds/Spell2.wav");
+
+    // Unticked again, the next node hour plays its wave file; hidden and
+    // shown again, the panel keeps its part open with the choices.
+    QTest::mouseClick(Form5->CheckBox3->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    Form1->Reminders1->Action()->trigger();
+    OpenRemindersPanel();
+    EXPECT_TRUE(Form5->CheckBox5->Visible());
+    EXPECT_FALSE(Form5->CheckBox3->Checked());
+    EXPECT_TRUE(Form5->CheckBox5->Checked());
+    EXPECT_EQ(Form5->Edit5->Text(), "-3");
+    spoken.clear();
+    Form1->Preferences.ReminderLeadTimes.Seconds = {};
+    TickAt(15, 0, 0);
+    TickAt(16, 0, 0);
+    EXPECT_EQ(played, std::vector<std::string>{"/sounds/Spell2.wav"});
+    EXPECT_TRUE(spoken.empty());
+    QTest::mouseClick(Form5->Button3->Widget(), Qt::LeftButton);
+    EXPECT_EQ(Form5->Height(), TForm5::ShortHeight);
+    EXPECT_FALSE(Form5->Button4->Visible());
+
+    Form1->Quit1->Action()->trigger();
+    const SpeechPreferences saved = LoadPreferences(IniPath()).Speech;
+    EXPECT_EQ(saved.Alarms, (std::array<bool, 4>{}));
+    EXPECT_TRUE(saved.Reminders);
+    EXPECT_EQ(saved.Voice, "kal16");
+    EXPECT_EQ(saved.Rate, -3);
+    EXPECT_EQ(saved.Volume, 40);
+}
+
+TEST_F(Reminders, WithoutSpeechThePartSaysSoAndOffersOnlyTheDesktopsVoice) {
+    speechVoices.clear();
+    speechProblem = "the speech module is not installed";
+    StartWith(WithSounds());
+    OpenRemindersPanel();
+    QTest::mouseClick(Form5->Button3->Widget(), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([] { return !Form5->Label9->Caption().empty(); }));
+    EXPECT_EQ(Form5->Label9->Caption(), "No speech: the sound plays");
+    EXPECT_EQ(Form5->Label9->Hint(), "the speech module is not installed");
+    EXPECT_EQ(Form5->ComboBox1->Items(), std::vector<std::string>{"Desktop's voice"});
 }
 
 TEST_F(Reminders, AFirstStartWithoutTheGameMarksTheSilentAlarmsUntilTheyHaveASound) {

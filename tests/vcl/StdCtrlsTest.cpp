@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -601,6 +602,30 @@ INSTANTIATE_TEST_SUITE_P(Colours, CheckBoxLegibility,
                                            CheckBoxColours{"BlackTextOnWhite", 0x00FFFFFF, 0x00000000},
                                            CheckBoxColours{"WhiteOnWhite", 0x00FFFFFF, 0x00FFFFFF}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ControlsTest, AComboBoxReportsOnlyThePicksOfItsUser) {
+    auto* box = new TComboBox(panel);
+    box->SetBounds(10, 90, 112, 21);
+    int changes = 0;
+    box->OnChange = [&changes](TObject*) { ++changes; };
+    EXPECT_EQ(box->ItemIndex(), -1);
+    box->SetItems({"Desktop's voice", "kal16", "slt"});
+    box->SetItemIndex(2);
+    EXPECT_EQ(box->Text(), "slt");
+    EXPECT_EQ(changes, 0) << "the program's own choice is no pick";
+
+    // The user opens the list and takes its first item with the keys.
+    auto* widget = static_cast<QComboBox*>(box->Widget());
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Home);
+    EXPECT_EQ(box->ItemIndex(), 0);
+    EXPECT_EQ(changes, 1);
+
+    // New items leave none chosen until one is set.
+    box->SetItems({"only"});
+    EXPECT_EQ(box->Items(), std::vector<std::string>{"only"});
+    EXPECT_EQ(changes, 1);
+}
 
 TEST_F(ControlsTest, AButtonRaisesItsClickEventOnlyWhileEnabled) {
     int clicks = 0;

@@ -1,0 +1,121 @@
+// The speech thread as the clock uses it: a text said in the background while
+// the caller goes on, failures reported in the caller's thread, a later text
+// or a stop that supersedes an earlier one, and an end that never waits long
+// for a speech service that does not answer.
+
+#include "Speech.h"
+
+#include "../tools/WaitFor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SpeechThreadTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "speech_tests";
+        static char* argv[] = {name, nullptr};
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    // Ended as the program ends its application, with a thread left behind
+    // still inside a speech service that does not answer.
+    static void TearDownTestSuite() { application.reset(); }
+    void SetUp() override { UseSpeechModule({FAKE_SPEECH_MODULE}); }
+    void TearDown() override { ShutdownSpeech(); }
+
+    // Says text; what failed reports lands in failures, from the thread it ran in.
+    void Say(const std::string& text) {
+        SayAloud(text, {}, [this](const std::string& reason) {
+            failures.push_back(reason);
+            failedInCaller = failedInCaller && QThread::currentThread() == application->thread();
+        });
+    }
+
+    static inline std::unique_ptr<QCoreApplication> application;
+    std::vector<std::string> failures;
+    bool failedInCaller = true;
+};
+
+TEST_F(SpeechThreadTest, AWarningIsUnderWayUntilSaidAndAFailureComesBackToTheCaller) {
+    Say("speak 200");
+    EXPECT_TRUE(SpeechUnderWay()) << "under way from the call on, before the thread has begun";
+    // The fake takes 200 ms: long enough to be seen under way.
+    ASSERT_TRUE(WaitFor([] { return !SpeechUnderWay(); }));
+    EXPECT_TRUE(failures.empty());
+
+    Say("fail the voice broke");
+    ASSERT_TRUE(WaitFor([this] { return !failures.empty(); }));
+    EXPECT_EQ(failures, std::vector<std::string>{"the voice broke"});
+    EXPECT_TRUE(failedInCaller);
+    EXPECT_FALSE(SpeechUnderWay());
+}
+
+TEST_F(SpeechThreadTest, ALaterWarningOrAStopSupersedesOneNotYetSaid) {
+    Say("fail superseded");
+    Say("speak 50");
+    ASSERT_TRUE(WaitFor([] { return !SpeechUnderWay(); }));
+    Say("fail stopped");
+    StopSpeech();
+    EXPECT_FALSE(SpeechUnderWay());
+    // A failure would come back within the next turns of the event loop.
+    Say("speak 50");
+    ASSERT_TRUE(WaitFor([] { return !SpeechUnderWay(); }));
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+TEST_F(SpeechThreadTest, WithoutTheModuleEveryWarningFailsAndNoVoiceIsOffered) {
+    UseSpeechModule({"/nonexistent/libtalvoran-speech.so"});
+    Say("speak 50");
+    ASSERT_TRUE(WaitFor([this] { return !failures.empty(); }));
+    EXPECT_NE(failures[0].find("the speech module is not installed"), std::string::npos) << failures[0];
+    EXPECT_FALSE(SpeechUnderWay());
+
+    std::optional<std::string> problem;
+    std::vector<std::string> voices{"left over"};
+    AskSpeechVoices([&](const std::vector<std::string>& offered, const std::string& why) {
+        voices = offered;
+        problem = why;
+    });
+    ASSERT_TRUE(WaitFor([&] { return problem.has_value(); }));
+    EXPECT_TRUE(voices.empty());
+    EXPECT_EQ(*problem, failures[0]);
+
+    UseSpeechModule({FAKE_SPEECH_MODULE});
+    problem.reset();
+    AskSpeechVoices([&](const std::vector<std::string>& offered, const std::string& why) {
+        voices = offered;
+        problem = why;
+    });
+    ASSERT_TRUE(WaitFor([&] { return problem.has_value(); }));
+    EXPECT_EQ(*problem, "");
+    EXPECT_EQ(voices, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(SpeechThreadTest, TheEndWaitsAtMostASecondForASpeechServiceThatDoesNotAnswer) {
+    Say("hang 3000");
+    // Long enough for the thread to be inside the hung call.
+    QThread::msleep(200);
+    QElapsedTimer ending;
+    ending.start();
+    ShutdownSpeech();
+    EXPECT_LT(ending.elapsed(), 1500);
+    EXPECT_FALSE(SpeechUnderWay());
+
+    // The next warning starts afresh, beside the thread left behind.
+    Say("speak 50");
+    EXPECT_TRUE(SpeechUnderWay());
+    ASSERT_TRUE(WaitFor([] { return !SpeechUnderWay(); }));
+    EXPECT_TRUE(failures.empty());
+}
+
+} // namespace
