@@ -14,7 +14,9 @@ void OwnAlarmsStore::Load() {
     GiveIds(loaded.List);
     list_ = std::move(loaded.List);
     loaded_ = true;
-    emit Changed();
+    // No file, or an empty one, changes nothing anyone shows.
+    if (!list_.Alarms.empty() || !list_.Groups.empty() || !loadNotice_.empty())
+        emit Changed();
 }
 
 const OwnAlarm* OwnAlarmsStore::Find(std::uint64_t id) const {

@@ -21,7 +21,8 @@ public:
     // path: the alarms file; empty keeps the list in memory only.
     explicit OwnAlarmsStore(std::string path, QObject* parent = nullptr);
 
-    // Reads the alarms file (a bad one is set aside, see LoadOwnAlarmsFile).
+    // Reads the alarms file (a bad one is set aside, see LoadOwnAlarmsFile),
+    // and emits Changed() unless it brought nothing (no file, an empty list).
     // Meant once, after the clock's first frame.
     void Load();
     bool Loaded() const { return loaded_; }
