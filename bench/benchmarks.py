@@ -486,7 +486,8 @@ def bench_own_alarms(args, desktop, sink, work, report):
     report("ownalarms", [
         f"{args.own_alarms} own alarms against none",
         f"  tick's decisions, nothing due: {figures['none_us']:.1f} us without, {figures['alarms_us']:.1f} us with; "
-        f"{extra_ms:.3f} ms more against the goal of {GOAL_OWN_TICK_EXTRA_MS} ms ({met(extra_ms <= GOAL_OWN_TICK_EXTRA_MS)})",
+        f"{extra_ms:.3f} ms more against the goal of {GOAL_OWN_TICK_EXTRA_MS} ms "
+        f"({met(extra_ms <= GOAL_OWN_TICK_EXTRA_MS)})",
         f"  start to first frame, {args.starts} runs each, alternating",
         f"    without  {spread(plain_runs)} ms",
         f"    with     {spread(listed_runs)} ms",
