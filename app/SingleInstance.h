@@ -51,8 +51,9 @@ public:
                                                               const std::string& File, int timeoutMs);
 
     // Runs work while no clock runs for the settings file, holding the
-    // clock's lock so that none starts meanwhile; false (and nothing run)
-    // when a clock or another such command holds it.
+    // clock's lock: a clock starting meanwhile finds it taken and tries
+    // again a moment later. False (and nothing run) when a clock or another
+    // such command holds it.
     static bool WhileNoClockRuns(const std::string& SettingsPath, const std::function<void()>& work);
 
     // Asks the running clock of the settings file for its live settings.
