@@ -61,6 +61,23 @@ GameTime GameTimeAt(std::int64_t epochSecond, const LocalClock& clock, const Gam
 // real hours, as every time zone's rules do.
 AlarmForecast ForecastAlarms(std::int64_t now, const LocalClock& clock, const GameTimeSettings& settings);
 
+// The first whole second strictly after now at which the game minute becomes
+// minuteOfDay (every game day) or, when hourly, the minute minuteOfDay % 60 of
+// any game hour; none when it never can.
+struct GameMinuteTarget {
+    std::int32_t MinuteOfDay = 0;
+    bool Hourly = false;
+};
+std::optional<std::int64_t> NextGameMinuteStart(std::int64_t now, const LocalClock& clock,
+                                                const GameTimeSettings& settings, GameMinuteTarget target);
+
+// The same for many targets at once, in their order: one look at the local
+// clock serves them all while its UTC offset stays the same for the next two
+// real hours (one game day), so that a long list costs little per tick.
+std::vector<std::optional<std::int64_t>> NextGameMinuteStarts(std::int64_t now, const LocalClock& clock,
+                                                              const GameTimeSettings& settings,
+                                                              const std::vector<GameMinuteTarget>& targets);
+
 // One stretch of time in which a period holds: from Begin until End, the
 // first moment it no longer holds (which may lie beyond the window asked
 // about). BeganBefore: it already held before the window, so Begin is only
@@ -96,8 +113,8 @@ struct OccurrencesInWindow {
 OccurrencesInWindow OccurrencesBetween(std::int64_t from, std::int64_t to, const LocalClock& clock,
                                        const GameTimeSettings& settings);
 
-// Every moment in [from, to) at which the game minute becomes `gameMinute`
-// (0 to 1439; none for any other): the starts of an alarm set to that game
-// minute, found as those of the custom alarm are.
-std::vector<std::int64_t> GameMinuteStartsBetween(std::int64_t from, std::int64_t to, std::int32_t gameMinute,
-                                                  const LocalClock& clock, const GameTimeSettings& settings);
+// Every moment in [from, to) at which the game minute becomes the target's:
+// the starts of an alarm set to that game minute, found as NextGameMinuteStart
+// finds the first.
+std::vector<std::int64_t> GameMinuteStartsBetween(std::int64_t from, std::int64_t to, const LocalClock& clock,
+                                                  const GameTimeSettings& settings, GameMinuteTarget target);

@@ -8,6 +8,7 @@
 #include "GameClock.h"
 #include "LocalTime.h"
 #include "LogCategories.h"
+#include "OwnAlarmsFile.h"
 #include "ScreenPlacement.h"
 #include "Seams.h"
 #include "SettingsFile.h"
@@ -18,14 +19,17 @@
 #include "Unit5.h"
 #include "WakeUp.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -73,6 +77,40 @@ void CloseDayBand() {
         DayBandPanel->Close();
 }
 
+// Runs its work once, right after the widget's first paint (or after a
+// while, should the widget never be drawn).
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget* widget, std::function<void()> work) : QObject(widget), work_(std::move(work)) {
+        widget->installEventFilter(this);
+        QTimer::singleShot(NeverDrawnMs, this, [this] { Run(); });
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        // A moment after the paint: the frame has gone out to the display
+        // server (the connection is flushed when the loop next waits) before
+        // the work starts.
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(AfterPaintMs, this, [this] { Run(); });
+        return false;
+    }
+
+private:
+    static constexpr int AfterPaintMs = 50;
+    static constexpr int NeverDrawnMs = 2000;
+
+    void Run() {
+        if (done_)
+            return;
+        done_ = true;
+        work_();
+        deleteLater();
+    }
+
+    std::function<void()> work_;
+    bool done_ = false;
+};
+
 } // namespace
 
 void CloseClockForSessionEnd() {
@@ -112,8 +150,10 @@ std::string LiveSettingsRecord() {
     return BuildSettingsRecord(state, Form1->ReadWindowBlock());
 }
 
-std::string DefaultReminderSound() {
-    constexpr const char* ThemeSound = "sounds/freedesktop/stereo/message.oga";
+namespace {
+
+// A sound of the desktop's sound theme, looked for where the desktop looks.
+std::string ThemeSoundPath(const char* ThemeSound) {
     const char* dirs = std::getenv("XDG_DATA_DIRS");
     std::istringstream folders(dirs && *dirs ? dirs : "/usr/local/share:/usr/share");
     std::string folder;
@@ -125,6 +165,33 @@ std::string DefaultReminderSound() {
     }
     // Not there: playing it gives the desktop's alert sound.
     return std::string("/usr/share/") + ThemeSound;
+}
+
+} // namespace
+
+std::string ImportOwnAlarmsForCommand(const std::string& File) {
+    if (!Form1 || !Form1->OwnAlarmsKept)
+        return "refused the clock is still starting";
+    OwnAlarmsStore& store = *Form1->OwnAlarmsKept;
+    // An import that comes before the first frame: the list is read first,
+    // so that the import adds to it.
+    if (!store.Loaded())
+        store.Load();
+    const ParsedOwnAlarms parsed = ReadOwnAlarmsImport(File);
+    if (!parsed.List)
+        return "refused " + File + ": " + parsed.Error;
+    const OwnAlarmsMerge merge = store.Import(*parsed.List);
+    if (!store.SaveError().empty())
+        return "ok " + DescribeMerge(merge) + ", but the list could not be saved: " + store.SaveError();
+    return "ok " + DescribeMerge(merge);
+}
+
+std::string DefaultReminderSound() {
+    return ThemeSoundPath("sounds/freedesktop/stereo/message.oga");
+}
+
+std::string DefaultOwnAlarmSound() {
+    return ThemeSoundPath("sounds/freedesktop/stereo/alarm-clock-elapsed.oga");
 }
 
 std::int64_t LocalMilliseconds(const SYSTEMTIME& localTime) {
@@ -164,6 +231,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
             UseWinePrefix(Preferences.WinePrefix);
         SoundSearchUnfinished = false;
     }
+    StartOwnAlarms(OwnAlarmsPathBeside(paths.Save.value_or(paths.Load)));
     Notifications1->SetChecked(Preferences.NotificationsEnabled);
     Mute1->SetChecked(Preferences.Mute);
     KeepStayOnTopFormsOverFullScreen(Preferences.OverFullScreen);
@@ -228,15 +296,27 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     facts.FieldBeingTyped = Typing && Typing->TypingAt(LocalMilliseconds(now));
     facts.Speaks = Preferences.Speech.Alarms;
     facts.RemindersSpeak = Preferences.Speech.Reminders;
+    if (OwnAlarmsKept && OwnAlarmsKept->Loaded())
+        facts.OwnAlarms = &OwnAlarmsKept->List();
     const TickActions actions = DecideTick(facts, Additions);
 
+    const ClockSound alarmHow = actions.AlarmSoundHow == AlarmSoundKind::OverReminder
+                                    ? ClockSound::AlarmOverReminder
+                                    : ClockSound::Alarm;
     if (actions.AlarmSound)
-        SoundOrSay(*State.Sound(*actions.AlarmSound), actions.AlarmSpeech,
-                   actions.AlarmSoundHow == AlarmSoundKind::OverReminder ? ClockSound::AlarmOverReminder
-                                                                         : ClockSound::Alarm);
-    if (actions.ReminderSound)
+        SoundOrSay(*State.Sound(*actions.AlarmSound), actions.AlarmSpeech, alarmHow);
+    if (actions.OwnAlarmSound)
+        if (const OwnAlarm* alarm = OwnAlarmsKept->Find(*actions.OwnAlarmSound))
+            CurrentSeams().PlaySound(alarm->Sound.empty() ? DefaultOwnAlarmSound() : alarm->Sound, alarmHow);
+    if (actions.ReminderSound || actions.OwnReminderSound)
         SoundOrSay(Preferences.ReminderSound.empty() ? DefaultReminderSound() : Preferences.ReminderSound,
                    actions.ReminderSpeech, ClockSound::Reminder);
+    // An own alarm that went off shows the strip's mark until it is
+    // dismissed, as the custom alarm does.
+    if (!actions.OwnAlarmsWentOff.empty() && !State.CustomAlarmPending) {
+        State.CustomAlarmPending = true;
+        Form4->UpdateIndicators();
+    }
     for (const AlarmNotice& notice : actions.Notices)
         SendNotice(notice);
     NextAdditionsWake = actions.WakeAt;
@@ -244,6 +324,9 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     if (DayBandPanel)
         DayBandPanel->Refresh(
             {facts.Moment, facts.Clock, facts.TimeSettings, facts.SwitchedOn, switches.AmPmDisplay});
+    // Last: switching a "once" alarm off saves the list and asks for a tick.
+    if (!actions.OwnAlarmsWentOff.empty())
+        OwnAlarmsKept->SwitchOffOnce(actions.OwnAlarmsWentOff);
 }
 
 void TForm1::SoundOrSay(const std::string& Sound, const std::optional<std::string>& Speech,
@@ -252,6 +335,30 @@ void TForm1::SoundOrSay(const std::string& Sound, const std::optional<std::strin
         CurrentSeams().Speak({*Speech, SpeechStyleOf(Preferences.Speech), Sound, How});
     else
         CurrentSeams().PlaySound(Sound, How);
+}
+
+void TForm1::StartOwnAlarms(const std::string& Path) {
+    OwnAlarmsKept = std::make_unique<OwnAlarmsStore>(Path);
+    QObject::connect(OwnAlarmsKept.get(), &OwnAlarmsStore::Changed, OwnAlarmsKept.get(), [this] {
+        Additions.OwnLatches.Prune(OwnAlarmsKept->List());
+        TickSoon();
+    });
+    // Read once the clock has drawn its first frame: a long list must not
+    // hold up the clock's appearance. An alarm falling due meanwhile is still
+    // inside its game minute when the list arrives.
+    const auto load = [this] {
+        if (OwnAlarmsKept && !OwnAlarmsKept->Loaded())
+            OwnAlarmsKept->Load();
+    };
+    if (QWidget* face = Label1->Widget())
+        new FirstPaintWatch(face, load); // the widget owns it
+    else
+        QTimer::singleShot(0, OwnAlarmsKept.get(), load);
+}
+
+GameTimeSettings TForm1::LiveTimeSettings() const {
+    const SwitchStates switches = ReadSwitches();
+    return {switches.SwapDayNight, State.HourAdjust, State.MinuteAdjust, State.CustomAlarmTime};
 }
 
 bool TForm1::SoundsMuted() const {

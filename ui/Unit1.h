@@ -10,6 +10,7 @@
 #include "ClockWindowLink.h"
 #include "LocalTime.h"
 #include "NextOccurrence.h"
+#include "OwnAlarmsStore.h"
 #include "Seams.h"
 #include "TickAdditions.h"
 #include "TypingWatch.h"
@@ -94,6 +95,13 @@ public:
     // Plays an alarm's or reminder's sound, or says its text when there is
     // one, with the sound played instead if it cannot be said.
     void SoundOrSay(const std::string& Sound, const std::optional<std::string>& Speech, ClockSound How) const;
+    // The player's own alarms, read from their file once the first frame is
+    // shown; the tick evaluates them beside the four.
+    std::unique_ptr<OwnAlarmsStore> OwnAlarmsKept;
+    OwnAlarmsStore& OwnAlarms() override { return *OwnAlarmsKept; }
+    void StartOwnAlarms(const std::string& Path);
+    GameTimeSettings LiveTimeSettings() const override;
+
     // Whether alarm and reminder sounds are held back (the Mute item).
     bool SoundsMuted() const;
     // Sends a notification at the urgency the preferences name.
@@ -162,9 +170,17 @@ void BringClockForward();
 // clock for. Empty before the clock window exists.
 std::string LiveSettingsRecord();
 
+// A later command's file of alarms, imported into the running clock's list:
+// "ok 2 alarms added" or "refused <why>", the answer the command shows.
+std::string ImportOwnAlarmsForCommand(const std::string& File);
+
 // The reminder's sound when the user chose none: a short sound of the
 // desktop's sound theme.
 std::string DefaultReminderSound();
+
+// An own alarm's sound when the player chose none: the desktop sound theme's
+// alarm.
+std::string DefaultOwnAlarmSound();
 
 // The moment a reading of the local clock stands for, in milliseconds since
 // 1970-01-01 UTC.

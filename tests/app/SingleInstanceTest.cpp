@@ -176,6 +176,34 @@ TEST_F(PrivateRuntime, AStatusReportGetsTheRunningClocksLiveStateAndNothingWitho
     EXPECT_EQ(ask(300), std::nullopt);
 }
 
+TEST_F(PrivateRuntime, AnImportGoesToTheRunningClockAndWithoutOneTheCommandMayWriteItself) {
+    // Without a clock: the command holds the clock's lock while it writes,
+    // so that a second command (or a clock starting) finds it taken.
+    bool wrote = false;
+    EXPECT_TRUE(SingleInstance::WhileNoClockRuns(settings, [&] {
+        wrote = true;
+        EXPECT_FALSE(
+            SingleInstance::WhileNoClockRuns(settings, [] { ADD_FAILURE() << "ran twice at once"; }));
+    }));
+    EXPECT_TRUE(wrote);
+
+    auto first = std::make_unique<SingleInstance>(settings);
+    ASSERT_TRUE(first->First());
+    std::vector<std::string> files;
+    first->OnImportAsked = [&files](const std::string& file) {
+        files.push_back(file);
+        return std::string("ok 2 alarms added");
+    };
+    EXPECT_FALSE(SingleInstance::WhileNoClockRuns(settings, [] { ADD_FAILURE() << "ran beside the clock"; }));
+    // A full path is far longer than the other requests.
+    const std::string file = Path("shared/a folder with a long name/Raid nights, shared by Ann.json");
+    std::future<std::optional<std::string>> asked = std::async(
+        std::launch::async, [&] { return SingleInstance::AskRunningClockToImport(settings, file, 1000); });
+    WaitFor([&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    EXPECT_EQ(asked.get(), std::optional<std::string>("ok 2 alarms added\n"));
+    EXPECT_EQ(files, std::vector<std::string>{file});
+}
+
 TEST_F(SingleInstanceTest, AFolderAnotherUserMadeFirstIsPassedOverAndTheClockStarts) {
     if (getuid() != 0)
         GTEST_SKIP() << "needs root to act as another user";

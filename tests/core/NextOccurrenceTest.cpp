@@ -369,9 +369,13 @@ TEST(OccurrencesBetween, AgreesWithTheSecondBySecondModelOverSummerTimeAndWrappi
                             << where << ", slot " << static_cast<int>(slot) << ": "
                             << Describe(found.StartsOf(slot)) << "instead of " << Describe(expected);
                     }
-                    // Any game minute, as an alarm of the player's own: here the graveyard's.
-                    EXPECT_EQ(GameMinuteStartsBetween(from, to, 1320, clock, c.settings),
+                    // Any game minute, as an alarm of the player's own: daily at the
+                    // graveyard's minute, hourly at the bell's.
+                    EXPECT_EQ(GameMinuteStartsBetween(from, to, clock, c.settings, {1320, false}),
                               found.StartsOf(AlarmSlot::Graveyard))
+                        << where;
+                    EXPECT_EQ(GameMinuteStartsBetween(from, to, clock, c.settings, {0, true}),
+                              found.StartsOf(AlarmSlot::Hourly))
                         << where;
                     const auto graveyard = ModelAnswer(model, from, to, InGraveyardPeriod).spans;
                     EXPECT_EQ(found.Graveyard, graveyard)
