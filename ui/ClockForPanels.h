@@ -7,7 +7,10 @@
 
 #include "ClockPreferences.h"
 #include "ClockState.h"
+#include "NextOccurrence.h"
 #include "Vcl.h"
+
+class OwnAlarmsStore;
 
 class ClockForPanels {
 public:
@@ -18,6 +21,12 @@ public:
     virtual const ClockState& LiveState() const = 0;
     // Runs the tick as soon as the event loop is free, for a change it reads.
     virtual void TickSoon() = 0;
+    // What decides the game time now (the options panel's switches as they
+    // stand), and whether times show in the 12-hour form.
+    virtual GameTimeSettings LiveGameTimeSettings() const = 0;
+    virtual bool TwelveHourDisplay() const = 0;
+    // The player's own alarms.
+    virtual OwnAlarmsStore& OwnAlarms() = 0;
 
     // Where a panel of that height goes: below the clock, above it at a
     // screen's bottom edge, at the clock's left edge.

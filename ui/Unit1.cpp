@@ -15,6 +15,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "OwnAlarmsPanel.h"
 #include "WakeUp.h"
 
 #include <QGuiApplication>
@@ -65,6 +66,11 @@ Screens DesktopScreens() {
 void CloseRemindersPanel() {
     if (Form5 && Form5->Visible())
         Form5->Close();
+}
+
+void CloseOwnAlarmsPanel() {
+    if (OwnAlarmsPanel && OwnAlarmsPanel->Visible())
+        OwnAlarmsPanel->Close();
 }
 
 } // namespace
@@ -274,6 +280,12 @@ TColor TForm1::FaceTextColor() const {
 void TForm1::PanelShown(const TForm& Panel, bool Shown) {
     if (&Panel == Form5)
         Reminders1->SetChecked(Shown);
+    if (&Panel == OwnAlarmsPanel)
+        MyAlarms1->SetChecked(Shown);
+}
+
+GameTimeSettings TForm1::LiveGameTimeSettings() const {
+    return {ReadSwitches().SwapDayNight, State.HourAdjust, State.MinuteAdjust, State.CustomAlarmTime};
 }
 
 int TForm1::StripLeft(int StripWidth) const {
@@ -343,6 +355,8 @@ void TForm1::Label1MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, 
         Form5->SetTop(PanelTop(Form5->Height()));
         Form5->SetLeft(Left());
     }
+    if (OwnAlarmsPanel)
+        OwnAlarmsPanel->FollowClock();
 }
 
 void TForm1::Label1MouseUp(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/, int /*X*/,
@@ -364,6 +378,7 @@ void TForm1::Options1Click(TObject* /*Sender*/) {
     if (Alarms1->Checked())
         Existing(Form3, "Form3").Close();
     CloseRemindersPanel();
+    CloseOwnAlarmsPanel();
     options.Show();
 }
 
@@ -376,6 +391,7 @@ void TForm1::Alarms1Click(TObject* /*Sender*/) {
     if (Options1->Checked())
         Existing(Form2, "Form2").Close();
     CloseRemindersPanel();
+    CloseOwnAlarmsPanel();
     alarms.Show();
 }
 
@@ -391,7 +407,24 @@ void TForm1::Reminders1Click(TObject* /*Sender*/) {
         Existing(Form2, "Form2").Close();
     if (Alarms1->Checked())
         Existing(Form3, "Form3").Close();
+    CloseOwnAlarmsPanel();
     reminders.Show();
+}
+
+void TForm1::MyAlarms1Click(TObject* /*Sender*/) {
+    if (!OwnAlarmsPanel)
+        Application->CreateForm(OwnAlarmsPanel, static_cast<ClockForPanels&>(*this));
+    TOwnAlarmsPanel& panel = Existing(OwnAlarmsPanel, "OwnAlarmsPanel");
+    if (MyAlarms1->Checked()) {
+        panel.Close();
+        return;
+    }
+    if (Options1->Checked())
+        Existing(Form2, "Form2").Close();
+    if (Alarms1->Checked())
+        Existing(Form3, "Form3").Close();
+    CloseRemindersPanel();
+    panel.Show();
 }
 
 WindowBlock TForm1::ReadWindowBlock() const {

@@ -34,6 +34,7 @@ public:
     TMenuItem* N2;
     TMenuItem* Options1;
     TMenuItem* Reminders1;
+    TMenuItem* MyAlarms1;
     TMenuItem* Notifications1;
     TMenuItem* Mute1;
     TMenuItem* N1;
@@ -63,6 +64,7 @@ public:
     void Notifications1Click(TObject* Sender);
     void Mute1Click(TObject* Sender);
     void Reminders1Click(TObject* Sender);
+    void MyAlarms1Click(TObject* Sender);
 
     // The clock's settings and run-time alarm state; the panels and the strip
     // reach it through Form1.
@@ -103,6 +105,8 @@ public:
     // The rest of what the added panels may reach (ClockForPanels).
     ClockPreferences& LivePreferences() override { return Preferences; }
     const ClockState& LiveState() const override { return State; }
+    GameTimeSettings LiveGameTimeSettings() const override;
+    bool TwelveHourDisplay() const override { return ReadSwitches().AmPmDisplay; }
     int PanelLeft() const override { return Left(); }
     TColor FaceColor() const override;
     TColor FaceTextColor() const override;
