@@ -23,6 +23,9 @@ bool IsFullHour(std::int32_t m, std::int32_t) {
 bool IsCustomMinute(std::int32_t m, std::int32_t custom) {
     return m == custom;
 }
+bool IsMinuteOfHour(std::int32_t m, std::int32_t target) {
+    return m % 60 == target % 60;
+}
 bool IsGraveyardStart(std::int32_t m, std::int32_t) {
     return m == GraveyardStartMinute;
 }
@@ -92,7 +95,6 @@ public:
         return std::nullopt;
     }
 
-private:
     // The local clock's distance from UTC, modulo a day: constant between
     // changes of the UTC offset.
     std::int32_t OffsetAt(std::int64_t t) const {
@@ -101,6 +103,7 @@ private:
         return Modulo(seconds - t, SecondsPerDay);
     }
 
+private:
     bool Holds(const Target& target, std::int64_t t) const {
         return target.Holds(At(t).Minute, settings_.CustomAlarmTime);
     }
@@ -143,4 +146,58 @@ AlarmForecast ForecastAlarms(std::int64_t now, const LocalClock& clock, const Ga
         forecast.Node.EndsAt =
             forecaster.NextEntry(now, {GameSecondsPerDay, NodeEndMinute * 60, OutsideNodeHour});
     return forecast;
+}
+
+namespace {
+
+// The target's game minutes and the settings' custom minute stand for the
+// minute sought, so the forecaster's test of a minute sees it.
+Target TargetFor(GameMinuteTarget target) {
+    return target.Hourly ? Target{GameSecondsPerHour, Modulo(target.MinuteOfDay, 60) * 60, IsMinuteOfHour}
+                         : Target{GameSecondsPerDay, target.MinuteOfDay * 60, IsCustomMinute};
+}
+
+bool IsMinuteOfDay(std::int32_t minute) {
+    return minute >= 0 && minute < 1440;
+}
+
+} // namespace
+
+std::optional<std::int64_t> NextGameMinuteStart(std::int64_t now, const LocalClock& clock,
+                                                const GameTimeSettings& settings, GameMinuteTarget target) {
+    if (!IsMinuteOfDay(target.MinuteOfDay))
+        return std::nullopt;
+    GameTimeSettings sought = settings;
+    sought.CustomAlarmTime = target.MinuteOfDay;
+    return Forecaster(clock, sought).NextEntry(now, TargetFor(target));
+}
+
+std::vector<std::optional<std::int64_t>> NextGameMinuteStarts(std::int64_t now, const LocalClock& clock,
+                                                              const GameTimeSettings& settings,
+                                                              const std::vector<GameMinuteTarget>& targets) {
+    std::vector<std::optional<std::int64_t>> starts;
+    starts.reserve(targets.size());
+    if (targets.empty())
+        return starts;
+    const Forecaster forecaster(clock, settings);
+    // Every start lies within one game day, two real hours, of now. The UTC
+    // offset changes at most once in two hours: the same at both ends means
+    // the same throughout, and each start is a plain count of seconds.
+    constexpr std::int64_t GameDayInSeconds = GameSecondsPerDay / GameSecondsPerRealSecond;
+    const bool steady = forecaster.OffsetAt(now) == forecaster.OffsetAt(now + GameDayInSeconds);
+    const std::int32_t second = forecaster.At(now).Second;
+    for (const GameMinuteTarget& target : targets) {
+        if (!IsMinuteOfDay(target.MinuteOfDay)) {
+            starts.emplace_back();
+        } else if (steady) {
+            const Target sought = TargetFor(target);
+            const std::int32_t distance = Modulo(sought.Start - second, sought.Modulus);
+            starts.emplace_back(
+                now + (distance == 0 ? sought.Modulus / GameSecondsPerRealSecond
+                                     : (distance + GameSecondsPerRealSecond - 1) / GameSecondsPerRealSecond));
+        } else {
+            starts.push_back(NextGameMinuteStart(now, clock, settings, target));
+        }
+    }
+    return starts;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The local wall-clock time of day: what the tick reads of the local clock.
 struct LocalTimeOfDay {
@@ -59,3 +60,20 @@ GameTime GameTimeAt(std::int64_t epochSecond, const LocalClock& clock, const Gam
 // Assumes the local clock's UTC offset changes at most once within any two
 // real hours, as every time zone's rules do.
 AlarmForecast ForecastAlarms(std::int64_t now, const LocalClock& clock, const GameTimeSettings& settings);
+
+// The first whole second strictly after now at which the game minute becomes
+// minuteOfDay (every game day) or, when hourly, the minute minuteOfDay % 60 of
+// any game hour; none when it never can.
+struct GameMinuteTarget {
+    std::int32_t MinuteOfDay = 0;
+    bool Hourly = false;
+};
+std::optional<std::int64_t> NextGameMinuteStart(std::int64_t now, const LocalClock& clock,
+                                                const GameTimeSettings& settings, GameMinuteTarget target);
+
+// The same for many targets at once, in their order: one look at the local
+// clock serves them all while its UTC offset stays the same for the next two
+// real hours (one game day), so that a long list costs little per tick.
+std::vector<std::optional<std::int64_t>> NextGameMinuteStarts(std::int64_t now, const LocalClock& clock,
+                                                              const GameTimeSettings& settings,
+                                                              const std::vector<GameMinuteTarget>& targets);

@@ -1,0 +1,354 @@
+#include "OwnAlarmsFile.h"
+
+#include "LogCategories.h"
+#include "RegularFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cmath>
+#include <unordered_set>
+
+namespace {
+
+// A thousand alarms take a few hundred kilobytes; a file far larger is none
+// that the clock or a friend's clock wrote.
+constexpr std::size_t LargestAlarmsFileBytes = 16 * 1024 * 1024;
+
+constexpr int FileVersion = 1;
+
+QString Shown(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string Quoted(const QString& text) {
+    return "\"" + text.toStdString() + "\"";
+}
+
+// The object's keys that are not among those known, as compact JSON; empty
+// when there are none.
+std::string UnknownKeysOf(const QJsonObject& object, std::initializer_list<const char*> known) {
+    QJsonObject unknown = object;
+    for (const char* key : known)
+        unknown.remove(QLatin1String(key));
+    return unknown.isEmpty() ? std::string()
+                             : QJsonDocument(unknown).toJson(QJsonDocument::Compact).toStdString();
+}
+
+QJsonObject WithUnknownKeys(const std::string& unknownKeys) {
+    if (unknownKeys.empty())
+        return {};
+    return QJsonDocument::fromJson(QByteArray::fromStdString(unknownKeys)).object();
+}
+
+// Reads an optional value of the expected type: absent or null gives the
+// fallback; false when it is there but of another type.
+bool ReadBool(const QJsonObject& object, const char* key, bool& value) {
+    const QJsonValue found = object.value(QLatin1String(key));
+    if (found.isUndefined() || found.isNull())
+        return true;
+    if (!found.isBool())
+        return false;
+    value = found.toBool();
+    return true;
+}
+
+bool ReadText(const QJsonObject& object, const char* key, std::string& value) {
+    const QJsonValue found = object.value(QLatin1String(key));
+    if (found.isUndefined() || found.isNull())
+        return true;
+    if (!found.isString())
+        return false;
+    value = found.toString().toStdString();
+    return true;
+}
+
+// A whole number of seconds; JSON numbers are doubles.
+bool ReadWholeNumber(const QJsonObject& object, const char* key, std::int32_t& value) {
+    const QJsonValue found = object.value(QLatin1String(key));
+    if (found.isUndefined() || found.isNull())
+        return true;
+    if (!found.isDouble())
+        return false;
+    const double number = found.toDouble();
+    if (number != std::floor(number) || number < -1e9 || number > 1e9)
+        return false;
+    value = static_cast<std::int32_t>(number);
+    return true;
+}
+
+std::string GroupLabel(qsizetype index, const QJsonObject& object) {
+    std::string label = "group " + std::to_string(index + 1);
+    if (object.value("name").isString())
+        label += " (" + Quoted(object.value("name").toString()) + ")";
+    return label;
+}
+
+std::string AlarmLabel(qsizetype index, const QJsonObject& object) {
+    std::string label = "alarm " + std::to_string(index + 1);
+    if (object.value("name").isString())
+        label += " (" + Quoted(object.value("name").toString()) + ")";
+    return label;
+}
+
+ParsedOwnAlarms Refused(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
+
+std::optional<std::string> ReadGroup(const QJsonValue& value, OwnAlarmGroup& group) {
+    if (!value.isObject())
+        return std::string("is not an object");
+    const QJsonObject object = value.toObject();
+    if (!ReadText(object, "name", group.Name) || !object.contains("name"))
+        return std::string("has no name");
+    if (!IsValidOwnAlarmName(group.Name))
+        return "its name must have 1 to " + std::to_string(MaxOwnAlarmNameLength) + " characters";
+    if (!ReadBool(object, "on", group.On))
+        return std::string("\"on\" is not true or false");
+    group.UnknownKeys = UnknownKeysOf(object, {"name", "on"});
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadAlarm(const QJsonValue& value, OwnAlarm& alarm) {
+    if (!value.isObject())
+        return std::string("is not an object");
+    const QJsonObject object = value.toObject();
+    if (!object.value("name").isString())
+        return std::string("has no name");
+    alarm.Name = object.value("name").toString().toStdString();
+    if (!object.value("time").isString())
+        return std::string("has no time");
+    const QString time = object.value("time").toString();
+    if (!ParseOwnAlarmTime(time.toStdString(), alarm.Hour, alarm.Minute))
+        return "time " + Quoted(time) + " is not a game time from 0:00 to 23:59";
+    const QJsonValue repeat = object.value("repeat");
+    if (repeat.isUndefined() || repeat.isNull() || repeat == QJsonValue("daily"))
+        alarm.Repeat = OwnRepeat::Daily;
+    else if (repeat == QJsonValue("hourly"))
+        alarm.Repeat = OwnRepeat::Hourly;
+    else
+        return std::string("\"repeat\" is not \"daily\" or \"hourly\"");
+    if (!ReadBool(object, "once", alarm.Once))
+        return std::string("\"once\" is not true or false");
+    if (!ReadBool(object, "on", alarm.On))
+        return std::string("\"on\" is not true or false");
+    if (!ReadText(object, "sound", alarm.Sound))
+        return std::string("\"sound\" is not a path");
+    if (!ReadText(object, "group", alarm.Group))
+        return std::string("\"group\" is not a group's name");
+    if (!ReadWholeNumber(object, "lead", alarm.LeadSeconds))
+        return std::string("\"lead\" is not a whole number of seconds");
+    if (const std::optional<std::string> problem = OwnAlarmProblem(alarm))
+        return problem;
+    alarm.UnknownKeys =
+        UnknownKeysOf(object, {"name", "time", "repeat", "once", "sound", "lead", "on", "group"});
+    return std::nullopt;
+}
+
+QJsonObject GroupJson(const OwnAlarmGroup& group) {
+    QJsonObject object = WithUnknownKeys(group.UnknownKeys);
+    object["name"] = Shown(group.Name);
+    object["on"] = group.On;
+    return object;
+}
+
+QJsonObject AlarmJson(const OwnAlarm& alarm) {
+    QJsonObject object = WithUnknownKeys(alarm.UnknownKeys);
+    object["name"] = Shown(alarm.Name);
+    object["time"] = Shown(OwnAlarmTimeText(alarm));
+    object["repeat"] = alarm.Repeat == OwnRepeat::Hourly ? "hourly" : "daily";
+    object["once"] = alarm.Once;
+    object["sound"] = Shown(alarm.Sound);
+    object["lead"] = alarm.LeadSeconds;
+    object["on"] = alarm.On;
+    object["group"] = Shown(alarm.Group);
+    return object;
+}
+
+// Keeps the groups that the alarms kept name, in list order.
+OwnAlarmList WithTheirGroups(const OwnAlarmList& list, std::vector<OwnAlarm> alarms) {
+    OwnAlarmList part;
+    std::unordered_set<std::string> named;
+    for (const OwnAlarm& alarm : alarms)
+        named.insert(alarm.Group);
+    for (const OwnAlarmGroup& group : list.Groups)
+        if (named.count(group.Name))
+            part.Groups.push_back(group);
+    part.Alarms = std::move(alarms);
+    return part;
+}
+
+std::string NowStamp() {
+    return QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+}
+
+} // namespace
+
+std::string OwnAlarmsPathBeside(const std::string& settingsPath) {
+    const std::size_t slash = settingsPath.rfind('/');
+    return (slash == std::string::npos ? std::string() : settingsPath.substr(0, slash + 1)) +
+           OwnAlarmsFileName;
+}
+
+ParsedOwnAlarms ParseOwnAlarms(const std::string& jsonText) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(jsonText), &error);
+    if (document.isNull())
+        return Refused("not JSON: " + error.errorString().toStdString() + " at byte " +
+                       std::to_string(error.offset));
+    if (!document.isObject())
+        return Refused("not a list of alarms: the file is no JSON object");
+    const QJsonObject root = document.object();
+    const QJsonValue version = root.value("version");
+    if (!version.isUndefined() && (!version.isDouble() || version.toDouble() < 1))
+        return Refused("\"version\" is not a version number");
+    if (!root.value("alarms").isArray())
+        return Refused("not a list of alarms: it has no \"alarms\" list");
+    const QJsonValue groups = root.value("groups");
+    if (!groups.isUndefined() && !groups.isNull() && !groups.isArray())
+        return Refused("\"groups\" is not a list");
+
+    OwnAlarmList list;
+    list.UnknownKeys = UnknownKeysOf(root, {"version", "groups", "alarms"});
+    const QJsonArray groupArray = groups.toArray();
+    for (qsizetype index = 0; index < groupArray.size(); ++index) {
+        OwnAlarmGroup group;
+        if (const std::optional<std::string> problem = ReadGroup(groupArray[index], group))
+            return Refused(GroupLabel(index, groupArray[index].toObject()) + ": " + *problem);
+        if (FindOwnGroup(list, group.Name))
+            return Refused(GroupLabel(index, groupArray[index].toObject()) + ": the name is given twice");
+        list.Groups.push_back(std::move(group));
+    }
+    const QJsonArray alarmArray = root.value("alarms").toArray();
+    list.Alarms.reserve(static_cast<std::size_t>(alarmArray.size()));
+    for (qsizetype index = 0; index < alarmArray.size(); ++index) {
+        OwnAlarm alarm;
+        if (const std::optional<std::string> problem = ReadAlarm(alarmArray[index], alarm))
+            return Refused(AlarmLabel(index, alarmArray[index].toObject()) + ": " + *problem);
+        // A group an alarm names but the list does not hold comes into being, on.
+        if (!alarm.Group.empty() && !FindOwnGroup(list, alarm.Group))
+            list.Groups.push_back({alarm.Group, true, {}});
+        list.Alarms.push_back(std::move(alarm));
+    }
+    return {std::move(list), {}};
+}
+
+std::string OwnAlarmsJson(const OwnAlarmList& list) {
+    QJsonObject root = WithUnknownKeys(list.UnknownKeys);
+    root["version"] = FileVersion;
+    QJsonArray groups;
+    for (const OwnAlarmGroup& group : list.Groups)
+        groups.append(GroupJson(group));
+    QJsonArray alarms;
+    for (const OwnAlarm& alarm : list.Alarms)
+        alarms.append(AlarmJson(alarm));
+    root["groups"] = groups;
+    root["alarms"] = alarms;
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+}
+
+OwnAlarmList OwnAlarmsOfGroup(const OwnAlarmList& list, const std::string& group) {
+    std::vector<OwnAlarm> alarms;
+    for (const OwnAlarm& alarm : list.Alarms)
+        if (alarm.Group == group)
+            alarms.push_back(alarm);
+    OwnAlarmList part = WithTheirGroups(list, std::move(alarms));
+    // An empty group is exported too.
+    if (const OwnAlarmGroup* found = FindOwnGroup(list, group); found && part.Groups.empty())
+        part.Groups.push_back(*found);
+    return part;
+}
+
+OwnAlarmList ChosenOwnAlarms(const OwnAlarmList& list, const std::vector<std::uint64_t>& ids) {
+    const std::unordered_set<std::uint64_t> chosen(ids.begin(), ids.end());
+    std::vector<OwnAlarm> alarms;
+    for (const OwnAlarm& alarm : list.Alarms)
+        if (chosen.count(alarm.Id))
+            alarms.push_back(alarm);
+    return WithTheirGroups(list, std::move(alarms));
+}
+
+OwnAlarmsMerge MergeOwnAlarms(OwnAlarmList& into, const OwnAlarmList& from) {
+    OwnAlarmsMerge merge;
+    for (const OwnAlarmGroup& group : from.Groups)
+        if (!FindOwnGroup(into, group.Name)) {
+            into.Groups.push_back(group);
+            ++merge.GroupsAdded;
+        }
+    for (const OwnAlarm& alarm : from.Alarms) {
+        const bool there =
+            std::any_of(into.Alarms.begin(), into.Alarms.end(),
+                        [&alarm](const OwnAlarm& kept) { return IsSameOwnAlarm(kept, alarm); });
+        if (there) {
+            ++merge.AlarmsAlreadyThere;
+            continue;
+        }
+        OwnAlarm added = alarm;
+        added.Id = 0;
+        if (!added.Group.empty() && !FindOwnGroup(into, added.Group)) {
+            into.Groups.push_back({added.Group, true, {}});
+            ++merge.GroupsAdded;
+        }
+        into.Alarms.push_back(std::move(added));
+        ++merge.AlarmsAdded;
+    }
+    return merge;
+}
+
+std::string WriteOwnAlarmsFile(const std::string& path, const OwnAlarmList& list) {
+    const QString shown = Shown(path);
+    QDir().mkpath(QFileInfo(shown).absolutePath());
+    const std::string text = OwnAlarmsJson(list);
+    QSaveFile out(shown);
+    if (!out.open(QIODevice::WriteOnly))
+        return out.errorString().toStdString();
+    if (out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
+        return out.errorString().toStdString();
+    if (!out.commit())
+        return out.errorString().toStdString();
+    return {};
+}
+
+LoadedOwnAlarms LoadOwnAlarmsFile(const std::string& path) {
+    LoadedOwnAlarms loaded;
+    const FileText file = ReadRegularFile(path, LargestAlarmsFileBytes);
+    if (file.Error == FileReadError::Missing)
+        return loaded;
+    std::string why;
+    if (!file.Bytes) {
+        why = Described(file.Error);
+    } else {
+        ParsedOwnAlarms parsed = ParseOwnAlarms(*file.Bytes);
+        if (parsed.List) {
+            loaded.List = std::move(*parsed.List);
+            return loaded;
+        }
+        why = parsed.Error;
+    }
+    // Its bytes stay as they are, under a name of their own.
+    const std::string kept = path + ".bad-" + NowStamp();
+    if (std::rename(path.c_str(), kept.c_str()) == 0) {
+        loaded.Notice = "The alarms file " + path + " could not be read (" + why + "); it is kept as " +
+                        kept + " and the list starts empty.";
+    } else {
+        loaded.Writable = false;
+        loaded.Notice =
+            "The alarms file " + path + " could not be read (" + why +
+            ") nor set aside; the list starts empty and is not saved, so the file stays as it is.";
+    }
+    qCWarning(lcPreferences).noquote() << Shown(loaded.Notice);
+    return loaded;
+}
+
+ParsedOwnAlarms ReadOwnAlarmsImport(const std::string& path) {
+    const FileText file = ReadRegularFile(path, LargestAlarmsFileBytes);
+    if (!file.Bytes)
+        return Refused(path + ": " + Described(file.Error));
+    return ParseOwnAlarms(*file.Bytes);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+// The own alarms' file, TalvoranClock-alarms.json beside the settings, and the
+// files a player exports and imports: all in one JSON form.
+//
+//   {"version": 1,
+//    "groups": [{"name": "Raid nights", "on": true}],
+//    "alarms": [{"name": "Fishing at the north pier", "time": "6:30", "repeat": "daily",
+//                "once": false, "sound": "/home/ann/sounds/bell.wav", "lead": 60, "on": true,
+//                "group": "Raid nights"}]}
+//
+// Keys this version does not know are kept and written back.
+
+#include "OwnAlarms.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+constexpr const char* OwnAlarmsFileName = "TalvoranClock-alarms.json";
+
+// The alarms file beside a settings file.
+std::string OwnAlarmsPathBeside(const std::string& settingsPath);
+
+// A list read from JSON text, or why it was refused whole (naming the first
+// bad entry: "alarm 3 (\"Caravan\"): time \"25:00\" is not a game time").
+struct ParsedOwnAlarms {
+    std::optional<OwnAlarmList> List;
+    std::string Error;
+};
+ParsedOwnAlarms ParseOwnAlarms(const std::string& jsonText);
+
+// The list as the file writes it.
+std::string OwnAlarmsJson(const OwnAlarmList& list);
+
+// Parts of a list to export: one group's alarms with the group, or the chosen
+// alarms (by Id) with the groups they name.
+OwnAlarmList OwnAlarmsOfGroup(const OwnAlarmList& list, const std::string& group);
+OwnAlarmList ChosenOwnAlarms(const OwnAlarmList& list, const std::vector<std::uint64_t>& ids);
+
+// Adds what `from` brings to `into`: new groups at the end, alarms not there
+// yet (same name, time and repeat) at the end. Never removes or changes.
+struct OwnAlarmsMerge {
+    int AlarmsAdded = 0;
+    int AlarmsAlreadyThere = 0;
+    int GroupsAdded = 0;
+};
+OwnAlarmsMerge MergeOwnAlarms(OwnAlarmList& into, const OwnAlarmList& from);
+
+// Writes the list atomically (a crash leaves the old file or the new one,
+// never a torn one). An empty error on success.
+std::string WriteOwnAlarmsFile(const std::string& path, const OwnAlarmList& list);
+
+// The alarms file as the clock reads it at start. No file: an empty list.
+// A file that cannot be read or parsed is never overwritten: it is renamed
+// to "<name>.bad-YYYYMMDD-HHMMSS" with its bytes as they are, the list is
+// empty, and Notice says so in a sentence for the player.
+struct LoadedOwnAlarms {
+    OwnAlarmList List;
+    std::string Notice;
+    // False when a bad file could not be set aside either: then nothing may
+    // be written over it.
+    bool Writable = true;
+};
+LoadedOwnAlarms LoadOwnAlarmsFile(const std::string& path);
+
+// A file to import: read and parsed, refused whole on the first bad entry.
+ParsedOwnAlarms ReadOwnAlarmsImport(const std::string& path);
