@@ -25,7 +25,8 @@ class NameLength : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& /*pos*/) const override {
-        return static_cast<std::size_t>(input.toUcs4().size()) <= MaxOwnAlarmNameLength ? Acceptable : Invalid;
+        return static_cast<std::size_t>(input.toUcs4().size()) <= MaxOwnAlarmNameLength ? Acceptable
+                                                                                        : Invalid;
     }
 };
 
@@ -52,7 +53,8 @@ bool ReadGameTimeTyped(const std::string& typed, bool hourly, std::int32_t& hour
         // Only the minute counts: ":30", "30", or a whole time.
         std::string minuteText = text.rfind(':', 0) == 0 ? text.substr(1) : text;
         if (!minuteText.empty() && minuteText.size() <= 2 &&
-            std::all_of(minuteText.begin(), minuteText.end(), [](unsigned char c) { return std::isdigit(c); })) {
+            std::all_of(minuteText.begin(), minuteText.end(),
+                        [](unsigned char c) { return std::isdigit(c); })) {
             const int value = std::stoi(minuteText);
             if (value > 59)
                 return false;
@@ -65,7 +67,8 @@ bool ReadGameTimeTyped(const std::string& typed, bool hourly, std::int32_t& hour
     std::optional<bool> afternoon;
     if (text.size() >= 2) {
         std::string suffix = text.substr(text.size() - 2);
-        std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](unsigned char c) { return std::toupper(c); });
+        std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
         if (suffix == "AM" || suffix == "PM") {
             afternoon = suffix == "PM";
             text = Trimmed(text.substr(0, text.size() - 2));
@@ -152,7 +155,12 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
     connect(buttons, &QDialogButtonBox::accepted, this, &OwnAlarmEditor::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &OwnAlarmEditor::reject);
 
-    oneAlarmOnly_ = {name_, time_, repeat_, once_, form->labelForField(name_), form->labelForField(time_),
+    oneAlarmOnly_ = {name_,
+                     time_,
+                     repeat_,
+                     once_,
+                     form->labelForField(name_),
+                     form->labelForField(time_),
                      form->labelForField(repeat_)};
 
     connect(chooseSoundButton_, &QPushButton::clicked, this, [this] {
@@ -232,8 +240,9 @@ void OwnAlarmEditor::EditMany(const std::vector<OwnAlarm>& alarms) {
     soundsDiffer_ = !allAlike([](const OwnAlarm& alarm) { return alarm.Sound; });
     ShowSound();
     // A lead must suit every alarm chosen: an hourly one's is shorter.
-    const bool anyHourly = std::any_of(alarms.begin(), alarms.end(),
-                                       [](const OwnAlarm& alarm) { return alarm.Repeat == OwnRepeat::Hourly; });
+    const bool anyHourly = std::any_of(alarms.begin(), alarms.end(), [](const OwnAlarm& alarm) {
+        return alarm.Repeat == OwnRepeat::Hourly;
+    });
     lead_->setRange(-1, OwnReminderLeadLimit(anyHourly ? OwnRepeat::Hourly : OwnRepeat::Daily) - 1);
     lead_->setSpecialValueText(QStringLiteral("unchanged"));
     lead_->setValue(-1);
@@ -253,7 +262,8 @@ void OwnAlarmEditor::EditMany(const std::vector<OwnAlarm>& alarms) {
 
 std::function<void(OwnAlarm&)> OwnAlarmEditor::ChangeForEach() const {
     const Qt::CheckState on = on_->checkState();
-    const std::optional<std::string> sound = soundTouched_ ? std::optional<std::string>(sound_) : std::nullopt;
+    const std::optional<std::string> sound =
+        soundTouched_ ? std::optional<std::string>(sound_) : std::nullopt;
     const int lead = lead_->value();
     const QString groupText = group_->currentText().trimmed();
     std::optional<std::string> group;
@@ -308,7 +318,8 @@ void OwnAlarmEditor::FollowRepeat() {
     const int limit = OwnReminderLeadLimit(hourly ? OwnRepeat::Hourly : OwnRepeat::Daily);
     if (!many_)
         lead_->setMaximum(limit - 1);
-    lead_->setToolTip(QStringLiteral("Real seconds ahead of the alarm: 0 (no reminder) to %1").arg(limit - 1));
+    lead_->setToolTip(
+        QStringLiteral("Real seconds ahead of the alarm: 0 (no reminder) to %1").arg(limit - 1));
     time_->setToolTip(hourly ? QStringLiteral("The minute of every game hour, such as :30")
                              : QString(twelveHour_ ? "A game time of day, such as 6:30 PM"
                                                    : "A game time of day, such as 18:30"));

@@ -76,8 +76,11 @@ void TOwnAlarmsPanel::FormShow(TObject* /*Sender*/) {
         loadNoticeShown_ = true;
     }
     List->setFocus();
-    if (!List->currentIndex().isValid() && rows_.rowCount() > 0)
-        List->setCurrentIndex(rows_.index(0, OwnAlarmsTable::NameColumn));
+    // The keyboard starts on the soonest alarm, selected.
+    if (List->selectionModel()->selectedRows().isEmpty() && rows_.rowCount() > 0)
+        List->selectionModel()->setCurrentIndex(rows_.index(0, OwnAlarmsTable::NameColumn),
+                                                QItemSelectionModel::ClearAndSelect |
+                                                    QItemSelectionModel::Rows);
 }
 
 void TOwnAlarmsPanel::FormHide(TObject* /*Sender*/) {
@@ -145,7 +148,8 @@ void TOwnAlarmsPanel::ShowColours() {
 void TOwnAlarmsPanel::FollowStore() {
     const std::vector<std::uint64_t> selected = SelectedIds();
     const QModelIndex current = List->currentIndex();
-    const std::uint64_t currentId = current.isValid() ? current.data(OwnAlarmsTable::IdRole).toULongLong() : 0;
+    const std::uint64_t currentId =
+        current.isValid() ? current.data(OwnAlarmsTable::IdRole).toULongLong() : 0;
     table_.ShowList(Store().List(), Moment());
     Select(selected);
     if (const std::optional<int> row = table_.RowOf(currentId)) {
@@ -159,19 +163,27 @@ void TOwnAlarmsPanel::FollowStore() {
 
 void TOwnAlarmsPanel::FillGroups() {
     fillingGroups_ = true;
-    const int current = Groups->currentRow();
-    Groups->clear();
-    for (const OwnAlarmGroup& group : table_.List().Groups) {
-        const auto count = std::count_if(table_.List().Alarms.begin(), table_.List().Alarms.end(),
-                                         [&group](const OwnAlarm& alarm) { return alarm.Group == group.Name; });
-        auto* item = new QListWidgetItem(
-            QStringLiteral("%1 (%2)").arg(QString::fromStdString(group.Name)).arg(count), Groups);
+    const std::vector<OwnAlarmGroup>& groups = table_.List().Groups;
+    // The same groups are updated in place: the item switched may be the
+    // one whose change is being reported.
+    bool sameGroups = Groups->count() == static_cast<int>(groups.size());
+    for (int row = 0; sameGroups && row < Groups->count(); ++row)
+        sameGroups = Groups->item(row)->data(Qt::UserRole).toString().toStdString() ==
+                     groups[static_cast<std::size_t>(row)].Name;
+    if (!sameGroups)
+        Groups->clear();
+    for (std::size_t row = 0; row < groups.size(); ++row) {
+        const OwnAlarmGroup& group = groups[row];
+        const auto count =
+            std::count_if(table_.List().Alarms.begin(), table_.List().Alarms.end(),
+                          [&group](const OwnAlarm& alarm) { return alarm.Group == group.Name; });
+        QListWidgetItem* item =
+            sameGroups ? Groups->item(static_cast<int>(row)) : new QListWidgetItem(Groups);
+        item->setText(QStringLiteral("%1 (%2)").arg(QString::fromStdString(group.Name)).arg(count));
         item->setData(Qt::UserRole, QString::fromStdString(group.Name));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(group.On ? Qt::Checked : Qt::Unchecked);
     }
-    if (current >= 0 && current < Groups->count())
-        Groups->setCurrentRow(current);
     fillingGroups_ = false;
 }
 
@@ -208,7 +220,8 @@ void TOwnAlarmsPanel::Select(const std::vector<std::uint64_t>& Ids) {
         if (!first.isValid())
             first = rows_.mapFromSource(table_.index(*row, OwnAlarmsTable::NameColumn));
     }
-    List->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    List->selectionModel()->select(selection,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (first.isValid()) {
         List->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
         List->scrollTo(first);
@@ -236,8 +249,9 @@ void TOwnAlarmsPanel::Undo() {
     step.Restore();
     Tell("Undone: " + step.What);
     UndoButton->setEnabled(!undo_.empty());
-    UndoButton->setToolTip(undo_.empty() ? QStringLiteral("Nothing to undo")
-                                         : QString::fromStdString("Undo: " + undo_.back().What + " (Ctrl+Z)"));
+    UndoButton->setToolTip(undo_.empty()
+                               ? QStringLiteral("Nothing to undo")
+                               : QString::fromStdString("Undo: " + undo_.back().What + " (Ctrl+Z)"));
 }
 
 void TOwnAlarmsPanel::AddAlarm() {
@@ -272,6 +286,7 @@ void TOwnAlarmsPanel::OpenEditorFor(const std::vector<std::uint64_t>& Ids) {
     }
     QObject::connect(editor_, &QDialog::finished, List, [this](int result) { EditorClosed(result); });
     editor_->open();
+    editor_->activateWindow();
 }
 
 void TOwnAlarmsPanel::EditorClosed(int Result) {
@@ -298,7 +313,8 @@ void TOwnAlarmsPanel::EditorClosed(int Result) {
                                          : Store().ChangeMany(ids, editor->ChangeForEach());
     if (!changed)
         return Tell("Nothing was changed: the values do not suit every alarm chosen");
-    PushUndo(ids.size() == 1 ? "Edit \"" + before.begin()->second.Name + "\"" : "Edit " + Plural(ids.size(), "alarm", "alarms"),
+    PushUndo(ids.size() == 1 ? "Edit \"" + before.begin()->second.Name + "\""
+                             : "Edit " + Plural(ids.size(), "alarm", "alarms"),
              [this, ids, before] {
                  Store().ChangeMany(ids, [&before](OwnAlarm& alarm) {
                      const std::uint64_t id = alarm.Id;
@@ -328,7 +344,8 @@ void TOwnAlarmsPanel::DuplicateSelected() {
     }
     if (copies.empty())
         return;
-    PushUndo("Duplicate " + Plural(copies.size(), "alarm", "alarms"), [this, copies] { Store().Remove(copies); });
+    PushUndo("Duplicate " + Plural(copies.size(), "alarm", "alarms"),
+             [this, copies] { Store().Remove(copies); });
     Select(copies);
 }
 
@@ -360,7 +377,8 @@ void TOwnAlarmsPanel::DeleteSelected() {
     Tell("Deleted " + named + ". Undo (Ctrl+Z) brings " + (removed.size() == 1 ? "it" : "them") + " back.");
     if (const int rows = rows_.rowCount(); rows > 0) {
         const QModelIndex at = rows_.index(std::min(currentRow, rows - 1), OwnAlarmsTable::NameColumn);
-        List->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        List->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
     }
 }
 
@@ -371,11 +389,14 @@ void TOwnAlarmsPanel::ToggleSelected() {
     std::map<std::uint64_t, bool> before;
     for (std::uint64_t id : ids)
         before[id] = Store().Find(id)->On;
-    const bool allOn = std::all_of(before.begin(), before.end(), [](const auto& each) { return each.second; });
+    const bool allOn =
+        std::all_of(before.begin(), before.end(), [](const auto& each) { return each.second; });
     if (!Store().ChangeMany(ids, [allOn](OwnAlarm& alarm) { alarm.On = !allOn; }))
         return;
     PushUndo(std::string(allOn ? "Switch off " : "Switch on ") + Plural(ids.size(), "alarm", "alarms"),
-             [this, ids, before] { Store().ChangeMany(ids, [&before](OwnAlarm& alarm) { alarm.On = before.at(alarm.Id); }); });
+             [this, ids, before] {
+                 Store().ChangeMany(ids, [&before](OwnAlarm& alarm) { alarm.On = before.at(alarm.Id); });
+             });
 }
 
 std::string TOwnAlarmsPanel::AskSound(const std::string& Current) {
@@ -403,7 +424,8 @@ void TOwnAlarmsPanel::ImportFile() {
     if (merge.GroupsAdded > 0)
         told += " and " + Plural(static_cast<std::size_t>(merge.GroupsAdded), "group", "groups");
     if (merge.AlarmsAlreadyThere > 0)
-        told += "; " + Plural(static_cast<std::size_t>(merge.AlarmsAlreadyThere), "was", "were") + " there already";
+        told += "; " + Plural(static_cast<std::size_t>(merge.AlarmsAlreadyThere), "was", "were") +
+                " there already";
     Tell(told + ".");
 }
 
@@ -419,7 +441,7 @@ void TOwnAlarmsPanel::ExportSelected() {
     ExportList(ChosenOwnAlarms(Store().List(), SelectedIds()), "chosen alarms");
 }
 
-void TOwnAlarmsPanel::ExportList(const OwnAlarmList& List, const std::string& What) {
+void TOwnAlarmsPanel::ExportList(const OwnAlarmList& Alarms, const std::string& What) {
     SaveDialog1->SetFileName(What + ".json");
     SaveDialog1->SetFilter(ListFilter);
     SaveDialog1->SetTitle("Export alarms");
@@ -430,8 +452,8 @@ void TOwnAlarmsPanel::ExportList(const OwnAlarmList& List, const std::string& Wh
     const std::size_t name = path.rfind('/');
     if (path.find('.', name == std::string::npos ? 0 : name) == std::string::npos)
         path += ".json";
-    const std::string error = WriteOwnAlarmsFile(path, List);
+    const std::string error = WriteOwnAlarmsFile(path, Alarms);
     if (!error.empty())
         return Tell("Not exported: " + error);
-    Tell("Exported " + Plural(List.Alarms.size(), "alarm", "alarms") + " to " + path);
+    Tell("Exported " + Plural(Alarms.Alarms.size(), "alarm", "alarms") + " to " + path);
 }

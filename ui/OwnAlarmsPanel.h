@@ -85,7 +85,7 @@ private:
     void OpenEditorFor(const std::vector<std::uint64_t>& Ids);
     void EditorClosed(int Result);
     std::string AskSound(const std::string& Current);
-    void ExportList(const OwnAlarmList& List, const std::string& What);
+    void ExportList(const OwnAlarmList& Alarms, const std::string& What);
     void FollowSelection();
 
     struct UndoStep {

@@ -4,6 +4,7 @@
 
 #include "OwnAlarmsPanel.h"
 
+#include "OwnAlarmsStore.h"
 #include "PanelDescription.h"
 
 #include <QEvent>
@@ -122,13 +123,18 @@ TOwnAlarmsPanel::TOwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : TFo
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
-    AddButton = Button(content, "AddButton", "&Add", "A new alarm, with the last one's sound, lead and group (Ctrl+N)");
+    AddButton = Button(content, "AddButton", "&Add",
+                       "A new alarm, with the last one's sound, lead and group (Ctrl+N)");
     EditButton = Button(content, "EditButton", "&Edit", "Edit the selected alarms (Enter)");
-    DuplicateButton = Button(content, "DuplicateButton", "D&uplicate", "A copy of each selected alarm (Ctrl+D)");
-    DeleteButton = Button(content, "DeleteButton", "De&lete", "Delete the selected alarms (Delete); Undo brings them back");
+    DuplicateButton =
+        Button(content, "DuplicateButton", "D&uplicate", "A copy of each selected alarm (Ctrl+D)");
+    DeleteButton = Button(content, "DeleteButton", "De&lete",
+                          "Delete the selected alarms (Delete); Undo brings them back");
     UndoButton = Button(content, "UndoButton", "U&ndo", "Nothing to undo");
-    ImportButton = Button(content, "ImportButton", "&Import...", "Add the alarms of a file; nothing is removed");
-    ExportButton = Button(content, "ExportButton", "E&xport", "Save the whole list, a group or the selected alarms");
+    ImportButton =
+        Button(content, "ImportButton", "&Import...", "Add the alarms of a file; nothing is removed");
+    ExportButton =
+        Button(content, "ExportButton", "E&xport", "Save the whole list, a group or the selected alarms");
     for (QPushButton* button : {AddButton, EditButton, DuplicateButton, DeleteButton, UndoButton})
         buttons->addWidget(button);
     buttons->addStretch(1);
@@ -145,7 +151,8 @@ TOwnAlarmsPanel::TOwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : TFo
     Groups->setWrapping(true);
     Groups->setSpacing(2);
     Groups->setFixedHeight(List->fontMetrics().height() * 2 + 14);
-    Groups->setToolTip(QStringLiteral("A group's alarms go off only while it is checked (Space switches it)"));
+    Groups->setToolTip(
+        QStringLiteral("A group's alarms go off only while it is checked (Space switches it)"));
     groupsLabel->setBuddy(Groups);
     groupsRow->addWidget(groupsLabel);
     groupsRow->addWidget(Groups, 1);
@@ -171,7 +178,8 @@ TOwnAlarmsPanel::TOwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : TFo
     QObject::connect(exportMenu, &QMenu::aboutToShow, [this, exportMenu] {
         exportMenu->clear();
         exportMenu->addAction(QStringLiteral("The whole list..."), [this] { ExportAll(); });
-        QAction* selected = exportMenu->addAction(QStringLiteral("The selected alarms..."), [this] { ExportSelected(); });
+        QAction* selected =
+            exportMenu->addAction(QStringLiteral("The selected alarms..."), [this] { ExportSelected(); });
         selected->setEnabled(!SelectedIds().empty());
         for (const OwnAlarmGroup& group : table_.List().Groups) {
             const std::string name = group.Name;
@@ -190,7 +198,8 @@ TOwnAlarmsPanel::TOwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : TFo
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_D), [this] { DuplicateSelected(); });
     shortcut(QKeySequence::Undo, [this] { Undo(); });
 
-    QObject::connect(List->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { FollowSelection(); });
+    QObject::connect(List->selectionModel(), &QItemSelectionModel::selectionChanged,
+                     [this] { FollowSelection(); });
     QObject::connect(Groups, &QListWidget::itemChanged, [this](QListWidgetItem* item) {
         if (fillingGroups_)
             return;
@@ -202,9 +211,8 @@ TOwnAlarmsPanel::TOwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : TFo
     });
     table_.OnSwitch = [this](std::uint64_t id, bool on) {
         if (Store().ChangeMany({id}, [on](OwnAlarm& alarm) { alarm.On = on; }))
-            PushUndo(on ? "Switch on" : "Switch off", [this, id, on] {
-                Store().ChangeMany({id}, [on](OwnAlarm& alarm) { alarm.On = !on; });
-            });
+            PushUndo(on ? "Switch on" : "Switch off",
+                     [this, id, on] { Store().ChangeMany({id}, [on](OwnAlarm& alarm) { alarm.On = !on; }); });
     };
 
     secondTimer_ = new QTimer(Widget());

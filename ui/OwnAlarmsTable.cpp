@@ -63,8 +63,9 @@ void OwnAlarmsTable::ComputeNextStarts() {
     nextStarts_.clear();
     nextStarts_.reserve(list_.Alarms.size());
     for (const OwnAlarm& alarm : list_.Alarms)
-        nextStarts_.push_back(moment_.Clock ? NextOwnAlarmStart(alarm, moment_.Now, moment_.Clock, moment_.Settings)
-                                            : std::nullopt);
+        nextStarts_.push_back(moment_.Clock
+                                  ? NextOwnAlarmStart(alarm, moment_.Now, moment_.Clock, moment_.Settings)
+                                  : std::nullopt);
 }
 
 bool OwnAlarmsTable::GroupIsOff(const OwnAlarm& alarm) const {
@@ -118,7 +119,8 @@ QVariant OwnAlarmsTable::data(const QModelIndex& index, int role) const {
     case TimeColumn:
         return Text(OwnAlarmTimeShown(alarm, moment_.TwelveHour));
     case RepeatColumn: {
-        QString repeat = alarm.Repeat == OwnRepeat::Hourly ? QStringLiteral("hourly") : QStringLiteral("daily");
+        QString repeat =
+            alarm.Repeat == OwnRepeat::Hourly ? QStringLiteral("hourly") : QStringLiteral("daily");
         return alarm.Once ? repeat + QStringLiteral(", once") : repeat;
     }
     case GroupColumn:

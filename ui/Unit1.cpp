@@ -7,6 +7,8 @@
 #include "GameClock.h"
 #include "LocalTime.h"
 #include "LogCategories.h"
+#include "OwnAlarmsFile.h"
+#include "OwnAlarmsPanel.h"
 #include "ScreenPlacement.h"
 #include "Seams.h"
 #include "SettingsFile.h"
@@ -15,7 +17,6 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "OwnAlarmsPanel.h"
 #include "WakeUp.h"
 
 #include <QGuiApplication>
@@ -282,6 +283,17 @@ void TForm1::PanelShown(const TForm& Panel, bool Shown) {
         Reminders1->SetChecked(Shown);
     if (&Panel == OwnAlarmsPanel)
         MyAlarms1->SetChecked(Shown);
+}
+
+OwnAlarmsStore& TForm1::OwnAlarms() {
+    if (!OwnAlarmsKept) {
+        const SettingsPaths paths = CurrentSeams().SettingsFiles();
+        OwnAlarmsKept =
+            std::make_unique<OwnAlarmsStore>(OwnAlarmsPathBeside(paths.Save.value_or(paths.Load)));
+    }
+    if (!OwnAlarmsKept->Loaded())
+        OwnAlarmsKept->Load();
+    return *OwnAlarmsKept;
 }
 
 GameTimeSettings TForm1::LiveGameTimeSettings() const {

@@ -10,6 +10,7 @@
 #include "ClockWindowLink.h"
 #include "LocalTime.h"
 #include "NextOccurrence.h"
+#include "OwnAlarmsStore.h"
 #include "TickAdditions.h"
 #include "TypingWatch.h"
 #include "Vcl.h"
@@ -107,6 +108,10 @@ public:
     const ClockState& LiveState() const override { return State; }
     GameTimeSettings LiveGameTimeSettings() const override;
     bool TwelveHourDisplay() const override { return ReadSwitches().AmPmDisplay; }
+    // The player's own alarms, beside the settings file; read the first time
+    // they are asked for.
+    OwnAlarmsStore& OwnAlarms() override;
+    std::unique_ptr<OwnAlarmsStore> OwnAlarmsKept;
     int PanelLeft() const override { return Left(); }
     TColor FaceColor() const override;
     TColor FaceTextColor() const override;
