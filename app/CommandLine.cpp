@@ -4,10 +4,19 @@
 #include "Countdown.h"
 #include "GameClock.h"
 #include "LocalTime.h"
+#include "OwnAlarmTick.h"
+#include "OwnAlarmsFile.h"
 #include "Seams.h"
 #include "SettingsFile.h"
 #include "SingleInstance.h"
 #include "Version.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -24,7 +33,8 @@ namespace {
 constexpr int RunningClockPatienceMs = 300;
 
 std::string Usage(const std::string& program) {
-    return "Usage: " + program + " [--status [--json] | --help | --version]\n";
+    return "Usage: " + program +
+           " [--status [--json] | --import-alarms FILE | --export-alarms FILE | --help | --version]\n";
 }
 
 constexpr const char* Help =
@@ -33,10 +43,15 @@ constexpr const char* Help =
     "\n"
     "  --status          print the game time and when each alarm comes next, and exit\n"
     "  --status --json   the same as one JSON object, for status bars and scripts\n"
+    "  --import-alarms FILE  add the alarms of FILE to your own alarms (a running\n"
+    "                    clock takes them over at once); nothing is deleted\n"
+    "  --export-alarms FILE  write your own alarms to FILE, to share them\n"
     "  --help            print this help and exit\n"
     "  --version         print the version and exit\n"
     "\n"
-    "The settings are read from TalvoranClock.cfg as the clock reads them; nothing is written.\n";
+    "The settings are read from TalvoranClock.cfg as the clock reads them, your own\n"
+    "alarms from TalvoranClock-alarms.json beside it; only --import-alarms changes a\n"
+    "file of the clock's.\n";
 
 // The name the program was started as, so that the usage shows the command
 // the user typed ("talvoran-clock" when installed, "TalvoranClock" in a build).
@@ -50,6 +65,9 @@ std::string ProgramName(const char* argv0) {
 // refused: the first of an unknown option, an option given more than once, an
 // option that takes no other, or --json alone.
 std::string WhatIsWrong(const std::vector<std::string_view>& options) {
+    for (std::string_view command : {"--import-alarms", "--export-alarms"})
+        if (std::count(options.begin(), options.end(), command) > 0)
+            return std::string(command) + " takes one file and no other option";
     constexpr std::string_view Known[] = {"--status", "--json", "--help", "--version"};
     for (std::string_view option : options)
         if (std::find(std::begin(Known), std::end(Known), option) == std::end(Known))
@@ -110,13 +128,22 @@ struct AlarmReport {
     std::optional<PeriodForecast> Period; // the graveyard period or the node hour
 };
 
+struct OwnAlarmReport {
+    const OwnAlarm* Alarm = nullptr;
+    std::optional<bool> GroupOn; // none without a group
+    bool Armed = false;
+    std::optional<std::int64_t> NextStart;
+};
+
 struct StatusReport {
     std::string GameTimeText;
     std::int32_t GameMinute = 0;
-    std::vector<AlarmReport> Alarms; // in slot order
+    std::vector<AlarmReport> Alarms;       // in slot order
+    std::vector<OwnAlarmReport> OwnAlarms; // in list order
 };
 
-StatusReport ReportOf(const ClockState& state, std::int64_t now, const LocalClock& clock) {
+StatusReport ReportOf(const ClockState& state, std::int64_t now, const LocalClock& clock,
+                      const OwnAlarmList* ownAlarms) {
     const AlarmForecast forecast = ForecastAlarms(now, clock, SettingsOf(state));
     StatusReport report;
     report.GameTimeText = FormatGameTime(forecast.Now.Minute, state.HasFlag(ClockState::AmPmDisplay));
@@ -124,7 +151,28 @@ StatusReport ReportOf(const ClockState& state, std::int64_t now, const LocalCloc
     for (AlarmSlot slot : AllAlarmSlots)
         report.Alarms.push_back(
             {slot, SwitchedOn(state, slot), forecast.Start(slot), PeriodOf(forecast, slot)});
+    if (ownAlarms) {
+        const std::vector<std::optional<std::int64_t>> starts =
+            NextOwnAlarmStarts(*ownAlarms, now, clock, SettingsOf(state));
+        for (std::size_t index = 0; index < ownAlarms->Alarms.size(); ++index) {
+            const OwnAlarm& alarm = ownAlarms->Alarms[index];
+            const OwnAlarmGroup* group =
+                alarm.Group.empty() ? nullptr : FindOwnGroup(*ownAlarms, alarm.Group);
+            report.OwnAlarms.push_back({&alarm, group ? std::optional<bool>(group->On) : std::nullopt,
+                                        IsArmed(*ownAlarms, alarm), starts[index]});
+        }
+    }
     return report;
+}
+
+// The own alarms for a report: the file as the running clock keeps it (it
+// writes each change at once). A file that cannot be read gives none here;
+// the clock itself sets it aside and says so.
+std::optional<OwnAlarmList> OwnAlarmsForReport(const SettingsPaths& paths) {
+    const std::string path = OwnAlarmsPathBeside(paths.Save.value_or(paths.Load));
+    if (!QFileInfo::exists(QString::fromStdString(path)))
+        return OwnAlarmList{};
+    return ReadOwnAlarmsImport(path).List;
 }
 
 LocalTimeOfDay SystemLocalTimeOfDay(std::int64_t epochSecond) {
@@ -170,33 +218,125 @@ int Status(bool json, std::ostream& out) {
         ReadSettingsRecord(*live, state, window);
     else
         LoadSettings(paths.Load, state, window);
+    const std::optional<OwnAlarmList> ownAlarms = OwnAlarmsForReport(paths);
+    const OwnAlarmList* own = ownAlarms ? &*ownAlarms : nullptr;
     const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
     const std::optional<bool> synchronized = ClockSynchronizedNow(TimeServiceWait);
-    out << (json ? StatusJson(state, now, SystemLocalTimeOfDay, SystemLocalStamp, synchronized)
-                 : StatusText(state, now, SystemLocalTimeOfDay, synchronized));
+    out << (json ? StatusJson(state, now, SystemLocalTimeOfDay, SystemLocalStamp, synchronized, own)
+                 : StatusText(state, now, SystemLocalTimeOfDay, synchronized, own));
     out.flush();
     return out ? 0 : 1;
+}
+
+// How long an import waits for a running clock, or for another import, to
+// let it through.
+constexpr int ImportPatienceMs = 5000;
+constexpr int ImportRetryMs = 50;
+
+std::string SettingsKey(const SettingsPaths& paths) {
+    return paths.Save.value_or(paths.Load);
+}
+
+int ImportAlarms(const std::string& program, const std::string& file, std::ostream& out, std::ostream& err) {
+    // Checked here first: a file that is refused changes nothing anywhere.
+    const ParsedOwnAlarms parsed = ReadOwnAlarmsImport(file);
+    if (!parsed.List) {
+        err << program << ": " << file << " is not imported: " << parsed.Error << "\n";
+        return 1;
+    }
+    const SettingsPaths paths = CurrentSeams().SettingsFiles();
+    const std::string alarmsPath = OwnAlarmsPathBeside(SettingsKey(paths));
+    const std::string fullPath = QFileInfo(QString::fromStdString(file)).absoluteFilePath().toStdString();
+    std::chrono::steady_clock::time_point giveUp =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(ImportPatienceMs);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        // No clock runs: the command writes the file, keeping any clock from
+        // starting meanwhile.
+        int status = 1;
+        const bool done = SingleInstance::WhileNoClockRuns(SettingsKey(paths), [&] {
+            LoadedOwnAlarms loaded = LoadOwnAlarmsFile(alarmsPath);
+            if (!loaded.Writable) {
+                err << program << ": " << loaded.Notice << "\n";
+                return;
+            }
+            const OwnAlarmsMerge merge = MergeOwnAlarms(loaded.List, *parsed.List);
+            if (merge.AlarmsAdded > 0 || merge.GroupsAdded > 0)
+                if (const std::string error = WriteOwnAlarmsFile(alarmsPath, loaded.List); !error.empty()) {
+                    err << program << ": could not write " << alarmsPath << ": " << error << "\n";
+                    return;
+                }
+            out << DescribeMerge(merge) << "\n";
+            status = 0;
+        });
+        if (done)
+            return status;
+        // A clock runs: it imports, so that it alone writes its file.
+        if (const std::optional<std::string> answer =
+                SingleInstance::AskRunningClockToImport(SettingsKey(paths), fullPath, ImportPatienceMs)) {
+            const std::string line = answer->substr(0, answer->find('\n'));
+            if (line.rfind("ok ", 0) == 0) {
+                out << line.substr(3) << "\n";
+                return 0;
+            }
+            err << program << ": " << (line.rfind("refused ", 0) == 0 ? line.substr(8) : line) << "\n";
+            return 1;
+        }
+        QThread::msleep(ImportRetryMs);
+    }
+    err << program << ": the running clock did not answer; nothing is imported\n";
+    return 1;
+}
+
+int ExportAlarms(const std::string& program, const std::string& file, std::ostream& out, std::ostream& err) {
+    const SettingsPaths paths = CurrentSeams().SettingsFiles();
+    const std::string alarmsPath = OwnAlarmsPathBeside(SettingsKey(paths));
+    OwnAlarmList list;
+    if (QFileInfo::exists(QString::fromStdString(alarmsPath))) {
+        ParsedOwnAlarms parsed = ReadOwnAlarmsImport(alarmsPath);
+        if (!parsed.List) {
+            err << program << ": " << alarmsPath << " cannot be read: " << parsed.Error << "\n";
+            return 1;
+        }
+        list = std::move(*parsed.List);
+    }
+    if (const std::string error = WriteOwnAlarmsFile(file, list); !error.empty()) {
+        err << program << ": could not write " << file << ": " << error << "\n";
+        return 1;
+    }
+    out << list.Alarms.size() << (list.Alarms.size() == 1 ? " alarm" : " alarms") << " exported to " << file
+        << "\n";
+    return 0;
 }
 
 } // namespace
 
 std::string StatusText(const ClockState& state, std::int64_t now, const LocalClock& clock,
-                       std::optional<bool> clockSynchronized) {
-    const StatusReport report = ReportOf(state, now, clock);
+                       std::optional<bool> clockSynchronized, const OwnAlarmList* ownAlarms) {
+    const StatusReport report = ReportOf(state, now, clock, ownAlarms);
     std::ostringstream text;
     text << "Game time " << report.GameTimeText << "\n";
+    const auto when = [&](const std::optional<std::int64_t>& start) {
+        if (!start)
+            return std::string("never");
+        return "in " + FormatTimeLeft(*start - now) + ", at " + FormatLocalTime(clock(*start));
+    };
     for (const AlarmReport& alarm : report.Alarms) {
         std::string name = AlarmName(alarm.Slot);
         name.resize(14, ' ');
-        text << name << (alarm.On ? "on   " : "off  ");
-        if (alarm.NextStart)
-            text << "in " << FormatTimeLeft(*alarm.NextStart - now) << ", at "
-                 << FormatLocalTime(clock(*alarm.NextStart));
-        else
-            text << "never";
+        text << name << (alarm.On ? "on   " : "off  ") << when(alarm.NextStart);
         if (alarm.Period && alarm.Period->EndsAt)
             text << "; in force for " << FormatTimeLeft(*alarm.Period->EndsAt - now);
         text << "\n";
+    }
+    for (const OwnAlarmReport& own : report.OwnAlarms) {
+        text << own.Alarm->Name << "  ";
+        if (!own.Alarm->On)
+            text << "off  ";
+        else if (own.GroupOn == false)
+            text << "off (group " << own.Alarm->Group << " is off)  ";
+        else
+            text << "on  ";
+        text << when(own.NextStart) << "\n";
     }
     if (const std::string note = ClockSynchronizationNote(clockSynchronized); !note.empty())
         text << note << "\n";
@@ -204,32 +344,49 @@ std::string StatusText(const ClockState& state, std::int64_t now, const LocalClo
 }
 
 std::string StatusJson(const ClockState& state, std::int64_t now, const LocalClock& clock,
-                       const LocalStampFormatter& stamp, std::optional<bool> clockSynchronized) {
-    const StatusReport report = ReportOf(state, now, clock);
-    std::ostringstream json;
-    json << "{\"game_time\": \"" << report.GameTimeText << "\", \"game_minute\": " << report.GameMinute
-         << ", \"alarms\": [";
+                       const LocalStampFormatter& stamp, std::optional<bool> clockSynchronized,
+                       const OwnAlarmList* ownAlarms) {
+    const StatusReport report = ReportOf(state, now, clock, ownAlarms);
+    const auto next = [&](QJsonObject& object, const std::optional<std::int64_t>& start) {
+        object["next_in"] = start ? QJsonValue(static_cast<qint64>(*start - now)) : QJsonValue();
+        object["next_at"] = start ? QJsonValue(QString::fromStdString(stamp(*start))) : QJsonValue();
+    };
+    QJsonArray alarms;
     for (const AlarmReport& alarm : report.Alarms) {
-        if (alarm.Slot != AlarmSlot::Hourly)
-            json << ", ";
-        json << "{\"name\": \"" << AlarmName(alarm.Slot) << "\", \"on\": " << (alarm.On ? "true" : "false");
-        if (alarm.NextStart)
-            json << ", \"next_in\": " << *alarm.NextStart - now << ", \"next_at\": \""
-                 << stamp(*alarm.NextStart) << "\"";
-        else
-            json << ", \"next_in\": null, \"next_at\": null";
+        QJsonObject object;
+        object["kind"] = "game";
+        object["name"] = QString::fromStdString(AlarmName(alarm.Slot));
+        object["on"] = alarm.On;
+        next(object, alarm.NextStart);
         if (alarm.Period) {
-            json << ", \"active\": " << (alarm.Period->InForce ? "true" : "false");
+            object["active"] = alarm.Period->InForce;
             if (alarm.Period->EndsAt)
-                json << ", \"ends_in\": " << *alarm.Period->EndsAt - now;
+                object["ends_in"] = static_cast<qint64>(*alarm.Period->EndsAt - now);
         }
-        json << "}";
+        alarms.append(object);
     }
-    json << "]";
+    for (const OwnAlarmReport& own : report.OwnAlarms) {
+        QJsonObject object;
+        object["kind"] = "own";
+        object["name"] = QString::fromStdString(own.Alarm->Name);
+        object["on"] = own.Alarm->On;
+        object["group"] = own.Alarm->Group.empty() ? QJsonValue() : QString::fromStdString(own.Alarm->Group);
+        if (own.GroupOn)
+            object["group_on"] = *own.GroupOn;
+        // Whether it goes off when its time comes: it and its group are on.
+        object["armed"] = own.Armed;
+        object["time"] = QString::fromStdString(OwnAlarmTimeText(*own.Alarm));
+        object["repeat"] = own.Alarm->Repeat == OwnRepeat::Hourly ? "hourly" : "daily";
+        next(object, own.NextStart);
+        alarms.append(object);
+    }
+    QJsonObject root;
+    root["game_time"] = QString::fromStdString(report.GameTimeText);
+    root["game_minute"] = report.GameMinute;
+    root["alarms"] = alarms;
     if (clockSynchronized)
-        json << ", \"clock_synchronized\": " << (*clockSynchronized ? "true" : "false");
-    json << "}\n";
-    return json.str();
+        root["clock_synchronized"] = *clockSynchronized;
+    return QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 
 std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -257,6 +414,17 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostrea
         return Status(false, out);
     if (only({"--status", "--json"}))
         return Status(true, out);
+    for (std::string_view command : {"--import-alarms", "--export-alarms"})
+        if (options.front() == command) {
+            if (options.size() != 2 || options[1].empty()) {
+                err << program << ": " << command << " takes one file and no other option\n"
+                    << Usage(program) << "Try '" << program << " --help' for more.\n";
+                return 2;
+            }
+            const std::string file(options[1]);
+            return command == "--import-alarms" ? ImportAlarms(program, file, out, err)
+                                                : ExportAlarms(program, file, out, err);
+        }
 
     err << program << ": " << WhatIsWrong(options) << "\n"
         << Usage(program) << "Try '" << program << " --help' for more.\n";

@@ -1,10 +1,12 @@
 #pragma once
 
-// The command line: a status report for status bars and scripts, help and
-// version. None of it needs a display or writes a file.
+// The command line: a status report for status bars and scripts, the import
+// and export of the player's own alarms, help and version. None of it needs a
+// display; only an import writes a file of the clock's.
 
 #include "ClockState.h"
 #include "NextOccurrence.h"
+#include "OwnAlarms.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,8 +24,10 @@ using LocalStampFormatter = std::function<std::string(std::int64_t epochSecond)>
 // The status report from the settings as the clock would read them, at now.
 // clockSynchronized: whether the system says its clock is synchronised (none
 // when it does not say); the report warns when it is not.
+// The player's own alarms follow the four, in list order, when given.
 std::string StatusText(const ClockState& state, std::int64_t now, const LocalClock& clock,
-                       std::optional<bool> clockSynchronized = std::nullopt);
+                       std::optional<bool> clockSynchronized = std::nullopt,
+                       const OwnAlarmList* ownAlarms = nullptr);
 std::string StatusJson(const ClockState& state, std::int64_t now, const LocalClock& clock,
-                       const LocalStampFormatter& stamp,
-                       std::optional<bool> clockSynchronized = std::nullopt);
+                       const LocalStampFormatter& stamp, std::optional<bool> clockSynchronized = std::nullopt,
+                       const OwnAlarmList* ownAlarms = nullptr);

@@ -35,6 +35,8 @@ constexpr int MaxCallersOpen = 16;
 constexpr int ListenBacklog = 50;
 // The settings record is a few hundred bytes; four sound paths at most 128 KiB.
 constexpr std::size_t MaxStateBytes = 256 * 1024;
+// A later command hands the clock a file of alarms to import.
+const QByteArray ImportRequest = "import ";
 
 long SystemPeerUserId(int descriptor) {
     ucred credentials{};
@@ -164,8 +166,9 @@ public:
     }
 
 private:
-    // "raise" and "state" with room to spare; a longer line is none of them.
-    static constexpr qsizetype MaxRequestBytes = 16;
+    // "raise", "state" and "import " with a full path; a longer line is none
+    // of them.
+    static constexpr qsizetype MaxRequestBytes = 16 + 4096;
 
     void Write() {
         while (!unsent_.empty()) {
@@ -307,8 +310,9 @@ void SingleInstance::Answer() {
     }
 }
 
-// A caller says in one line what it wants: "raise" (a later start) or
-// "state" (a status report). One that says nothing in time is let go.
+// A caller says in one line what it wants: "raise" (a later start), "state"
+// (a status report) or "import FILE" (alarms to add). One that says nothing in
+// time is let go.
 void SingleInstance::Serve(int descriptor) {
     ++callersOpen_;
     auto* caller = new Caller(descriptor, &channel_);
@@ -318,6 +322,10 @@ void SingleInstance::Serve(int descriptor) {
         if (request == "state" && OnStateAsked) {
             // Gone once all of it is written.
             caller->Reply(OnStateAsked());
+            return;
+        }
+        if (request.startsWith(ImportRequest) && OnImportAsked) {
+            caller->Reply(OnImportAsked(request.mid(ImportRequest.size()).toStdString()) + "\n");
             return;
         }
         caller->HangUp();
@@ -352,6 +360,40 @@ bool SingleInstance::CallRunningClock() {
 }
 
 std::optional<std::string> SingleInstance::AskRunningClock(const std::string& SettingsPath, int timeoutMs) {
+    return Ask(SettingsPath, "state\n", timeoutMs);
+}
+
+std::optional<std::string> SingleInstance::AskRunningClockToImport(const std::string& SettingsPath,
+                                                                   const std::string& File, int timeoutMs) {
+    if (File.find('\n') != std::string::npos)
+        return std::nullopt;
+    return Ask(SettingsPath, ImportRequest.toStdString() + File + "\n", timeoutMs);
+}
+
+bool SingleInstance::WhileNoClockRuns(const std::string& SettingsPath, const std::function<void()>& work) {
+    const std::string folder = ChannelFolder();
+    if (folder.empty()) {
+        // No clock can be found without the folder, nor can one be kept from
+        // starting: go ahead, as a clock would.
+        work();
+        return true;
+    }
+    const std::string lockPath = folder + "/" + NameFor(SettingsPath) + ".lock";
+    const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lock < 0)
+        return false;
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{lock};
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    work();
+    return true;
+}
+
+std::optional<std::string> SingleInstance::Ask(const std::string& SettingsPath, const std::string& Request,
+                                               int timeoutMs) {
     struct stat info {};
     // A status report writes nothing: with no folder, no clock runs.
     const std::string folder = ChannelFolder(false);
@@ -385,7 +427,6 @@ std::optional<std::string> SingleInstance::AskRunningClock(const std::string& Se
     };
     if (!IsOurs(socketFd))
         return std::nullopt;
-    constexpr std::string_view Request = "state\n";
     if (send(socketFd, Request.data(), Request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(Request.size()))
         return std::nullopt;
     std::string answer;

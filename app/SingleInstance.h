@@ -39,6 +39,22 @@ public:
     // status report that asks for them.
     std::function<std::string()> OnStateAsked;
 
+    // Runs in the first clock when a later command hands it a file of alarms
+    // to import (the clock alone writes its alarms file); returns the line
+    // that answers it: "ok ..." or "refused ...".
+    std::function<std::string(const std::string& File)> OnImportAsked;
+
+    // Hands a file of alarms (a full path) to the running clock of the
+    // settings file to import; its answer, or none when no clock of this user
+    // runs for it or it does not answer within timeoutMs.
+    static std::optional<std::string> AskRunningClockToImport(const std::string& SettingsPath,
+                                                              const std::string& File, int timeoutMs);
+
+    // Runs work while no clock runs for the settings file, holding the
+    // clock's lock so that none starts meanwhile; false (and nothing run)
+    // when a clock or another such command holds it.
+    static bool WhileNoClockRuns(const std::string& SettingsPath, const std::function<void()>& work);
+
     // Asks the running clock of the settings file for its live settings.
     // None when no clock of this user runs for it, or it does not answer
     // within timeoutMs. Needs no application object.
@@ -58,6 +74,8 @@ public:
     static std::function<long(int socketDescriptor)> PeerUserId;
 
 private:
+    static std::optional<std::string> Ask(const std::string& SettingsPath, const std::string& Request,
+                                          int timeoutMs);
     bool CallRunningClock();
     bool Listen();
     void Answer();

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
             return 0;
         instance.OnCalled = BringClockForward;
         instance.OnStateAsked = LiveSettingsRecord;
+        instance.OnImportAsked = ImportOwnAlarmsForCommand;
         // The clock wakes when a game minute starts; a jump of the wall clock
         // in between gets its tick at once.
         WallClockWatch wallClock([] {

@@ -30,6 +30,7 @@ with a null sink and a recorder on its monitor. Nothing is left running.
 import argparse
 import datetime
 import glob
+import json
 import os
 import random
 import re
@@ -430,6 +431,72 @@ def bench_registry(args, desktop, sink, work, report):
     report("registry", lines)
 
 
+GOAL_OWN_TICK_EXTRA_MS = 1.0
+GOAL_OWN_STARTUP_RATIO = 1.05
+GOAL_OWN_STATUS_MS = 50
+
+
+def own_alarms_file(count):
+    """A list of the player's own alarms: daily and hourly ones, in ten groups
+    (some off), half with a reminder, in many scripts."""
+    groups = [{"name": f"Group {g}", "on": g % 3 != 0} for g in range(10)]
+    alarms = []
+    for index in range(count):
+        minute = index * 7 % 1440
+        alarms.append({"name": f"Alarm {index} – 釣り “{index}”", "time": f"{minute // 60}:{minute % 60:02d}",
+                       "repeat": "hourly" if index % 10 == 0 else "daily", "lead": 30 if index % 2 else 0,
+                       "on": index % 5 != 0, "group": f"Group {index % 10}" if index % 4 else ""})
+    return {"version": 1, "groups": groups, "alarms": alarms}
+
+
+def bench_own_alarms(args, desktop, sink, work, report):
+    """1,000 own alarms against none: the tick's decisions, the start to the
+    first frame, and the status command."""
+    tick = subprocess.run([os.path.join(args.bench_build, "own-alarms-tick"), str(args.own_alarms), "5000"],
+                          stdout=subprocess.PIPE, text=True, check=True, timeout=600)
+    figures = parse_watch(tick.stdout.strip())
+    extra_ms = (figures["alarms_us"] - figures["none_us"]) / 1000
+
+    plain = install_clock(args, desktop, sink, work, "clock-no-own-alarms")
+    listed = install_clock(args, desktop, sink, work, "clock-own-alarms")
+    with open(os.path.join(listed.folder, "TalvoranClock-alarms.json"), "w", encoding="utf-8") as f:
+        json.dump(own_alarms_file(args.own_alarms), f, ensure_ascii=False)
+    env = plain.environment()
+    plain_runs, listed_runs = [], []
+    for run in range(args.starts + 1):     # the first pair warms the caches and is not counted
+        pair = [("plain", plain), ("listed", listed)]
+        if run % 2:
+            pair.reverse()
+        seen = {name: frame_watch(args, env, [clock.executable], "--hold", "1") for name, clock in pair}
+        if run:
+            plain_runs.append(seen["plain"]["first_frame_ms"])
+            listed_runs.append(seen["listed"]["first_frame_ms"])
+    ratios = [l / p for l, p in zip(listed_runs, plain_runs)]
+
+    def status_ms(clock):
+        times = []
+        for _ in range(args.starts):
+            began = time.monotonic()
+            subprocess.run([clock.executable, "--status", "--json"], env=clock.environment(), cwd=clock.home,
+                           stdout=subprocess.DEVNULL, check=True, timeout=60)
+            times.append((time.monotonic() - began) * 1000)
+        return times
+
+    plain_status, listed_status = status_ms(plain), status_ms(listed)
+    report("ownalarms", [
+        f"{args.own_alarms} own alarms against none",
+        f"  tick's decisions, nothing due: {figures['none_us']:.1f} us without, {figures['alarms_us']:.1f} us with; "
+        f"{extra_ms:.3f} ms more against the goal of {GOAL_OWN_TICK_EXTRA_MS} ms ({met(extra_ms <= GOAL_OWN_TICK_EXTRA_MS)})",
+        f"  start to first frame, {args.starts} runs each, alternating",
+        f"    without  {spread(plain_runs)} ms",
+        f"    with     {spread(listed_runs)} ms",
+        f"    ratio with/without {spread(ratios, '{:.2f}')}; against the goal of {GOAL_OWN_STARTUP_RATIO}: "
+        f"{median(ratios):.2f} ({met(median(ratios) <= GOAL_OWN_STARTUP_RATIO)})",
+        f"  --status --json, whole command: without {spread(plain_status)} ms, with {spread(listed_status)} ms; "
+        f"against the goal of {GOAL_OWN_STATUS_MS} ms ({met(median(listed_status) < GOAL_OWN_STATUS_MS)})",
+    ])
+
+
 BENCHMARKS = {
     "startup": bench_startup_and_memory,   # also gives memory
     "firststart": bench_first_start,
@@ -437,6 +504,7 @@ BENCHMARKS = {
     "tick": bench_tick,
     "alarm": bench_alarm,
     "registry": bench_registry,
+    "ownalarms": bench_own_alarms,
 }
 
 
@@ -450,6 +518,7 @@ def main():
     parser.add_argument("--tick-seconds", type=float, default=30)
     parser.add_argument("--alarms", type=int, default=8)
     parser.add_argument("--registry-starts", type=int, default=3)
+    parser.add_argument("--own-alarms", type=int, default=1000, help="own alarms in the ownalarms benchmark")
     parser.add_argument("--prefixes", type=int, default=12, help="other games' prefixes in the first start's search")
     parser.add_argument("--realtime", action="store_true",
                         help="run everything (X server, window manager, sound server, programs) at a real-time "

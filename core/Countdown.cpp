@@ -28,7 +28,8 @@ std::string FormatLocalTime(const LocalTimeOfDay& time) {
 
 std::string CountdownText(std::int64_t now, const AlarmForecast& forecast,
                           const std::array<bool, 4>& switchedOn, const LocalClock& clock,
-                          const std::array<bool, 4>& hasSound) {
+                          const std::array<bool, 4>& hasSound,
+                          const std::vector<std::string>& ownAlarmLines) {
     std::string text;
     const auto addLine = [&text](const std::string& line) { AppendCountdownLine(text, line); };
     bool anySilent = false;
@@ -46,6 +47,8 @@ std::string CountdownText(std::int64_t now, const AlarmForecast& forecast,
         }
         addLine(line);
     }
+    for (const std::string& line : ownAlarmLines)
+        addLine(line);
     if (forecast.Graveyard.EndsAt)
         addLine("Graveyard period: " + FormatTimeLeft(*forecast.Graveyard.EndsAt - now) + " left");
     if (forecast.Node.EndsAt)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The alarms' names as the alarms panel shows them, in slot order.
 const std::string& AlarmName(AlarmSlot slot);
@@ -25,10 +26,12 @@ std::string FormatLocalTime(const LocalTimeOfDay& time);
 //   Brannoch Node in 4 min 10 s, at 13:00:00
 //   Graveyard period: 12 min 30 s left
 // A switched-on alarm without a sound (hasSound false) is marked silent, and
-// a last line says where to choose one.
+// a last line says where to choose one. The player's own alarms' lines follow
+// the four alarms'.
 std::string CountdownText(std::int64_t now, const AlarmForecast& forecast,
                           const std::array<bool, 4>& switchedOn, const LocalClock& clock,
-                          const std::array<bool, 4>& hasSound = {true, true, true, true});
+                          const std::array<bool, 4>& hasSound = {true, true, true, true},
+                          const std::vector<std::string>& ownAlarmLines = {});
 
 // What the countdown says of the system clock: a warning when the system says
 // it is not synchronised, nothing when it is or when nobody says.

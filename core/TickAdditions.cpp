@@ -2,15 +2,42 @@
 
 #include "Countdown.h"
 
-AlarmNotice NoticeFor(AlarmSlot slot, const std::string& gameTimeText,
-                      std::optional<std::int64_t> secondsLeft) {
-    AlarmNotice notice{AlarmName(slot), "Game time " + gameTimeText};
+#include <algorithm>
+
+namespace {
+
+AlarmNotice Notice(std::string summary, const std::string& gameTimeText,
+                   std::optional<std::int64_t> secondsLeft) {
+    AlarmNotice notice{std::move(summary), "Game time " + gameTimeText};
     if (secondsLeft)
         notice.Body += ", starts in " + FormatTimeLeft(*secondsLeft);
     return notice;
 }
 
+} // namespace
+
+AlarmNotice NoticeFor(AlarmSlot slot, const std::string& gameTimeText,
+                      std::optional<std::int64_t> secondsLeft) {
+    return Notice(AlarmName(slot), gameTimeText, secondsLeft);
+}
+
+AlarmNotice NoticeFor(const OwnAlarm& alarm, const std::string& gameTimeText,
+                      std::optional<std::int64_t> secondsLeft) {
+    return Notice(alarm.Name, gameTimeText, secondsLeft);
+}
+
 namespace {
+
+const OwnAlarmList NoOwnAlarms;
+
+// The list's index of each alarm that is there, by Id.
+std::unordered_map<std::uint64_t, std::size_t> IndexById(const OwnAlarmList& list) {
+    std::unordered_map<std::uint64_t, std::size_t> index;
+    index.reserve(list.Alarms.size());
+    for (std::size_t at = 0; at < list.Alarms.size(); ++at)
+        index.emplace(list.Alarms[at].Id, at);
+    return index;
+}
 
 // Once typing ends: the notification of each alarm that went off meanwhile,
 // if the settings as typed still give that occurrence. An alarm going off
@@ -26,24 +53,57 @@ void ReleaseHeldNotices(const TickFacts& facts, const AlarmForecast& forecast, T
     }
 }
 
+void ReleaseHeldOwnNotices(const TickFacts& facts, const OwnAlarmList& list,
+                           const std::vector<std::optional<std::int64_t>>& starts, TickMemory& memory,
+                           TickActions& actions) {
+    if (memory.HeldOwnNotices.empty())
+        return;
+    const std::unordered_map<std::uint64_t, std::size_t> index = IndexById(list);
+    // In list order, as they went off.
+    for (const OwnAlarm& alarm : list.Alarms) {
+        const auto held = memory.HeldOwnNotices.find(alarm.Id);
+        if (held == memory.HeldOwnNotices.end())
+            continue;
+        const bool goingOffAgain = std::find(actions.OwnAlarmsWentOff.begin(), actions.OwnAlarmsWentOff.end(),
+                                             alarm.Id) != actions.OwnAlarmsWentOff.end();
+        if (facts.NotificationsOn && !goingOffAgain && held->second.NextStart == starts[index.at(alarm.Id)])
+            actions.Notices.push_back(std::move(held->second.Notice));
+    }
+    memory.HeldOwnNotices.clear();
+}
+
 } // namespace
 
 TickActions DecideTick(const TickFacts& facts, TickMemory& memory) {
     TickActions actions;
     const AlarmForecast forecast = ForecastAlarms(facts.Moment, facts.Clock, facts.TimeSettings);
-    const bool typing = facts.FieldBeingTyped;
-    if (!typing)
-        ReleaseHeldNotices(facts, forecast, memory, actions);
+    const OwnAlarmList& own = facts.OwnAlarms ? *facts.OwnAlarms : NoOwnAlarms;
+    const std::vector<std::optional<std::int64_t>> ownStarts =
+        NextOwnAlarmStarts(own, facts.Moment, facts.Clock, facts.TimeSettings);
+    // The own alarms go off by the same latches as the four, in the game
+    // minute of this tick.
+    actions.OwnAlarmsWentOff = memory.OwnLatches.Evaluate(forecast.Now.Minute, own);
 
+    const bool typing = facts.FieldBeingTyped;
+    if (!typing) {
+        ReleaseHeldNotices(facts, forecast, memory, actions);
+        ReleaseHeldOwnNotices(facts, own, ownStarts, memory, actions);
+    }
+
+    // One sound per tick: the four alarms first, then the own ones in list
+    // order. Every alarm that went off is notified.
     bool alarmHeard = false;
+    const auto hear = [&] {
+        if (memory.ReminderSounding && facts.SoundPlaying)
+            actions.AlarmSoundHow = AlarmSoundKind::OverReminder;
+        memory.ReminderSounding = false;
+        alarmHeard = true;
+    };
     if (facts.AlarmGoingOff) {
         const auto index = static_cast<std::size_t>(*facts.AlarmGoingOff);
         if (facts.HasSound[index] && !facts.Muted) {
             actions.AlarmSound = facts.AlarmGoingOff;
-            if (memory.ReminderSounding && facts.SoundPlaying)
-                actions.AlarmSoundHow = AlarmSoundKind::OverReminder;
-            memory.ReminderSounding = false;
-            alarmHeard = true;
+            hear();
         }
         if (facts.NotificationsOn) {
             AlarmNotice notice = NoticeFor(*facts.AlarmGoingOff, facts.GameTimeText);
@@ -52,6 +112,23 @@ TickActions DecideTick(const TickFacts& facts, TickMemory& memory) {
                     HeldAlarmNotice{std::move(notice), forecast.Start(*facts.AlarmGoingOff)};
             else
                 actions.Notices.push_back(std::move(notice));
+        }
+    }
+    if (!actions.OwnAlarmsWentOff.empty()) {
+        const std::unordered_map<std::uint64_t, std::size_t> index = IndexById(own);
+        for (std::uint64_t id : actions.OwnAlarmsWentOff) {
+            const std::size_t at = index.at(id);
+            if (!alarmHeard && !facts.Muted) {
+                actions.OwnAlarmSound = id;
+                hear();
+            }
+            if (facts.NotificationsOn) {
+                AlarmNotice notice = NoticeFor(own.Alarms[at], facts.GameTimeText);
+                if (typing)
+                    memory.HeldOwnNotices[id] = HeldAlarmNotice{std::move(notice), ownStarts[at]};
+                else
+                    actions.Notices.push_back(std::move(notice));
+            }
         }
     }
 
@@ -63,24 +140,39 @@ TickActions DecideTick(const TickFacts& facts, TickMemory& memory) {
     for (std::size_t index = 0; index < armed.size(); ++index)
         armed[index] = facts.SwitchedOn[index] && facts.HasSound[index];
     if (!typing) {
-        if (const std::optional<AlarmSlot> reminder = memory.Reminders.Evaluate(
-                facts.Moment, forecast, armed, facts.ReminderLeadTimes, facts.SoundPlaying || alarmHeard)) {
-            if (!facts.Muted) {
-                actions.ReminderSound = reminder;
+        const auto remind = [&](AlarmNotice notice) {
+            if (!facts.Muted)
                 memory.ReminderSounding = true;
-            }
-            if (facts.NotificationsOn) {
-                const std::optional<std::int64_t>& start = forecast.Start(*reminder);
-                actions.Notices.push_back(
-                    NoticeFor(*reminder, facts.GameTimeText,
-                              start ? std::optional<std::int64_t>(*start - facts.Moment) : std::nullopt));
-            }
+            if (facts.NotificationsOn)
+                actions.Notices.push_back(std::move(notice));
+        };
+        const auto secondsLeft = [&facts](const std::optional<std::int64_t>& start) {
+            return start ? std::optional<std::int64_t>(*start - facts.Moment) : std::nullopt;
+        };
+        const std::optional<AlarmSlot> reminder = memory.Reminders.Evaluate(
+            facts.Moment, forecast, armed, facts.ReminderLeadTimes, facts.SoundPlaying || alarmHeard);
+        if (reminder) {
+            if (!facts.Muted)
+                actions.ReminderSound = reminder;
+            remind(NoticeFor(*reminder, facts.GameTimeText, secondsLeft(forecast.Start(*reminder))));
+        }
+        // One reminder at a time: an own one due now waits for the four's.
+        if (const std::optional<std::uint64_t> ownReminder = memory.OwnReminders.Evaluate(
+                facts.Moment, own, ownStarts, facts.SoundPlaying || alarmHeard || reminder.has_value())) {
+            const auto at = IndexById(own).at(*ownReminder);
+            if (!facts.Muted)
+                actions.OwnReminderSound = ownReminder;
+            remind(NoticeFor(own.Alarms[at], facts.GameTimeText, secondsLeft(ownStarts[at])));
         }
         actions.WakeAt =
             memory.Reminders.NextReminderMoment(facts.Moment, forecast, armed, facts.ReminderLeadTimes);
+        if (const std::optional<std::int64_t> ownWake =
+                memory.OwnReminders.NextReminderMoment(facts.Moment, own, ownStarts))
+            actions.WakeAt = actions.WakeAt ? std::min(*actions.WakeAt, *ownWake) : *ownWake;
     }
 
-    actions.Countdown = CountdownText(facts.Moment, forecast, facts.SwitchedOn, facts.Clock, facts.HasSound);
+    actions.Countdown = CountdownText(facts.Moment, forecast, facts.SwitchedOn, facts.Clock, facts.HasSound,
+                                      OwnCountdownLines(facts.Moment, own, ownStarts, facts.Clock));
     if (facts.Muted)
         AppendCountdownLine(actions.Countdown, "Muted");
     AppendCountdownLine(actions.Countdown, ClockSynchronizationNote(facts.ClockSynchronized));

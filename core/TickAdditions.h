@@ -9,12 +9,15 @@
 
 #include "ClockState.h"
 #include "NextOccurrence.h"
+#include "OwnAlarmTick.h"
+#include "OwnAlarms.h"
 #include "Reminders.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // What the tick knows when it asks. New facts are added as fields with a
@@ -46,6 +49,8 @@ struct TickFacts {
     // values meanwhile may be half-typed ("1" on the way to "17"), so
     // reminders and notifications wait; the alarms' own sounds do not.
     bool FieldBeingTyped = false;
+    // The player's own alarms as they stand; none before the list is read.
+    const OwnAlarmList* OwnAlarms = nullptr;
 };
 
 // How long the keys must rest before a field being typed in counts as typed.
@@ -73,6 +78,11 @@ struct TickMemory {
     // By slot: the notification of an alarm that went off while a field was
     // being typed in.
     std::array<std::optional<HeldAlarmNotice>, 4> HeldAlarmNotices;
+    // The own alarms' latches, reminders given, and notifications held back
+    // while a field was being typed in (by Id).
+    OwnAlarmLatches OwnLatches;
+    OwnReminderSchedule OwnReminders;
+    std::unordered_map<std::uint64_t, HeldAlarmNotice> HeldOwnNotices;
 };
 
 // How the alarm's sound is played: a reminder never keeps an alarm from
@@ -93,6 +103,14 @@ struct TickActions {
     // falling due, or one waiting for a sound to end: the moment itself).
     // None while a field is being typed in: the end of typing wakes it.
     std::optional<std::int64_t> WakeAt;
+    // The own alarms that went off at this tick, by Id in list order: each is
+    // notified, a "once" one switches itself off, and the strip shows its mark.
+    std::vector<std::uint64_t> OwnAlarmsWentOff;
+    // The own alarm whose sound plays, when none of the four is heard: the
+    // first in list order of those that went off (AlarmSoundHow says how).
+    std::optional<std::uint64_t> OwnAlarmSound;
+    // The own alarm whose reminder sounds now (never beside ReminderSound).
+    std::optional<std::uint64_t> OwnReminderSound;
 };
 
 TickActions DecideTick(const TickFacts& facts, TickMemory& memory);
@@ -100,4 +118,6 @@ TickActions DecideTick(const TickFacts& facts, TickMemory& memory);
 // A notification's text: "Game time 23:54", with ", starts in 30 s" for a
 // reminder.
 AlarmNotice NoticeFor(AlarmSlot slot, const std::string& gameTimeText,
+                      std::optional<std::int64_t> secondsLeft = std::nullopt);
+AlarmNotice NoticeFor(const OwnAlarm& alarm, const std::string& gameTimeText,
                       std::optional<std::int64_t> secondsLeft = std::nullopt);

@@ -352,3 +352,16 @@ ParsedOwnAlarms ReadOwnAlarmsImport(const std::string& path) {
         return Refused(path + ": " + Described(file.Error));
     return ParseOwnAlarms(*file.Bytes);
 }
+
+std::string DescribeMerge(const OwnAlarmsMerge& merge) {
+    const auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::string text = count(merge.AlarmsAdded, "alarm", "alarms");
+    if (merge.GroupsAdded > 0)
+        text += " and " + count(merge.GroupsAdded, "group", "groups");
+    text += " added";
+    if (merge.AlarmsAlreadyThere > 0)
+        text += ", " + std::to_string(merge.AlarmsAlreadyThere) + " already there";
+    return text;
+}

@@ -47,6 +47,8 @@ struct OwnAlarmsMerge {
     int GroupsAdded = 0;
 };
 OwnAlarmsMerge MergeOwnAlarms(OwnAlarmList& into, const OwnAlarmList& from);
+// "2 alarms and 1 group added, 3 already there".
+std::string DescribeMerge(const OwnAlarmsMerge& merge);
 
 // Writes the list atomically (a crash leaves the old file or the new one,
 // never a torn one). An empty error on success.
@@ -65,5 +67,6 @@ struct LoadedOwnAlarms {
 };
 LoadedOwnAlarms LoadOwnAlarmsFile(const std::string& path);
 
-// A file to import: read and parsed, refused whole on the first bad entry.
+// A file to import (or the alarms file, for a report or an export): read and
+// parsed, refused whole on the first bad entry. Nothing is renamed or written.
 ParsedOwnAlarms ReadOwnAlarmsImport(const std::string& path);

@@ -8,9 +8,8 @@
 #include "ClockPreferences.h"
 #include "ClockState.h"
 #include "NextOccurrence.h"
+#include "OwnAlarmsStore.h"
 #include "Vcl.h"
-
-class OwnAlarmsStore;
 
 class ClockForPanels {
 public:
@@ -19,14 +18,17 @@ public:
     virtual ClockPreferences& LivePreferences() = 0;
     // The clock's settings and run-time alarm state, as the last tick left them.
     virtual const ClockState& LiveState() const = 0;
+    // The player's own alarms: a panel reads and changes them through the
+    // store, which saves each change at once; the tick follows its Changed().
+    virtual OwnAlarmsStore& OwnAlarms() = 0;
+    // What decides the game time now (the adjustment and the day/night swap
+    // as the options show them), for a panel's own countdowns.
+    virtual GameTimeSettings LiveTimeSettings() const = 0;
     // Runs the tick as soon as the event loop is free, for a change it reads.
     virtual void TickSoon() = 0;
-    // What decides the game time now (the options panel's switches as they
-    // stand), and whether times show in the 12-hour form.
-    virtual GameTimeSettings LiveGameTimeSettings() const = 0;
+    // Whether game times show in the 12-hour form (the options panel's
+    // switch as it stands).
     virtual bool TwelveHourDisplay() const = 0;
-    // The player's own alarms.
-    virtual OwnAlarmsStore& OwnAlarms() = 0;
 
     // Where a panel of that height goes: below the clock, above it at a
     // screen's bottom edge, at the clock's left edge.

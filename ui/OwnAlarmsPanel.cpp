@@ -57,6 +57,9 @@ TOwnAlarmsPanel::~TOwnAlarmsPanel() {
 
 void TOwnAlarmsPanel::FormCreate(TObject* /*Sender*/) {
     FollowClock();
+    // Opened before the clock has read the list: read it now.
+    if (!Store().Loaded())
+        Store().Load();
     QObject::connect(&Store(), &OwnAlarmsStore::Changed, List, [this] { FollowStore(); });
     table_.ShowList(Store().List(), Moment());
     FillGroups();
@@ -99,7 +102,7 @@ OwnAlarmsMoment TOwnAlarmsPanel::Moment() const {
         const SYSTEMTIME local = LocalTimeAt(epochSecond);
         return LocalTimeOfDay{local.wHour, local.wMinute, local.wSecond};
     };
-    moment.Settings = clock_.LiveGameTimeSettings();
+    moment.Settings = clock_.LiveTimeSettings();
     moment.TwelveHour = clock_.TwelveHourDisplay();
     return moment;
 }

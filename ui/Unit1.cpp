@@ -19,14 +19,17 @@
 #include "Unit5.h"
 #include "WakeUp.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -74,6 +77,37 @@ void CloseOwnAlarmsPanel() {
         OwnAlarmsPanel->Close();
 }
 
+// Runs its work once, right after the widget's first paint (or after a
+// while, should the widget never be drawn).
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget* widget, std::function<void()> work) : QObject(widget), work_(std::move(work)) {
+        widget->installEventFilter(this);
+        QTimer::singleShot(NeverDrawnMs, this, [this] { Run(); });
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        // After the paint: the frame reaches the screen before the work starts.
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] { Run(); });
+        return false;
+    }
+
+private:
+    static constexpr int NeverDrawnMs = 2000;
+
+    void Run() {
+        if (done_)
+            return;
+        done_ = true;
+        work_();
+        deleteLater();
+    }
+
+    std::function<void()> work_;
+    bool done_ = false;
+};
+
 } // namespace
 
 void CloseClockForSessionEnd() {
@@ -113,8 +147,10 @@ std::string LiveSettingsRecord() {
     return BuildSettingsRecord(state, Form1->ReadWindowBlock());
 }
 
-std::string DefaultReminderSound() {
-    constexpr const char* ThemeSound = "sounds/freedesktop/stereo/message.oga";
+namespace {
+
+// A sound of the desktop's sound theme, looked for where the desktop looks.
+std::string ThemeSoundPath(const char* ThemeSound) {
     const char* dirs = std::getenv("XDG_DATA_DIRS");
     std::istringstream folders(dirs && *dirs ? dirs : "/usr/local/share:/usr/share");
     std::string folder;
@@ -126,6 +162,33 @@ std::string DefaultReminderSound() {
     }
     // Not there: playing it gives the desktop's alert sound.
     return std::string("/usr/share/") + ThemeSound;
+}
+
+} // namespace
+
+std::string ImportOwnAlarmsForCommand(const std::string& File) {
+    if (!Form1 || !Form1->OwnAlarmsKept)
+        return "refused the clock is still starting";
+    OwnAlarmsStore& store = *Form1->OwnAlarmsKept;
+    // An import that comes before the first frame: the list is read first,
+    // so that the import adds to it.
+    if (!store.Loaded())
+        store.Load();
+    const ParsedOwnAlarms parsed = ReadOwnAlarmsImport(File);
+    if (!parsed.List)
+        return "refused " + File + ": " + parsed.Error;
+    const OwnAlarmsMerge merge = store.Import(*parsed.List);
+    if (!store.SaveError().empty())
+        return "ok " + DescribeMerge(merge) + ", but the list could not be saved: " + store.SaveError();
+    return "ok " + DescribeMerge(merge);
+}
+
+std::string DefaultReminderSound() {
+    return ThemeSoundPath("sounds/freedesktop/stereo/message.oga");
+}
+
+std::string DefaultOwnAlarmSound() {
+    return ThemeSoundPath("sounds/freedesktop/stereo/alarm-clock-elapsed.oga");
 }
 
 std::int64_t LocalMilliseconds(const SYSTEMTIME& localTime) {
@@ -165,6 +228,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
             UseWinePrefix(Preferences.WinePrefix);
         SoundSearchUnfinished = false;
     }
+    StartOwnAlarms(OwnAlarmsPathBeside(paths.Save.value_or(paths.Load)));
     Notifications1->SetChecked(Preferences.NotificationsEnabled);
     Mute1->SetChecked(Preferences.Mute);
     KeepStayOnTopFormsOverFullScreen(Preferences.OverFullScreen);
@@ -227,6 +291,8 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     facts.SoundPlaying = CurrentSeams().SoundPlaying();
     facts.ClockSynchronized = CurrentSeams().ClockSynchronized();
     facts.FieldBeingTyped = Typing && Typing->TypingAt(LocalMilliseconds(now));
+    if (OwnAlarmsKept && OwnAlarmsKept->Loaded())
+        facts.OwnAlarms = &OwnAlarmsKept->List();
     const TickActions actions = DecideTick(facts, Additions);
 
     if (actions.AlarmSound)
@@ -234,14 +300,53 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
                                  actions.AlarmSoundHow == AlarmSoundKind::OverReminder
                                      ? ClockSound::AlarmOverReminder
                                      : ClockSound::Alarm);
-    if (actions.ReminderSound)
+    if (actions.OwnAlarmSound)
+        if (const OwnAlarm* alarm = OwnAlarmsKept->Find(*actions.OwnAlarmSound))
+            CurrentSeams().PlaySound(alarm->Sound.empty() ? DefaultOwnAlarmSound() : alarm->Sound,
+                                     actions.AlarmSoundHow == AlarmSoundKind::OverReminder
+                                         ? ClockSound::AlarmOverReminder
+                                         : ClockSound::Alarm);
+    if (actions.ReminderSound || actions.OwnReminderSound)
         CurrentSeams().PlaySound(Preferences.ReminderSound.empty() ? DefaultReminderSound()
                                                                    : Preferences.ReminderSound,
                                  ClockSound::Reminder);
+    // An own alarm that went off shows the strip's mark until it is
+    // dismissed, as the custom alarm does.
+    if (!actions.OwnAlarmsWentOff.empty() && !State.CustomAlarmPending) {
+        State.CustomAlarmPending = true;
+        Form4->UpdateIndicators();
+    }
     for (const AlarmNotice& notice : actions.Notices)
         SendNotice(notice);
     NextAdditionsWake = actions.WakeAt;
     Label1->SetHint(actions.Countdown);
+    // Last: switching a "once" alarm off saves the list and asks for a tick.
+    if (!actions.OwnAlarmsWentOff.empty())
+        OwnAlarmsKept->SwitchOffOnce(actions.OwnAlarmsWentOff);
+}
+
+void TForm1::StartOwnAlarms(const std::string& Path) {
+    OwnAlarmsKept = std::make_unique<OwnAlarmsStore>(Path);
+    QObject::connect(OwnAlarmsKept.get(), &OwnAlarmsStore::Changed, OwnAlarmsKept.get(), [this] {
+        Additions.OwnLatches.Prune(OwnAlarmsKept->List());
+        TickSoon();
+    });
+    // Read once the clock has drawn its first frame: a long list must not
+    // hold up the clock's appearance. An alarm falling due meanwhile is still
+    // inside its game minute when the list arrives.
+    const auto load = [this] {
+        if (OwnAlarmsKept && !OwnAlarmsKept->Loaded())
+            OwnAlarmsKept->Load();
+    };
+    if (QWidget* face = Label1->Widget())
+        new FirstPaintWatch(face, load); // the widget owns it
+    else
+        QTimer::singleShot(0, OwnAlarmsKept.get(), load);
+}
+
+GameTimeSettings TForm1::LiveTimeSettings() const {
+    const SwitchStates switches = ReadSwitches();
+    return {switches.SwapDayNight, State.HourAdjust, State.MinuteAdjust, State.CustomAlarmTime};
 }
 
 bool TForm1::SoundsMuted() const {
@@ -283,21 +388,6 @@ void TForm1::PanelShown(const TForm& Panel, bool Shown) {
         Reminders1->SetChecked(Shown);
     if (&Panel == OwnAlarmsPanel)
         MyAlarms1->SetChecked(Shown);
-}
-
-OwnAlarmsStore& TForm1::OwnAlarms() {
-    if (!OwnAlarmsKept) {
-        const SettingsPaths paths = CurrentSeams().SettingsFiles();
-        OwnAlarmsKept =
-            std::make_unique<OwnAlarmsStore>(OwnAlarmsPathBeside(paths.Save.value_or(paths.Load)));
-    }
-    if (!OwnAlarmsKept->Loaded())
-        OwnAlarmsKept->Load();
-    return *OwnAlarmsKept;
-}
-
-GameTimeSettings TForm1::LiveGameTimeSettings() const {
-    return {ReadSwitches().SwapDayNight, State.HourAdjust, State.MinuteAdjust, State.CustomAlarmTime};
 }
 
 int TForm1::StripLeft(int StripWidth) const {

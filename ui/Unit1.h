@@ -91,6 +91,13 @@ public:
     // to its end: true after one that an exception cut short.
     bool SoundSearchUnfinished = false;
 
+    // The player's own alarms, read from their file once the first frame is
+    // shown; the tick evaluates them beside the four.
+    std::unique_ptr<OwnAlarmsStore> OwnAlarmsKept;
+    OwnAlarmsStore& OwnAlarms() override { return *OwnAlarmsKept; }
+    void StartOwnAlarms(const std::string& Path);
+    GameTimeSettings LiveTimeSettings() const override;
+
     // Whether alarm and reminder sounds are held back (the Mute item).
     bool SoundsMuted() const;
     // Sends a notification at the urgency the preferences name.
@@ -106,12 +113,7 @@ public:
     // The rest of what the added panels may reach (ClockForPanels).
     ClockPreferences& LivePreferences() override { return Preferences; }
     const ClockState& LiveState() const override { return State; }
-    GameTimeSettings LiveGameTimeSettings() const override;
     bool TwelveHourDisplay() const override { return ReadSwitches().AmPmDisplay; }
-    // The player's own alarms, beside the settings file; read the first time
-    // they are asked for.
-    OwnAlarmsStore& OwnAlarms() override;
-    std::unique_ptr<OwnAlarmsStore> OwnAlarmsKept;
     int PanelLeft() const override { return Left(); }
     TColor FaceColor() const override;
     TColor FaceTextColor() const override;
@@ -165,9 +167,17 @@ void BringClockForward();
 // clock for. Empty before the clock window exists.
 std::string LiveSettingsRecord();
 
+// A later command's file of alarms, imported into the running clock's list:
+// "ok 2 alarms added" or "refused <why>", the answer the command shows.
+std::string ImportOwnAlarmsForCommand(const std::string& File);
+
 // The reminder's sound when the user chose none: a short sound of the
 // desktop's sound theme.
 std::string DefaultReminderSound();
+
+// An own alarm's sound when the player chose none: the desktop sound theme's
+// alarm.
+std::string DefaultOwnAlarmSound();
 
 // The moment a reading of the local clock stands for, in milliseconds since
 // 1970-01-01 UTC.

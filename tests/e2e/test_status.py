@@ -16,6 +16,7 @@ from harness import (AM_PM_DISPLAY, CUSTOM_ALARM, DEFAULT_FLAGS, FAKETIME_LIBRAR
 
 NAMES = ("Hourly bell", "Graveyard", "Brannoch Node", "Custom Alarm")
 INT32_MAX, INT32_MIN = 2**31 - 1, -2**31
+USAGE = "[--status [--json] | --import-alarms FILE | --export-alarms FILE | --help | --version]"
 
 
 def wrap32(value):
@@ -174,22 +175,25 @@ class StatusCommand(unittest.TestCase):
                          "Custom Alarm  off  in 1 h 41 min 15 s, at 14:40:00\n", result.stdout)
         result = self.run_clock("--status", "--json", zone=zone, at=now)
         self.assertEqual(0, result.returncode, result.stderr)
+        self.assertTrue(result.stdout.endswith("}\n") and result.stdout.count("\n") == 1, result.stdout)
         self.assertEqual(
-            '{"game_time": "5:45 PM", "game_minute": 1065, "alarms": ['
-            '{"name": "Hourly bell", "on": true, "next_in": 75, "next_at": "2026-12-16T13:00:00+01:00"}, '
-            '{"name": "Graveyard", "on": true, "next_in": 1275, "next_at": "2026-12-16T13:20:00+01:00", '
-            '"active": false}, '
-            '{"name": "Brannoch Node", "on": true, "next_in": 1875, "next_at": "2026-12-16T13:30:00+01:00", '
-            '"active": false}, '
-            '{"name": "Custom Alarm", "on": false, "next_in": 6075, "next_at": "2026-12-16T14:40:00+01:00"}]}\n',
-            result.stdout)
+            {"game_time": "5:45 PM", "game_minute": 1065, "alarms": [
+                {"kind": "game", "name": "Hourly bell", "on": True, "next_in": 75,
+                 "next_at": "2026-12-16T13:00:00+01:00"},
+                {"kind": "game", "name": "Graveyard", "on": True, "next_in": 1275,
+                 "next_at": "2026-12-16T13:20:00+01:00", "active": False},
+                {"kind": "game", "name": "Brannoch Node", "on": True, "next_in": 1875,
+                 "next_at": "2026-12-16T13:30:00+01:00", "active": False},
+                {"kind": "game", "name": "Custom Alarm", "on": False, "next_in": 6075,
+                 "next_at": "2026-12-16T14:40:00+01:00"}]},
+            json.loads(result.stdout))
         self.assertEqual(before, self.files(), "the status command wrote a file")
 
     def test_help_version_and_wrong_options(self):
         for args, status, out, err in [
-            (["--help"], 0, "Usage: TalvoranClock [--status [--json] | --help | --version]", ""),
+            (["--help"], 0, f"Usage: TalvoranClock {USAGE}", ""),
             (["--version"], 0, "Talvoran Clock ", ""),
-            (["--json", "--status"], 0, '{"game_time": ', ""),
+            (["--json", "--status"], 0, '{"alarms":[{', ""),
             (["--frobnicate"], 2, "", "TalvoranClock: unknown option '--frobnicate'\nUsage: TalvoranClock"),
             (["--json"], 2, "", "TalvoranClock: --json goes with --status\nUsage: TalvoranClock"),
             (["--status", "--status"], 2, "", "TalvoranClock: --status given twice\nUsage: TalvoranClock"),
@@ -238,10 +242,10 @@ class StatusCommand(unittest.TestCase):
         os.makedirs(os.path.dirname(installed))
         os.symlink(self.program, installed)
         for args, stream, expected in [
-            (["--help"], "stdout", "Usage: talvoran-clock [--status [--json] | --help | --version]\n"),
+            (["--help"], "stdout", f"Usage: talvoran-clock {USAGE}\n"),
             (["--status", "--status"], "stderr",
              "talvoran-clock: --status given twice\n"
-             "Usage: talvoran-clock [--status [--json] | --help | --version]\n"
+             f"Usage: talvoran-clock {USAGE}\n"
              "Try 'talvoran-clock --help' for more.\n"),
         ]:
             with self.subTest(" ".join(args)):

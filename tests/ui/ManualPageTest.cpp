@@ -48,11 +48,13 @@ TEST_F(ManualPage, DescribesEveryOptionOfTheHelpAndNothingElse) {
     ASSERT_EQ(RunCommandLine(2, argv, out, err), 0);
     const std::string help = out.str();
     std::set<std::string> options;
-    const std::regex option(R"(--[a-z]+)");
+    const std::regex option(R"(--[a-z]+(-[a-z]+)*)");
     for (auto found = std::sregex_iterator(help.begin(), help.end(), option); found != std::sregex_iterator();
          ++found)
         options.insert(found->str());
-    ASSERT_EQ(options, (std::set<std::string>{"--help", "--json", "--status", "--version"})) << help;
+    ASSERT_EQ(options, (std::set<std::string>{"--export-alarms", "--help", "--import-alarms", "--json",
+                                              "--status", "--version"}))
+        << help;
     EXPECT_EQ(TaggedEntries(ManualPageSource(), "OPTIONS"), options);
 }
 

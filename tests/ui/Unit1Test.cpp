@@ -3,6 +3,7 @@
 
 #include "ClockFixture.h"
 #include "DosPath.h"
+#include "OwnAlarmsFile.h"
 #include "SessionEnd.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1007,6 +1009,56 @@ TEST_F(ClockWindow, InACornerThePanelsOpenAboveAndTheStripDocksAtTheLeft) {
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(Form3->Top(), top - 212);
     EXPECT_EQ(Form4->Left(), left - 65);
+}
+
+} // namespace
+
+namespace {
+
+// The player's own alarms in the clock window: read once the clock has drawn
+// itself, then sounded, notified and marked on the strip by the tick beside
+// the four alarms.
+TEST_F(ClockSwitches, OwnAlarmsAreReadAfterTheFirstFrameThenSoundNotifyAndMarkTheStrip) {
+    WriteSettings(ClockState{}, DefaultWindow()); // the four alarms have no sound
+    const std::string alarmsPath = folder.filePath("TalvoranClock-alarms.json").toStdString();
+    std::ofstream(alarmsPath) << R"({"version": 1, "groups": [{"name": "Raid nights", "on": false}],
+        "alarms": [{"name": "Fishing", "time": "13:05", "sound": "/sounds/fish.wav", "once": true},
+                   {"name": "Caravan", "time": "13:05"},
+                   {"name": "Raid", "time": "13:06", "group": "Raid nights"}]})";
+    SetGameMinute(13 * 60 + 4);
+    StartClock();
+    EXPECT_FALSE(Form1->OwnAlarms().Loaded()) << "not before the first frame";
+    ShowClock();
+    ASSERT_TRUE(WaitFor([] { return Form1->OwnAlarms().Loaded(); }, 3000));
+    ASSERT_EQ(Form1->OwnAlarms().List().Alarms.size(), 3u);
+    Form1->Notifications1->Click();
+
+    TickAt(13 * 60 + 5);
+    // One sound, the first in list order; both notified; the strip's mark.
+    EXPECT_EQ(played, std::vector<std::string>{"/sounds/fish.wav"});
+    ASSERT_EQ(notified.size(), 2u);
+    EXPECT_EQ(notified[0].Summary, "Fishing");
+    EXPECT_EQ(notified[1].Summary, "Caravan");
+    EXPECT_TRUE(Form1->State.CustomAlarmPending);
+    EXPECT_EQ(Form4->Width(), 35);
+    // "Once": switched off, and saved so at once.
+    EXPECT_FALSE(Form1->OwnAlarms().List().Alarms[0].On);
+    std::ifstream saved(alarmsPath);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(ParseOwnAlarms(text).List->Alarms[0].On, false);
+
+    // The raid's group is off: silent. Switched on within the minute, it goes
+    // off at the next tick, with the desktop's alarm sound.
+    TickAt(13 * 60 + 6);
+    EXPECT_EQ(played.size(), 1u);
+    ASSERT_TRUE(Form1->OwnAlarms().SetGroupOn("Raid nights", true));
+    TickAt(13 * 60 + 6);
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[1], DefaultOwnAlarmSound());
+    // The countdown lists the own alarms still armed after the four.
+    EXPECT_NE(Form1->Label1->Hint().find("Caravan in 1 h 59 min"), std::string::npos)
+        << Form1->Label1->Hint();
+    EXPECT_EQ(Form1->Label1->Hint().find("Fishing"), std::string::npos) << "switched off";
 }
 
 } // namespace

@@ -1,0 +1,414 @@
+// The player's own alarms: when each comes next and when it goes off, checked
+// against a second-by-second walk of the local clock over whole game days
+// (hourly and daily ones, adjustments that wrap, summer time beginning and
+// ending); the checks on what a player may enter; and the tick's decisions
+// with the four alarms beside them: one sound, every alarm notified, groups,
+// "once", reminders with their own lead, Mute and the countdown.
+
+#include "OwnAlarms.h"
+#include "Countdown.h"
+#include "GameClock.h"
+#include "OwnAlarmTick.h"
+#include "TickAdditions.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t Day0 = 1797379200; // a midnight UTC
+constexpr std::int64_t Hour = 3600;
+
+// A time zone as UTC offsets, each in force from its moment on.
+struct Zone {
+    const char* name;
+    std::vector<std::pair<std::int64_t, std::int32_t>> offsets;
+
+    LocalClock Clock() const {
+        return [this](std::int64_t t) {
+            std::int32_t offset = offsets.front().second;
+            for (const auto& [from, seconds] : offsets)
+                if (t >= from)
+                    offset = seconds;
+            std::int64_t seconds = (t + offset) % 86400;
+            if (seconds < 0)
+                seconds += 86400;
+            return LocalTimeOfDay{static_cast<std::uint16_t>(seconds / 3600),
+                                  static_cast<std::uint16_t>(seconds / 60 % 60),
+                                  static_cast<std::uint16_t>(seconds % 60)};
+        };
+    }
+};
+
+const Zone Zones[] = {
+    {"UTC", {{0, 0}}},
+    {"summer time begins (+1 to +2 at 01:00 UTC)", {{0, Hour}, {Day0 + Hour, 2 * Hour}}},
+    {"summer time ends (+2 to +1 at 01:00 UTC)", {{0, 2 * Hour}, {Day0 + Hour, Hour}}},
+};
+
+struct SettingsCase {
+    const char* name;
+    GameTimeSettings settings;
+};
+
+const SettingsCase Settings[] = {
+    {"no adjustment", {false, 0, 0, 0}},
+    {"day/night swapped, odd adjustment", {true, 3, -17, 0}},
+    {"adjustments that wrap 32 bits", {true, INT32_MAX, INT32_MAX, 0}},
+    {"adjustments that wrap downwards", {false, INT32_MIN, -7, 0}},
+};
+
+OwnAlarm Alarm(std::string name, std::int32_t hour, std::int32_t minute, OwnRepeat repeat = OwnRepeat::Daily,
+               std::string group = {}) {
+    OwnAlarm alarm;
+    alarm.Name = std::move(name);
+    alarm.Hour = hour;
+    alarm.Minute = minute;
+    alarm.Repeat = repeat;
+    alarm.Group = std::move(group);
+    return alarm;
+}
+
+// The alarms the model checks: both ends of the day and of the hour.
+OwnAlarmList ModelAlarms() {
+    OwnAlarmList list;
+    list.Alarms = {Alarm("fishing", 6, 30), Alarm("midnight", 0, 0), Alarm("last minute", 23, 59),
+                   Alarm("every full hour", 0, 0, OwnRepeat::Hourly),
+                   Alarm("quarter to", 17, 45, OwnRepeat::Hourly)};
+    for (std::size_t i = 0; i < list.Alarms.size(); ++i)
+        list.Alarms[i].Id = i + 1;
+    return list;
+}
+
+std::string Describe(std::optional<std::int64_t> t) {
+    return t ? std::to_string(*t - Day0) : "none";
+}
+
+TEST(OwnAlarmOccurrences, AgreeWithTheSecondBySecondModelOverWholeGameDays) {
+    const OwnAlarmList list = ModelAlarms();
+    const std::int64_t first = Day0 - 2 * Hour;
+    const std::int64_t last = Day0 + 2 * Hour;
+    for (const Zone& zone : Zones) {
+        const LocalClock clock = zone.Clock();
+        for (const SettingsCase& c : Settings) {
+            // The game minute at every second, two game days past the last
+            // moment asked about: farther than any next start can lie.
+            std::vector<std::int32_t> minutes;
+            for (std::int64_t t = first - 1; t <= last + 4 * Hour; ++t)
+                minutes.push_back(GameTimeAt(t, clock, c.settings).Minute);
+            const auto minuteAt = [&](std::int64_t t) {
+                return minutes[static_cast<std::size_t>(t - first + 1)];
+            };
+
+            // By alarm: the first second after each moment at which its
+            // minute is entered, in one sweep from the end.
+            std::vector<std::vector<std::optional<std::int64_t>>> entries;
+            for (const OwnAlarm& alarm : list.Alarms) {
+                std::vector<std::optional<std::int64_t>> next(minutes.size());
+                for (std::size_t i = minutes.size() - 1; i-- > 0;) {
+                    const bool entered =
+                        IsOwnTriggerMinute(alarm, minutes[i + 1]) && !IsOwnTriggerMinute(alarm, minutes[i]);
+                    next[i] = entered ? std::optional<std::int64_t>(first + static_cast<std::int64_t>(i))
+                                      : next[i + 1];
+                }
+                entries.push_back(std::move(next));
+            }
+
+            OwnAlarmLatches latches;
+            int mismatches = 0;
+            for (std::int64_t now = first; now <= last && mismatches < 5; ++now) {
+                const std::string where =
+                    std::string(zone.name) + ", " + c.name + ", now " + std::to_string(now - Day0);
+                const std::vector<std::optional<std::int64_t>> together =
+                    NextOwnAlarmStarts(list, now, clock, c.settings);
+                const std::vector<std::uint64_t> wentOff = latches.Evaluate(minuteAt(now), list);
+                for (std::size_t i = 0; i < list.Alarms.size(); ++i) {
+                    const OwnAlarm& alarm = list.Alarms[i];
+                    const std::optional<std::int64_t> expected =
+                        entries[i][static_cast<std::size_t>(now - first + 1)];
+                    const std::optional<std::int64_t> alone =
+                        NextOwnAlarmStart(alarm, now, clock, c.settings);
+                    // A tick every second: the alarm goes off when its minute
+                    // is entered (or at the first tick, inside it), at no other.
+                    const bool entered = IsOwnTriggerMinute(alarm, minuteAt(now)) &&
+                                         (now == first || !IsOwnTriggerMinute(alarm, minuteAt(now - 1)));
+                    const bool went = std::find(wentOff.begin(), wentOff.end(), alarm.Id) != wentOff.end();
+                    if (alone != expected || together[i] != expected || went != entered) {
+                        ADD_FAILURE() << where << ", " << alarm.Name << ": next " << Describe(alone) << " / "
+                                      << Describe(together[i]) << " instead of " << Describe(expected)
+                                      << "; went off " << went << " instead of " << entered;
+                        ++mismatches;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(OwnAlarmOccurrences, AJumpOverTheMinuteMissesItAndAJumpOntoItSoundsOnce) {
+    OwnAlarmList list;
+    list.Alarms = {Alarm("caravan", 14, 0)};
+    list.Alarms[0].Id = 7;
+    OwnAlarmLatches latches;
+    EXPECT_TRUE(latches.Evaluate(13 * 60 + 59, list).empty());
+    // The adjustment moves the game time from 13:59 to 14:01: missed.
+    EXPECT_TRUE(latches.Evaluate(14 * 60 + 1, list).empty());
+    // Moved back onto 14:00: it goes off, and only once in that minute.
+    EXPECT_EQ(latches.Evaluate(14 * 60, list), std::vector<std::uint64_t>{7});
+    EXPECT_TRUE(latches.Evaluate(14 * 60, list).empty());
+    // Switched off and on again inside the minute: still once.
+    list.Alarms[0].On = false;
+    EXPECT_TRUE(latches.Evaluate(14 * 60, list).empty());
+    list.Alarms[0].On = true;
+    EXPECT_TRUE(latches.Evaluate(14 * 60, list).empty());
+    // A latch left set while its group was off is released by the first
+    // evaluation outside the minute once it is on again.
+    list.Groups = {{"raid", false, {}}};
+    list.Alarms[0].Group = "raid";
+    EXPECT_TRUE(latches.Evaluate(14 * 60 + 1, list).empty());
+    EXPECT_TRUE(latches.Evaluate(14 * 60, list).empty()) << "the group is off";
+    list.Groups[0].On = true;
+    EXPECT_TRUE(latches.Evaluate(14 * 60, list).empty()) << "latched since before the group went off";
+    EXPECT_TRUE(latches.Evaluate(14 * 60 + 1, list).empty());
+    EXPECT_EQ(latches.Evaluate(14 * 60, list), std::vector<std::uint64_t>{7});
+}
+
+TEST(OwnAlarmEntry, NamesTimesAndLeadsAreCheckedAsThePanelAndTheFileNeedThem) {
+    const std::string sixtyAccents = [] {
+        std::string text;
+        for (int i = 0; i < 60; ++i)
+            text += "\xC3\xA9"; // é: two bytes, one character
+        return text;
+    }();
+    struct Case {
+        const char* name;
+        std::function<void(OwnAlarm&)> change;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"a plain alarm", [](OwnAlarm&) {}, true},
+        {"60 characters of two bytes each", [&](OwnAlarm& a) { a.Name = sixtyAccents; }, true},
+        {"61 characters", [&](OwnAlarm& a) { a.Name = sixtyAccents + "x"; }, false},
+        {"a name in another script", [](OwnAlarm& a) { a.Name = "\xE9\x87\xA3\xE3\x82\x8A"; }, true},
+        {"an empty name", [](OwnAlarm& a) { a.Name.clear(); }, false},
+        {"a blank name", [](OwnAlarm& a) { a.Name = "  \t"; }, false},
+        {"a name cut inside a character", [](OwnAlarm& a) { a.Name = "caf\xC3"; }, false},
+        {"an overlong encoding", [](OwnAlarm& a) { a.Name = "\xC0\xAF"; }, false},
+        {"23:59", [](OwnAlarm& a) { a.Hour = 23, a.Minute = 59; }, true},
+        {"24:00", [](OwnAlarm& a) { a.Hour = 24, a.Minute = 0; }, false},
+        {"minute 60", [](OwnAlarm& a) { a.Minute = 60; }, false},
+        {"negative hour", [](OwnAlarm& a) { a.Hour = -1; }, false},
+        {"daily lead just below two hours", [](OwnAlarm& a) { a.LeadSeconds = 7199; }, true},
+        {"daily lead of two hours", [](OwnAlarm& a) { a.LeadSeconds = 7200; }, false},
+        {"hourly lead just below five minutes",
+         [](OwnAlarm& a) { a.Repeat = OwnRepeat::Hourly, a.LeadSeconds = 299; }, true},
+        {"hourly lead of five minutes",
+         [](OwnAlarm& a) { a.Repeat = OwnRepeat::Hourly, a.LeadSeconds = 300; }, false},
+        {"negative lead", [](OwnAlarm& a) { a.LeadSeconds = -1; }, false},
+        {"a group's name of 61 characters", [&](OwnAlarm& a) { a.Group = sixtyAccents + "x"; }, false},
+    };
+    for (const Case& c : cases) {
+        OwnAlarm alarm = Alarm("Fishing at the north pier", 6, 30);
+        c.change(alarm);
+        EXPECT_EQ(!OwnAlarmProblem(alarm).has_value(), c.valid) << c.name;
+    }
+
+    struct TimeCase {
+        const char* text;
+        bool valid;
+        std::int32_t hour, minute;
+    };
+    for (const TimeCase& c :
+         {TimeCase{"6:30", true, 6, 30}, TimeCase{"06:30", true, 6, 30}, TimeCase{"23:59", true, 23, 59},
+          TimeCase{"0:00", true, 0, 0}, TimeCase{"24:00", false, 0, 0}, TimeCase{"6:3", false, 0, 0},
+          TimeCase{"6.30", false, 0, 0}, TimeCase{"-1:30", false, 0, 0}, TimeCase{"6:30 PM", false, 0, 0},
+          TimeCase{"", false, 0, 0}}) {
+        std::int32_t hour = -5, minute = -5;
+        EXPECT_EQ(ParseOwnAlarmTime(c.text, hour, minute), c.valid) << c.text;
+        if (c.valid)
+            EXPECT_EQ(std::make_pair(hour, minute), std::make_pair(c.hour, c.minute)) << c.text;
+    }
+}
+
+LocalTimeOfDay Utc(std::int64_t t) {
+    return Zones[0].Clock()(t);
+}
+
+// Local 12:00:00 is game midnight; a game minute lasts five real seconds.
+constexpr std::int64_t At(int hour, int minute, int second) {
+    return Day0 + hour * 3600 + minute * 60 + second;
+}
+
+// The tick as the window runs it, with the four alarms' engine left out
+// (each case says which of them goes off), over a stretch of real time.
+class OwnAlarmTicks : public ::testing::Test {
+protected:
+    OwnAlarmTicks() {
+        list.Groups = {{"Raid nights", true, {}}};
+        list.Alarms = {Alarm("Fishing at the north pier", 6, 30, OwnRepeat::Daily, "Raid nights"),
+                       Alarm("Merchant caravan", 6, 30), Alarm("Hourly check", 0, 15, OwnRepeat::Hourly)};
+        for (std::size_t i = 0; i < list.Alarms.size(); ++i)
+            list.Alarms[i].Id = 10 + i;
+    }
+
+    TickActions Tick(std::int64_t t) {
+        const GameTime game = GameTimeAt(t, Utc, settings);
+        TickFacts facts;
+        facts.Moment = t;
+        facts.Clock = Utc;
+        facts.GameTimeText = FormatGameTime(game.Minute, false);
+        facts.TimeSettings = settings;
+        facts.SwitchedOn = {true, false, false, false};
+        facts.HasSound = {true, true, true, true};
+        if (game.Minute % 60 == 0 && game.Minute != lastBellMinute)
+            facts.AlarmGoingOff = AlarmSlot::Hourly;
+        lastBellMinute = game.Minute % 60 == 0 ? game.Minute : -1;
+        facts.Muted = muted;
+        facts.NotificationsOn = true;
+        facts.SoundPlaying = soundPlaying;
+        facts.FieldBeingTyped = typing;
+        facts.OwnAlarms = &list;
+        TickActions actions = DecideTick(facts, memory);
+        const auto name = [this](std::uint64_t id) { return list.Alarms[id - 10].Name; };
+        const std::string when = FormatLocalTime(Utc(t));
+        if (actions.AlarmSound)
+            log.push_back(when + " sound " + AlarmName(*actions.AlarmSound));
+        if (actions.OwnAlarmSound)
+            log.push_back(
+                when + " sound " + name(*actions.OwnAlarmSound) +
+                (actions.AlarmSoundHow == AlarmSoundKind::OverReminder ? " over its reminder" : ""));
+        if (actions.OwnReminderSound)
+            log.push_back(when + " reminder " + name(*actions.OwnReminderSound));
+        for (const AlarmNotice& notice : actions.Notices)
+            log.push_back(when + " notify " + notice.Summary + ": " + notice.Body);
+        // What the window does: a "once" alarm switches itself off.
+        for (std::uint64_t id : actions.OwnAlarmsWentOff)
+            if (list.Alarms[id - 10].Once)
+                list.Alarms[id - 10].On = false;
+        return actions;
+    }
+
+    void Run(std::int64_t from, std::int64_t to,
+             const std::map<std::int64_t, std::function<void()>>& player = {}) {
+        for (std::int64_t t = from; t <= to; ++t) {
+            if (const auto change = player.find(t); change != player.end())
+                change->second();
+            Tick(t);
+        }
+    }
+
+    OwnAlarmList list;
+    GameTimeSettings settings;
+    std::int32_t lastBellMinute = -1;
+    bool muted = false;
+    bool soundPlaying = false;
+    bool typing = false;
+    TickMemory memory;
+    std::vector<std::string> log;
+};
+
+TEST_F(OwnAlarmTicks, OneSoundPerTickEveryAlarmNotifiedGroupsAndOnceAsThePlayerSwitches) {
+    list.Alarms[1].Once = true;
+    list.Alarms[0].LeadSeconds = 20;
+    // Game 6:30 is local 12:32:30; 7:15 is 12:36:15; 8:15 is 12:41:15.
+    Run(At(12, 31, 0), At(12, 44, 0),
+        {
+            // A sound that is no reminder still plays across the fishing reminder's moment.
+            {At(12, 32, 8), [this] { soundPlaying = true; }},
+            {At(12, 32, 12), [this] { soundPlaying = false; }},
+            {At(12, 37, 0), [this] { muted = true; }},
+            {At(12, 38, 0), [this] { muted = false; }},
+        });
+    const std::vector<std::string> expected = {
+        "12:31:15 sound Hourly check",
+        "12:31:15 notify Hourly check: Game time 6:15",
+        // The reminder waited for the other sound to end.
+        "12:32:12 reminder Fishing at the north pier",
+        "12:32:12 notify Fishing at the north pier: Game time 6:26, starts in 18 s",
+        // Both go off in the same minute: the first in list order is heard,
+        // and the reminder still sounding gives way to it.
+        "12:32:30 sound Fishing at the north pier",
+        "12:32:30 notify Fishing at the north pier: Game time 6:30",
+        "12:32:30 notify Merchant caravan: Game time 6:30",
+        "12:35:00 sound Hourly bell",
+        "12:35:00 notify Hourly bell: Game time 7:00",
+        "12:36:15 sound Hourly check",
+        "12:36:15 notify Hourly check: Game time 7:15",
+        // Muted: not heard, still notified.
+        "12:40:00 sound Hourly bell",
+        "12:40:00 notify Hourly bell: Game time 8:00",
+        "12:41:15 sound Hourly check",
+        "12:41:15 notify Hourly check: Game time 8:15",
+    };
+    EXPECT_EQ(log, expected);
+    EXPECT_FALSE(list.Alarms[1].On) << "a once alarm switches itself off";
+
+    // The next game day: the group is off, so fishing stays silent and has no
+    // reminder; the caravan is off since it went off once.
+    log.clear();
+    list.Groups[0].On = false;
+    Run(At(14, 32, 0), At(14, 33, 0));
+    EXPECT_EQ(log, std::vector<std::string>{}) << "game 6:24 to 6:36 of the next day";
+}
+
+TEST_F(OwnAlarmTicks, MutedAlarmsAreNotifiedButNotHeardAndTheFourComeFirst) {
+    // The hourly check at minute 0 falls with the hourly bell.
+    list.Alarms[2].Minute = 0;
+    muted = true;
+    Run(At(12, 34, 59), At(12, 35, 0));
+    muted = false;
+    Run(At(12, 39, 59), At(12, 40, 0));
+    const std::vector<std::string> expected = {
+        "12:35:00 notify Hourly bell: Game time 7:00",
+        "12:35:00 notify Hourly check: Game time 7:00",
+        "12:40:00 sound Hourly bell",
+        "12:40:00 notify Hourly bell: Game time 8:00",
+        "12:40:00 notify Hourly check: Game time 8:00",
+    };
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(OwnAlarmTicks, ANotificationHeldWhileTypingGoesOnlyIfTheOccurrenceStillStands) {
+    typing = true;
+    Run(At(12, 32, 29), At(12, 32, 31));
+    EXPECT_EQ(log, std::vector<std::string>{"12:32:30 sound Fishing at the north pier"});
+    typing = false;
+    Run(At(12, 32, 32), At(12, 32, 32));
+    const std::vector<std::string> released = {"12:32:30 sound Fishing at the north pier",
+                                               "12:32:32 notify Fishing at the north pier: Game time 6:30",
+                                               "12:32:32 notify Merchant caravan: Game time 6:30"};
+    EXPECT_EQ(log, released);
+
+    // Typed into an adjustment that moves the next occurrence: dropped.
+    log.clear();
+    typing = true;
+    Run(At(14, 32, 29), At(14, 32, 31));
+    settings.MinuteAdjust = 10;
+    typing = false;
+    Run(At(14, 32, 32), At(14, 32, 32));
+    EXPECT_EQ(log, std::vector<std::string>{"14:32:30 sound Fishing at the north pier"});
+}
+
+TEST_F(OwnAlarmTicks, TheCountdownListsTheSoonestFewAfterTheFourAndCountsTheRest) {
+    for (int i = 0; i < 8; ++i) {
+        list.Alarms.push_back(Alarm("Extra " + std::to_string(i), 12, i));
+        list.Alarms.back().Id = 13 + i;
+    }
+    list.Groups[0].On = false; // fishing is not listed
+    const TickActions actions = Tick(At(12, 32, 0));
+    const std::string expected = "Hourly bell in 3 min 0 s, at 12:35:00\n"
+                                 "Merchant caravan in 30 s, at 12:32:30\n"
+                                 "Hourly check in 4 min 15 s, at 12:36:15\n"
+                                 "Extra 0 in 28 min 0 s, at 13:00:00\n"
+                                 "Extra 1 in 28 min 5 s, at 13:00:05\n"
+                                 "Extra 2 in 28 min 10 s, at 13:00:10\n"
+                                 "+5 more";
+    EXPECT_EQ(actions.Countdown, expected);
+}
+
+} // namespace

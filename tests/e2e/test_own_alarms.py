@@ -1,0 +1,151 @@
+"""The player's own alarms end to end: a list imported by the command line
+while the clock runs, its alarm heard at the sink at its game minute and its
+reminder its lead earlier, both notified on the mock service, and the status
+command listing it; an alarms file that cannot be read kept byte for byte as
+.bad while the clock starts with an empty list."""
+
+import glob
+import json
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+from harness import (STRIP_WITH_ONE_PICTURE, ClockTestCase, SessionBus, Tone, local_time_for_game, make_tone,
+                     settings_bytes, wait_until)
+
+# The recorder dates a sound by when its samples reach the harness.
+SINK_EARLY, SINK_LATE = 0.1, 0.3
+TICK = 0.25
+ALARMS_FILE = "TalvoranClock-alarms.json"
+NAME = "Fishing at the north pier 釣り"
+# Far from the alarm's minute, for the status command: quotes and a backslash.
+OTHER = 'Caravan "east" \\ 隊商'
+
+
+class OwnAlarms(ClockTestCase):
+    hears_sound = True
+
+    def start_bus(self):
+        bus = SessionBus(self.root + f"/bus-{self.id().rsplit('.', 1)[-1]}")
+        self.addCleanup(bus.stop)
+        bus.start()
+        bus.start_notification_service()
+        return bus
+
+    def run_command(self, clock, *args):
+        return subprocess.run([clock.executable, *args], env=clock.environment(), cwd=clock.home,
+                              capture_output=True, text=True, timeout=30)
+
+    def assertSound(self, heard, tone, at, what):
+        print(f"\n{what} heard {heard.start - at:+.3f} s from its moment", file=sys.stderr)
+        self.assertGreaterEqual(heard.start, at - SINK_EARLY, f"{what} {at - heard.start:.3f} s early")
+        self.assertLessEqual(heard.start, at + TICK + SINK_LATE, f"{what} {heard.start - at:.3f} s late")
+        self.assertAlmostEqual(tone.frequency, heard.frequency, delta=tone.frequency * 0.03, msg=what)
+
+    def test_a_list_imported_while_the_clock_runs_sounds_reminds_notifies_and_is_reported(self):
+        bus = self.start_bus()
+        clock = self.new_clock()
+        # The four alarms off: every sound heard is the own alarm's or its reminder's.
+        clock.write_settings(settings_bytes(flags=0))
+        alarm_tone, reminder_tone = Tone("fishing.wav", 600, 0.5), Tone("reminder.wav", 1000, 0.3)
+        alarm_sound = os.path.join(clock.folder, alarm_tone.relative_path)
+        reminder_sound = os.path.join(clock.folder, reminder_tone.relative_path)
+        make_tone(alarm_sound, alarm_tone)
+        make_tone(reminder_sound, reminder_tone)
+        clock.write_preferences(f"[Notifications]\nEnabled=true\n[Reminders]\nSound={reminder_sound}\n")
+        shared = os.path.join(clock.home, "shared.json")
+        with open(shared, "w", encoding="utf-8") as f:
+            json.dump({"version": 1, "groups": [{"name": "Raid nights", "on": True}],
+                       "alarms": [{"name": NAME, "time": "6:30", "repeat": "daily", "sound": alarm_sound,
+                                   "lead": 3, "on": True, "group": "Raid nights"},
+                                  {"name": OTHER, "time": "18:00"}]}, f, ensure_ascii=False)
+
+        clock.extra_env = bus.env
+        recorded_from = self.sink.now_sample()
+        # Two game minutes (ten real seconds) before game 6:30: time to import,
+        # and the reminder three seconds ahead falls in the game minute before.
+        clock.start(local_time_for_game(6 * 60 + 28))
+        alarm_at = clock.start_of_game_minute(6 * 60 + 30)
+        result = self.run_command(clock, "--import-alarms", shared)
+        self.assertEqual((0, "2 alarms and 1 group added\n", ""), (result.returncode, result.stdout, result.stderr))
+        self.assertGreater(alarm_at - 3 - time.time(), 1, "imported too late for the reminder")
+        with open(os.path.join(clock.folder, ALARMS_FILE), encoding="utf-8") as f:
+            kept = json.load(f)
+        self.assertEqual([NAME, OTHER], [alarm["name"] for alarm in kept["alarms"]],
+                         "the running clock saved the import")
+
+        report = json.loads(self.run_command(clock, "--status", "--json").stdout)
+        own = [alarm for alarm in report["alarms"] if alarm["kind"] == "own"]
+        self.assertEqual(["game"] * 4, [alarm["kind"] for alarm in report["alarms"][:4]])
+        self.assertEqual([NAME, OTHER], [alarm["name"] for alarm in own], report)
+        self.assertEqual((True, "Raid nights", True), (own[0]["on"], own[0]["group"], own[0]["armed"]))
+        self.assertIsNone(own[1]["group"])
+        # The command runs on the machine's own time, not the clock's: only the form is checked.
+        self.assertTrue(all(isinstance(alarm["next_in"], int) and 0 < alarm["next_in"] <= 7200 for alarm in own))
+
+        # Half a second past the alarm's sound, so that all of it has reached the sink.
+        time.sleep(max(0.0, alarm_at + alarm_tone.seconds + 1.5 - time.time()))
+        sounds = self.sink.sounds(recorded_from)
+        self.assertEqual(2, len(sounds), f"the reminder and the alarm, once each: {sounds}")
+        self.assertSound(sounds[0], reminder_tone, alarm_at - 3, "the reminder")
+        self.assertSound(sounds[1], alarm_tone, alarm_at, "the alarm")
+
+        wait_until(lambda: len(bus.notifications()) >= 2, timeout=5, what="two notifications")
+        reminder, alarm = bus.notifications()
+        self.assertEqual(NAME, reminder.summary)
+        self.assertTrue(reminder.body.startswith("Game time 6:2") and reminder.body.endswith(", starts in 3 s"),
+                        reminder.body)
+        self.assertEqual((NAME, "Game time 6:30"), (alarm.summary, alarm.body))
+        # The strip's exclamation mark, until dismissed.
+        self.assertEqual(STRIP_WITH_ONE_PICTURE, clock.strip().size)
+
+        # Imported again: nothing doubles.
+        result = self.run_command(clock, "--import-alarms", shared)
+        self.assertEqual((0, "0 alarms added, 2 already there\n"), (result.returncode, result.stdout))
+        self.close_through_window_manager(clock)
+
+    def test_a_torn_alarms_file_is_kept_as_bad_and_the_clock_starts_with_an_empty_list(self):
+        clock = self.new_clock()
+        clock.write_settings(settings_bytes(flags=0))
+        path = os.path.join(clock.folder, ALARMS_FILE)
+        torn = '{"version": 1, "alarms": [{"name": "Merchant caravan", "time": "14:'.encode() + b"\xff\x00"
+        with open(path, "wb") as f:
+            f.write(torn)
+        clock.start(local_time_for_game(12 * 60))
+
+        kept = wait_until(lambda: glob.glob(path + ".bad-*"), timeout=5, what="the torn file set aside")
+        self.assertEqual(1, len(kept), kept)
+        with open(kept[0], "rb") as f:
+            self.assertEqual(torn, f.read(), "the original bytes")
+        self.assertFalse(os.path.exists(path), "nothing written over it")
+        self.assertEqual(1, clock.log().count("could not be read"), clock.log())
+
+        # The clock goes on with an empty list: an import while it runs starts a new file.
+        shared = os.path.join(clock.home, "one.json")
+        with open(shared, "w") as f:
+            json.dump({"alarms": [{"name": "Merchant caravan", "time": "14:00"}]}, f)
+        result = self.run_command(clock, "--import-alarms", shared)
+        self.assertEqual((0, "1 alarm added\n"), (result.returncode, result.stdout), result.stderr)
+        with open(path, encoding="utf-8") as f:
+            self.assertEqual(["Merchant caravan"], [alarm["name"] for alarm in json.load(f)["alarms"]])
+        with open(kept[0], "rb") as f:
+            self.assertEqual(torn, f.read(), "the kept file untouched")
+
+        # A refused file changes nothing and names its first bad entry.
+        with open(shared, "w") as f:
+            json.dump({"alarms": [{"name": "Fine", "time": "1:00"}, {"name": "Late", "time": "24:00"}]}, f)
+        with open(path, "rb") as f:
+            before = f.read()
+        result = self.run_command(clock, "--import-alarms", shared)
+        self.assertEqual(1, result.returncode)
+        self.assertIn('alarm 2 ("Late"): time "24:00"', result.stderr)
+        with open(path, "rb") as f:
+            self.assertEqual(before, f.read())
+        self.assertTrue(clock.running)
+        self.close_through_window_manager(clock)
+
+
+if __name__ == "__main__":
+    unittest.main()

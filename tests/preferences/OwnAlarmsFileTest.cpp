@@ -1,0 +1,286 @@
+// The own alarms' file and the store: what a friend's file brings in or why
+// it is refused, what survives a round trip (unknown keys, any script), a
+// file that cannot be read set aside with its bytes, and a store that saves
+// every change at once and refuses a bad one whole.
+
+#include "OwnAlarmsFile.h"
+#include "OwnAlarmsStore.h"
+
+#include <QtGlobal>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const char* const Shared = R"({"version": 1, "shared_by": "Ann",
+  "groups": [{"name": "Raid nights", "on": false, "colour": "red"}],
+  "alarms": [{"name": "Fishing at the north pier", "time": "6:30", "repeat": "daily", "once": false,
+              "sound": "/home/ann/sounds/bell.wav", "lead": 60, "on": true, "group": "Raid nights",
+              "note": {"bait": ["worms", 3]}},
+             {"name": "Merchant caravan \"east\" \\ 隊商", "time": "14:00"},
+             {"name": "Every quarter past", "time": "0:15", "repeat": "hourly", "once": true, "lead": 299}]})";
+
+TEST(OwnAlarmsFile, ReadsAFriendsFileAndWritesItBackWithWhatItDoesNotKnow) {
+    const ParsedOwnAlarms parsed = ParseOwnAlarms(Shared);
+    ASSERT_TRUE(parsed.List) << parsed.Error;
+    const OwnAlarmList& list = *parsed.List;
+    ASSERT_EQ(list.Alarms.size(), 3u);
+    ASSERT_EQ(list.Groups.size(), 1u);
+    EXPECT_FALSE(list.Groups[0].On);
+    const OwnAlarm& fishing = list.Alarms[0];
+    EXPECT_EQ(
+        std::make_tuple(fishing.Hour, fishing.Minute, fishing.LeadSeconds, fishing.Group, fishing.Sound),
+        std::make_tuple(6, 30, 60, std::string("Raid nights"), std::string("/home/ann/sounds/bell.wav")));
+    EXPECT_FALSE(IsArmed(list, fishing)) << "its group is off";
+    const OwnAlarm& caravan = list.Alarms[1];
+    EXPECT_EQ(caravan.Name, "Merchant caravan \"east\" \\ 隊商");
+    EXPECT_TRUE(caravan.On && caravan.Group.empty() && caravan.Sound.empty() && caravan.LeadSeconds == 0 &&
+                caravan.Repeat == OwnRepeat::Daily && !caravan.Once)
+        << "the defaults of what is absent";
+    EXPECT_EQ(list.Alarms[2].Repeat, OwnRepeat::Hourly);
+    EXPECT_TRUE(list.Alarms[2].Once);
+
+    // Written and read again: the same list, the unknown keys where they were.
+    const std::string written = OwnAlarmsJson(list);
+    const ParsedOwnAlarms again = ParseOwnAlarms(written);
+    ASSERT_TRUE(again.List) << again.Error << "\n" << written;
+    EXPECT_EQ(OwnAlarmsJson(*again.List), written);
+    EXPECT_EQ(again.List->UnknownKeys, R"({"shared_by":"Ann"})");
+    EXPECT_EQ(again.List->Groups[0].UnknownKeys, R"({"colour":"red"})");
+    EXPECT_EQ(again.List->Alarms[0].UnknownKeys, R"({"note":{"bait":["worms",3]}})");
+    EXPECT_EQ(again.List->Alarms[1].Name, caravan.Name);
+}
+
+TEST(OwnAlarmsFile, RefusesAFileWholeNamingItsFirstBadEntry) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* error; // the start of the message
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"alarms\": [", "not JSON"},
+        {"a list, not an object", "[]", "not a list of alarms"},
+        {"no alarms", R"({"version": 1, "groups": []})", "not a list of alarms"},
+        {"an hour beyond the day",
+         R"({"alarms": [{"name": "A", "time": "6:30"}, {"name": "B", "time": "24:00"}]})",
+         "alarm 2 (\"B\"): time \"24:00\" is not a game time"},
+        {"a time that is a number", R"({"alarms": [{"name": "A", "time": 630}]})",
+         "alarm 1 (\"A\"): has no time"},
+        {"a name too long",
+         R"({"alarms": [{"name": "0123456789012345678901234567890123456789012345678901234567890", "time": "1:00"}]})",
+         "alarm 1 (\"0123"},
+        {"no name", R"({"alarms": [{"time": "1:00"}]})", "alarm 1: has no name"},
+        {"an unknown repeat", R"({"alarms": [{"name": "A", "time": "1:00", "repeat": "weekly"}]})",
+         "alarm 1 (\"A\"): \"repeat\""},
+        {"a lead as text", R"({"alarms": [{"name": "A", "time": "1:00", "lead": "60"}]})",
+         "alarm 1 (\"A\"): \"lead\""},
+        {"a lead with a fraction", R"({"alarms": [{"name": "A", "time": "1:00", "lead": 1.5}]})",
+         "alarm 1 (\"A\"): \"lead\""},
+        {"an hourly lead of an hour",
+         R"({"alarms": [{"name": "A", "time": "0:15", "repeat": "hourly", "lead": 3600}]})",
+         "alarm 1 (\"A\"): the lead must be 0 to 299"},
+        {"a switch as text", R"({"alarms": [{"name": "A", "time": "1:00", "on": "yes"}]})",
+         "alarm 1 (\"A\"): \"on\""},
+        {"a group twice", R"({"groups": [{"name": "G"}, {"name": "G"}], "alarms": []})",
+         "group 2 (\"G\"): the name is given twice"},
+        {"a version that is text", R"({"version": "one", "alarms": []})", "\"version\""},
+    };
+    for (const Case& c : cases) {
+        const ParsedOwnAlarms parsed = ParseOwnAlarms(c.json);
+        EXPECT_FALSE(parsed.List) << c.name;
+        EXPECT_EQ(parsed.Error.rfind(c.error, 0), 0u) << c.name << ": " << parsed.Error;
+    }
+}
+
+TEST(OwnAlarmsFile, AnImportAddsWhatIsNewAndNeverDoublesOrRemoves) {
+    OwnAlarmList mine = *ParseOwnAlarms(R"({"groups": [{"name": "Raid nights", "on": true}],
+        "alarms": [{"name": "Fishing at the north pier", "time": "6:30", "lead": 10, "group": "Raid nights"},
+                   {"name": "Mine alone", "time": "3:00"}]})")
+                             .List;
+    const OwnAlarmList theirs = *ParseOwnAlarms(Shared).List;
+    const OwnAlarmsMerge merge = MergeOwnAlarms(mine, theirs);
+    EXPECT_EQ(std::make_tuple(merge.AlarmsAdded, merge.AlarmsAlreadyThere, merge.GroupsAdded),
+              std::make_tuple(2, 1, 0));
+    ASSERT_EQ(mine.Alarms.size(), 4u);
+    EXPECT_EQ(mine.Alarms[0].LeadSeconds, 10) << "the alarm already there keeps its own values";
+    EXPECT_TRUE(mine.Groups[0].On) << "the group already there keeps its switch";
+    EXPECT_EQ(mine.Alarms[1].Name, "Mine alone");
+    EXPECT_EQ(DescribeMerge(merge), "2 alarms added, 1 already there");
+    // The same once more: nothing changes.
+    const OwnAlarmsMerge again = MergeOwnAlarms(mine, theirs);
+    EXPECT_EQ(std::make_tuple(again.AlarmsAdded, again.AlarmsAlreadyThere), std::make_tuple(0, 3));
+}
+
+TEST(OwnAlarmsFile, ExportsAGroupOrChosenAlarmsWithTheGroupsTheyName) {
+    OwnAlarmList list = *ParseOwnAlarms(Shared).List;
+    for (std::size_t i = 0; i < list.Alarms.size(); ++i)
+        list.Alarms[i].Id = 100 + i;
+    const OwnAlarmList raid = OwnAlarmsOfGroup(list, "Raid nights");
+    ASSERT_EQ(raid.Alarms.size(), 1u);
+    EXPECT_EQ(raid.Alarms[0].Name, "Fishing at the north pier");
+    ASSERT_EQ(raid.Groups.size(), 1u);
+    EXPECT_FALSE(raid.Groups[0].On);
+
+    const OwnAlarmList chosen = ChosenOwnAlarms(list, {102, 101});
+    ASSERT_EQ(chosen.Alarms.size(), 2u);
+    EXPECT_EQ(chosen.Alarms[0].Name, list.Alarms[1].Name) << "in list order";
+    EXPECT_TRUE(chosen.Groups.empty()) << "neither names a group";
+}
+
+class OwnAlarmsOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ =
+            fs::temp_directory_path() / ("talvoran-own-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        path_ = folder_ / OwnAlarmsFileName;
+        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    }
+    void TearDown() override {
+        qInstallMessageHandler(previous_);
+        fs::remove_all(folder_);
+    }
+
+    std::vector<fs::path> SetAside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            if (entry.path().filename().string().rfind(std::string(OwnAlarmsFileName) + ".bad-", 0) == 0)
+                found.push_back(entry.path());
+        return found;
+    }
+
+    fs::path folder_;
+    fs::path path_;
+    QtMessageHandler previous_ = nullptr;
+};
+
+TEST_F(OwnAlarmsOnDisk, AFileThatCannotBeReadIsSetAsideWithItsBytesAndTheListStartsEmpty) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"torn in the middle", std::string(Shared).substr(0, 120)},
+        {"garbage bytes", std::string("\x00\xff\xfe garbage", 11)},
+        {"empty", ""},
+        {"a bad value", R"({"alarms": [{"name": "A", "time": "99:99"}]})"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        Write(path_, bytes);
+        const LoadedOwnAlarms loaded = LoadOwnAlarmsFile(path_.string());
+        EXPECT_TRUE(loaded.List.Alarms.empty()) << name;
+        EXPECT_NE(loaded.Notice.find("could not be read"), std::string::npos)
+            << name << ": " << loaded.Notice;
+        const std::vector<fs::path> kept = SetAside();
+        ASSERT_EQ(kept.size(), 1u) << name;
+        EXPECT_EQ(Read(kept[0]), bytes) << name;
+        EXPECT_NE(loaded.Notice.find(kept[0].string()), std::string::npos) << "the notice names where it is";
+        EXPECT_FALSE(fs::exists(path_)) << name;
+    }
+    // No file at all is no fault.
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    const LoadedOwnAlarms none = LoadOwnAlarmsFile(path_.string());
+    EXPECT_TRUE(none.Notice.empty());
+    EXPECT_TRUE(none.List.Alarms.empty());
+}
+
+TEST_F(OwnAlarmsOnDisk, TheStoreSavesEveryChangeAtOnceAndRefusesABadOneWhole) {
+    Write(path_, Shared);
+    OwnAlarmsStore store(path_.string());
+    int changes = 0;
+    QObject::connect(&store, &OwnAlarmsStore::Changed, [&changes] { ++changes; });
+    store.Load();
+    ASSERT_EQ(store.List().Alarms.size(), 3u);
+    EXPECT_TRUE(store.LoadNotice().empty());
+    const auto saved = [this] { return *ParseOwnAlarms(Read(path_)).List; };
+
+    OwnAlarm added = store.NewAlarmDefaults();
+    EXPECT_EQ(std::make_tuple(added.Sound, added.LeadSeconds, added.Group),
+              std::make_tuple(std::string(), 299, std::string()))
+        << "the last alarm's sound, lead and group";
+    added.Name = "Night market";
+    added.Hour = 21;
+    added.Group = "Weekend";
+    const std::uint64_t id = store.Add(added, 0);
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(saved().Alarms[0].Name, "Night market") << "saved at once, at its place";
+    EXPECT_NE(FindOwnGroup(saved(), "Weekend"), nullptr) << "its new group too";
+
+    // Several rows at once: the lead of 300 s is too long for the hourly one,
+    // so nothing changes at all.
+    std::vector<std::uint64_t> all;
+    for (const OwnAlarm& alarm : store.List().Alarms)
+        all.push_back(alarm.Id);
+    const std::string before = Read(path_);
+    const int changesBefore = changes;
+    EXPECT_FALSE(store.ChangeMany(all, [](OwnAlarm& alarm) { alarm.LeadSeconds = 300; }));
+    EXPECT_EQ(Read(path_), before);
+    EXPECT_EQ(changes, changesBefore);
+    EXPECT_TRUE(store.ChangeMany(all, [](OwnAlarm& alarm) { alarm.LeadSeconds = 120; }));
+    for (const OwnAlarm& alarm : saved().Alarms)
+        EXPECT_EQ(alarm.LeadSeconds, 120) << alarm.Name;
+
+    EXPECT_TRUE(store.SetGroupOn("Raid nights", true));
+    EXPECT_TRUE(saved().Groups[0].On);
+    OwnAlarm renamed = *store.Find(id);
+    renamed.Name = "";
+    EXPECT_FALSE(store.Change(id, renamed)) << "an empty name";
+    EXPECT_EQ(store.Remove({id}), 1);
+    EXPECT_EQ(saved().Alarms.size(), 3u);
+
+    // A "once" alarm that went off switches itself off; others stay on.
+    std::vector<std::uint64_t> wentOff = {store.List().Alarms[1].Id, store.List().Alarms[2].Id};
+    store.SwitchOffOnce(wentOff);
+    EXPECT_TRUE(saved().Alarms[1].On);
+    EXPECT_FALSE(saved().Alarms[2].On);
+    EXPECT_GT(changes, changesBefore);
+}
+
+TEST_F(OwnAlarmsOnDisk, TheStoreTellsOfABadFileAndNeverWritesOverOneItCouldNotSetAside) {
+    Write(path_, "{ torn");
+    OwnAlarmsStore store(path_.string());
+    store.Load();
+    EXPECT_NE(store.LoadNotice().find("could not be read"), std::string::npos);
+    ASSERT_EQ(SetAside().size(), 1u);
+    OwnAlarm alarm;
+    alarm.Name = "First of the new list";
+    EXPECT_NE(store.Add(alarm), 0u);
+    EXPECT_EQ(ParseOwnAlarms(Read(path_)).List->Alarms.size(), 1u);
+
+    // A folder the clock may not write in: the bad file cannot be renamed,
+    // so it stays as it is, whatever the player changes.
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may rename in any folder";
+    const fs::path locked = folder_ / "locked";
+    fs::create_directories(locked);
+    Write(locked / OwnAlarmsFileName, "{ torn");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    OwnAlarmsStore stuck((locked / OwnAlarmsFileName).string());
+    stuck.Load();
+    stuck.Add(alarm);
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_EQ(Read(locked / OwnAlarmsFileName), "{ torn");
+    EXPECT_NE(stuck.LoadNotice().find("not saved"), std::string::npos) << stuck.LoadNotice();
+}
+
+} // namespace
