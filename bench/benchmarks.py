@@ -497,6 +497,49 @@ def bench_own_alarms(args, desktop, sink, work, report):
     ])
 
 
+GOAL_OWN_PANEL_MS = 200
+OWN_PANEL_SIZE = (560, 300)
+
+
+def bench_own_alarms_panel(args, desktop, sink, work, report):
+    """The "My alarms" panel with 1,000 alarms: from the menu's key to the
+    panel on screen, its first opening (the panel is made then, its list
+    filled and every alarm's next start found) and a later one."""
+    clock = install_clock(args, desktop, sink, work, "clock-own-alarms-panel")
+    with open(os.path.join(clock.folder, "TalvoranClock-alarms.json"), "w", encoding="utf-8") as f:
+        json.dump(own_alarms_file(args.own_alarms), f, ensure_ascii=False)
+    size = clock.scaled(OWN_PANEL_SIZE)
+
+    def panel_shown():
+        return any(w.size == size for w in clock.shown_windows())
+
+    def open_ms():
+        before = {w.id for w in clock.shown_windows()}
+        desktop.click(*clock.centre(), button=3)
+        wait_until(lambda: {w.id for w in clock.shown_windows()} - before, timeout=5, what="the menu")
+        began = time.monotonic()
+        desktop.key("y")
+        wait_until(panel_shown, timeout=10, interval=0.002, what="the My alarms panel")
+        return (time.monotonic() - began) * 1000
+
+    first, later = [], []
+    for _ in range(args.starts):
+        clock.start()
+        # The list is read once the first frame is shown.
+        time.sleep(1.0)
+        first.append(open_ms())
+        desktop.key("Escape")
+        wait_until(lambda: not panel_shown(), timeout=5, what="the panel to close")
+        later.append(open_ms())
+        clock.close_through_window_manager()
+    report("ownpanel", [
+        f"My alarms panel with {args.own_alarms} alarms, menu key to the panel on screen "
+        f"(xdotool's own start included), {args.starts} starts",
+        f"  first opening {spread(first)} ms, a later one {spread(later)} ms; against the goal of "
+        f"{GOAL_OWN_PANEL_MS} ms ({met(max(first) < GOAL_OWN_PANEL_MS)})",
+    ])
+
+
 BENCHMARKS = {
     "startup": bench_startup_and_memory,   # also gives memory
     "firststart": bench_first_start,
@@ -505,6 +548,7 @@ BENCHMARKS = {
     "alarm": bench_alarm,
     "registry": bench_registry,
     "ownalarms": bench_own_alarms,
+    "ownpanel": bench_own_alarms_panel,
 }
 
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int PanelWidth = 460;
+constexpr int PanelWidth = 560;
 constexpr int PanelHeight = 300;
 
 // Holds the panel's Qt widgets inside the form, clear of its frame.
@@ -116,8 +116,8 @@ TOwnAlarmsPanel::TOwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : TFo
     header->resizeSection(OwnAlarmsTable::SwitchColumn, 32);
     header->resizeSection(OwnAlarmsTable::TimeColumn, 66);
     header->resizeSection(OwnAlarmsTable::RepeatColumn, 72);
-    header->resizeSection(OwnAlarmsTable::GroupColumn, 84);
-    header->resizeSection(OwnAlarmsTable::LeftColumn, 98);
+    header->resizeSection(OwnAlarmsTable::GroupColumn, 96);
+    header->resizeSection(OwnAlarmsTable::LeftColumn, 104);
     List->installEventFilter(new ListKeys(List, *this));
     column->addWidget(List, 1);
 
@@ -131,6 +131,7 @@ TOwnAlarmsPanel::TOwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : TFo
     DeleteButton = Button(content, "DeleteButton", "De&lete",
                           "Delete the selected alarms (Delete); Undo brings them back");
     UndoButton = Button(content, "UndoButton", "U&ndo", "Nothing to undo");
+    UndoButton->setEnabled(false);
     ImportButton =
         Button(content, "ImportButton", "&Import...", "Add the alarms of a file; nothing is removed");
     ExportButton =

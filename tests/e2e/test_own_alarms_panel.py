@@ -12,7 +12,7 @@ import unittest
 from harness import ClockTestCase, Tone, local_time_for_game, make_tone, settings_bytes, wait_until
 
 ALARMS_FILE = "TalvoranClock-alarms.json"
-PANEL_SIZE = (460, 300)
+PANEL_SIZE = (560, 300)
 # The first group's check box in the panel, at 100 %: the groups row sits
 # below the list and the buttons.
 FIRST_GROUP_BOX = (62, 248)
