@@ -348,44 +348,47 @@ std::string StatusJson(const ClockState& state, std::int64_t now, const LocalClo
                        const OwnAlarmList* ownAlarms) {
     const StatusReport report = ReportOf(state, now, clock, ownAlarms);
     const auto next = [&](QJsonObject& object, const std::optional<std::int64_t>& start) {
-        object["next_in"] = start ? QJsonValue(static_cast<qint64>(*start - now)) : QJsonValue();
-        object["next_at"] = start ? QJsonValue(QString::fromStdString(stamp(*start))) : QJsonValue();
+        object[QStringLiteral("next_in")] =
+            start ? QJsonValue(static_cast<qint64>(*start - now)) : QJsonValue();
+        object[QStringLiteral("next_at")] =
+            start ? QJsonValue(QString::fromStdString(stamp(*start))) : QJsonValue();
     };
     QJsonArray alarms;
     for (const AlarmReport& alarm : report.Alarms) {
         QJsonObject object;
-        object["kind"] = "game";
-        object["name"] = QString::fromStdString(AlarmName(alarm.Slot));
-        object["on"] = alarm.On;
+        object[QStringLiteral("kind")] = "game";
+        object[QStringLiteral("name")] = QString::fromStdString(AlarmName(alarm.Slot));
+        object[QStringLiteral("on")] = alarm.On;
         next(object, alarm.NextStart);
         if (alarm.Period) {
-            object["active"] = alarm.Period->InForce;
+            object[QStringLiteral("active")] = alarm.Period->InForce;
             if (alarm.Period->EndsAt)
-                object["ends_in"] = static_cast<qint64>(*alarm.Period->EndsAt - now);
+                object[QStringLiteral("ends_in")] = static_cast<qint64>(*alarm.Period->EndsAt - now);
         }
         alarms.append(object);
     }
     for (const OwnAlarmReport& own : report.OwnAlarms) {
         QJsonObject object;
-        object["kind"] = "own";
-        object["name"] = QString::fromStdString(own.Alarm->Name);
-        object["on"] = own.Alarm->On;
-        object["group"] = own.Alarm->Group.empty() ? QJsonValue() : QString::fromStdString(own.Alarm->Group);
+        object[QStringLiteral("kind")] = "own";
+        object[QStringLiteral("name")] = QString::fromStdString(own.Alarm->Name);
+        object[QStringLiteral("on")] = own.Alarm->On;
+        object[QStringLiteral("group")] =
+            own.Alarm->Group.empty() ? QJsonValue() : QString::fromStdString(own.Alarm->Group);
         if (own.GroupOn)
-            object["group_on"] = *own.GroupOn;
+            object[QStringLiteral("group_on")] = *own.GroupOn;
         // Whether it goes off when its time comes: it and its group are on.
-        object["armed"] = own.Armed;
-        object["time"] = QString::fromStdString(OwnAlarmTimeText(*own.Alarm));
-        object["repeat"] = own.Alarm->Repeat == OwnRepeat::Hourly ? "hourly" : "daily";
+        object[QStringLiteral("armed")] = own.Armed;
+        object[QStringLiteral("time")] = QString::fromStdString(OwnAlarmTimeText(*own.Alarm));
+        object[QStringLiteral("repeat")] = own.Alarm->Repeat == OwnRepeat::Hourly ? "hourly" : "daily";
         next(object, own.NextStart);
         alarms.append(object);
     }
     QJsonObject root;
-    root["game_time"] = QString::fromStdString(report.GameTimeText);
-    root["game_minute"] = report.GameMinute;
-    root["alarms"] = alarms;
+    root[QStringLiteral("game_time")] = QString::fromStdString(report.GameTimeText);
+    root[QStringLiteral("game_minute")] = report.GameMinute;
+    root[QStringLiteral("alarms")] = alarms;
     if (clockSynchronized)
-        root["clock_synchronized"] = *clockSynchronized;
+        root[QStringLiteral("clock_synchronized")] = *clockSynchronized;
     return QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -34,9 +35,15 @@ std::string Quoted(const QString& text) {
 // The object's keys that are not among those known, as compact JSON; empty
 // when there are none.
 std::string UnknownKeysOf(const QJsonObject& object, std::initializer_list<const char*> known) {
-    QJsonObject unknown = object;
-    for (const char* key : known)
-        unknown.remove(QLatin1String(key));
+    const auto isKnown = [&known](const QString& key) {
+        return std::any_of(known.begin(), known.end(),
+                           [&key](const char* name) { return key == QLatin1String(name); });
+    };
+    // Most entries hold only known keys: nothing is copied for them.
+    QJsonObject unknown;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+        if (!isKnown(it.key()))
+            unknown.insert(it.key(), it.value());
     return unknown.isEmpty() ? std::string()
                              : QJsonDocument(unknown).toJson(QJsonDocument::Compact).toStdString();
 }

@@ -147,6 +147,8 @@ OwnAlarm OwnAlarmsStore::NewAlarmDefaults() const {
 
 void OwnAlarmsStore::Commit(OwnAlarmList list) {
     list_ = std::move(list);
+    if (!writable_)
+        saveError_ = "the unreadable file there is left as it is";
     if (!path_.empty() && writable_) {
         saveError_ = WriteOwnAlarmsFile(path_, list_);
         if (!saveError_.empty())

@@ -87,13 +87,16 @@ public:
     }
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        // After the paint: the frame reaches the screen before the work starts.
+        // A moment after the paint: the frame has gone out to the display
+        // server (the connection is flushed when the loop next waits) before
+        // the work starts.
         if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, this, [this] { Run(); });
+            QTimer::singleShot(AfterPaintMs, this, [this] { Run(); });
         return false;
     }
 
 private:
+    static constexpr int AfterPaintMs = 50;
     static constexpr int NeverDrawnMs = 2000;
 
     void Run() {

@@ -146,6 +146,41 @@ class OwnAlarms(ClockTestCase):
         self.assertTrue(clock.running)
         self.close_through_window_manager(clock)
 
+    def test_without_a_clock_the_commands_write_the_files_themselves(self):
+        clock = self.new_clock()
+        path = os.path.join(clock.folder, ALARMS_FILE)
+        shared = os.path.join(clock.home, "shared.json")
+        with open(shared, "w", encoding="utf-8") as f:
+            json.dump({"groups": [{"name": "Raid nights", "on": False}],
+                       "alarms": [{"name": NAME, "time": "6:30", "group": "Raid nights", "lead": 60},
+                                  {"name": "Quarter past", "time": "0:15", "repeat": "hourly", "once": True}]},
+                      f, ensure_ascii=False)
+        result = self.run_command(clock, "--import-alarms", shared)
+        self.assertEqual((0, "2 alarms and 1 group added\n"), (result.returncode, result.stdout), result.stderr)
+
+        exported = os.path.join(clock.home, "exported.json")
+        result = self.run_command(clock, "--export-alarms", exported)
+        self.assertEqual((0, f"2 alarms exported to {exported}\n"), (result.returncode, result.stdout))
+        with open(exported, encoding="utf-8") as f:
+            out = json.load(f)
+        with open(path, encoding="utf-8") as f:
+            self.assertEqual(json.load(f), out, "the export is the list as kept")
+        self.assertEqual([{"name": "Raid nights", "on": False}], out["groups"])
+        self.assertEqual([(NAME, "6:30", "daily", False, 60, "Raid nights"),
+                          ("Quarter past", "0:15", "hourly", True, 0, "")],
+                         [(a["name"], a["time"], a["repeat"], a["once"], a["lead"], a["group"]) for a in out["alarms"]])
+
+        # The exported file brought back: nothing new.
+        result = self.run_command(clock, "--import-alarms", exported)
+        self.assertEqual((0, "0 alarms added, 2 already there\n"), (result.returncode, result.stdout))
+        for args, message in [(["--import-alarms", os.path.join(clock.home, "missing.json")], "missing.json"),
+                              (["--import-alarms"], "--import-alarms takes one file"),
+                              (["--export-alarms", exported, "--status"], "--export-alarms takes one file")]:
+            with self.subTest(" ".join(args)):
+                result = self.run_command(clock, *args)
+                self.assertNotEqual(0, result.returncode)
+                self.assertIn(message, result.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()
