@@ -445,7 +445,10 @@ void TOwnAlarmsPanel::ExportSelected() {
 }
 
 void TOwnAlarmsPanel::ExportList(const OwnAlarmList& Alarms, const std::string& What) {
-    SaveDialog1->SetFileName(What + ".json");
+    // A group's name offered as the file's: a slash would make it a folder.
+    std::string offered = What;
+    std::replace(offered.begin(), offered.end(), '/', '-');
+    SaveDialog1->SetFileName(offered + ".json");
     SaveDialog1->SetFilter(ListFilter);
     SaveDialog1->SetTitle("Export alarms");
     SaveDialog1->SetOptions((SaveDialog1->Options() & ~ofFileMustExist) | ofOverwritePrompt);
