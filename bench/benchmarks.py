@@ -46,7 +46,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests"))
 
 from desktop_harness import (CUSTOM_ALARM, Clock, Desktop, SoundSink, Tone, die_with_parent,  # noqa: E402
-                             local_time_for_game, make_tone, settings_bytes, spawn, stop_process, wait_until)
+                             REMINDERS_PANEL_SIZE, local_time_for_game, make_tone, settings_bytes, spawn, stop_process,
+                             wait_until)
 
 GOAL_STARTUP_RATIO = 1.1
 GOAL_IDLE_SWITCHES_PER_MINUTE = 60
@@ -498,6 +499,52 @@ def bench_own_alarms(args, desktop, sink, work, report):
     ])
 
 
+GOAL_OWN_PANEL_MS = 200
+OWN_PANEL_SIZE = (560, 300)
+
+
+def bench_own_alarms_panel(args, desktop, sink, work, report):
+    """The "My alarms" panel with 1,000 alarms: from the menu's key to the
+    panel on screen, its first opening (the panel is made then, its list
+    filled and every alarm's next start found) and a later one."""
+    clock = install_clock(args, desktop, sink, work, "clock-own-alarms-panel")
+    with open(os.path.join(clock.folder, "TalvoranClock-alarms.json"), "w", encoding="utf-8") as f:
+        json.dump(own_alarms_file(args.own_alarms), f, ensure_ascii=False)
+    size = clock.scaled(OWN_PANEL_SIZE)
+
+    def panel_shown(size=size):
+        return any(w.size == size for w in clock.shown_windows())
+
+    def open_ms(accelerator="y", size=size):
+        before = {w.id for w in clock.shown_windows()}
+        desktop.click(*clock.centre(), button=3)
+        wait_until(lambda: {w.id for w in clock.shown_windows()} - before, timeout=5, what="the menu")
+        began = time.monotonic()
+        desktop.key(accelerator)
+        wait_until(lambda: panel_shown(size), timeout=10, interval=0.002, what="the panel")
+        return (time.monotonic() - began) * 1000
+
+    first, later, reminders = [], [], []
+    for _ in range(args.starts):
+        clock.start()
+        # The list is read once the first frame is shown.
+        time.sleep(1.0)
+        first.append(open_ms())
+        desktop.key("Escape")
+        wait_until(lambda: not panel_shown(), timeout=5, what="the panel to close")
+        later.append(open_ms())
+        # The small reminders panel, as the measure's floor (key, map, poll).
+        reminders.append(open_ms("r", clock.scaled(REMINDERS_PANEL_SIZE)))
+        clock.close_through_window_manager()
+    report("ownpanel", [
+        f"My alarms panel with {args.own_alarms} alarms, menu key to the panel on screen "
+        f"(xdotool's own start included), {args.starts} starts",
+        f"  first opening {spread(first)} ms, a later one {spread(later)} ms; against the goal of "
+        f"{GOAL_OWN_PANEL_MS} ms ({met(median(first) < GOAL_OWN_PANEL_MS)}, by the median)",
+        f"  the reminders panel (four fields) the same way: {spread(reminders)} ms",
+    ])
+
+
 BENCHMARKS = {
     "startup": bench_startup_and_memory,   # also gives memory
     "firststart": bench_first_start,
@@ -506,6 +553,7 @@ BENCHMARKS = {
     "alarm": bench_alarm,
     "registry": bench_registry,
     "ownalarms": bench_own_alarms,
+    "ownpanel": bench_own_alarms_panel,
 }
 
 

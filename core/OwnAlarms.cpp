@@ -150,6 +150,14 @@ std::optional<std::int64_t> NextOwnAlarmStart(const OwnAlarm& alarm, std::int64_
                                {OwnAlarmMinuteOfDay(alarm), alarm.Repeat == OwnRepeat::Hourly});
 }
 
+std::vector<std::int64_t> OwnAlarmStartsBetween(const OwnAlarm& alarm, std::int64_t from, std::int64_t to,
+                                                const LocalClock& clock, const GameTimeSettings& settings) {
+    if (!IsValidGameTimeOfDay(alarm.Hour, alarm.Minute))
+        return {};
+    return GameMinuteStartsBetween(from, to, clock, settings,
+                                   {OwnAlarmMinuteOfDay(alarm), alarm.Repeat == OwnRepeat::Hourly});
+}
+
 std::vector<std::uint64_t> OwnAlarmLatches::Evaluate(std::int32_t gameMinuteOfDay, const OwnAlarmList& list) {
     std::vector<std::uint64_t> wentOff;
     for (const OwnAlarm& alarm : list.Alarms) {

@@ -90,6 +90,11 @@ bool IsSameOwnAlarm(const OwnAlarm& a, const OwnAlarm& b);
 std::optional<std::int64_t> NextOwnAlarmStart(const OwnAlarm& alarm, std::int64_t now,
                                               const LocalClock& clock, const GameTimeSettings& settings);
 
+// Every start of the alarm in [from, to), as NextOwnAlarmStart finds the
+// first.
+std::vector<std::int64_t> OwnAlarmStartsBetween(const OwnAlarm& alarm, std::int64_t from, std::int64_t to,
+                                                const LocalClock& clock, const GameTimeSettings& settings);
+
 // The latches of the own alarms, by Id: each goes off at the first evaluation
 // inside its trigger minute and is released by any evaluation outside it. A
 // switched-off alarm (or one whose group is off) keeps its latch as it is.

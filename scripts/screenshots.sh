@@ -11,4 +11,5 @@ bash scripts/install-deps.sh test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target TalvoranClock
 
-exec python3 scripts/screenshots.py build/app/TalvoranClock "$OUT"
+python3 scripts/screenshots.py build/app/TalvoranClock "$OUT"
+exec python3 scripts/screenshots_own_alarms.py build/app/TalvoranClock "$OUT"

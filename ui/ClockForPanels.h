@@ -26,6 +26,9 @@ public:
     virtual GameTimeSettings LiveTimeSettings() const = 0;
     // Runs the tick as soon as the event loop is free, for a change it reads.
     virtual void TickSoon() = 0;
+    // Whether game times show in the 12-hour form (the options panel's
+    // switch as it stands).
+    virtual bool TwelveHourDisplay() const = 0;
 
     // Where a panel of that height goes: below the clock, above it at a
     // screen's bottom edge, at the clock's left edge.

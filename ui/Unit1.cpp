@@ -9,6 +9,7 @@
 #include "LocalTime.h"
 #include "LogCategories.h"
 #include "OwnAlarmsFile.h"
+#include "OwnAlarmsPanel.h"
 #include "ScreenPlacement.h"
 #include "Seams.h"
 #include "SettingsFile.h"
@@ -70,6 +71,11 @@ Screens DesktopScreens() {
 void CloseRemindersPanel() {
     if (Form5 && Form5->Visible())
         Form5->Close();
+}
+
+void CloseOwnAlarmsPanel() {
+    if (OwnAlarmsPanel && OwnAlarmsPanel->Visible())
+        OwnAlarmsPanel->Close();
 }
 
 void CloseDayBand() {
@@ -400,6 +406,8 @@ void TForm1::PanelShown(const TForm& Panel, bool Shown) {
         Reminders1->SetChecked(Shown);
     if (&Panel == DayBandPanel)
         Day1->SetChecked(Shown);
+    if (&Panel == OwnAlarmsPanel)
+        MyAlarms1->SetChecked(Shown);
 }
 
 int TForm1::StripLeft(int StripWidth) const {
@@ -471,6 +479,8 @@ void TForm1::Label1MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, 
     }
     if (DayBandPanel)
         DayBandPanel->FollowClock();
+    if (OwnAlarmsPanel)
+        OwnAlarmsPanel->FollowClock();
 }
 
 void TForm1::Label1MouseUp(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/, int /*X*/,
@@ -493,6 +503,7 @@ void TForm1::Options1Click(TObject* /*Sender*/) {
         Existing(Form3, "Form3").Close();
     CloseRemindersPanel();
     CloseDayBand();
+    CloseOwnAlarmsPanel();
     options.Show();
 }
 
@@ -506,6 +517,7 @@ void TForm1::Alarms1Click(TObject* /*Sender*/) {
         Existing(Form2, "Form2").Close();
     CloseRemindersPanel();
     CloseDayBand();
+    CloseOwnAlarmsPanel();
     alarms.Show();
 }
 
@@ -522,13 +534,35 @@ void TForm1::Reminders1Click(TObject* /*Sender*/) {
     if (Alarms1->Checked())
         Existing(Form3, "Form3").Close();
     CloseDayBand();
+    CloseOwnAlarmsPanel();
     reminders.Show();
+}
+
+void TForm1::MyAlarms1Click(TObject* /*Sender*/) {
+    if (!OwnAlarmsPanel)
+        Application->CreateForm(OwnAlarmsPanel, static_cast<ClockForPanels&>(*this));
+    TOwnAlarmsPanel& panel = Existing(OwnAlarmsPanel, "OwnAlarmsPanel");
+    if (MyAlarms1->Checked()) {
+        panel.Close();
+        return;
+    }
+    if (Options1->Checked())
+        Existing(Form2, "Form2").Close();
+    if (Alarms1->Checked())
+        Existing(Form3, "Form3").Close();
+    CloseRemindersPanel();
+    CloseDayBand();
+    panel.Show();
 }
 
 void TForm1::Day1Click(TObject* /*Sender*/) {
     if (!DayBandPanel) {
         Application->CreateForm(DayBandPanel, static_cast<ClockForPanels&>(*this));
         DayBandPanel->OpenAlarmsPanel = [this] { Alarms1Click(Alarms1); };
+        DayBandPanel->OwnAlarms = [this](std::int64_t From, std::int64_t To) {
+            return OwnAlarmMarks(From, To);
+        };
+        DayBandPanel->OpenOwnAlarm = [this](std::size_t Index) { OpenOwnAlarm(Index); };
     }
     TDayBandPanel& band = Existing(DayBandPanel, "DayBand");
     if (Day1->Checked()) {
@@ -540,7 +574,31 @@ void TForm1::Day1Click(TObject* /*Sender*/) {
     if (Alarms1->Checked())
         Existing(Form3, "Form3").Close();
     CloseRemindersPanel();
+    CloseOwnAlarmsPanel();
     band.Show();
+}
+
+std::vector<NamedMarks> TForm1::OwnAlarmMarks(std::int64_t From, std::int64_t To) const {
+    std::vector<NamedMarks> marks;
+    if (!OwnAlarmsKept || !OwnAlarmsKept->Loaded())
+        return marks;
+    const OwnAlarmList& list = OwnAlarmsKept->List();
+    const GameTimeSettings settings = LiveTimeSettings();
+    // In list order, so that a mark's index is the alarm's place in the list.
+    for (const OwnAlarm& alarm : list.Alarms)
+        marks.push_back({alarm.Name, OwnAlarmStartsBetween(alarm, From, To, LocalTimeOfDayAt, settings),
+                         IsArmed(list, alarm)});
+    return marks;
+}
+
+void TForm1::OpenOwnAlarm(std::size_t Index) {
+    if (!OwnAlarmsKept || Index >= OwnAlarmsKept->List().Alarms.size())
+        return;
+    const std::uint64_t id = OwnAlarmsKept->List().Alarms[Index].Id;
+    if (!MyAlarms1->Checked())
+        MyAlarms1Click(MyAlarms1);
+    if (OwnAlarmsPanel)
+        OwnAlarmsPanel->Select({id});
 }
 
 WindowBlock TForm1::ReadWindowBlock() const {

@@ -8,6 +8,7 @@
 #include "ClockPreferences.h"
 #include "ClockState.h"
 #include "ClockWindowLink.h"
+#include "DayBand.h"
 #include "LocalTime.h"
 #include "NextOccurrence.h"
 #include "OwnAlarmsStore.h"
@@ -36,6 +37,7 @@ public:
     TMenuItem* N2;
     TMenuItem* Options1;
     TMenuItem* Reminders1;
+    TMenuItem* MyAlarms1;
     TMenuItem* Day1;
     TMenuItem* Notifications1;
     TMenuItem* Mute1;
@@ -66,6 +68,10 @@ public:
     void Notifications1Click(TObject* Sender);
     void Mute1Click(TObject* Sender);
     void Reminders1Click(TObject* Sender);
+    void MyAlarms1Click(TObject* Sender);
+    // The own alarms as the day band draws them, and a click on one of them.
+    std::vector<NamedMarks> OwnAlarmMarks(std::int64_t From, std::int64_t To) const;
+    void OpenOwnAlarm(std::size_t Index);
     void Day1Click(TObject* Sender);
 
     // The clock's settings and run-time alarm state; the panels and the strip
@@ -117,6 +123,7 @@ public:
     // The rest of what the added panels may reach (ClockForPanels).
     ClockPreferences& LivePreferences() override { return Preferences; }
     const ClockState& LiveState() const override { return State; }
+    bool TwelveHourDisplay() const override { return ReadSwitches().AmPmDisplay; }
     int PanelLeft() const override { return Left(); }
     TColor FaceColor() const override;
     TColor FaceTextColor() const override;

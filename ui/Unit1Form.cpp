@@ -85,6 +85,11 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Reminders1->OnClick = [this](TObject* Sender) { Reminders1Click(Sender); };
     PopupMenu1->Items()->Add(Reminders1);
 
+    MyAlarms1 = new TMenuItem(this);
+    MyAlarms1->SetName("MyAlarms1");
+    MyAlarms1->SetCaption("M&y alarms");
+    MyAlarms1->OnClick = [this](TObject* Sender) { MyAlarms1Click(Sender); };
+    PopupMenu1->Items()->Add(MyAlarms1);
     Day1 = new TMenuItem(this);
     Day1->SetName("Day1");
     Day1->SetCaption("&Day");

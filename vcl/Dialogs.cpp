@@ -151,6 +151,7 @@ TOpenDialog::Request TOpenDialog::MakeRequest() const {
     const int count = static_cast<int>(request.NameFilters.size());
     request.FilterIndex = (filterIndex_ >= 1 && filterIndex_ <= count) ? filterIndex_ : 1;
     request.FileMustExist = (options_ & ofFileMustExist) != 0;
+    request.ForSaving = (options_ & ofOverwritePrompt) != 0;
     request.Title = title_.empty() ? "Open" : title_;
 
     if (!fileName_.empty()) {
@@ -205,7 +206,7 @@ std::optional<TOpenDialog::Choice> TOpenDialog::RunQtDialog(const TOpenDialog& D
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // "Wave files (*.wav) (*.WAV)" shows as "Wave files (*.wav)".
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(Request.ForSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(Request.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QStringList filters;
     for (const std::string& filter : Request.NameFilters)

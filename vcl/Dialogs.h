@@ -93,7 +93,9 @@ using TOpenOptions = unsigned;
 // Both may be DOS paths ("X:\dir\file"), which are mapped into the Wine prefix.
 // After OK FileName is the chosen file's full path. ofFileMustExist admits only
 // existing files. Qt's dialog has no read-only box and can always be resized:
-// ofHideReadOnly and ofEnableSizing need nothing more.
+// ofHideReadOnly and ofEnableSizing need nothing more. ofOverwritePrompt makes
+// it a dialog that saves: its button says so and it asks before a file is
+// replaced.
 class TOpenDialog : public TComponent {
 public:
     explicit TOpenDialog(TComponent* Owner);
@@ -122,6 +124,7 @@ public:
         int FilterIndex;                      // from 1, within NameFilters
         bool FileMustExist;
         std::string Title;
+        bool ForSaving = false;
     };
     // What Execute opens the dialog with, from the current properties.
     Request MakeRequest() const;

@@ -146,13 +146,15 @@ protected:
 
 TEST_F(DayBand, OpensFromTheMenuAsOnePanelAmongTheOthersAndEscapeClosesIt) {
     StartWith(WithSounds());
-    // Its place in the menu: after the reminders, before the notifications.
+    // Its place in the menu: after the own alarms, before the notifications.
     const TMenuItem* menu = Form1->PopupMenu1->Items();
     std::vector<std::string> captions;
     for (int index = 0; index < menu->Count(); ++index)
         captions.push_back(menu->Items(index)->Caption());
     const auto day = std::find(captions.begin(), captions.end(), "&Day");
     ASSERT_NE(day, captions.end());
+    ASSERT_NE(day, captions.begin());
+    EXPECT_EQ(*(day - 1), "M&y alarms");
     EXPECT_EQ(*(day + 1), "&Notifications");
     EXPECT_EQ(DayBandPanel, nullptr) << "made on its first show, not at start";
 

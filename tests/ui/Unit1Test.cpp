@@ -351,19 +351,20 @@ TEST_F(ClockWindow, ARightClickOpensTheMenuOfAlarmsOptionsRemindersAndQuit) {
     QMenu* menu = Form1->PopupMenu1->Menu();
     ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }));
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 9);
+    ASSERT_EQ(actions.size(), 10);
     EXPECT_EQ(actions[0]->text(), "&Alarms");
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_EQ(actions[2]->text(), "&Options");
     EXPECT_EQ(actions[3]->text(), "&Reminders");
-    EXPECT_EQ(actions[4]->text(), "&Day");
-    // The clock's own switches, between Options and Quit, unchecked at first.
-    EXPECT_EQ(actions[5]->text(), "&Notifications");
-    EXPECT_EQ(actions[6]->text(), "&Mute");
-    for (QAction* item : {actions[5], actions[6]})
+    EXPECT_EQ(actions[4]->text(), "M&y alarms");
+    EXPECT_EQ(actions[5]->text(), "&Day");
+    // The clock's own switches, between the panels and Quit, unchecked at first.
+    EXPECT_EQ(actions[6]->text(), "&Notifications");
+    EXPECT_EQ(actions[7]->text(), "&Mute");
+    for (QAction* item : {actions[6], actions[7]})
         EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
-    EXPECT_TRUE(actions[7]->isSeparator());
-    EXPECT_EQ(actions[8]->text(), "&Quit");
+    EXPECT_TRUE(actions[8]->isSeparator());
+    EXPECT_EQ(actions[9]->text(), "&Quit");
     // Every item has a letter of its own.
     QSet<QChar> letters;
     for (QAction* item : actions) {

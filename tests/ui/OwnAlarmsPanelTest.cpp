@@ -1,0 +1,559 @@
+// The "My alarms" panel, driven as a player drives it: through the clock's
+// menu, the keyboard and the mouse, with the alarms file beside the settings.
+
+#include "OwnAlarmsPanel.h"
+#include "ClockFixture.h"
+#include "DayBandPanel.h"
+#include "OwnAlarmEditor.h"
+#include "OwnAlarmsFile.h"
+#include "Unit5.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+// Three alarms at local 13:05:25 (game 13:05): the bell ringer every game
+// hour at :07 comes in 10 s, the pier at 13:10 in 25 s, the caravan at 13:00
+// only tomorrow.
+constexpr const char* ThreeAlarms = R"({"version": 1,
+ "groups": [{"name": "Raid nights", "on": true}],
+ "alarms": [
+  {"name": "Merchant caravan", "time": "13:00", "repeat": "daily", "on": true, "group": "Raid nights"},
+  {"name": "Fishing at the north pier", "time": "13:10", "repeat": "daily", "sound": "/sounds/bell.wav",
+   "lead": 60, "on": true, "group": "Raid nights"},
+  {"name": "Bell ringer", "time": "0:07", "repeat": "hourly", "on": true}]})";
+
+class MyAlarms : public ClockFixture {
+protected:
+    void SetUp() override {
+        ClockFixture::SetUp();
+        if (const char* zone = std::getenv("TZ"))
+            previousZone = zone;
+        setenv("TZ", "UTC0", 1);
+        tzset();
+    }
+    void TearDown() override {
+        ClockFixture::TearDown();
+        EXPECT_EQ(OwnAlarmsPanel, nullptr);
+        if (previousZone.empty())
+            unsetenv("TZ");
+        else
+            setenv("TZ", previousZone.c_str(), 1);
+        tzset();
+    }
+
+    std::string AlarmsPath() const { return folder.filePath(OwnAlarmsFileName).toStdString(); }
+    void WriteAlarms(const std::string& json) const { std::ofstream(AlarmsPath(), std::ios::binary) << json; }
+    OwnAlarmList SavedAlarms() const {
+        std::ifstream in(AlarmsPath(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        ParsedOwnAlarms parsed = ParseOwnAlarms(text.str());
+        EXPECT_TRUE(parsed.List) << parsed.Error;
+        return parsed.List.value_or(OwnAlarmList{});
+    }
+
+    void Start() {
+        WriteSettings(ClockState{}, DefaultWindow());
+        StartClock();
+        ShowClock();
+    }
+    // The panel is made the first time it is asked for.
+    static TOwnAlarmsPanel& Open() {
+        Form1->MyAlarms1->Action()->trigger();
+        EXPECT_NE(OwnAlarmsPanel, nullptr);
+        EXPECT_TRUE(OwnAlarmsPanel->Visible());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(OwnAlarmsPanel->Widget()));
+        OwnAlarmsPanel->Widget()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(OwnAlarmsPanel->Widget()));
+        return *OwnAlarmsPanel;
+    }
+
+    // A column's texts as the list shows them, top to bottom.
+    static std::vector<std::string> Shown(int column) {
+        std::vector<std::string> texts;
+        const QAbstractItemModel* rows = OwnAlarmsPanel->List->model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            texts.push_back(rows->index(row, column).data().toString().toStdString());
+        return texts;
+    }
+    // Clicks a row (whatever modifier an earlier key left the application
+    // believing is held).
+    static void SelectRow(int row) {
+        QTableView* list = OwnAlarmsPanel->List;
+        list->setFocus();
+        list->selectionModel()->setCurrentIndex(list->model()->index(row, OwnAlarmsTable::NameColumn),
+                                                QItemSelectionModel::ClearAndSelect |
+                                                    QItemSelectionModel::Rows);
+    }
+    static QVariant ShownRole(int row, int column, int role) {
+        return OwnAlarmsPanel->List->model()->index(row, column).data(role);
+    }
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    // The editor, open and with the keyboard.
+    static OwnAlarmEditor& Editor() {
+        OwnAlarmEditor* editor = OwnAlarmsPanel->OpenEditor();
+        EXPECT_NE(editor, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
+        return *editor;
+    }
+    template <class Field> static Field* In(OwnAlarmEditor& editor, const char* name) {
+        auto* field = editor.findChild<Field*>(QString::fromUtf8(name));
+        EXPECT_NE(field, nullptr) << name;
+        return field;
+    }
+    // A key into one of the editor's fields (the editor is modal: on the
+    // desktop it has the keyboard).
+    static void KeyIn(OwnAlarmEditor& editor, const char* field, Qt::Key key) {
+        QTest::keyClick(In<QWidget>(editor, field), key);
+    }
+    static void TypeOver(QLineEdit* field, const char* text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromUtf8(text));
+    }
+    std::string NameOf(std::uint64_t id) const { return Form1->OwnAlarms().Find(id)->Name; }
+
+    std::string previousZone;
+};
+
+TEST_F(MyAlarms, OpensFromTheMenuBelowTheClockInItsColoursOnePanelAtATimeAndFollowsTheDrag) {
+    Start();
+    EXPECT_EQ(OwnAlarmsPanel, nullptr) << "made on its first show, not at start";
+    // A dark pair of colours, as the options panel would set them.
+    Form1->Label1->SetColor(0x00202020);
+    Form1->Label1->Font()->SetColor(0x00F0F0F0);
+
+    TOwnAlarmsPanel& panel = Open();
+    EXPECT_TRUE(Form1->MyAlarms1->Checked());
+    EXPECT_EQ(panel.Left(), Form1->Left());
+    EXPECT_EQ(panel.Top(), Form1->Top() + Form1->Height());
+    QImage face = panel.Widget()->grab().toImage();
+    EXPECT_EQ(PixelColor(face, 3, face.height() - 3), 0x00202020u);
+    EXPECT_EQ(panel.List->palette().color(QPalette::Text), QColor(0xF0, 0xF0, 0xF0));
+
+    // The other panels take its place and it takes theirs.
+    Form1->Reminders1->Action()->trigger();
+    EXPECT_FALSE(panel.Visible());
+    EXPECT_FALSE(Form1->MyAlarms1->Checked());
+    Open();
+    EXPECT_FALSE(Form5->Visible());
+    Form1->Options1->Action()->trigger();
+    EXPECT_FALSE(panel.Visible());
+    Open();
+    EXPECT_FALSE(Form2->Visible());
+
+    // Escape closes it; the menu item opens it again, now in light colours.
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(panel.Visible());
+    EXPECT_FALSE(Form1->MyAlarms1->Checked());
+    Form1->Label1->SetColor(0x00F8F8F8);
+    Form1->Label1->Font()->SetColor(0x00101010);
+    Open();
+    face = panel.Widget()->grab().toImage();
+    EXPECT_EQ(PixelColor(face, 3, face.height() - 3), 0x00F8F8F8u);
+
+    // The clock dragged by 40, 30: the panel keeps below it.
+    QWidget* label = Form1->Label1->Widget();
+    const int clockLeft = Form1->Left();
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(label, QPoint(50, 40));
+    // Released where the grabbed point now is: the window has moved under it.
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(WaitFor([&] { return Form1->Left() == clockLeft + 40; }));
+    EXPECT_TRUE(WaitFor(
+        [&] { return panel.Left() == Form1->Left() && panel.Top() == Form1->Top() + Form1->Height(); }));
+
+    // The menu item again closes it.
+    Form1->MyAlarms1->Action()->trigger();
+    EXPECT_FALSE(panel.Visible());
+}
+
+TEST_F(MyAlarms, TheListIsSoonestFirstWithEachAlarmsTimeRepeatGroupAndTimeLeft) {
+    WriteAlarms(ThreeAlarms);
+    Start();
+    TOwnAlarmsPanel& panel = Open();
+    EXPECT_EQ(Shown(OwnAlarmsTable::NameColumn),
+              (std::vector<std::string>{"Bell ringer", "Fishing at the north pier", "Merchant caravan"}));
+    EXPECT_EQ(Shown(OwnAlarmsTable::TimeColumn), (std::vector<std::string>{":07", "13:10", "13:00"}));
+    EXPECT_EQ(Shown(OwnAlarmsTable::RepeatColumn), (std::vector<std::string>{"hourly", "daily", "daily"}));
+    EXPECT_EQ(Shown(OwnAlarmsTable::GroupColumn),
+              (std::vector<std::string>{"", "Raid nights", "Raid nights"}));
+    EXPECT_EQ(Shown(OwnAlarmsTable::LeftColumn),
+              (std::vector<std::string>{"10 s", "25 s", "1 h 59 min 35 s"}));
+
+    // Twelve seconds on the bell ringer has gone off: it comes again in a
+    // game hour and moves below the pier.
+    SetLocalTime(13, 5, 37);
+    panel.ShowTimeLeft();
+    EXPECT_EQ(Shown(OwnAlarmsTable::NameColumn),
+              (std::vector<std::string>{"Fishing at the north pier", "Bell ringer", "Merchant caravan"}));
+    EXPECT_EQ(Shown(OwnAlarmsTable::LeftColumn),
+              (std::vector<std::string>{"13 s", "4 min 58 s", "1 h 59 min 23 s"}));
+
+    // The 12-hour display and an hour's adjustment (game 14:07 now), set
+    // while the panel is closed, show when it opens again.
+    Form1->MyAlarms1->Action()->trigger();
+    Form2->CheckBox2->SetChecked(true);
+    Form1->State.HourAdjust = 1;
+    Open();
+    EXPECT_EQ(Shown(OwnAlarmsTable::TimeColumn), (std::vector<std::string>{":07", "1:00 PM", "1:10 PM"}));
+    EXPECT_EQ(Shown(OwnAlarmsTable::LeftColumn),
+              (std::vector<std::string>{"4 min 58 s", "1 h 54 min 23 s", "1 h 55 min 13 s"}));
+}
+
+TEST_F(MyAlarms, AddEditAndChangeBackWithTheKeyboardEachSavedAtOnceAndUndone) {
+    Start();
+    TOwnAlarmsPanel& panel = Open();
+    answers.QueueFile("/sounds/bell.wav");
+
+    // A first alarm, typed whole.
+    Key(Qt::Key_N, Qt::ControlModifier);
+    OwnAlarmEditor& first = Editor();
+    TypeOver(In<QLineEdit>(first, "Name"), "Fishing at the north pier");
+    TypeOver(In<QLineEdit>(first, "Time"), "6:3O");
+    KeyIn(first, "Time", Qt::Key_Return);
+    EXPECT_EQ(panel.OpenEditor(), &first) << "a time that does not read keeps the editor open";
+    EXPECT_NE(In<QLabel>(first, "Problem")->text().toStdString().find("6:3O"), std::string::npos);
+    TypeOver(In<QLineEdit>(first, "Time"), "6:30");
+    In<QPushButton>(first, "ChooseSound")->click();
+    In<QSpinBox>(first, "Lead")->setValue(60);
+    In<QComboBox>(first, "Group")->setEditText("Raid nights");
+    KeyIn(first, "Name", Qt::Key_Return);
+    ASSERT_EQ(panel.OpenEditor(), nullptr);
+    ASSERT_EQ(SavedAlarms().Alarms.size(), 1u) << "saved at once, not at the close";
+    const OwnAlarm saved = SavedAlarms().Alarms.front();
+    EXPECT_EQ(saved.Name, "Fishing at the north pier");
+    EXPECT_EQ(OwnAlarmTimeText(saved), "6:30");
+    EXPECT_EQ(saved.Sound, "/sounds/bell.wav");
+    EXPECT_EQ(saved.LeadSeconds, 60);
+    EXPECT_EQ(saved.Group, "Raid nights");
+    ASSERT_EQ(SavedAlarms().Groups.size(), 1u) << "the group typed is made";
+
+    // The next one starts from the last one's sound, lead and group, and may
+    // be a 12-hour time.
+    panel.AddButton->click();
+    OwnAlarmEditor& second = Editor();
+    EXPECT_EQ(In<QSpinBox>(second, "Lead")->value(), 60);
+    EXPECT_EQ(In<QComboBox>(second, "Group")->currentText(), "Raid nights");
+    EXPECT_EQ(In<QLabel>(second, "SoundName")->text(), "bell.wav");
+    TypeOver(In<QLineEdit>(second, "Name"), "Merchant caravan");
+    TypeOver(In<QLineEdit>(second, "Time"), "2:00 pm");
+    KeyIn(second, "Time", Qt::Key_Return);
+    ASSERT_EQ(panel.OpenEditor(), nullptr);
+    EXPECT_EQ(Shown(OwnAlarmsTable::NameColumn),
+              (std::vector<std::string>{"Merchant caravan", "Fishing at the north pier"}))
+        << "game 14:00 comes before 6:30 at game 13:05";
+    EXPECT_EQ(Shown(OwnAlarmsTable::TimeColumn), (std::vector<std::string>{"14:00", "6:30"}));
+
+    // Enter edits the current row: the caravan moves to 7:00, the list
+    // follows, and Undo brings 14:00 back (in the file too).
+    SelectRow(0);
+    Key(Qt::Key_Return);
+    OwnAlarmEditor& edit = Editor();
+    EXPECT_EQ(In<QLineEdit>(edit, "Time")->text(), "14:00");
+    TypeOver(In<QLineEdit>(edit, "Time"), "7:00");
+    KeyIn(edit, "Time", Qt::Key_Return);
+    EXPECT_EQ(Shown(OwnAlarmsTable::TimeColumn), (std::vector<std::string>{"6:30", "7:00"}));
+    EXPECT_EQ(OwnAlarmTimeText(SavedAlarms().Alarms[1]), "7:00");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shown(OwnAlarmsTable::TimeColumn), (std::vector<std::string>{"14:00", "6:30"}));
+    EXPECT_EQ(OwnAlarmTimeText(SavedAlarms().Alarms[1]), "14:00");
+
+    // Escape in the editor cancels it and leaves the panel open.
+    Key(Qt::Key_Return);
+    OwnAlarmEditor& cancelled = Editor();
+    TypeOver(In<QLineEdit>(cancelled, "Time"), "1:00");
+    KeyIn(cancelled, "Time", Qt::Key_Escape);
+    EXPECT_TRUE(WaitFor([&] { return panel.OpenEditor() == nullptr; }));
+    EXPECT_TRUE(panel.Visible());
+    EXPECT_EQ(OwnAlarmTimeText(SavedAlarms().Alarms[1]), "14:00");
+}
+
+TEST_F(MyAlarms, SeveralSelectedTakeOneSwitchLeadAndGroupTogetherAndTheRestStays) {
+    WriteAlarms(ThreeAlarms);
+    Start();
+    TOwnAlarmsPanel& panel = Open();
+    // From the top row, Shift+Down twice selects all three.
+    SelectRow(0);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(panel.SelectedIds().size(), 3u);
+
+    Key(Qt::Key_Space);
+    for (const OwnAlarm& alarm : SavedAlarms().Alarms)
+        EXPECT_FALSE(alarm.On) << alarm.Name;
+    EXPECT_EQ(Shown(OwnAlarmsTable::LeftColumn), (std::vector<std::string>{"off", "off", "off"}));
+    EXPECT_EQ(ShownRole(1, OwnAlarmsTable::SwitchColumn, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(panel.SelectedIds().size(), 3u) << "the selection outlives the change";
+
+    // One on and Space again: all on, since not all were.
+    Form1->OwnAlarms().ChangeMany({panel.SelectedIds().front()}, [](OwnAlarm& alarm) { alarm.On = true; });
+    Key(Qt::Key_Space);
+    for (const OwnAlarm& alarm : SavedAlarms().Alarms)
+        EXPECT_TRUE(alarm.On) << alarm.Name;
+
+    // Enter edits all three: a lead and a new group; the sound stays each
+    // alarm's own. The hourly one among them limits the lead.
+    Key(Qt::Key_Return);
+    OwnAlarmEditor& editor = Editor();
+    EXPECT_FALSE(In<QLineEdit>(editor, "Name")->isVisible()) << "no name for three at once";
+    EXPECT_EQ(In<QLabel>(editor, "SoundName")->text(), "unchanged (they differ)");
+    EXPECT_EQ(In<QSpinBox>(editor, "Lead")->maximum(), 299);
+    In<QSpinBox>(editor, "Lead")->setValue(30);
+    In<QComboBox>(editor, "Group")->setEditText("Weekend");
+    KeyIn(editor, "Lead", Qt::Key_Return);
+    ASSERT_EQ(panel.OpenEditor(), nullptr);
+    const OwnAlarmList after = SavedAlarms();
+    for (const OwnAlarm& alarm : after.Alarms) {
+        EXPECT_EQ(alarm.LeadSeconds, 30) << alarm.Name;
+        EXPECT_EQ(alarm.Group, "Weekend") << alarm.Name;
+    }
+    EXPECT_EQ(after.Alarms[0].Sound, "");
+    EXPECT_EQ(after.Alarms[1].Sound, "/sounds/bell.wav");
+    EXPECT_EQ(OwnAlarmTimeText(after.Alarms[1]), "13:10");
+
+    // One undo puts all three back as they were.
+    panel.UndoButton->click();
+    const OwnAlarmList undone = SavedAlarms();
+    EXPECT_EQ(undone.Alarms[0].Group, "Raid nights");
+    EXPECT_EQ(undone.Alarms[1].LeadSeconds, 60);
+    EXPECT_EQ(undone.Alarms[2].Group, "");
+}
+
+TEST_F(MyAlarms, AGroupSwitchedOffGreysItsAlarmsAndNamesTheGroupUntilSwitchedOnAgain) {
+    WriteAlarms(ThreeAlarms);
+    Start();
+    TOwnAlarmsPanel& panel = Open();
+    const QColor text = ShownRole(0, OwnAlarmsTable::NameColumn, Qt::ForegroundRole).value<QColor>();
+    ASSERT_EQ(panel.Groups->count(), 1);
+    const auto raid = [&panel] { return panel.Groups->item(0); };
+    EXPECT_EQ(raid()->text(), "Raid nights (2)");
+
+    // Keyboard: into the groups with the mnemonic, Space switches it.
+    Key(Qt::Key_G, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), panel.Groups);
+    panel.Groups->setCurrentRow(0);
+    Key(Qt::Key_Space);
+    ASSERT_EQ(raid()->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(FindOwnGroup(SavedAlarms(), "Raid nights")->On);
+    EXPECT_EQ(Shown(OwnAlarmsTable::GroupColumn),
+              (std::vector<std::string>{"", "Raid nights (off)", "Raid nights (off)"}));
+    EXPECT_EQ(Shown(OwnAlarmsTable::LeftColumn),
+              (std::vector<std::string>{"10 s", "group off", "group off"}));
+    const QColor greyed = ShownRole(1, OwnAlarmsTable::NameColumn, Qt::ForegroundRole).value<QColor>();
+    EXPECT_NE(greyed, text);
+    EXPECT_EQ(ShownRole(0, OwnAlarmsTable::NameColumn, Qt::ForegroundRole).value<QColor>(), text);
+    // Each alarm's own switch stays on: the list says which of the two is off.
+    EXPECT_EQ(ShownRole(1, OwnAlarmsTable::SwitchColumn, Qt::CheckStateRole).toInt(), Qt::Checked);
+    // The greyed row is drawn greyed.
+    const QRect row = panel.List->visualRect(panel.List->model()->index(1, OwnAlarmsTable::NameColumn));
+    const QImage drawn = panel.List->viewport()->grab(row).toImage();
+    bool greyInk = false;
+    for (int x = 0; x < drawn.width() && !greyInk; ++x)
+        for (int y = 0; y < drawn.height() && !greyInk; ++y)
+            greyInk = std::abs(drawn.pixelColor(x, y).red() - greyed.red()) < 24 &&
+                      drawn.pixelColor(x, y) != panel.List->palette().color(QPalette::Base);
+    EXPECT_TRUE(greyInk);
+
+    // On again, by the mouse on its check box.
+    const QRect item = panel.Groups->visualItemRect(raid());
+    QTest::mouseClick(panel.Groups->viewport(), Qt::LeftButton, {},
+                      item.topLeft() + QPoint(8, item.height() / 2));
+    EXPECT_EQ(raid()->checkState(), Qt::Checked);
+    EXPECT_TRUE(FindOwnGroup(SavedAlarms(), "Raid nights")->On);
+    EXPECT_EQ(Shown(OwnAlarmsTable::LeftColumn),
+              (std::vector<std::string>{"10 s", "25 s", "1 h 59 min 35 s"}));
+}
+
+TEST_F(MyAlarms, DeleteAndDuplicateFromTheKeyboardAndUndoPutsTheAlarmBackInItsPlace) {
+    WriteAlarms(ThreeAlarms);
+    Start();
+    TOwnAlarmsPanel& panel = Open();
+    // Tab leaves the list for the buttons, Shift+Tab comes back.
+    ASSERT_EQ(QApplication::focusWidget(), panel.List);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), panel.AddButton);
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), panel.List);
+
+    // The second row (the pier) deleted with the Delete key.
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Shown(OwnAlarmsTable::NameColumn),
+              (std::vector<std::string>{"Bell ringer", "Merchant caravan"}));
+    EXPECT_EQ(SavedAlarms().Alarms.size(), 2u);
+    EXPECT_EQ(panel.Message->text(), "Deleted \"Fishing at the north pier\". Undo (Ctrl+Z) brings it back.");
+    ASSERT_EQ(panel.SelectedIds().size(), 1u) << "the keyboard keeps its place";
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    const OwnAlarmList back = SavedAlarms();
+    ASSERT_EQ(back.Alarms.size(), 3u);
+    EXPECT_EQ(back.Alarms[1].Name, "Fishing at the north pier") << "in its place in the file";
+    EXPECT_EQ(back.Alarms[1].Sound, "/sounds/bell.wav");
+    EXPECT_EQ(NameOf(panel.SelectedIds().front()), "Fishing at the north pier");
+
+    // Duplicated with Ctrl+D: a copy beside it, then deleted again by Undo.
+    Key(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(SavedAlarms().Alarms.size(), 4u);
+    EXPECT_EQ(SavedAlarms().Alarms[2].Name, "Fishing at the north pier (copy)");
+    EXPECT_EQ(NameOf(panel.SelectedIds().front()), "Fishing at the north pier (copy)");
+    panel.UndoButton->click();
+    EXPECT_EQ(SavedAlarms().Alarms.size(), 3u);
+    EXPECT_FALSE(panel.UndoButton->isEnabled()) << "nothing more to undo";
+}
+
+TEST_F(MyAlarms, ExportsTheSelectionOrAGroupAndImportsAddingOnlyWhatIsNewOrRefusingABadFileWhole) {
+    WriteAlarms(ThreeAlarms);
+    Start();
+    TOwnAlarmsPanel& panel = Open();
+    const std::string chosen = folder.filePath("chosen").toStdString();
+    const std::string group = folder.filePath("raid.json").toStdString();
+
+    SelectRow(0);
+    answers.QueueFile(chosen);
+    panel.ExportSelected();
+    EXPECT_TRUE(answers.lastFile->ForSaving);
+    const ParsedOwnAlarms exported = ReadOwnAlarmsImport(chosen + ".json");
+    ASSERT_TRUE(exported.List) << exported.Error;
+    ASSERT_EQ(exported.List->Alarms.size(), 1u) << panel.Message->text().toStdString();
+    EXPECT_EQ(exported.List->Alarms[0].Name, "Bell ringer");
+    answers.QueueFile(group);
+    panel.ExportGroup("Raid nights");
+    const ParsedOwnAlarms raid = ReadOwnAlarmsImport(group);
+    ASSERT_TRUE(raid.List) << raid.Error;
+    EXPECT_EQ(raid.List->Alarms.size(), 2u);
+    EXPECT_EQ(raid.List->Groups.size(), 1u);
+
+    // A friend's file: one alarm already here, one new one.
+    const std::string friends = folder.filePath("friends.json").toStdString();
+    std::ofstream(friends) << R"({"version": 1, "alarms": [
+        {"name": "Bell ringer", "time": "0:07", "repeat": "hourly"},
+        {"name": "Night market", "time": "22:30", "group": "Weekend"}]})";
+    answers.QueueFile(friends);
+    panel.ImportButton->click();
+    EXPECT_EQ(panel.Message->text(), "Imported 1 alarm and 1 group; 1 was there already.");
+    EXPECT_EQ(SavedAlarms().Alarms.size(), 4u);
+    EXPECT_EQ(panel.Groups->count(), 2);
+
+    // A bad entry refuses the whole file and names it.
+    const std::string bad = folder.filePath("bad.json").toStdString();
+    std::ofstream(bad) << R"({"version": 1, "alarms": [
+        {"name": "Dawn", "time": "5:00"}, {"name": "Caravan", "time": "25:00"}]})";
+    answers.QueueFile(bad);
+    panel.ImportButton->click();
+    const std::string message = panel.Message->text().toStdString();
+    EXPECT_EQ(message.rfind("Nothing was imported: ", 0), 0u) << message;
+    EXPECT_NE(message.find("Caravan"), std::string::npos) << message;
+    EXPECT_EQ(SavedAlarms().Alarms.size(), 4u);
+}
+
+TEST_F(MyAlarms, AnUnreadableAlarmsFileIsSaidInThePanelAndTheListStartsEmpty) {
+    WriteAlarms("{\"version\": 1, \"alarms\": [{\"name\": \"Torn");
+    Start();
+    TOwnAlarmsPanel& panel = Open();
+    EXPECT_EQ(panel.List->model()->rowCount(), 0);
+    EXPECT_EQ(panel.Message->text().toStdString(), Form1->OwnAlarms().LoadNotice());
+    EXPECT_FALSE(panel.Message->text().isEmpty());
+}
+
+struct TypedTimeCase {
+    const char* name;
+    const char* typed;
+    bool hourly;
+    std::optional<std::pair<int, int>> read;
+};
+
+void PrintTo(const TypedTimeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypedTime : public ::testing::TestWithParam<TypedTimeCase> {};
+
+TEST_P(TypedTime, ReadsAsAPlayerMeansIt) {
+    std::int32_t hour = -1;
+    std::int32_t minute = -1;
+    const bool read = ReadGameTimeTyped(GetParam().typed, GetParam().hourly, hour, minute);
+    ASSERT_EQ(read, GetParam().read.has_value());
+    if (read) {
+        EXPECT_EQ(std::make_pair(int(hour), int(minute)), *GetParam().read);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedTime,
+    ::testing::Values(TypedTimeCase{"TwentyFourHour", "18:30", false, std::make_pair(18, 30)},
+                      TypedTimeCase{"SpacesAround", " 6:05 ", false, std::make_pair(6, 5)},
+                      TypedTimeCase{"Afternoon", "6:30 PM", false, std::make_pair(18, 30)},
+                      TypedTimeCase{"MidnightIsTwelveAm", "12:05am", false, std::make_pair(0, 5)},
+                      TypedTimeCase{"NoonIsTwelvePm", "12:00 pm", false, std::make_pair(12, 0)},
+                      TypedTimeCase{"ThirteenPmIsNoTime", "13:00 PM", false, std::nullopt},
+                      TypedTimeCase{"HourBeyondTheDay", "24:00", false, std::nullopt},
+                      TypedTimeCase{"MinuteAloneIsNoTimeOfDay", "30", false, std::nullopt},
+                      TypedTimeCase{"HourlyMinuteAlone", "30", true, std::make_pair(0, 30)},
+                      TypedTimeCase{"HourlyColonMinute", ":07", true, std::make_pair(0, 7)},
+                      TypedTimeCase{"HourlyWholeTime", "5:45", true, std::make_pair(5, 45)},
+                      TypedTimeCase{"HourlyMinuteBeyondTheHour", ":60", true, std::nullopt},
+                      TypedTimeCase{"Letters", "six", false, std::nullopt}),
+    [](const ::testing::TestParamInfo<TypedTimeCase>& row) { return std::string(row.param.name); });
+
+} // namespace
+
+TEST_F(MyAlarms, TheDayBandDrawsTheArmedOnesWhereTheyComeAndAClickOnOneOpensItInTheList) {
+    WriteAlarms(ThreeAlarms);
+    Start();
+    ASSERT_TRUE(WaitFor([] { return Form1->OwnAlarms().Loaded(); }));
+    Form1->Day1->Action()->trigger();
+    ASSERT_NE(DayBandPanel, nullptr);
+    ASSERT_TRUE(WaitFor([] { return DayBandPanel->Content().has_value(); }));
+    const auto marksOf = [](const std::string& name) {
+        std::vector<std::int64_t> moments;
+        for (const BandMark& mark : DayBandPanel->Content()->Marks)
+            if (mark.Kind == BandMarkKind::Named && mark.Name == name)
+                moments.push_back(mark.Moment);
+        return moments;
+    };
+    const OwnAlarmList& list = Form1->OwnAlarms().List();
+    const auto nextStart = [&list](std::size_t index) {
+        return NextOwnAlarmStart(list.Alarms[index], DayBandPanel->Content()->Start, LocalTimeOfDayAt,
+                                 Form1->LiveTimeSettings());
+    };
+    // A daily alarm once in the game day shown, where its next start is; an
+    // hourly one in each of the 24 game hours.
+    EXPECT_EQ(marksOf("Fishing at the north pier"), (std::vector<std::int64_t>{*nextStart(1)}));
+    EXPECT_EQ(marksOf("Merchant caravan"), (std::vector<std::int64_t>{*nextStart(0)}));
+    const std::vector<std::int64_t> bell = marksOf("Bell ringer");
+    ASSERT_EQ(bell.size(), 24u);
+    EXPECT_EQ(bell.front(), *nextStart(2));
+    EXPECT_EQ(bell[1] - bell[0], 300) << "a game hour is five real minutes";
+
+    // Their group switched off: gone from the band at the next tick; back on, back.
+    Form1->OwnAlarms().SetGroupOn("Raid nights", false);
+    Form1->Timer1Timer(nullptr);
+    EXPECT_TRUE(marksOf("Fishing at the north pier").empty());
+    EXPECT_TRUE(marksOf("Merchant caravan").empty());
+    EXPECT_EQ(marksOf("Bell ringer").size(), 24u);
+    Form1->OwnAlarms().SetGroupOn("Raid nights", true);
+    Form1->Timer1Timer(nullptr);
+    EXPECT_EQ(marksOf("Merchant caravan").size(), 1u);
+
+    // A click on a mark opens the list with that alarm chosen, in place of the band.
+    const std::uint64_t bellRinger = list.Alarms[2].Id;
+    DayBandPanel->OpenOwnAlarm(2);
+    ASSERT_NE(OwnAlarmsPanel, nullptr);
+    EXPECT_TRUE(OwnAlarmsPanel->Visible());
+    EXPECT_FALSE(DayBandPanel->Visible());
+    EXPECT_EQ(OwnAlarmsPanel->SelectedIds(), (std::vector<std::uint64_t>{bellRinger}));
+}

@@ -1,0 +1,465 @@
+// The "My alarms" panel's handlers: the list kept in step with the store,
+// the editor, undo, the groups' switches, export and import.
+
+#include "OwnAlarmsPanel.h"
+
+#include "LocalTime.h"
+#include "OwnAlarmEditor.h"
+#include "OwnAlarmsFile.h"
+#include "OwnAlarmsStore.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+
+TOwnAlarmsPanel* OwnAlarmsPanel = nullptr;
+
+namespace {
+
+constexpr const char* ListFilter = "Alarm lists (*.json)|*.json|All files (*.*)|*.*";
+constexpr std::size_t UndoDepth = 50;
+
+QColor Blend(const QColor& a, const QColor& b) {
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
+
+// A copy's name: the original's with " (copy)", cut to fit an alarm's name.
+std::string CopyName(const std::string& name) {
+    const QString suffix = QStringLiteral(" (copy)");
+    QList<uint> characters = QString::fromStdString(name).toUcs4();
+    const auto room = static_cast<qsizetype>(MaxOwnAlarmNameLength) - suffix.size();
+    if (characters.size() > room)
+        characters.resize(room);
+    return (QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size()) +
+            suffix)
+        .toStdString();
+}
+
+std::string Plural(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+} // namespace
+
+TOwnAlarmsPanel::~TOwnAlarmsPanel() {
+    if (OwnAlarmsPanel == this)
+        OwnAlarmsPanel = nullptr;
+}
+
+void TOwnAlarmsPanel::FormCreate(TObject* /*Sender*/) {
+    FollowClock();
+    // Opened before the clock has read the list: read it now.
+    if (!Store().Loaded())
+        Store().Load();
+    QObject::connect(&Store(), &OwnAlarmsStore::Changed, List, [this] { FollowStore(); });
+    table_.ShowList(Store().List(), Moment());
+    FillGroups();
+    FollowSelection();
+}
+
+void TOwnAlarmsPanel::FormShow(TObject* /*Sender*/) {
+    clock_.PanelShown(*this, true);
+    FollowClock();
+    // The colours, the 12-hour form and the adjustment may have changed on
+    // the options panel since the last show.
+    ShowColours();
+    ShowTimeLeft();
+    secondTimer_->start();
+    if (!loadNoticeShown_ && !Store().LoadNotice().empty()) {
+        Tell(Store().LoadNotice());
+        loadNoticeShown_ = true;
+    }
+    List->setFocus();
+    // The keyboard starts on the soonest alarm, selected.
+    if (List->selectionModel()->selectedRows().isEmpty() && rows_.rowCount() > 0)
+        List->selectionModel()->setCurrentIndex(rows_.index(0, OwnAlarmsTable::NameColumn),
+                                                QItemSelectionModel::ClearAndSelect |
+                                                    QItemSelectionModel::Rows);
+}
+
+void TOwnAlarmsPanel::FormHide(TObject* /*Sender*/) {
+    secondTimer_->stop();
+    if (editor_)
+        editor_->reject();
+    clock_.PanelShown(*this, false);
+}
+
+OwnAlarmsMoment TOwnAlarmsPanel::Moment() const {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    OwnAlarmsMoment moment;
+    moment.Now = EpochOfLocalTime(now);
+    moment.Clock = [](std::int64_t epochSecond) {
+        const SYSTEMTIME local = LocalTimeAt(epochSecond);
+        return LocalTimeOfDay{local.wHour, local.wMinute, local.wSecond};
+    };
+    moment.Settings = clock_.LiveTimeSettings();
+    moment.TwelveHour = clock_.TwelveHourDisplay();
+    return moment;
+}
+
+void TOwnAlarmsPanel::ShowTimeLeft() {
+    table_.ShowMoment(Moment());
+}
+
+void TOwnAlarmsPanel::FollowClock() {
+    SetTop(clock_.PanelTop(Height()));
+    // Wider than the clock: near a screen's right edge it moves left to stay
+    // on the screen.
+    int left = clock_.PanelLeft();
+    if (const QScreen* screen = QGuiApplication::screenAt(QPoint(left, Top()))) {
+        const QRect area = screen->availableGeometry();
+        left = std::max(area.left(), std::min(left, area.right() + 1 - Width()));
+    }
+    SetLeft(left);
+}
+
+void TOwnAlarmsPanel::ShowColours() {
+    SetColor(clock_.FaceColor());
+    const QColor face = ColorToQColor(clock_.FaceColor());
+    const QColor text = ColorToQColor(clock_.FaceTextColor());
+    QPalette palette = List->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, face);
+        palette.setColor(group, QPalette::Base, face);
+        palette.setColor(group, QPalette::AlternateBase, Blend(face, Blend(face, text)));
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
+        // The selection inverts the row, legible in any pair of colours.
+        palette.setColor(group, QPalette::Highlight, text);
+        palette.setColor(group, QPalette::HighlightedText, face);
+    }
+    for (QWidget* widget : {static_cast<QWidget*>(List), static_cast<QWidget*>(Groups)})
+        widget->setPalette(palette);
+    QPalette labels = Message->palette();
+    labels.setColor(QPalette::WindowText, text);
+    Message->setPalette(labels);
+    if (auto* groupsLabel = Widget()->findChild<QLabel*>(QStringLiteral("GroupsLabel")))
+        groupsLabel->setPalette(labels);
+    table_.SetTextColors(text, Blend(face, text));
+}
+
+void TOwnAlarmsPanel::FollowStore() {
+    const std::vector<std::uint64_t> selected = SelectedIds();
+    const QModelIndex current = List->currentIndex();
+    const std::uint64_t currentId =
+        current.isValid() ? current.data(OwnAlarmsTable::IdRole).toULongLong() : 0;
+    table_.ShowList(Store().List(), Moment());
+    Select(selected);
+    if (const std::optional<int> row = table_.RowOf(currentId)) {
+        const QModelIndex at = rows_.mapFromSource(table_.index(*row, OwnAlarmsTable::NameColumn));
+        List->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    }
+    FillGroups();
+    if (!Store().SaveError().empty())
+        Tell("The alarms could not be saved: " + Store().SaveError());
+}
+
+void TOwnAlarmsPanel::FillGroups() {
+    fillingGroups_ = true;
+    const std::vector<OwnAlarmGroup>& groups = table_.List().Groups;
+    // The same groups are updated in place: the item switched may be the
+    // one whose change is being reported.
+    bool sameGroups = Groups->count() == static_cast<int>(groups.size());
+    for (int row = 0; sameGroups && row < Groups->count(); ++row)
+        sameGroups = Groups->item(row)->data(Qt::UserRole).toString().toStdString() ==
+                     groups[static_cast<std::size_t>(row)].Name;
+    if (!sameGroups)
+        Groups->clear();
+    for (std::size_t row = 0; row < groups.size(); ++row) {
+        const OwnAlarmGroup& group = groups[row];
+        const auto count =
+            std::count_if(table_.List().Alarms.begin(), table_.List().Alarms.end(),
+                          [&group](const OwnAlarm& alarm) { return alarm.Group == group.Name; });
+        QListWidgetItem* item =
+            sameGroups ? Groups->item(static_cast<int>(row)) : new QListWidgetItem(Groups);
+        item->setText(QStringLiteral("%1 (%2)").arg(QString::fromStdString(group.Name)).arg(count));
+        item->setData(Qt::UserRole, QString::fromStdString(group.Name));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(group.On ? Qt::Checked : Qt::Unchecked);
+    }
+    fillingGroups_ = false;
+}
+
+void TOwnAlarmsPanel::FollowSelection() {
+    const std::size_t count = SelectedIds().size();
+    EditButton->setEnabled(count > 0);
+    DuplicateButton->setEnabled(count > 0);
+    DeleteButton->setEnabled(count > 0);
+}
+
+std::vector<std::uint64_t> TOwnAlarmsPanel::SelectedIds() const {
+    std::vector<std::pair<int, std::uint64_t>> rows;
+    for (const QModelIndex& index : List->selectionModel()->selectedRows()) {
+        const QModelIndex source = rows_.mapToSource(index);
+        rows.emplace_back(source.row(), table_.AlarmAt(source.row()).Id);
+    }
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::uint64_t> ids;
+    for (const auto& row : rows)
+        ids.push_back(row.second);
+    return ids;
+}
+
+void TOwnAlarmsPanel::Select(const std::vector<std::uint64_t>& Ids) {
+    QItemSelection selection;
+    QModelIndex first;
+    for (std::uint64_t id : Ids) {
+        const std::optional<int> row = table_.RowOf(id);
+        if (!row)
+            continue;
+        const QModelIndex left = rows_.mapFromSource(table_.index(*row, 0));
+        const QModelIndex right = rows_.mapFromSource(table_.index(*row, OwnAlarmsTable::ColumnCount - 1));
+        selection.select(left, right);
+        if (!first.isValid())
+            first = rows_.mapFromSource(table_.index(*row, OwnAlarmsTable::NameColumn));
+    }
+    List->selectionModel()->select(selection,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (first.isValid()) {
+        List->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        List->scrollTo(first);
+    }
+    FollowSelection();
+}
+
+void TOwnAlarmsPanel::Tell(const std::string& Text) {
+    Message->setText(QString::fromStdString(Text));
+}
+
+void TOwnAlarmsPanel::PushUndo(const std::string& What, std::function<void()> Restore) {
+    undo_.push_back({What, std::move(Restore)});
+    if (undo_.size() > UndoDepth)
+        undo_.erase(undo_.begin());
+    UndoButton->setEnabled(true);
+    UndoButton->setToolTip(QString::fromStdString("Undo: " + What + " (Ctrl+Z)"));
+}
+
+void TOwnAlarmsPanel::Undo() {
+    if (undo_.empty())
+        return;
+    UndoStep step = std::move(undo_.back());
+    undo_.pop_back();
+    step.Restore();
+    Tell("Undone: " + step.What);
+    UndoButton->setEnabled(!undo_.empty());
+    UndoButton->setToolTip(undo_.empty()
+                               ? QStringLiteral("Nothing to undo")
+                               : QString::fromStdString("Undo: " + undo_.back().What + " (Ctrl+Z)"));
+}
+
+void TOwnAlarmsPanel::AddAlarm() {
+    OpenEditorFor({});
+}
+
+void TOwnAlarmsPanel::EditSelected() {
+    const std::vector<std::uint64_t> ids = SelectedIds();
+    if (!ids.empty())
+        OpenEditorFor(ids);
+}
+
+void TOwnAlarmsPanel::OpenEditorFor(const std::vector<std::uint64_t>& Ids) {
+    if (editor_)
+        return;
+    std::vector<std::string> groups;
+    for (const OwnAlarmGroup& group : Store().List().Groups)
+        groups.push_back(group.Name);
+    editor_ = new OwnAlarmEditor(Widget(), groups, clock_.TwelveHourDisplay(),
+                                 [this](const std::string& current) { return AskSound(current); });
+    editor_->setAttribute(Qt::WA_DeleteOnClose);
+    editing_ = Ids;
+    if (Ids.empty()) {
+        editor_->EditOne(Store().NewAlarmDefaults());
+    } else if (Ids.size() == 1) {
+        editor_->EditOne(*Store().Find(Ids.front()));
+    } else {
+        std::vector<OwnAlarm> alarms;
+        for (std::uint64_t id : Ids)
+            alarms.push_back(*Store().Find(id));
+        editor_->EditMany(alarms);
+    }
+    QObject::connect(editor_, &QDialog::finished, List, [this](int result) { EditorClosed(result); });
+    editor_->open();
+    editor_->activateWindow();
+}
+
+void TOwnAlarmsPanel::EditorClosed(int Result) {
+    OwnAlarmEditor* editor = editor_;
+    editor_ = nullptr;
+    const std::vector<std::uint64_t> ids = std::move(editing_);
+    editing_.clear();
+    List->setFocus();
+    if (Result != QDialog::Accepted || !editor)
+        return;
+
+    if (ids.empty()) {
+        const std::uint64_t id = Store().Add(editor->Result());
+        if (!id)
+            return Tell("The alarm was not added");
+        PushUndo("Add \"" + Store().Find(id)->Name + "\"", [this, id] { Store().Remove({id}); });
+        Select({id});
+        return;
+    }
+    std::map<std::uint64_t, OwnAlarm> before;
+    for (std::uint64_t id : ids)
+        before[id] = *Store().Find(id);
+    const bool changed = ids.size() == 1 ? Store().Change(ids.front(), editor->Result())
+                                         : Store().ChangeMany(ids, editor->ChangeForEach());
+    if (!changed)
+        return Tell("Nothing was changed: the values do not suit every alarm chosen");
+    PushUndo(ids.size() == 1 ? "Edit \"" + before.begin()->second.Name + "\""
+                             : "Edit " + Plural(ids.size(), "alarm", "alarms"),
+             [this, ids, before] {
+                 Store().ChangeMany(ids, [&before](OwnAlarm& alarm) {
+                     const std::uint64_t id = alarm.Id;
+                     alarm = before.at(id);
+                     alarm.Id = id;
+                 });
+             });
+    Select(ids);
+}
+
+void TOwnAlarmsPanel::DuplicateSelected() {
+    const std::vector<std::uint64_t> ids = SelectedIds();
+    if (ids.empty())
+        return;
+    std::vector<std::uint64_t> copies;
+    // Each copy goes right after its original; from the end, so that the
+    // places found stay true.
+    for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
+        const std::optional<int> row = table_.RowOf(*id);
+        if (!row)
+            continue;
+        OwnAlarm copy = *Store().Find(*id);
+        copy.Name = CopyName(copy.Name);
+        copy.Id = 0;
+        if (const std::uint64_t added = Store().Add(copy, static_cast<std::size_t>(*row) + 1))
+            copies.push_back(added);
+    }
+    if (copies.empty())
+        return;
+    PushUndo("Duplicate " + Plural(copies.size(), "alarm", "alarms"),
+             [this, copies] { Store().Remove(copies); });
+    Select(copies);
+}
+
+void TOwnAlarmsPanel::DeleteSelected() {
+    const std::vector<std::uint64_t> ids = SelectedIds();
+    if (ids.empty())
+        return;
+    // Where each one stood, to put it back there.
+    std::vector<std::pair<std::size_t, OwnAlarm>> removed;
+    for (std::uint64_t id : ids)
+        if (const std::optional<int> row = table_.RowOf(id))
+            removed.emplace_back(static_cast<std::size_t>(*row), *Store().Find(id));
+    // The keyboard keeps its place in the list.
+    const int currentRow = List->currentIndex().isValid() ? List->currentIndex().row() : 0;
+    if (Store().Remove(ids) == 0)
+        return;
+    const std::string named = removed.size() == 1 ? "\"" + removed.front().second.Name + "\""
+                                                  : Plural(removed.size(), "alarm", "alarms");
+    PushUndo("Delete " + named, [this, removed] {
+        std::vector<std::uint64_t> back;
+        for (const auto& [position, alarm] : removed) {
+            OwnAlarm again = alarm;
+            again.Id = 0;
+            if (const std::uint64_t id = Store().Add(again, position))
+                back.push_back(id);
+        }
+        Select(back);
+    });
+    Tell("Deleted " + named + ". Undo (Ctrl+Z) brings " + (removed.size() == 1 ? "it" : "them") + " back.");
+    if (const int rows = rows_.rowCount(); rows > 0) {
+        const QModelIndex at = rows_.index(std::min(currentRow, rows - 1), OwnAlarmsTable::NameColumn);
+        List->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    }
+}
+
+void TOwnAlarmsPanel::ToggleSelected() {
+    const std::vector<std::uint64_t> ids = SelectedIds();
+    if (ids.empty())
+        return;
+    std::map<std::uint64_t, bool> before;
+    for (std::uint64_t id : ids)
+        before[id] = Store().Find(id)->On;
+    const bool allOn =
+        std::all_of(before.begin(), before.end(), [](const auto& each) { return each.second; });
+    if (!Store().ChangeMany(ids, [allOn](OwnAlarm& alarm) { alarm.On = !allOn; }))
+        return;
+    PushUndo(std::string(allOn ? "Switch off " : "Switch on ") + Plural(ids.size(), "alarm", "alarms"),
+             [this, ids, before] {
+                 Store().ChangeMany(ids, [&before](OwnAlarm& alarm) { alarm.On = before.at(alarm.Id); });
+             });
+}
+
+std::string TOwnAlarmsPanel::AskSound(const std::string& Current) {
+    OpenDialog1->SetFileName(Current);
+    if (const std::size_t separator = Current.rfind('/'); separator != std::string::npos)
+        OpenDialog1->SetInitialDir(Current.substr(0, separator));
+    OpenDialog1->SetFilter("Wave files (*.wav)|*.WAV|All files (*.*)|*.*");
+    OpenDialog1->SetTitle("Alarm sound");
+    OpenDialog1->SetOptions(OpenDialog1->Options() | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
+    return OpenDialog1->Execute() ? OpenDialog1->FileName() : std::string();
+}
+
+void TOwnAlarmsPanel::ImportFile() {
+    OpenDialog1->SetFileName("");
+    OpenDialog1->SetFilter(ListFilter);
+    OpenDialog1->SetTitle("Import alarms");
+    OpenDialog1->SetOptions(OpenDialog1->Options() | ofFileMustExist);
+    if (!OpenDialog1->Execute())
+        return;
+    const ParsedOwnAlarms read = ReadOwnAlarmsImport(OpenDialog1->FileName());
+    if (!read.List)
+        return Tell("Nothing was imported: " + read.Error);
+    const OwnAlarmsMerge merge = Store().Import(*read.List);
+    std::string told = "Imported " + Plural(static_cast<std::size_t>(merge.AlarmsAdded), "alarm", "alarms");
+    if (merge.GroupsAdded > 0)
+        told += " and " + Plural(static_cast<std::size_t>(merge.GroupsAdded), "group", "groups");
+    if (merge.AlarmsAlreadyThere > 0)
+        told += "; " + Plural(static_cast<std::size_t>(merge.AlarmsAlreadyThere), "was", "were") +
+                " there already";
+    Tell(told + ".");
+}
+
+void TOwnAlarmsPanel::ExportAll() {
+    ExportList(Store().List(), "alarms");
+}
+
+void TOwnAlarmsPanel::ExportGroup(const std::string& Group) {
+    ExportList(OwnAlarmsOfGroup(Store().List(), Group), Group);
+}
+
+void TOwnAlarmsPanel::ExportSelected() {
+    ExportList(ChosenOwnAlarms(Store().List(), SelectedIds()), "chosen alarms");
+}
+
+void TOwnAlarmsPanel::ExportList(const OwnAlarmList& Alarms, const std::string& What) {
+    // A group's name offered as the file's: a slash would make it a folder.
+    std::string offered = What;
+    std::replace(offered.begin(), offered.end(), '/', '-');
+    SaveDialog1->SetFileName(offered + ".json");
+    SaveDialog1->SetFilter(ListFilter);
+    SaveDialog1->SetTitle("Export alarms");
+    SaveDialog1->SetOptions((SaveDialog1->Options() & ~ofFileMustExist) | ofOverwritePrompt);
+    if (!SaveDialog1->Execute())
+        return;
+    std::string path = SaveDialog1->FileName();
+    const std::size_t name = path.rfind('/');
+    if (path.find('.', name == std::string::npos ? 0 : name) == std::string::npos)
+        path += ".json";
+    const std::string error = WriteOwnAlarmsFile(path, Alarms);
+    if (!error.empty())
+        return Tell("Not exported: " + error);
+    Tell("Exported " + Plural(Alarms.Alarms.size(), "alarm", "alarms") + " to " + path);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+// The "My alarms" panel: the player's own alarms, soonest first, with their
+// groups' switches, an editor, undo, and export and import of lists. It opens
+// below the clock from the clock's menu, in the clock's colours, and reaches
+// the clock and the alarms' store only through ClockForPanels. It is made the
+// first time it is asked for.
+
+#include "ClockForPanels.h"
+#include "OwnAlarmsTable.h"
+#include "Vcl.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class OwnAlarmEditor;
+class OwnAlarmsStore;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+class TOwnAlarmsPanel : public TForm {
+public:
+    TOwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock);
+    ~TOwnAlarmsPanel() override;
+
+    TShape* Shape1;
+    QTableView* List;
+    QListWidget* Groups;
+    QPushButton* AddButton;
+    QPushButton* EditButton;
+    QPushButton* DuplicateButton;
+    QPushButton* DeleteButton;
+    QPushButton* UndoButton;
+    QPushButton* ImportButton;
+    QPushButton* ExportButton;
+    QLabel* Message;
+    TOpenDialog* OpenDialog1;
+    TOpenDialog* SaveDialog1;
+
+    void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void FormHide(TObject* Sender);
+    // Below the clock (above it at a screen's bottom edge), at its left edge
+    // unless the screen ends first: where the clock's drag keeps it.
+    void FollowClock();
+
+    // What the buttons and keys do.
+    void AddAlarm();
+    void EditSelected();
+    void DuplicateSelected();
+    void DeleteSelected();
+    // Space: every selected alarm on, or off when all of them are on.
+    void ToggleSelected();
+    void Undo();
+    void ImportFile();
+    // Exports the whole list, one group's alarms, or the selected ones.
+    void ExportAll();
+    void ExportGroup(const std::string& Group);
+    void ExportSelected();
+    // The times left as they stand now (every second while the panel shows).
+    void ShowTimeLeft();
+
+    // The editor while it is open (it is modal to the panel), else null.
+    OwnAlarmEditor* OpenEditor() const { return editor_; }
+    // The selected alarms' Ids, in list order.
+    std::vector<std::uint64_t> SelectedIds() const;
+    // Selects these alarms (and makes the first current).
+    void Select(const std::vector<std::uint64_t>& Ids);
+    const OwnAlarmsTable& Table() const { return table_; }
+    const OwnAlarmsByNextStart& Rows() const { return rows_; }
+
+private:
+    OwnAlarmsStore& Store() const { return clock_.OwnAlarms(); }
+    OwnAlarmsMoment Moment() const;
+    void FollowStore();
+    void FillGroups();
+    void ShowColours();
+    void Tell(const std::string& Text);
+    void PushUndo(const std::string& What, std::function<void()> Restore);
+    void OpenEditorFor(const std::vector<std::uint64_t>& Ids);
+    void EditorClosed(int Result);
+    std::string AskSound(const std::string& Current);
+    void ExportList(const OwnAlarmList& Alarms, const std::string& What);
+    void FollowSelection();
+
+    struct UndoStep {
+        std::string What;
+        std::function<void()> Restore;
+    };
+
+    ClockForPanels& clock_;
+    OwnAlarmsTable table_;
+    OwnAlarmsByNextStart rows_;
+    QTimer* secondTimer_ = nullptr;
+    OwnAlarmEditor* editor_ = nullptr;
+    std::vector<std::uint64_t> editing_; // the alarms the editor edits; none for a new one
+    std::vector<UndoStep> undo_;
+    bool fillingGroups_ = false;
+    bool loadNoticeShown_ = false;
+};
+
+// Made the first time the panel is asked for.
+extern TOwnAlarmsPanel* OwnAlarmsPanel;

@@ -1,0 +1,227 @@
+// The "My alarms" panel's form description: the list, the buttons below it,
+// the groups' switches and the message line, and the keys and events wired
+// to OwnAlarmsPanel.cpp.
+
+#include "OwnAlarmsPanel.h"
+
+#include "OwnAlarmsStore.h"
+#include "PanelDescription.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PanelWidth = 560;
+constexpr int PanelHeight = 300;
+
+// Holds the panel's Qt widgets inside the form, clear of its frame.
+class PanelContent : public TWinControl {
+public:
+    PanelContent(TComponent* Owner, QWidget* content) : TWinControl(Owner) {
+        SetName("Content");
+        AttachWidget(content);
+    }
+};
+
+// The list's keys: Space switches, Delete deletes, Enter edits the selected
+// alarms, whatever column is current.
+class ListKeys : public QObject {
+public:
+    ListKeys(QObject* parent, TOwnAlarmsPanel& panel) : QObject(parent), panel_(panel) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return QObject::eventFilter(watched, event);
+        switch (key->key()) {
+        case Qt::Key_Space:
+            panel_.ToggleSelected();
+            return true;
+        case Qt::Key_Delete:
+            panel_.DeleteSelected();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            panel_.EditSelected();
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    TOwnAlarmsPanel& panel_;
+};
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TOwnAlarmsPanel::TOwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(Clock) {
+    Shape1 = DescribePanel(*this, "OwnAlarmsPanel", PanelHeight, clock_.ClockMenu());
+    SetBounds(0, 0, PanelWidth, PanelHeight);
+    Shape1->SetBounds(0, 0, PanelWidth, PanelHeight);
+    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    OnShow = [this](TObject* Sender) { FormShow(Sender); };
+    OnHide = [this](TObject* Sender) { FormHide(Sender); };
+
+    auto* content = new QWidget;
+    auto* host = new PanelContent(this, content);
+    host->SetBounds(1, 1, PanelWidth - 2, PanelHeight - 2);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(4);
+
+    List = new QTableView(content);
+    List->setObjectName(QStringLiteral("List"));
+    rows_.setSourceModel(&table_);
+    List->setModel(&rows_);
+    rows_.sort(OwnAlarmsTable::LeftColumn);
+    List->setSelectionBehavior(QAbstractItemView::SelectRows);
+    List->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List->setTabKeyNavigation(false);
+    List->setWordWrap(false);
+    List->setShowGrid(false);
+    List->verticalHeader()->hide();
+    // Every row the same height: the view then lays out 1,000 rows without
+    // measuring each.
+    List->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    List->verticalHeader()->setDefaultSectionSize(List->fontMetrics().height() + 4);
+    QHeaderView* header = List->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(OwnAlarmsTable::NameColumn, QHeaderView::Stretch);
+    header->resizeSection(OwnAlarmsTable::SwitchColumn, 32);
+    header->resizeSection(OwnAlarmsTable::TimeColumn, 66);
+    header->resizeSection(OwnAlarmsTable::RepeatColumn, 72);
+    header->resizeSection(OwnAlarmsTable::GroupColumn, 96);
+    header->resizeSection(OwnAlarmsTable::LeftColumn, 104);
+    List->installEventFilter(new ListKeys(List, *this));
+    column->addWidget(List, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    AddButton = Button(content, "AddButton", "&Add",
+                       "A new alarm, with the last one's sound, lead and group (Ctrl+N)");
+    EditButton = Button(content, "EditButton", "&Edit", "Edit the selected alarms (Enter)");
+    DuplicateButton =
+        Button(content, "DuplicateButton", "D&uplicate", "A copy of each selected alarm (Ctrl+D)");
+    DeleteButton = Button(content, "DeleteButton", "De&lete",
+                          "Delete the selected alarms (Delete); Undo brings them back");
+    UndoButton = Button(content, "UndoButton", "U&ndo", "Nothing to undo");
+    UndoButton->setEnabled(false);
+    ImportButton =
+        Button(content, "ImportButton", "&Import...", "Add the alarms of a file; nothing is removed");
+    ExportButton =
+        Button(content, "ExportButton", "E&xport", "Save the whole list, a group or the selected alarms");
+    for (QPushButton* button : {AddButton, EditButton, DuplicateButton, DeleteButton, UndoButton})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    buttons->addWidget(ImportButton);
+    buttons->addWidget(ExportButton);
+    column->addLayout(buttons);
+
+    auto* groupsRow = new QHBoxLayout;
+    auto* groupsLabel = new QLabel(QStringLiteral("&Groups:"), content);
+    groupsLabel->setObjectName(QStringLiteral("GroupsLabel"));
+    Groups = new QListWidget(content);
+    Groups->setObjectName(QStringLiteral("Groups"));
+    Groups->setFlow(QListView::LeftToRight);
+    Groups->setWrapping(true);
+    Groups->setSpacing(2);
+    Groups->setFixedHeight(List->fontMetrics().height() * 2 + 14);
+    Groups->setToolTip(
+        QStringLiteral("A group's alarms go off only while it is checked (Space switches it)"));
+    groupsLabel->setBuddy(Groups);
+    groupsRow->addWidget(groupsLabel);
+    groupsRow->addWidget(Groups, 1);
+    column->addLayout(groupsRow);
+
+    Message = new QLabel(content);
+    Message->setObjectName(QStringLiteral("Message"));
+    Message->setWordWrap(true);
+    Message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(Message);
+
+    QObject::connect(AddButton, &QPushButton::clicked, [this] { AddAlarm(); });
+    QObject::connect(EditButton, &QPushButton::clicked, [this] { EditSelected(); });
+    QObject::connect(DuplicateButton, &QPushButton::clicked, [this] { DuplicateSelected(); });
+    QObject::connect(DeleteButton, &QPushButton::clicked, [this] { DeleteSelected(); });
+    QObject::connect(UndoButton, &QPushButton::clicked, [this] { Undo(); });
+    QObject::connect(ImportButton, &QPushButton::clicked, [this] { ImportFile(); });
+    // The export menu is filled as it opens: the groups and the selection
+    // as they are then.
+    auto* exportMenu = new QMenu(ExportButton);
+    exportMenu->setObjectName(QStringLiteral("ExportMenu"));
+    ExportButton->setMenu(exportMenu);
+    QObject::connect(exportMenu, &QMenu::aboutToShow, [this, exportMenu] {
+        exportMenu->clear();
+        exportMenu->addAction(QStringLiteral("The whole list..."), [this] { ExportAll(); });
+        QAction* selected =
+            exportMenu->addAction(QStringLiteral("The selected alarms..."), [this] { ExportSelected(); });
+        selected->setEnabled(!SelectedIds().empty());
+        for (const OwnAlarmGroup& group : table_.List().Groups) {
+            const std::string name = group.Name;
+            exportMenu->addAction(QStringLiteral("Group \"%1\"...").arg(QString::fromStdString(name)),
+                                  [this, name] { ExportGroup(name); });
+        }
+    });
+
+    const auto shortcut = [this](const QKeySequence& keys, std::function<void()> action) {
+        auto* key = new QShortcut(keys, Widget());
+        key->setContext(Qt::WindowShortcut);
+        QObject::connect(key, &QShortcut::activated, std::move(action));
+    };
+    shortcut(QKeySequence(Qt::Key_Escape), [this] { Close(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { AddAlarm(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_D), [this] { DuplicateSelected(); });
+    shortcut(QKeySequence::Undo, [this] { Undo(); });
+
+    QObject::connect(List->selectionModel(), &QItemSelectionModel::selectionChanged,
+                     [this] { FollowSelection(); });
+    QObject::connect(Groups, &QListWidget::itemChanged, [this](QListWidgetItem* item) {
+        if (fillingGroups_)
+            return;
+        const std::string name = item->data(Qt::UserRole).toString().toStdString();
+        const bool on = item->checkState() == Qt::Checked;
+        if (Store().SetGroupOn(name, on))
+            PushUndo(std::string("Switch group \"") + name + (on ? "\" on" : "\" off"),
+                     [this, name, on] { Store().SetGroupOn(name, !on); });
+    });
+    table_.OnSwitch = [this](std::uint64_t id, bool on) {
+        if (Store().ChangeMany({id}, [on](OwnAlarm& alarm) { alarm.On = on; }))
+            PushUndo(on ? "Switch on" : "Switch off",
+                     [this, id, on] { Store().ChangeMany({id}, [on](OwnAlarm& alarm) { alarm.On = !on; }); });
+    };
+
+    secondTimer_ = new QTimer(Widget());
+    secondTimer_->setInterval(1000);
+    QObject::connect(secondTimer_, &QTimer::timeout, [this] { ShowTimeLeft(); });
+
+    OpenDialog1 = new TOpenDialog(this);
+    OpenDialog1->SetName("OpenDialog1");
+    SaveDialog1 = new TOpenDialog(this);
+    SaveDialog1->SetName("SaveDialog1");
+}

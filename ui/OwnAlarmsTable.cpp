@@ -1,0 +1,188 @@
+#include "OwnAlarmsTable.h"
+
+#include "Countdown.h"
+#include "GameClock.h"
+
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+std::string OwnAlarmTimeShown(const OwnAlarm& alarm, bool twelveHour) {
+    if (alarm.Repeat == OwnRepeat::Hourly) {
+        const std::string minute = std::to_string(alarm.Minute);
+        return ":" + (alarm.Minute < 10 ? "0" + minute : minute);
+    }
+    return FormatGameTime(OwnAlarmMinuteOfDay(alarm), twelveHour);
+}
+
+OwnAlarmsTable::OwnAlarmsTable(QObject* parent) : QAbstractTableModel(parent) {}
+
+void OwnAlarmsTable::ShowList(const OwnAlarmList& list, const OwnAlarmsMoment& moment) {
+    beginResetModel();
+    list_ = list;
+    moment_ = moment;
+    ComputeNextStarts();
+    endResetModel();
+}
+
+void OwnAlarmsTable::ShowMoment(const OwnAlarmsMoment& moment) {
+    const bool timesChanged = moment.TwelveHour != moment_.TwelveHour;
+    moment_ = moment;
+    ComputeNextStarts();
+    if (list_.Alarms.empty())
+        return;
+    const int last = static_cast<int>(list_.Alarms.size()) - 1;
+    if (timesChanged)
+        emit dataChanged(index(0, TimeColumn), index(last, TimeColumn), {Qt::DisplayRole});
+    emit dataChanged(index(0, LeftColumn), index(last, LeftColumn), {Qt::DisplayRole, NextStartRole});
+}
+
+void OwnAlarmsTable::SetTextColors(const QColor& text, const QColor& greyed) {
+    text_ = text;
+    greyed_ = greyed;
+    if (!list_.Alarms.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1), {Qt::ForegroundRole});
+}
+
+std::optional<int> OwnAlarmsTable::RowOf(std::uint64_t id) const {
+    for (std::size_t row = 0; row < list_.Alarms.size(); ++row)
+        if (list_.Alarms[row].Id == id)
+            return static_cast<int>(row);
+    return std::nullopt;
+}
+
+void OwnAlarmsTable::ComputeNextStarts() {
+    nextStarts_.clear();
+    nextStarts_.reserve(list_.Alarms.size());
+    for (const OwnAlarm& alarm : list_.Alarms)
+        nextStarts_.push_back(moment_.Clock
+                                  ? NextOwnAlarmStart(alarm, moment_.Now, moment_.Clock, moment_.Settings)
+                                  : std::nullopt);
+}
+
+bool OwnAlarmsTable::GroupIsOff(const OwnAlarm& alarm) const {
+    const OwnAlarmGroup* group = alarm.Group.empty() ? nullptr : FindOwnGroup(list_, alarm.Group);
+    return group && !group->On;
+}
+
+int OwnAlarmsTable::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(list_.Alarms.size());
+}
+
+int OwnAlarmsTable::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant OwnAlarmsTable::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    const OwnAlarm& alarm = list_.Alarms[row];
+    const bool groupOff = GroupIsOff(alarm);
+
+    switch (role) {
+    case IdRole:
+        return QVariant::fromValue<qulonglong>(alarm.Id);
+    case NextStartRole:
+        return QVariant::fromValue<qlonglong>(nextStarts_[row].value_or(Never));
+    case Qt::CheckStateRole:
+        return index.column() == SwitchColumn ? QVariant(alarm.On ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::ForegroundRole:
+        if (groupOff && greyed_.isValid())
+            return greyed_;
+        return text_.isValid() ? QVariant(text_) : QVariant();
+    case Qt::ToolTipRole:
+        if (groupOff)
+            return Text("Its group \"" + alarm.Group + "\" is off: it stays silent until the group is on");
+        if (!alarm.On)
+            return QStringLiteral("Switched off");
+        if (alarm.Sound.empty())
+            return QStringLiteral("Sound: the desktop's alert");
+        return Text("Sound: " + alarm.Sound);
+    case Qt::DisplayRole:
+        break;
+    default:
+        return {};
+    }
+
+    switch (index.column()) {
+    case NameColumn:
+        return Text(alarm.Name);
+    case TimeColumn:
+        return Text(OwnAlarmTimeShown(alarm, moment_.TwelveHour));
+    case RepeatColumn: {
+        QString repeat =
+            alarm.Repeat == OwnRepeat::Hourly ? QStringLiteral("hourly") : QStringLiteral("daily");
+        return alarm.Once ? repeat + QStringLiteral(", once") : repeat;
+    }
+    case GroupColumn:
+        return groupOff ? Text(alarm.Group + " (off)") : Text(alarm.Group);
+    case LeftColumn:
+        if (groupOff)
+            return QStringLiteral("group off");
+        if (!alarm.On)
+            return QStringLiteral("off");
+        if (!nextStarts_[row])
+            return QStringLiteral("never");
+        return Text(FormatTimeLeft(*nextStarts_[row] - moment_.Now));
+    default:
+        return {};
+    }
+}
+
+QVariant OwnAlarmsTable::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case SwitchColumn:
+        return QStringLiteral("On");
+    case NameColumn:
+        return QStringLiteral("Name");
+    case TimeColumn:
+        return QStringLiteral("Game time");
+    case RepeatColumn:
+        return QStringLiteral("Repeat");
+    case GroupColumn:
+        return QStringLiteral("Group");
+    case LeftColumn:
+        return QStringLiteral("Time left");
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags OwnAlarmsTable::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == SwitchColumn)
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+bool OwnAlarmsTable::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != SwitchColumn || role != Qt::CheckStateRole || !OnSwitch)
+        return false;
+    // The store's change comes back through ShowList.
+    OnSwitch(AlarmAt(index.row()).Id, value.toInt() == Qt::Checked);
+    return true;
+}
+
+OwnAlarmsByNextStart::OwnAlarmsByNextStart(QObject* parent) : QSortFilterProxyModel(parent) {
+    setSortRole(OwnAlarmsTable::NextStartRole);
+    setDynamicSortFilter(true);
+}
+
+bool OwnAlarmsByNextStart::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const qlonglong leftStart = left.data(OwnAlarmsTable::NextStartRole).toLongLong();
+    const qlonglong rightStart = right.data(OwnAlarmsTable::NextStartRole).toLongLong();
+    if (leftStart != rightStart)
+        return leftStart < rightStart;
+    return left.row() < right.row();
+}
