@@ -8,8 +8,6 @@
 #include "SessionEnd.h"
 #include "SingleInstance.h"
 #include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
 #include "Unit4.h"
 #include "WallClockWatch.h"
 
@@ -49,9 +47,9 @@ int main(int argc, char** argv) {
             if (Form1)
                 Form1->TickSoon();
         });
+        // The options and alarms panels are made when first opened: nothing
+        // of theirs stands between the start and the clock's first frame.
         Application->CreateForm(Form1);
-        Application->CreateForm(Form2);
-        Application->CreateForm(Form3);
         Application->CreateForm(Form4);
         // The sound libraries load in the background two seconds after the
         // start: out of the way of the first frame, and ready before an alarm

@@ -66,6 +66,29 @@ Screens DesktopScreens() {
     return screens;
 }
 
+// The options and alarms panels are made when first opened, not at start:
+// until then the tick reads their switches from the settings in State, as
+// their creation does. Their creation runs as it did at start, with the tick
+// held: the panel fills its fields and boxes one by one, each change asking
+// for a tick that must not read the half-filled panel. One tick follows, so
+// that none due meanwhile is missed.
+template <class Form> Form& PanelMadeOnDemand(Form*& panel, const char* name) {
+    if (!panel) {
+        TTimer& tick = *Form1->Timer1;
+        const bool ticking = tick.Enabled();
+        tick.SetEnabled(false);
+        try {
+            Application->CreateForm(panel);
+        } catch (...) {
+            tick.SetEnabled(ticking);
+            throw;
+        }
+        tick.SetEnabled(ticking);
+        Form1->TickSoon();
+    }
+    return Existing(panel, name);
+}
+
 // The reminders panel opens on demand; the other panels close it, so that at
 // most one panel is open.
 void CloseRemindersPanel() {
@@ -464,12 +487,15 @@ void TForm1::Label1MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, 
     SetLeft(Left() + X - DragOrigin.X);
     SetTop(Top() + Y - DragOrigin.Y);
 
-    TForm2& options = Existing(Form2, "Form2");
-    options.SetTop(PanelTop(options.Height()));
-    options.SetLeft(Left());
-    TForm3& alarms = Existing(Form3, "Form3");
-    alarms.SetTop(PanelTop(alarms.Height()));
-    alarms.SetLeft(Left());
+    // A panel not yet made is placed when it is.
+    if (Form2) {
+        Form2->SetTop(PanelTop(Form2->Height()));
+        Form2->SetLeft(Left());
+    }
+    if (Form3) {
+        Form3->SetTop(PanelTop(Form3->Height()));
+        Form3->SetLeft(Left());
+    }
     TForm4& strip = Existing(Form4, "Form4");
     strip.SetTop(Top());
     strip.SetLeft(StripLeft(strip.Width()));
@@ -494,7 +520,7 @@ void TForm1::Quit1Click(TObject* /*Sender*/) {
 }
 
 void TForm1::Options1Click(TObject* /*Sender*/) {
-    TForm2& options = Existing(Form2, "Form2");
+    TForm2& options = PanelMadeOnDemand(Form2, "Form2");
     if (Options1->Checked()) {
         options.Close();
         return;
@@ -508,7 +534,7 @@ void TForm1::Options1Click(TObject* /*Sender*/) {
 }
 
 void TForm1::Alarms1Click(TObject* /*Sender*/) {
-    TForm3& alarms = Existing(Form3, "Form3");
+    TForm3& alarms = PanelMadeOnDemand(Form3, "Form3");
     if (Alarms1->Checked()) {
         alarms.Close();
         return;

@@ -27,8 +27,8 @@ TForm2::~TForm2() {
 }
 
 void TForm2::FormCreate(TObject* /*Sender*/) {
-    // The change and click handlers run the tick, which does nothing until the
-    // strip has started the clock's timer.
+    // The change and click handlers run the tick, which does nothing while
+    // the panel is made: the clock holds its timer until then.
     Edit1->SetText(IntToText(Form1->State.HourAdjust));
     Edit2->SetText(IntToText(Form1->State.MinuteAdjust));
     CheckBox1->SetChecked(Form1->State.HasFlag(ClockState::SwapDayNight));
@@ -60,8 +60,8 @@ void TForm2::Edit2Change(TObject* /*Sender*/) {
 }
 
 void TForm2::CheckBox1Click(TObject* /*Sender*/) {
-    // During start-up the alarms panel does not exist yet; the timer is off
-    // until it does.
+    // The alarms panel is made when first opened, and sets its button then;
+    // while this panel is being made the timer is off.
     if (Form1->Timer1->Enabled() && Form3)
         Form3->ButtonAMPM->SetEnabled(CheckBox2->Checked());
     Form1->Timer1Timer(this);

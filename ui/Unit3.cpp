@@ -16,8 +16,10 @@ namespace {
 
 constexpr const char* SoundFilter = "Wave files (*.wav)|*.WAV|All files (*.*)|*.*";
 
+// The options panel's switch, or its stored setting while that panel has not
+// been opened yet.
 bool TwelveHourDisplay() {
-    return Form2->CheckBox2->Checked();
+    return Form1->ReadSwitches().AmPmDisplay;
 }
 
 // A DOS path ("D:\Sounds\bell.wav") names its folder up to its last

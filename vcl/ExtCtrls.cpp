@@ -74,6 +74,11 @@ struct TImage::Pictures {
     // Larger drawings by their scale, as loaded and as shown.
     std::map<int, QImage> scaledLoaded;
     std::map<int, QPixmap> scaledShown;
+    // Larger drawings added but not read yet, by their scale.
+    std::map<int, QByteArray> scaledUnread;
+    // The drawings are made when first painted, not at each change: a window
+    // made at start with its pictures hidden pays nothing for them.
+    bool stale = false;
 
     // The drawing for a screen with `ratio` screen pixels per window pixel:
     // the smallest that is at least as large, else the largest there is.
@@ -96,6 +101,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        image_->RebuildPixmap();
         if (image_->pictures_->shown.isNull())
             return;
         QPainter painter(this);
@@ -127,15 +133,21 @@ namespace {
 
 // Bitmaps and PNG images, which Qt reads itself, are read as what they are:
 // left to guess, the reader would load every image format plugin to ask each
-// whether it knows the picture.
-QImage ReadImage(const unsigned char* Data, std::size_t Size) {
-    QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
-    QByteArray format;
+// whether it knows the picture. Empty for other formats.
+QByteArray FormatOf(const QByteArray& bytes) {
     if (bytes.startsWith("BM"))
-        format = "bmp";
-    else if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
-        format = "png";
+        return "bmp";
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    return {};
+}
+
+QByteArray BytesOf(const unsigned char* Data, std::size_t Size) {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
+}
+
+QImage ReadImage(QByteArray bytes) {
+    const QByteArray format = FormatOf(bytes);
     if (format.isEmpty())
         return QImage::fromData(bytes);
     QBuffer buffer(&bytes);
@@ -143,6 +155,19 @@ QImage ReadImage(const unsigned char* Data, std::size_t Size) {
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+// The picture's size as its header gives it, without decoding it; invalid
+// when the bytes are no picture.
+QSize ReadImageSize(QByteArray bytes) {
+    const QByteArray format = FormatOf(bytes);
+    if (format.isEmpty())
+        return QImage::fromData(bytes).size();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
 }
 
 } // namespace
@@ -156,23 +181,27 @@ TImage::~TImage() = default;
 bool TImage::LoadFromMemory(const unsigned char* Data, std::size_t Size) {
     if (!Data || Size == 0)
         return false;
-    const QImage image = ReadImage(Data, Size);
+    const QImage image = ReadImage(BytesOf(Data, Size));
     if (image.isNull())
         return false;
     pictures_->loaded = image;
     pictures_->scaledLoaded.clear();
-    RebuildPixmap();
+    pictures_->scaledUnread.clear();
+    PictureChanged();
     return true;
 }
 
 bool TImage::AddScaledFromMemory(const unsigned char* Data, std::size_t Size, int Scale) {
     if (!Data || Size == 0 || Scale < 2)
         return false;
-    const QImage image = ReadImage(Data, Size);
-    if (image.isNull() || image.size() != pictures_->loaded.size() * Scale)
+    // Read when the picture is first drawn, not at start.
+    const QSize size = ReadImageSize(BytesOf(Data, Size));
+    if (!size.isValid() || size != pictures_->loaded.size() * Scale)
         return false;
-    pictures_->scaledLoaded[Scale] = image;
-    RebuildPixmap();
+    pictures_->scaledLoaded.erase(Scale);
+    pictures_->scaledUnread[Scale] =
+        QByteArray(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
+    PictureChanged();
     return true;
 }
 
@@ -195,7 +224,7 @@ const QImage& TImage::Picture() const {
 
 void TImage::SetTransparent(bool Transparent) {
     transparent_ = Transparent;
-    RebuildPixmap();
+    PictureChanged();
 }
 
 void TImage::SetEnabled(bool Enabled) {
@@ -225,7 +254,21 @@ QPixmap Shown(const QImage& loaded, bool transparent) {
 
 } // namespace
 
+void TImage::PictureChanged() {
+    pictures_->stale = true;
+    Widget()->update();
+}
+
 void TImage::RebuildPixmap() {
+    if (!pictures_->stale)
+        return;
+    pictures_->stale = false;
+    for (const auto& [scale, bytes] : pictures_->scaledUnread) {
+        const QImage image = ReadImage(bytes);
+        if (!image.isNull())
+            pictures_->scaledLoaded[scale] = image;
+    }
+    pictures_->scaledUnread.clear();
     pictures_->shown = Shown(pictures_->loaded, transparent_);
     pictures_->scaledShown.clear();
     for (const auto& [scale, image] : pictures_->scaledLoaded) {
@@ -233,7 +276,6 @@ void TImage::RebuildPixmap() {
         pixmap.setDevicePixelRatio(scale);
         pictures_->scaledShown[scale] = pixmap;
     }
-    Widget()->update();
 }
 
 TTimer::TTimer(TComponent* Owner) : TComponent(Owner), timer_(std::make_unique<QTimer>()) {

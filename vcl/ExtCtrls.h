@@ -71,6 +71,9 @@ public:
 
 private:
     friend class ImageWidget;
+    // Marks the drawings for rebuilding and asks for a repaint.
+    void PictureChanged();
+    // Makes the drawings anew when the picture or Transparent has changed.
     void RebuildPixmap();
 
     struct Pictures;

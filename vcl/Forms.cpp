@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Menus.h"
+#include "StdCtrls.h"
 #include "X11Window.h"
 
 #include <QApplication>
@@ -367,6 +368,9 @@ void TForm::AfterConstruction() {
     case poDefaultSizeOnly:
         break;
     }
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* label = dynamic_cast<TLabel*>(Components(i)))
+            label->FitToCaption();
     CallEvent(OnCreate, this);
     if (visibleWish_)
         Show();

@@ -27,9 +27,9 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 //
 // A form is built in two steps: the derived class's constructor builds the
 // components from its form description, then AfterConstruction (called by
-// TApplication::CreateForm) places the window, runs OnCreate and shows the form
-// when its description marked it Visible. Until then SetVisible/Show only
-// record the wish.
+// TApplication::CreateForm) places the window, fits its AutoSize labels to
+// their captions, runs OnCreate and shows the form when its description marked
+// it Visible. Until then SetVisible/Show only record the wish.
 //
 // Close runs OnClose with Action = caHide. caNone keeps the form open; on the
 // application's main form any other action ends the application (the message
@@ -83,8 +83,9 @@ public:
     bool AcceptsFocus() const { return acceptsFocus_; }
     void SetAcceptsFocus(bool Accepts);
 
-    // Ends the construction: places the window, runs OnCreate (an exception goes
-    // to the exception box), shows the form if it was marked Visible.
+    // Ends the construction: places the window, fits its AutoSize labels, runs
+    // OnCreate (an exception goes to the exception box), shows the form if it
+    // was marked Visible.
     virtual void AfterConstruction();
     bool Loading() const { return loading_; }
 

@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <map>
 
 TColor ColorToRGB(TColor Color) {
     if ((Color & 0xFF000000u) != clSystemColor)
@@ -90,8 +92,47 @@ bool TFont::operator==(const TFont& Other) const {
            color_ == Other.color_;
 }
 
+namespace {
+
+// The installed face a family name ends up as: the family itself, else its
+// first installed substitute, else the name as it is (the font matcher then
+// falls back as it would). Asking for that face by name draws the same
+// glyphs, but spares the matcher the sorted list of fallback fonts it builds
+// for every family it does not have (and for a substitute it reached through
+// one), which alone cost a start a tenth of its work.
+QString InstalledFamily(const std::string& name) {
+    const QString family = QString::fromStdString(name);
+    QStringList candidates{family};
+    candidates += QFont::substitutes(family);
+    // Fonts are not installed into a running program: the answer for a name
+    // and its substitutes holds until the program ends.
+    static std::map<QString, QString> known;
+    const QString key = candidates.join(QLatin1Char('\n'));
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    // The plain list of installed families: asking about each name instead
+    // would run fontconfig's substitution rules for it, at about a million
+    // instructions a name.
+    // Qt keeps substitutes in lower case; the face is named as installed.
+    const QStringList families = QFontDatabase::families();
+    QString installed = family;
+    for (const QString& candidate : candidates) {
+        const auto match = std::find_if(families.begin(), families.end(), [&candidate](const QString& each) {
+            return each.compare(candidate, Qt::CaseInsensitive) == 0;
+        });
+        if (match != families.end()) {
+            installed = *match;
+            break;
+        }
+    }
+    known.emplace(key, installed);
+    return installed;
+}
+
+} // namespace
+
 QFont TFont::ToQFont() const {
-    QFont font(QString::fromStdString(name_));
+    QFont font(InstalledFamily(name_));
     font.setBold((style_ & fsBold) != 0);
     font.setItalic((style_ & fsItalic) != 0);
     font.setUnderline((style_ & fsUnderline) != 0);

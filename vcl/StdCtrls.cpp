@@ -29,6 +29,10 @@ public:
         setIndent(0);
         setMargin(0);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // A size of its own from the start: Qt would otherwise size a child
+        // shown without one to its text in the default font, loading a font
+        // that nothing draws. AutoSize or the bounds set give the real size.
+        resize(0, 0);
     }
 
 protected:
@@ -98,6 +102,10 @@ void TLabel::ApplyFont() {
 void TLabel::FitToCaption() {
     auto* label = static_cast<QLabel*>(Widget());
     if (!autoSize_ || !label)
+        return;
+    // Measured once the form is complete: measuring in the default font
+    // before the description sets its own loads a font nothing shows.
+    if (const auto* form = dynamic_cast<const TForm*>(Owner()); form && form->Loading())
         return;
     const QFontMetrics metrics(label->font());
     label->resize(metrics.horizontalAdvance(label->text()), metrics.height());

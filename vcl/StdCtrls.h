@@ -12,7 +12,10 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 // A text label (a QLabel). The caption is one line drawn from the top edge
 // with no indent, aligned by Alignment. With ParentColor false (any Color
 // set) the label fills its rectangle with its Color; otherwise it shows the
-// parent's colour. AutoSize (on by default) fits the size to the caption.
+// parent's colour. AutoSize (on by default) fits the size to the caption;
+// while the owning form is still being built from its description, the fit
+// waits until the form is complete (the description's own font and caption
+// decide it, not the defaults it starts from).
 //
 // Mouse: moves arrive with or without a button held; during a press the label
 // keeps the mouse, so moves and the release arrive wherever the pointer goes.
@@ -32,6 +35,9 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool Transparent);
 
+    // Fits the size to the caption now (when AutoSize).
+    void FitToCaption();
+
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
@@ -42,7 +48,6 @@ protected:
 
 private:
     friend class LabelWidget;
-    void FitToCaption();
 
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = true;

@@ -1,10 +1,10 @@
 #pragma once
 
-// What every window test needs: the four windows started as the program
-// starts them, in a folder of their own, through the clock's seams: a clock
-// that the test sets, sounds and notifications that are recorded instead of
-// played or sent, dialogs answered from a queue, and exceptions collected (or
-// left to the real box).
+// What every window test needs: the windows started as the program starts
+// them (or with every panel made up front), in a folder of their own, through
+// the clock's seams: a clock that the test sets, sounds and notifications that
+// are recorded instead of played or sent, dialogs answered from a queue, and
+// exceptions collected (or left to the real box).
 
 #define QTEST_QPA_MOUSE_HANDLING // mouse events travel through the window, as a user's do
 
@@ -211,10 +211,27 @@ protected:
                "@=\"C:\\\\Games\\\\Talvoran\\\\talvoran.exe\"\n";
     }
 
-    // The start-up of the program up to its message loop: a new application
-    // object, its title, the four windows in their order. Exceptions are
+    // The start-up up to the message loop with all four windows made in their
+    // order, as when the options and alarms panels are made before the first
+    // tick: a new application object, its title, the windows. Exceptions are
     // collected unless the test wants the real box.
     void StartClock(bool realExceptionBox = false) {
+        StartApplication(realExceptionBox);
+        app->CreateForm(Form1);
+        app->CreateForm(Form2);
+        app->CreateForm(Form3);
+        app->CreateForm(Form4);
+    }
+
+    // The start-up as the program runs it: the clock and its strip; the
+    // options and alarms panels are made when first opened.
+    void StartClockAsTheProgramDoes() {
+        StartApplication(false);
+        app->CreateForm(Form1);
+        app->CreateForm(Form4);
+    }
+
+    void StartApplication(bool realExceptionBox) {
         app = std::make_unique<TApplication>();
         app->Initialize();
         app->SetTitle("Talvoran Clock");
@@ -222,10 +239,6 @@ protected:
             app->OnException = [this](TObject*, const std::exception& e) {
                 exceptions.emplace_back(e.what());
             };
-        app->CreateForm(Form1);
-        app->CreateForm(Form2);
-        app->CreateForm(Form3);
-        app->CreateForm(Form4);
     }
 
     // What the message loop's start does: the clock window appears.
@@ -235,8 +248,10 @@ protected:
     }
 
     // Opens a panel through the clock's menu and waits until it is on screen.
-    static void OpenPanel(TMenuItem* item, TForm* panel) {
+    // The panel is read after the menu's click, which may have made it.
+    template <class Form> static void OpenPanel(TMenuItem* item, Form*& panel) {
         item->Action()->trigger();
+        ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->Visible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel->Widget()));
         panel->Widget()->activateWindow();

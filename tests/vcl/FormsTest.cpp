@@ -412,7 +412,19 @@ TEST_F(FormsTest, InitializeKeepsQtsOwnSettingsOutOfTheHomeFolderAndResolvesTheD
         TFont font;
         font.SetName(family);
         EXPECT_EQ(QFontInfo(font.ToQFont()).family(), "Liberation Sans") << family;
+        // Asked for by the installed face's own name: a name the font database
+        // lacks makes the matcher sort every font on the machine for fallbacks.
+        EXPECT_EQ(font.ToQFont().family(), "Liberation Sans") << family;
     }
+    // A face that is installed, and one that has no substitute, are asked for
+    // as named; the matcher's own fallback still finds a face for the latter.
+    TFont installed;
+    installed.SetName("Liberation Sans");
+    EXPECT_EQ(installed.ToQFont().family(), "Liberation Sans");
+    TFont unknown;
+    unknown.SetName("No Such Face Anywhere");
+    EXPECT_EQ(unknown.ToQFont().family(), "No Such Face Anywhere");
+    EXPECT_FALSE(QFontInfo(unknown.ToQFont()).family().isEmpty());
 }
 
 TEST_F(FormsTest, ATestApplicationStandsInForTheGlobalOneUntilItIsDestroyed) {

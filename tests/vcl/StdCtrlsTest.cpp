@@ -190,6 +190,34 @@ TEST_F(LabelTest, AutoSizeFitsTheLabelToItsCaption) {
     EXPECT_EQ(face->Label1->Height(), QFontMetrics(label->font()).height());
 }
 
+// A description that leaves its label's AutoSize on, with the caption set
+// before the font.
+class TAutoSizedCaption : public TForm {
+public:
+    explicit TAutoSizedCaption(TComponent* Owner) : TForm(Owner) {
+        SetBorderStyle(bsNone);
+        SetClientWidth(200);
+        SetClientHeight(60);
+        Label1 = new TLabel(this);
+        Label1->SetCaption("Time adjustment");
+        Label1->Font()->SetName("Arial");
+        Label1->Font()->SetHeight(-24);
+    }
+    TLabel* Label1;
+};
+
+TEST_F(LabelTest, AnAutoSizedLabelOfADescriptionFitsItsCaptionInTheDescriptionsFontOnceTheFormIsMade) {
+    TAutoSizedCaption* form = nullptr;
+    app.CreateForm(form);
+    const QFontMetrics metrics(form->Label1->Widget()->font());
+    EXPECT_EQ(form->Label1->Width(), metrics.horizontalAdvance("Time adjustment"));
+    EXPECT_EQ(form->Label1->Height(), metrics.height());
+    EXPECT_GT(metrics.height(), 20) << "the 24-pixel font, not the 11-pixel default";
+    // Changes after that fit at once.
+    form->Label1->SetCaption(":");
+    EXPECT_EQ(form->Label1->Width(), metrics.horizontalAdvance(":"));
+}
+
 TEST_F(LabelTest, MovesArriveWithoutAButtonAndInClientCoordinates) {
     QTest::mouseMove(label, QPoint(10, 12));
     QTest::mouseMove(label, QPoint(20, 15));
