@@ -28,6 +28,7 @@ ARGS = None
 
 ENTRY_NAME = "talvoran-clock.desktop"
 ICON_NAME = "talvoran-clock"
+SPEECH_MODULE = "libtalvoran-speech.so"
 
 # Install folders a user may choose; the odd ones hold characters that the
 # menu entry's Exec key must quote or escape. (A backslash is left out: CMake
@@ -155,6 +156,11 @@ class StagedInstall:
         return os.path.join(self.prefix, os.path.basename(ARGS.program))
 
     @property
+    def speech_module(self):
+        """Qt's text-to-speech, loaded by the first warning said: beside the program."""
+        return os.path.join(self.prefix, SPEECH_MODULE)
+
+    @property
     def entry(self):
         return os.path.join(ARGS.data_home, "applications", ENTRY_NAME)
 
@@ -178,7 +184,7 @@ class InstallTest(unittest.TestCase):
         for name, prefix in PREFIXES.items():
             with self.subTest(name):
                 installed = self.install(prefix)
-                expected = {installed.program, installed.entry, *installed.icons}
+                expected = {installed.program, installed.speech_module, installed.entry, *installed.icons}
                 self.assertEqual({os.path.relpath(path, "/") for path in expected}, files_below(installed.stage))
                 program = installed.staged(installed.program)
                 self.assertTrue(os.access(program, os.X_OK), "the installed program is not executable")
@@ -235,7 +241,7 @@ class InstallTest(unittest.TestCase):
                 process.kill()
                 process.wait()
         self.assertEqual(0, process.returncode, errors.decode(errors="replace")[-2000:])
-        self.assertEqual({os.path.basename(ARGS.program), "TalvoranClock.cfg"}, set(os.listdir(folder)))
+        self.assertEqual({os.path.basename(ARGS.program), SPEECH_MODULE, "TalvoranClock.cfg"}, set(os.listdir(folder)))
         self.assertEqual([], [name for name in os.listdir(home) if name.endswith(".cfg")],
                          "a settings file in the working directory")
 
