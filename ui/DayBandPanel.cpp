@@ -4,19 +4,18 @@
 
 #include "DayBandPanel.h"
 
+#include "DesktopScreens.h"
 #include "LocalTime.h"
 #include "PanelDescription.h"
 #include "Pictures.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QToolTip>
 #include <QWidget>
 
@@ -416,16 +415,8 @@ void TDayBandPanel::FormHide(TObject* /*Sender*/) {
 void TDayBandPanel::FollowClock() {
     const int top = clock_.PanelTop(Height());
     SetTop(top);
-    Screens screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect bounds = screen->geometry();
-        const QRect work = screen->availableGeometry();
-        screens.push_back({{bounds.x(), bounds.y(), bounds.width(), bounds.height()},
-                           {work.x(), work.y(), work.width(), work.height()},
-                           screen->devicePixelRatio()});
-    }
     // The band lies against the clock, so its screen is the clock's.
-    SetLeft(DayBandLeft({clock_.PanelLeft(), top, 1, Height()}, Width(), screens));
+    SetLeft(DayBandLeft({clock_.PanelLeft(), top, 1, Height()}, Width(), DesktopScreens()));
 }
 
 void TDayBandPanel::Refresh(const DayBandFacts& Facts) {

@@ -4,6 +4,7 @@
 
 #include "AlarmEngine.h"
 #include "DayBandPanel.h"
+#include "DesktopScreens.h"
 #include "DosPath.h"
 #include "GameClock.h"
 #include "LocalTime.h"
@@ -21,8 +22,6 @@
 #include "WakeUp.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -53,19 +52,6 @@ template <class Form> Form& Existing(Form* form, const char* name) {
     return *form;
 }
 
-// The desktop's screens, the main one first.
-Screens DesktopScreens() {
-    Screens screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect bounds = screen->geometry();
-        const QRect work = screen->availableGeometry();
-        screens.push_back({{bounds.x(), bounds.y(), bounds.width(), bounds.height()},
-                           {work.x(), work.y(), work.width(), work.height()},
-                           screen->devicePixelRatio()});
-    }
-    return screens;
-}
-
 // The options and alarms panels are made when first opened, not at start:
 // until then the tick reads their switches from the settings in State, as
 // their creation does. Their creation runs as it did at start, with the tick
@@ -89,21 +75,28 @@ template <class Form> Form& PanelMadeOnDemand(Form*& panel, const char* name) {
     return Existing(panel, name);
 }
 
-// The reminders panel opens on demand; the other panels close it, so that at
-// most one panel is open.
-void CloseRemindersPanel() {
-    if (Form5 && Form5->Visible())
-        Form5->Close();
+// At most one panel is open: opening one closes every other. The options
+// and alarms panels are open while their menu items are checked.
+void ClosePanelsBut(const TForm& kept) {
+    const auto close = [&kept](TForm* panel, bool open) {
+        if (panel && panel != &kept && open)
+            panel->Close();
+    };
+    close(Form2, Form1->Options1->Checked());
+    close(Form3, Form1->Alarms1->Checked());
+    close(Form5, Form5 && Form5->Visible());
+    close(OwnAlarmsPanel, OwnAlarmsPanel && OwnAlarmsPanel->Visible());
+    close(DayBandPanel, DayBandPanel && DayBandPanel->Visible());
 }
 
-void CloseOwnAlarmsPanel() {
-    if (OwnAlarmsPanel && OwnAlarmsPanel->Visible())
-        OwnAlarmsPanel->Close();
-}
-
-void CloseDayBand() {
-    if (DayBandPanel && DayBandPanel->Visible())
-        DayBandPanel->Close();
+// A panel's menu item: closes it when open, else opens it alone.
+void TogglePanel(TForm& panel, bool open) {
+    if (open) {
+        panel.Close();
+        return;
+    }
+    ClosePanelsBut(panel);
+    panel.Show();
 }
 
 // Runs its work once, right after the widget's first paint (or after a
@@ -520,65 +513,23 @@ void TForm1::Quit1Click(TObject* /*Sender*/) {
 }
 
 void TForm1::Options1Click(TObject* /*Sender*/) {
-    TForm2& options = PanelMadeOnDemand(Form2, "Form2");
-    if (Options1->Checked()) {
-        options.Close();
-        return;
-    }
-    if (Alarms1->Checked())
-        Existing(Form3, "Form3").Close();
-    CloseRemindersPanel();
-    CloseDayBand();
-    CloseOwnAlarmsPanel();
-    options.Show();
+    TogglePanel(PanelMadeOnDemand(Form2, "Form2"), Options1->Checked());
 }
 
 void TForm1::Alarms1Click(TObject* /*Sender*/) {
-    TForm3& alarms = PanelMadeOnDemand(Form3, "Form3");
-    if (Alarms1->Checked()) {
-        alarms.Close();
-        return;
-    }
-    if (Options1->Checked())
-        Existing(Form2, "Form2").Close();
-    CloseRemindersPanel();
-    CloseDayBand();
-    CloseOwnAlarmsPanel();
-    alarms.Show();
+    TogglePanel(PanelMadeOnDemand(Form3, "Form3"), Alarms1->Checked());
 }
 
 void TForm1::Reminders1Click(TObject* /*Sender*/) {
     if (!Form5)
         Application->CreateForm(Form5, static_cast<ClockForPanels&>(*this));
-    TForm5& reminders = Existing(Form5, "Form5");
-    if (Reminders1->Checked()) {
-        reminders.Close();
-        return;
-    }
-    if (Options1->Checked())
-        Existing(Form2, "Form2").Close();
-    if (Alarms1->Checked())
-        Existing(Form3, "Form3").Close();
-    CloseDayBand();
-    CloseOwnAlarmsPanel();
-    reminders.Show();
+    TogglePanel(*Form5, Reminders1->Checked());
 }
 
 void TForm1::MyAlarms1Click(TObject* /*Sender*/) {
     if (!OwnAlarmsPanel)
         Application->CreateForm(OwnAlarmsPanel, static_cast<ClockForPanels&>(*this));
-    TOwnAlarmsPanel& panel = Existing(OwnAlarmsPanel, "OwnAlarmsPanel");
-    if (MyAlarms1->Checked()) {
-        panel.Close();
-        return;
-    }
-    if (Options1->Checked())
-        Existing(Form2, "Form2").Close();
-    if (Alarms1->Checked())
-        Existing(Form3, "Form3").Close();
-    CloseRemindersPanel();
-    CloseDayBand();
-    panel.Show();
+    TogglePanel(*OwnAlarmsPanel, MyAlarms1->Checked());
 }
 
 void TForm1::Day1Click(TObject* /*Sender*/) {
@@ -590,18 +541,7 @@ void TForm1::Day1Click(TObject* /*Sender*/) {
         };
         DayBandPanel->OpenOwnAlarm = [this](std::size_t Index) { OpenOwnAlarm(Index); };
     }
-    TDayBandPanel& band = Existing(DayBandPanel, "DayBand");
-    if (Day1->Checked()) {
-        band.Close();
-        return;
-    }
-    if (Options1->Checked())
-        Existing(Form2, "Form2").Close();
-    if (Alarms1->Checked())
-        Existing(Form3, "Form3").Close();
-    CloseRemindersPanel();
-    CloseOwnAlarmsPanel();
-    band.Show();
+    TogglePanel(*DayBandPanel, Day1->Checked());
 }
 
 std::vector<NamedMarks> TForm1::OwnAlarmMarks(std::int64_t From, std::int64_t To) const {
