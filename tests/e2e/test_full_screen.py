@@ -111,7 +111,9 @@ class OverAFullScreenGame(ClockTestCase):
         # Managed again: the window manager's close reaches it, and it saves.
         wait_until(lambda: "_NET_WM_STATE_ABOVE" in self.desktop.states(clock.clock_id),
                    what="the clock to stay on top as a managed window again")
-        self.assertEqual((200, 150), clock.geometry().position)
+        # The states go back before the map, so they may show while the window
+        # manager is still taking the window into its frame: its place settles then.
+        self.assertBecomes((200, 150), lambda: clock.geometry().position, "the clock back at its place")
         self.assertEqual(game, self.desktop.active_window(), "the game keeps the focus")
         self.assertEqual(0, clock.close_through_window_manager())
         self.assertEqual(200, parse_settings(clock.read_settings())["left"])
