@@ -57,7 +57,10 @@ public:
         return thread_.wait(waitMs);
     }
 
-    std::atomic<std::uint64_t> latest{0};
+    // The latest request; shared with the answers on their way to the caller,
+    // which may outlive the thread.
+    const std::shared_ptr<std::atomic<std::uint64_t>> latest =
+        std::make_shared<std::atomic<std::uint64_t>>(0);
     std::atomic<Clock::rep> busyUntil{0};
 
 private:
@@ -147,18 +150,23 @@ void SayAloud(const std::string& text, const SpeechStyle& style,
               std::function<void(const std::string& reason)> failed) {
     std::lock_guard<std::mutex> lock(mutex);
     SpeechThread& thread = Running();
-    const std::uint64_t request = ++thread.latest;
+    const std::uint64_t request = ++*thread.latest;
     thread.busyUntil.store((Clock::now() + UnderWayAllowance).time_since_epoch().count());
     QPointer<QObject> caller = QCoreApplication::instance();
     thread.Post([&thread, request, text, style, failed = std::move(failed), caller] {
         const auto finish = [&thread, request, failed, caller](const std::string& failure) {
-            if (thread.latest.load() != request)
+            if (thread.latest->load() != request)
                 return;
             thread.busyUntil.store(0);
+            // A stop or a later warning may still come before the answer
+            // arrives: then the failure is no longer the caller's concern.
             if (!failure.empty() && failed)
-                Answer(caller, [failed, failure] { failed(failure); });
+                Answer(caller, [latest = thread.latest, request, failed, failure] {
+                    if (latest->load() == request)
+                        failed(failure);
+                });
         };
-        if (thread.latest.load() != request)
+        if (thread.latest->load() != request)
             return;
         SpeechEngine* engine = thread.Engine();
         if (const std::string problem = WhyNot(thread, engine); !problem.empty()) {
@@ -179,7 +187,7 @@ void StopSpeech() {
     if (!speech)
         return;
     SpeechThread& thread = *speech;
-    ++thread.latest;
+    ++*thread.latest;
     thread.busyUntil.store(0);
     thread.Post([&thread] {
         if (SpeechEngine* engine = thread.Engine())
