@@ -26,6 +26,9 @@ struct OwnAlarm {
     std::int32_t LeadSeconds = 0; // reminder lead in real seconds; 0 = none
     bool On = true;
     std::string Group; // empty = no group
+    // Says its name instead of playing the sound, and its reminders the name
+    // and the time left; the sound stays the one heard when speech fails.
+    bool Speak = false;
     // The keys of its file entry that this version does not know, as a JSON
     // object's text ("{}" or empty when none), written back unchanged.
     std::string UnknownKeys;

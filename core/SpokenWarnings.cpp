@@ -34,7 +34,10 @@ std::string SpokenAlarm(AlarmSlot slot) {
     return AlarmName(slot);
 }
 
+std::string SpokenReminder(const std::string& name, std::int64_t secondsLeft) {
+    return name + (secondsLeft > 0 ? " in " : " ") + SpokenDuration(secondsLeft);
+}
+
 std::string SpokenReminder(AlarmSlot slot, std::int64_t secondsLeft) {
-    const std::string when = SpokenDuration(secondsLeft);
-    return AlarmName(slot) + (secondsLeft > 0 ? " in " : " ") + when;
+    return SpokenReminder(AlarmName(slot), secondsLeft);
 }

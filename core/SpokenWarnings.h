@@ -19,5 +19,6 @@ std::string SpokenDuration(std::int64_t seconds);
 std::string SpokenAlarm(AlarmSlot slot);
 
 // At a reminder: "Brannoch Node in 30 seconds"; with nothing left, "Brannoch
-// Node now".
+// Node now". The player's own alarms are named as they are written.
+std::string SpokenReminder(const std::string& name, std::int64_t secondsLeft);
 std::string SpokenReminder(AlarmSlot slot, std::int64_t secondsLeft);

@@ -123,6 +123,8 @@ TickActions DecideTick(const TickFacts& facts, TickMemory& memory) {
             const std::size_t at = index.at(id);
             if (!alarmHeard && !facts.Muted) {
                 actions.OwnAlarmSound = id;
+                if (own.Alarms[at].Speak)
+                    actions.AlarmSpeech = own.Alarms[at].Name;
                 hear();
             }
             if (facts.NotificationsOn) {
@@ -166,10 +168,15 @@ TickActions DecideTick(const TickFacts& facts, TickMemory& memory) {
         // One reminder at a time: an own one due now waits for the four's.
         if (const std::optional<std::uint64_t> ownReminder = memory.OwnReminders.Evaluate(
                 facts.Moment, own, ownStarts, facts.SoundPlaying || alarmHeard || reminder.has_value())) {
-            const auto at = IndexById(own).at(*ownReminder);
-            if (!facts.Muted)
+            const std::size_t at = IndexById(own).at(*ownReminder);
+            const OwnAlarm& alarm = own.Alarms[at];
+            const std::optional<std::int64_t> left = secondsLeft(ownStarts[at]);
+            if (!facts.Muted) {
                 actions.OwnReminderSound = ownReminder;
-            remind(NoticeFor(own.Alarms[at], facts.GameTimeText, secondsLeft(ownStarts[at])));
+                if (alarm.Speak || facts.RemindersSpeak)
+                    actions.ReminderSpeech = SpokenReminder(alarm.Name, left.value_or(0));
+            }
+            remind(NoticeFor(alarm, facts.GameTimeText, left));
         }
         actions.WakeAt =
             memory.Reminders.NextReminderMoment(facts.Moment, forecast, armed, facts.ReminderLeadTimes);

@@ -50,7 +50,9 @@ struct TickFacts {
     // reminders and notifications wait; the alarms' own sounds do not.
     bool FieldBeingTyped = false;
     // By slot: whether the alarm is spoken rather than played; and whether
-    // the reminders are. A spoken warning keeps every rule of a sound.
+    // the reminders are (the own alarms' too: they share the reminder sound).
+    // An own alarm that speaks says its reminders as well. A spoken warning
+    // keeps every rule of a sound.
     std::array<bool, 4> Speaks{};
     bool RemindersSpeak = false;
     // The player's own alarms as they stand; none before the list is read.
@@ -102,7 +104,8 @@ struct TickActions {
     // The alarm whose reminder sounds now.
     std::optional<AlarmSlot> ReminderSound;
     // What to say instead of playing the alarm's or the reminder's sound,
-    // which stays the one played when speech fails.
+    // which stays the one played when speech fails; for the own alarm heard
+    // and the own reminder as well.
     std::optional<std::string> AlarmSpeech;
     std::optional<std::string> ReminderSpeech;
     std::vector<AlarmNotice> Notices;

@@ -147,6 +147,8 @@ std::optional<std::string> ReadAlarm(const QJsonValue& value, OwnAlarm& alarm) {
         return std::string("\"on\" is not true or false");
     if (!ReadText(object, "sound", alarm.Sound))
         return std::string("\"sound\" is not a path");
+    if (!ReadBool(object, "speak", alarm.Speak))
+        return std::string("\"speak\" is not true or false");
     if (!ReadText(object, "group", alarm.Group))
         return std::string("\"group\" is not a group's name");
     if (!ReadWholeNumber(object, "lead", alarm.LeadSeconds))
@@ -154,7 +156,7 @@ std::optional<std::string> ReadAlarm(const QJsonValue& value, OwnAlarm& alarm) {
     if (const std::optional<std::string> problem = OwnAlarmProblem(alarm))
         return problem;
     alarm.UnknownKeys =
-        UnknownKeysOf(object, {"name", "time", "repeat", "once", "sound", "lead", "on", "group"});
+        UnknownKeysOf(object, {"name", "time", "repeat", "once", "sound", "speak", "lead", "on", "group"});
     return std::nullopt;
 }
 
@@ -172,6 +174,7 @@ QJsonObject AlarmJson(const OwnAlarm& alarm) {
     object["repeat"] = alarm.Repeat == OwnRepeat::Hourly ? "hourly" : "daily";
     object["once"] = alarm.Once;
     object["sound"] = Shown(alarm.Sound);
+    object["speak"] = alarm.Speak;
     object["lead"] = alarm.LeadSeconds;
     object["on"] = alarm.On;
     object["group"] = Shown(alarm.Group);

@@ -6,10 +6,11 @@
 //   {"version": 1,
 //    "groups": [{"name": "Raid nights", "on": true}],
 //    "alarms": [{"name": "Fishing at the north pier", "time": "6:30", "repeat": "daily",
-//                "once": false, "sound": "/home/ann/sounds/bell.wav", "lead": 60, "on": true,
-//                "group": "Raid nights"}]}
+//                "once": false, "sound": "/home/ann/sounds/bell.wav", "speak": false, "lead": 60,
+//                "on": true, "group": "Raid nights"}]}
 //
-// Keys this version does not know are kept and written back.
+// Keys this version does not know are kept and written back; a key an older
+// version did not write ("speak") reads as its default.
 
 #include "OwnAlarms.h"
 

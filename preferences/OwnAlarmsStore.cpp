@@ -141,6 +141,7 @@ OwnAlarm OwnAlarmsStore::NewAlarmDefaults() const {
     if (!list_.Alarms.empty()) {
         const OwnAlarm& last = list_.Alarms.back();
         alarm.Sound = last.Sound;
+        alarm.Speak = last.Speak;
         alarm.LeadSeconds = last.LeadSeconds;
         alarm.Group = last.Group;
     }

@@ -128,6 +128,13 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
     soundRow->addWidget(desktopSoundButton_);
     form->addRow(QStringLiteral("Sound"), soundRow);
 
+    speak_ = new QCheckBox(QStringLiteral("Spea&k its name"), this);
+    speak_->setObjectName(QStringLiteral("Speak"));
+    speak_->setToolTip(
+        QStringLiteral("Say the alarm's name instead of playing the sound, and the name and the "
+                       "time left at its reminder; the sound plays when speech fails"));
+    form->addRow(QString(), speak_);
+
     lead_ = new QSpinBox(this);
     lead_->setObjectName(QStringLiteral("Lead"));
     lead_->setSuffix(QStringLiteral(" s ahead"));
@@ -197,6 +204,8 @@ void OwnAlarmEditor::EditOne(const OwnAlarm& alarm) {
     soundTouched_ = false;
     soundsDiffer_ = false;
     ShowSound();
+    speak_->setTristate(false);
+    speak_->setChecked(alarm.Speak);
     FollowRepeat();
     lead_->setMinimum(0);
     lead_->setSpecialValueText(QStringLiteral("none"));
@@ -219,6 +228,7 @@ OwnAlarm OwnAlarmEditor::Result() const {
     ReadTime(alarm.Hour, alarm.Minute);
     alarm.Once = once_->isChecked();
     alarm.Sound = sound_;
+    alarm.Speak = speak_->isChecked();
     alarm.LeadSeconds = lead_->value();
     alarm.On = on_->isChecked();
     alarm.Group = Trimmed(group_->currentText().toStdString());
@@ -239,6 +249,12 @@ void OwnAlarmEditor::EditMany(const std::vector<OwnAlarm>& alarms) {
     soundTouched_ = false;
     soundsDiffer_ = !allAlike([](const OwnAlarm& alarm) { return alarm.Sound; });
     ShowSound();
+    // Mixed: partly checked, and left as each is until the player clicks it.
+    speak_->setTristate(true);
+    if (allAlike([](const OwnAlarm& alarm) { return alarm.Speak; }) && !alarms.empty())
+        speak_->setCheckState(alarms.front().Speak ? Qt::Checked : Qt::Unchecked);
+    else
+        speak_->setCheckState(Qt::PartiallyChecked);
     // A lead must suit every alarm chosen: an hourly one's is shorter.
     const bool anyHourly = std::any_of(alarms.begin(), alarms.end(), [](const OwnAlarm& alarm) {
         return alarm.Repeat == OwnRepeat::Hourly;
@@ -262,6 +278,7 @@ void OwnAlarmEditor::EditMany(const std::vector<OwnAlarm>& alarms) {
 
 std::function<void(OwnAlarm&)> OwnAlarmEditor::ChangeForEach() const {
     const Qt::CheckState on = on_->checkState();
+    const Qt::CheckState speak = speak_->checkState();
     const std::optional<std::string> sound =
         soundTouched_ ? std::optional<std::string>(sound_) : std::nullopt;
     const int lead = lead_->value();
@@ -271,11 +288,13 @@ std::function<void(OwnAlarm&)> OwnAlarmEditor::ChangeForEach() const {
         group = std::string();
     else if (!groupText.isEmpty())
         group = groupText.toStdString();
-    return [on, sound, lead, group](OwnAlarm& alarm) {
+    return [on, sound, speak, lead, group](OwnAlarm& alarm) {
         if (on != Qt::PartiallyChecked)
             alarm.On = on == Qt::Checked;
         if (sound)
             alarm.Sound = *sound;
+        if (speak != Qt::PartiallyChecked)
+            alarm.Speak = speak == Qt::Checked;
         if (lead >= 0)
             alarm.LeadSeconds = lead;
         if (group)

@@ -1,9 +1,9 @@
 #pragma once
 
 // The small editor of the "My alarms" panel: one alarm whole (name, game
-// time, daily or hourly, once, sound, lead, on, group), or several at once,
-// of which it changes only what the player touches among the switch, the
-// sound, the lead and the group.
+// time, daily or hourly, once, sound, whether it speaks, lead, on, group), or
+// several at once, of which it changes only what the player touches among the
+// switch, the sound, the speech, the lead and the group.
 
 #include "OwnAlarms.h"
 
@@ -63,6 +63,7 @@ private:
     QLabel* soundName_;
     QPushButton* chooseSoundButton_;
     QPushButton* desktopSoundButton_;
+    QCheckBox* speak_;
     QSpinBox* lead_;
     QCheckBox* on_;
     QComboBox* group_;

@@ -104,9 +104,8 @@ QVariant OwnAlarmsTable::data(const QModelIndex& index, int role) const {
             return Text("Its group \"" + alarm.Group + "\" is off: it stays silent until the group is on");
         if (!alarm.On)
             return QStringLiteral("Switched off");
-        if (alarm.Sound.empty())
-            return QStringLiteral("Sound: the desktop's alert");
-        return Text("Sound: " + alarm.Sound);
+        return Text((alarm.Speak ? "Says its name; when speech fails, sound: " : "Sound: ") +
+                    (alarm.Sound.empty() ? std::string("the desktop's alert") : alarm.Sound));
     case Qt::DisplayRole:
         break;
     default:

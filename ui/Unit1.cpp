@@ -329,7 +329,8 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
         SoundOrSay(*State.Sound(*actions.AlarmSound), actions.AlarmSpeech, alarmHow);
     if (actions.OwnAlarmSound)
         if (const OwnAlarm* alarm = OwnAlarmsKept->Find(*actions.OwnAlarmSound))
-            CurrentSeams().PlaySound(alarm->Sound.empty() ? DefaultOwnAlarmSound() : alarm->Sound, alarmHow);
+            SoundOrSay(alarm->Sound.empty() ? DefaultOwnAlarmSound() : alarm->Sound, actions.AlarmSpeech,
+                       alarmHow);
     if (actions.ReminderSound || actions.OwnReminderSound)
         SoundOrSay(Preferences.ReminderSound.empty() ? DefaultReminderSound() : Preferences.ReminderSound,
                    actions.ReminderSpeech, ClockSound::Reminder);

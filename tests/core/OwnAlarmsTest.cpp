@@ -3,7 +3,8 @@
 // (hourly and daily ones, adjustments that wrap, summer time beginning and
 // ending); the checks on what a player may enter; and the tick's decisions
 // with the four alarms beside them: one sound, every alarm notified, groups,
-// "once", reminders with their own lead, Mute and the countdown.
+// "once", reminders with their own lead, spoken warnings, Mute and the
+// countdown.
 
 #include "OwnAlarms.h"
 #include "Countdown.h"
@@ -272,6 +273,7 @@ protected:
         facts.NotificationsOn = true;
         facts.SoundPlaying = soundPlaying;
         facts.FieldBeingTyped = typing;
+        facts.RemindersSpeak = remindersSpeak;
         facts.OwnAlarms = &list;
         TickActions actions = DecideTick(facts, memory);
         const auto name = [this](std::uint64_t id) { return list.Alarms[id - 10].Name; };
@@ -284,6 +286,9 @@ protected:
                 (actions.AlarmSoundHow == AlarmSoundKind::OverReminder ? " over its reminder" : ""));
         if (actions.OwnReminderSound)
             log.push_back(when + " reminder " + name(*actions.OwnReminderSound));
+        for (const std::optional<std::string>& said : {actions.AlarmSpeech, actions.ReminderSpeech})
+            if (said)
+                log.push_back(when + " say \"" + *said + "\"");
         for (const AlarmNotice& notice : actions.Notices)
             log.push_back(when + " notify " + notice.Summary + ": " + notice.Body);
         // What the window does: a "once" alarm switches itself off.
@@ -308,6 +313,7 @@ protected:
     bool muted = false;
     bool soundPlaying = false;
     bool typing = false;
+    bool remindersSpeak = false;
     TickMemory memory;
     std::vector<std::string> log;
 };
@@ -371,6 +377,65 @@ TEST_F(OwnAlarmTicks, MutedAlarmsAreNotifiedButNotHeardAndTheFourComeFirst) {
         "12:40:00 notify Hourly check: Game time 8:00",
     };
     EXPECT_EQ(log, expected);
+}
+
+TEST_F(OwnAlarmTicks, AnAlarmThatSpeaksSaysItsNameAndItsReminderTheTimeLeftByTheRulesOfSounds) {
+    list.Alarms[0].Speak = true;
+    list.Alarms[0].LeadSeconds = 20;
+    // The hourly check falls with the hourly bell, which is heard instead.
+    list.Alarms[2].Speak = true;
+    list.Alarms[2].Minute = 0;
+    Run(At(12, 32, 0), At(12, 35, 0),
+        {
+            // The reminder is still being said when its alarm starts.
+            {At(12, 32, 11), [this] { soundPlaying = true; }},
+            {At(12, 32, 31), [this] { soundPlaying = false; }},
+        });
+    const std::vector<std::string> spoken = {
+        "12:32:10 reminder Fishing at the north pier",
+        "12:32:10 say \"Fishing at the north pier in 20 seconds\"",
+        "12:32:10 notify Fishing at the north pier: Game time 6:26, starts in 20 s",
+        "12:32:30 sound Fishing at the north pier over its reminder",
+        "12:32:30 say \"Fishing at the north pier\"",
+        "12:32:30 notify Fishing at the north pier: Game time 6:30",
+        "12:32:30 notify Merchant caravan: Game time 6:30",
+        "12:35:00 sound Hourly bell",
+        "12:35:00 notify Hourly bell: Game time 7:00",
+        "12:35:00 notify Hourly check: Game time 7:00",
+    };
+    EXPECT_EQ(log, spoken);
+
+    // Muted across the next game day's fishing: nothing heard or said.
+    log.clear();
+    muted = true;
+    Run(At(14, 32, 0), At(14, 32, 30));
+    const std::vector<std::string> silent = {
+        "14:32:10 notify Fishing at the north pier: Game time 6:26, starts in 20 s",
+        "14:32:30 notify Fishing at the north pier: Game time 6:30",
+        "14:32:30 notify Merchant caravan: Game time 6:30",
+    };
+    EXPECT_EQ(log, silent);
+
+    // The day after, fishing plays its sound again; with the reminders spoken,
+    // every alarm's reminder says its name, the caravan's too.
+    log.clear();
+    muted = false;
+    list.Alarms[0].Speak = false;
+    list.Alarms[1].LeadSeconds = 10;
+    remindersSpeak = true;
+    Run(At(16, 32, 0), At(16, 32, 30));
+    const std::vector<std::string> reminders = {
+        "16:32:10 reminder Fishing at the north pier",
+        "16:32:10 say \"Fishing at the north pier in 20 seconds\"",
+        "16:32:10 notify Fishing at the north pier: Game time 6:26, starts in 20 s",
+        "16:32:20 reminder Merchant caravan",
+        "16:32:20 say \"Merchant caravan in 10 seconds\"",
+        "16:32:20 notify Merchant caravan: Game time 6:28, starts in 10 s",
+        "16:32:30 sound Fishing at the north pier",
+        "16:32:30 notify Fishing at the north pier: Game time 6:30",
+        "16:32:30 notify Merchant caravan: Game time 6:30",
+    };
+    EXPECT_EQ(log, reminders);
 }
 
 TEST_F(OwnAlarmTicks, ANotificationHeldWhileTypingGoesOnlyIfTheOccurrenceStillStands) {

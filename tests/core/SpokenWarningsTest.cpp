@@ -37,6 +37,8 @@ TEST(SpokenWarnings, AnAlarmSaysItsNameAsWrittenAndAReminderAddsTheTimeLeft) {
     EXPECT_EQ(SpokenReminder(AlarmSlot::Node, 30), "Brannoch Node in 30 seconds");
     EXPECT_EQ(SpokenReminder(AlarmSlot::Custom, 75), "Custom Alarm in 1 minute 15 seconds");
     EXPECT_EQ(SpokenReminder(AlarmSlot::Graveyard, 0), "Graveyard now");
+    EXPECT_EQ(SpokenReminder("Fishing at the north pier", 3600 + 5),
+              "Fishing at the north pier in 1 hour 5 seconds");
 }
 
 } // namespace

@@ -37,7 +37,8 @@ const char* const Shared = R"({"version": 1, "shared_by": "Ann",
               "sound": "/home/ann/sounds/bell.wav", "lead": 60, "on": true, "group": "Raid nights",
               "note": {"bait": ["worms", 3]}},
              {"name": "Merchant caravan \"east\" \\ 隊商", "time": "14:00"},
-             {"name": "Every quarter past", "time": "0:15", "repeat": "hourly", "once": true, "lead": 299}]})";
+             {"name": "Every quarter past", "time": "0:15", "repeat": "hourly", "once": true, "lead": 299,
+              "speak": true}]})";
 
 TEST(OwnAlarmsFile, ReadsAFriendsFileAndWritesItBackWithWhatItDoesNotKnow) {
     const ParsedOwnAlarms parsed = ParseOwnAlarms(Shared);
@@ -54,10 +55,11 @@ TEST(OwnAlarmsFile, ReadsAFriendsFileAndWritesItBackWithWhatItDoesNotKnow) {
     const OwnAlarm& caravan = list.Alarms[1];
     EXPECT_EQ(caravan.Name, "Merchant caravan \"east\" \\ 隊商");
     EXPECT_TRUE(caravan.On && caravan.Group.empty() && caravan.Sound.empty() && caravan.LeadSeconds == 0 &&
-                caravan.Repeat == OwnRepeat::Daily && !caravan.Once)
+                caravan.Repeat == OwnRepeat::Daily && !caravan.Once && !caravan.Speak)
         << "the defaults of what is absent";
     EXPECT_EQ(list.Alarms[2].Repeat, OwnRepeat::Hourly);
     EXPECT_TRUE(list.Alarms[2].Once);
+    EXPECT_TRUE(list.Alarms[2].Speak);
 
     // Written and read again: the same list, the unknown keys where they were.
     const std::string written = OwnAlarmsJson(list);
@@ -68,6 +70,9 @@ TEST(OwnAlarmsFile, ReadsAFriendsFileAndWritesItBackWithWhatItDoesNotKnow) {
     EXPECT_EQ(again.List->Groups[0].UnknownKeys, R"({"colour":"red"})");
     EXPECT_EQ(again.List->Alarms[0].UnknownKeys, R"({"note":{"bait":["worms",3]}})");
     EXPECT_EQ(again.List->Alarms[1].Name, caravan.Name);
+    EXPECT_EQ(std::make_tuple(again.List->Alarms[1].Speak, again.List->Alarms[2].Speak),
+              std::make_tuple(false, true));
+    EXPECT_EQ(again.List->Alarms[2].UnknownKeys, "") << "a key this version knows is no unknown one";
 }
 
 TEST(OwnAlarmsFile, RefusesAFileWholeNamingItsFirstBadEntry) {
@@ -100,6 +105,8 @@ TEST(OwnAlarmsFile, RefusesAFileWholeNamingItsFirstBadEntry) {
          "alarm 1 (\"A\"): the lead must be 0 to 299"},
         {"a switch as text", R"({"alarms": [{"name": "A", "time": "1:00", "on": "yes"}]})",
          "alarm 1 (\"A\"): \"on\""},
+        {"speech as a number", R"({"alarms": [{"name": "A", "time": "1:00", "speak": 1}]})",
+         "alarm 1 (\"A\"): \"speak\""},
         {"a group twice", R"({"groups": [{"name": "G"}, {"name": "G"}], "alarms": []})",
          "group 2 (\"G\"): the name is given twice"},
         {"a version that is text", R"({"version": "one", "alarms": []})", "\"version\""},
@@ -124,6 +131,7 @@ TEST(OwnAlarmsFile, AnImportAddsWhatIsNewAndNeverDoublesOrRemoves) {
     EXPECT_EQ(mine.Alarms[0].LeadSeconds, 10) << "the alarm already there keeps its own values";
     EXPECT_TRUE(mine.Groups[0].On) << "the group already there keeps its switch";
     EXPECT_EQ(mine.Alarms[1].Name, "Mine alone");
+    EXPECT_TRUE(mine.Alarms[3].Speak) << "an imported alarm speaks as it did in the file";
     EXPECT_EQ(DescribeMerge(merge), "2 alarms added, 1 already there");
     // The same once more: nothing changes.
     const OwnAlarmsMerge again = MergeOwnAlarms(mine, theirs);
@@ -215,9 +223,9 @@ TEST_F(OwnAlarmsOnDisk, TheStoreSavesEveryChangeAtOnceAndRefusesABadOneWhole) {
     const auto saved = [this] { return *ParseOwnAlarms(Read(path_)).List; };
 
     OwnAlarm added = store.NewAlarmDefaults();
-    EXPECT_EQ(std::make_tuple(added.Sound, added.LeadSeconds, added.Group),
-              std::make_tuple(std::string(), 299, std::string()))
-        << "the last alarm's sound, lead and group";
+    EXPECT_EQ(std::make_tuple(added.Sound, added.Speak, added.LeadSeconds, added.Group),
+              std::make_tuple(std::string(), true, 299, std::string()))
+        << "the last alarm's sound (spoken), lead and group";
     added.Name = "Night market";
     added.Hour = 21;
     added.Group = "Weekend";

@@ -32,7 +32,7 @@ constexpr const char* ThreeAlarms = R"({"version": 1,
   {"name": "Merchant caravan", "time": "13:00", "repeat": "daily", "on": true, "group": "Raid nights"},
   {"name": "Fishing at the north pier", "time": "13:10", "repeat": "daily", "sound": "/sounds/bell.wav",
    "lead": 60, "on": true, "group": "Raid nights"},
-  {"name": "Bell ringer", "time": "0:07", "repeat": "hourly", "on": true}]})";
+  {"name": "Bell ringer", "time": "0:07", "repeat": "hourly", "on": true, "speak": true}]})";
 
 class MyAlarms : public ClockFixture {
 protected:
@@ -232,6 +232,7 @@ TEST_F(MyAlarms, AddEditAndChangeBackWithTheKeyboardEachSavedAtOnceAndUndone) {
     In<QPushButton>(first, "ChooseSound")->click();
     In<QSpinBox>(first, "Lead")->setValue(60);
     In<QComboBox>(first, "Group")->setEditText("Raid nights");
+    KeyIn(first, "Speak", Qt::Key_Space);
     KeyIn(first, "Name", Qt::Key_Return);
     ASSERT_EQ(panel.OpenEditor(), nullptr);
     ASSERT_EQ(SavedAlarms().Alarms.size(), 1u) << "saved at once, not at the close";
@@ -241,6 +242,7 @@ TEST_F(MyAlarms, AddEditAndChangeBackWithTheKeyboardEachSavedAtOnceAndUndone) {
     EXPECT_EQ(saved.Sound, "/sounds/bell.wav");
     EXPECT_EQ(saved.LeadSeconds, 60);
     EXPECT_EQ(saved.Group, "Raid nights");
+    EXPECT_TRUE(saved.Speak);
     ASSERT_EQ(SavedAlarms().Groups.size(), 1u) << "the group typed is made";
 
     // The next one starts from the last one's sound, lead and group, and may
@@ -250,6 +252,8 @@ TEST_F(MyAlarms, AddEditAndChangeBackWithTheKeyboardEachSavedAtOnceAndUndone) {
     EXPECT_EQ(In<QSpinBox>(second, "Lead")->value(), 60);
     EXPECT_EQ(In<QComboBox>(second, "Group")->currentText(), "Raid nights");
     EXPECT_EQ(In<QLabel>(second, "SoundName")->text(), "bell.wav");
+    EXPECT_TRUE(In<QCheckBox>(second, "Speak")->isChecked()) << "spoken, as the last one";
+    KeyIn(second, "Speak", Qt::Key_Space);
     TypeOver(In<QLineEdit>(second, "Name"), "Merchant caravan");
     TypeOver(In<QLineEdit>(second, "Time"), "2:00 pm");
     KeyIn(second, "Time", Qt::Key_Return);
@@ -258,6 +262,7 @@ TEST_F(MyAlarms, AddEditAndChangeBackWithTheKeyboardEachSavedAtOnceAndUndone) {
               (std::vector<std::string>{"Merchant caravan", "Fishing at the north pier"}))
         << "game 14:00 comes before 6:30 at game 13:05";
     EXPECT_EQ(Shown(OwnAlarmsTable::TimeColumn), (std::vector<std::string>{"14:00", "6:30"}));
+    EXPECT_FALSE(SavedAlarms().Alarms[1].Speak) << "the caravan plays its sound";
 
     // Enter edits the current row: the caravan moves to 7:00, the list
     // follows, and Undo brings 14:00 back (in the file too).
@@ -265,6 +270,7 @@ TEST_F(MyAlarms, AddEditAndChangeBackWithTheKeyboardEachSavedAtOnceAndUndone) {
     Key(Qt::Key_Return);
     OwnAlarmEditor& edit = Editor();
     EXPECT_EQ(In<QLineEdit>(edit, "Time")->text(), "14:00");
+    EXPECT_FALSE(In<QCheckBox>(edit, "Speak")->isChecked());
     TypeOver(In<QLineEdit>(edit, "Time"), "7:00");
     KeyIn(edit, "Time", Qt::Key_Return);
     EXPECT_EQ(Shown(OwnAlarmsTable::TimeColumn), (std::vector<std::string>{"6:30", "7:00"}));
@@ -312,6 +318,7 @@ TEST_F(MyAlarms, SeveralSelectedTakeOneSwitchLeadAndGroupTogetherAndTheRestStays
     OwnAlarmEditor& editor = Editor();
     EXPECT_FALSE(In<QLineEdit>(editor, "Name")->isVisible()) << "no name for three at once";
     EXPECT_EQ(In<QLabel>(editor, "SoundName")->text(), "unchanged (they differ)");
+    EXPECT_EQ(In<QCheckBox>(editor, "Speak")->checkState(), Qt::PartiallyChecked) << "one of three speaks";
     EXPECT_EQ(In<QSpinBox>(editor, "Lead")->maximum(), 299);
     In<QSpinBox>(editor, "Lead")->setValue(30);
     In<QComboBox>(editor, "Group")->setEditText("Weekend");
@@ -325,6 +332,9 @@ TEST_F(MyAlarms, SeveralSelectedTakeOneSwitchLeadAndGroupTogetherAndTheRestStays
     EXPECT_EQ(after.Alarms[0].Sound, "");
     EXPECT_EQ(after.Alarms[1].Sound, "/sounds/bell.wav");
     EXPECT_EQ(OwnAlarmTimeText(after.Alarms[1]), "13:10");
+    EXPECT_EQ(std::make_tuple(after.Alarms[0].Speak, after.Alarms[1].Speak, after.Alarms[2].Speak),
+              std::make_tuple(false, false, true))
+        << "speech untouched stays each alarm's own";
 
     // One undo puts all three back as they were.
     panel.UndoButton->click();
@@ -332,6 +342,31 @@ TEST_F(MyAlarms, SeveralSelectedTakeOneSwitchLeadAndGroupTogetherAndTheRestStays
     EXPECT_EQ(undone.Alarms[0].Group, "Raid nights");
     EXPECT_EQ(undone.Alarms[1].LeadSeconds, 60);
     EXPECT_EQ(undone.Alarms[2].Group, "");
+
+    // Space on the box, mixed at first: all three speak; again: none does.
+    // Nothing else changes.
+    for (const Qt::CheckState speak : {Qt::Checked, Qt::Unchecked}) {
+        Key(Qt::Key_Return);
+        OwnAlarmEditor& speech = Editor();
+        KeyIn(speech, "Speak", Qt::Key_Space);
+        KeyIn(speech, "Speak", Qt::Key_Return);
+        ASSERT_EQ(panel.OpenEditor(), nullptr);
+        const OwnAlarmList said = SavedAlarms();
+        for (const OwnAlarm& alarm : said.Alarms)
+            EXPECT_EQ(alarm.Speak, speak == Qt::Checked) << alarm.Name;
+        EXPECT_EQ(said.Alarms[1].LeadSeconds, 60);
+        EXPECT_EQ(said.Alarms[0].Group, "Raid nights");
+    }
+    // The list's tooltip says which alarm speaks and what plays instead.
+    Form1->OwnAlarms().ChangeMany({panel.SelectedIds().front()}, [](OwnAlarm& alarm) { alarm.Speak = true; });
+    const QAbstractItemModel* rows = panel.List->model();
+    int spokenRows = 0;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        if (ShownRole(row, OwnAlarmsTable::NameColumn, Qt::ToolTipRole)
+                .toString()
+                .startsWith("Says its name"))
+            ++spokenRows;
+    EXPECT_EQ(spokenRows, 1);
 }
 
 TEST_F(MyAlarms, AGroupSwitchedOffGreysItsAlarmsAndNamesTheGroupUntilSwitchedOnAgain) {

@@ -1062,4 +1062,46 @@ TEST_F(ClockSwitches, OwnAlarmsAreReadAfterTheFirstFrameThenSoundNotifyAndMarkTh
     EXPECT_EQ(Form1->Label1->Hint().find("Fishing"), std::string::npos) << "switched off";
 }
 
+// An own alarm that speaks is said by the clock window in the voice of the
+// speech settings, with its own sound (or the desktop's alarm sound) to fall
+// back on, and its reminder with the reminder sound; Mute says nothing.
+TEST_F(ClockSwitches, AnOwnAlarmThatSpeaksIsSaidWithItsSoundToFallBackOn) {
+    WriteSettings(ClockState{}, DefaultWindow());
+    std::ofstream(folder.filePath("TalvoranClock-alarms.json").toStdString()) << R"({"alarms": [
+        {"name": "Fishing", "time": "13:05", "sound": "/sounds/fish.wav", "speak": true, "lead": 10},
+        {"name": "Caravan", "time": "13:07", "speak": true}]})";
+    SetGameMinute(13 * 60);
+    StartClock();
+    ShowClock();
+    ASSERT_TRUE(WaitFor([] { return Form1->OwnAlarms().Loaded(); }, 3000));
+    Form1->Preferences.Speech.Voice = "slt";
+    Form1->Preferences.Speech.Volume = 50;
+
+    // A lead of 10 s is two game minutes.
+    TickAt(13 * 60 + 3);
+    TickAt(13 * 60 + 5);
+    TickAt(13 * 60 + 7);
+    EXPECT_TRUE(played.empty());
+    EXPECT_TRUE(reminders.empty());
+    ASSERT_EQ(spoken.size(), 3u);
+    EXPECT_EQ(
+        std::make_tuple(spoken[0].Text, spoken[0].FallbackSound, spoken[0].How),
+        std::make_tuple(std::string("Fishing in 10 seconds"), DefaultReminderSound(), ClockSound::Reminder));
+    EXPECT_EQ(std::make_tuple(spoken[1].Text, spoken[1].FallbackSound, spoken[1].How),
+              std::make_tuple(std::string("Fishing"), std::string("/sounds/fish.wav"), ClockSound::Alarm));
+    EXPECT_EQ(std::make_tuple(spoken[2].Text, spoken[2].FallbackSound),
+              std::make_tuple(std::string("Caravan"), DefaultOwnAlarmSound()));
+    EXPECT_EQ(spoken[1].Style.Voice, "slt");
+    EXPECT_DOUBLE_EQ(spoken[1].Style.Volume, 0.5);
+
+    // Muted, the next game day: nothing said or played.
+    spoken.clear();
+    Form1->Mute1->Click();
+    TickAt(24 * 60 + 13 * 60 + 3);
+    TickAt(24 * 60 + 13 * 60 + 5);
+    EXPECT_TRUE(spoken.empty());
+    EXPECT_TRUE(played.empty());
+    EXPECT_TRUE(reminders.empty());
+}
+
 } // namespace
