@@ -231,8 +231,9 @@ TEST(OwnAlarmEntry, NamesTimesAndLeadsAreCheckedAsThePanelAndTheFileNeedThem) {
           TimeCase{"", false, 0, 0}}) {
         std::int32_t hour = -5, minute = -5;
         EXPECT_EQ(ParseOwnAlarmTime(c.text, hour, minute), c.valid) << c.text;
-        if (c.valid)
+        if (c.valid) {
             EXPECT_EQ(std::make_pair(hour, minute), std::make_pair(c.hour, c.minute)) << c.text;
+        }
     }
 }
 
