@@ -398,7 +398,12 @@ std::string StatusJson(const ClockState& state, std::int64_t now, const LocalClo
         root.insert(key("clock_synchronized"), *clockSynchronized);
     root.insert(key("game_minute"), report.GameMinute);
     root.insert(key("game_time"), QString::fromStdString(report.GameTimeText));
-    std::string text = QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString();
+    // Copied once, with room for the line's end: a copy that grows would take
+    // fresh pages for a few hundred kilobytes.
+    const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(json.size()) + 1);
+    text.append(json.constData(), static_cast<std::size_t>(json.size()));
     text += '\n';
     return text;
 }

@@ -209,7 +209,10 @@ std::string OwnAlarmsPathBeside(const std::string& settingsPath) {
 
 ParsedOwnAlarms ParseOwnAlarms(const std::string& jsonText) {
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(jsonText), &error);
+    // Parsed in place: the text outlives the parse, and a list of a thousand
+    // alarms is read for every status report.
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray::fromRawData(jsonText.data(), static_cast<qsizetype>(jsonText.size())), &error);
     if (document.isNull())
         return Refused("not JSON: " + error.errorString().toStdString() + " at byte " +
                        std::to_string(error.offset));
