@@ -347,49 +347,65 @@ std::string StatusJson(const ClockState& state, std::int64_t now, const LocalClo
                        const LocalStampFormatter& stamp, std::optional<bool> clockSynchronized,
                        const OwnAlarmList* ownAlarms) {
     const StatusReport report = ReportOf(state, now, clock, ownAlarms);
-    const auto next = [&](QJsonObject& object, const std::optional<std::int64_t>& start) {
-        object[QStringLiteral("next_in")] =
-            start ? QJsonValue(static_cast<qint64>(*start - now)) : QJsonValue();
-        object[QStringLiteral("next_at")] =
-            start ? QJsonValue(QString::fromStdString(stamp(*start))) : QJsonValue();
+    // A JSON object keeps its keys sorted: each is inserted in that order, so
+    // that every insertion lands at the end, and by a Latin-1 key, so that no
+    // key is made as a QString first. A list of a thousand alarms is written
+    // for every call of a status bar.
+    const auto key = [](const char* name) { return QLatin1String(name); };
+    const auto nextAt = [&](const std::optional<std::int64_t>& start) {
+        return start ? QJsonValue(QString::fromStdString(stamp(*start))) : QJsonValue();
+    };
+    const auto nextIn = [&](const std::optional<std::int64_t>& start) {
+        return start ? QJsonValue(static_cast<qint64>(*start - now)) : QJsonValue();
     };
     QJsonArray alarms;
     for (const AlarmReport& alarm : report.Alarms) {
         QJsonObject object;
-        object[QStringLiteral("kind")] = "game";
-        object[QStringLiteral("name")] = QString::fromStdString(AlarmName(alarm.Slot));
-        object[QStringLiteral("on")] = alarm.On;
-        next(object, alarm.NextStart);
-        if (alarm.Period) {
-            object[QStringLiteral("active")] = alarm.Period->InForce;
-            if (alarm.Period->EndsAt)
-                object[QStringLiteral("ends_in")] = static_cast<qint64>(*alarm.Period->EndsAt - now);
-        }
+        if (alarm.Period)
+            object.insert(key("active"), alarm.Period->InForce);
+        if (alarm.Period && alarm.Period->EndsAt)
+            object.insert(key("ends_in"), static_cast<qint64>(*alarm.Period->EndsAt - now));
+        object.insert(key("kind"), QLatin1String("game"));
+        object.insert(key("name"), QString::fromStdString(AlarmName(alarm.Slot)));
+        object.insert(key("next_at"), nextAt(alarm.NextStart));
+        object.insert(key("next_in"), nextIn(alarm.NextStart));
+        object.insert(key("on"), alarm.On);
         alarms.append(object);
     }
-    for (const OwnAlarmReport& own : report.OwnAlarms) {
+    const QJsonValue own = QLatin1String("own");
+    const QJsonValue daily = QLatin1String("daily");
+    const QJsonValue hourly = QLatin1String("hourly");
+    for (const OwnAlarmReport& listed : report.OwnAlarms) {
+        const OwnAlarm& alarm = *listed.Alarm;
         QJsonObject object;
-        object[QStringLiteral("kind")] = "own";
-        object[QStringLiteral("name")] = QString::fromStdString(own.Alarm->Name);
-        object[QStringLiteral("on")] = own.Alarm->On;
-        object[QStringLiteral("group")] =
-            own.Alarm->Group.empty() ? QJsonValue() : QString::fromStdString(own.Alarm->Group);
-        if (own.GroupOn)
-            object[QStringLiteral("group_on")] = *own.GroupOn;
         // Whether it goes off when its time comes: it and its group are on.
-        object[QStringLiteral("armed")] = own.Armed;
-        object[QStringLiteral("time")] = QString::fromStdString(OwnAlarmTimeText(*own.Alarm));
-        object[QStringLiteral("repeat")] = own.Alarm->Repeat == OwnRepeat::Hourly ? "hourly" : "daily";
-        next(object, own.NextStart);
+        object.insert(key("armed"), listed.Armed);
+        object.insert(key("group"), alarm.Group.empty() ? QJsonValue() : QString::fromStdString(alarm.Group));
+        if (listed.GroupOn)
+            object.insert(key("group_on"), *listed.GroupOn);
+        object.insert(key("kind"), own);
+        object.insert(key("name"), QString::fromStdString(alarm.Name));
+        object.insert(key("next_at"), nextAt(listed.NextStart));
+        object.insert(key("next_in"), nextIn(listed.NextStart));
+        object.insert(key("on"), alarm.On);
+        object.insert(key("repeat"), alarm.Repeat == OwnRepeat::Hourly ? hourly : daily);
+        object.insert(key("time"), QString::fromStdString(OwnAlarmTimeText(alarm)));
         alarms.append(object);
     }
     QJsonObject root;
-    root[QStringLiteral("game_time")] = QString::fromStdString(report.GameTimeText);
-    root[QStringLiteral("game_minute")] = report.GameMinute;
-    root[QStringLiteral("alarms")] = alarms;
+    root.insert(key("alarms"), alarms);
     if (clockSynchronized)
-        root[QStringLiteral("clock_synchronized")] = *clockSynchronized;
-    return QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString() + "\n";
+        root.insert(key("clock_synchronized"), *clockSynchronized);
+    root.insert(key("game_minute"), report.GameMinute);
+    root.insert(key("game_time"), QString::fromStdString(report.GameTimeText));
+    // Copied once, with room for the line's end: a copy that grows would take
+    // fresh pages for a few hundred kilobytes.
+    const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(json.size()) + 1);
+    text.append(json.constData(), static_cast<std::size_t>(json.size()));
+    text += '\n';
+    return text;
 }
 
 std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {

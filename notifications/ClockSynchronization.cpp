@@ -1,6 +1,5 @@
 #include "ClockSynchronization.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -9,6 +8,10 @@
 #include <QDBusVariant>
 #include <QLoggingCategory>
 
+#include <systemd/sd-bus.h>
+
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -69,15 +72,26 @@ void ClockSynchronization::Ask() {
 }
 
 std::optional<bool> ClockSynchronizedNow(std::chrono::milliseconds timeout) {
-    // Qt's bus connections need an application object.
-    std::unique_ptr<QCoreApplication> application;
-    int argc = 1;
-    char name[] = "talvoran-clock";
-    char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected())
+    // A command asks once and ends: it talks to the bus itself, without Qt's
+    // bus thread and the application object that needs, which together took
+    // a status command longer than all its other work.
+    sd_bus* opened = nullptr;
+    if (const int result = sd_bus_open_system(&opened); result < 0) {
+        qCDebug(lcTimeSync) << "No system bus:" << strerror(-result);
         return std::nullopt;
-    return Answer(bus.call(SynchronizedQuestion(), QDBus::Block, static_cast<int>(timeout.count())));
+    }
+    const std::unique_ptr<sd_bus, decltype(&sd_bus_flush_close_unref)> bus(opened, sd_bus_flush_close_unref);
+    sd_bus_set_method_call_timeout(bus.get(), static_cast<std::uint64_t>(timeout.count()) * 1000);
+    sd_bus_error error = SD_BUS_ERROR_NULL;
+    int synchronized = 0;
+    const int result = sd_bus_get_property_trivial(bus.get(), "org.freedesktop.timedate1",
+                                                   "/org/freedesktop/timedate1", "org.freedesktop.timedate1",
+                                                   "NTPSynchronized", &error, 'b', &synchronized);
+    if (result < 0) {
+        qCDebug(lcTimeSync) << "No answer from the time service:"
+                            << (error.message ? error.message : strerror(-result));
+        sd_bus_error_free(&error);
+        return std::nullopt;
+    }
+    return synchronized != 0;
 }

@@ -126,18 +126,22 @@ std::optional<std::string> ReadAlarm(const QJsonValue& value, OwnAlarm& alarm) {
     if (!value.isObject())
         return std::string("is not an object");
     const QJsonObject object = value.toObject();
-    if (!object.value("name").isString())
+    // Each key is looked up once: a shared list may hold a thousand alarms.
+    const QJsonValue name = object.value(QLatin1String("name"));
+    if (!name.isString())
         return std::string("has no name");
-    alarm.Name = object.value("name").toString().toStdString();
-    if (!object.value("time").isString())
+    alarm.Name = name.toString().toStdString();
+    const QJsonValue timeValue = object.value(QLatin1String("time"));
+    if (!timeValue.isString())
         return std::string("has no time");
-    const QString time = object.value("time").toString();
+    const QString time = timeValue.toString();
     if (!ParseOwnAlarmTime(time.toStdString(), alarm.Hour, alarm.Minute))
         return "time " + Quoted(time) + " is not a game time from 0:00 to 23:59";
-    const QJsonValue repeat = object.value("repeat");
-    if (repeat.isUndefined() || repeat.isNull() || repeat == QJsonValue("daily"))
+    const QJsonValue repeat = object.value(QLatin1String("repeat"));
+    if (repeat.isUndefined() || repeat.isNull() ||
+        (repeat.isString() && repeat.toString() == QLatin1String("daily")))
         alarm.Repeat = OwnRepeat::Daily;
-    else if (repeat == QJsonValue("hourly"))
+    else if (repeat.isString() && repeat.toString() == QLatin1String("hourly"))
         alarm.Repeat = OwnRepeat::Hourly;
     else
         return std::string("\"repeat\" is not \"daily\" or \"hourly\"");
@@ -208,7 +212,10 @@ std::string OwnAlarmsPathBeside(const std::string& settingsPath) {
 
 ParsedOwnAlarms ParseOwnAlarms(const std::string& jsonText) {
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(jsonText), &error);
+    // Parsed in place: the text outlives the parse, and a list of a thousand
+    // alarms is read for every status report.
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray::fromRawData(jsonText.data(), static_cast<qsizetype>(jsonText.size())), &error);
     if (document.isNull())
         return Refused("not JSON: " + error.errorString().toStdString() + " at byte " +
                        std::to_string(error.offset));
