@@ -37,6 +37,10 @@ ARGS = None
 
 PACKAGE = "talvoran-clock"
 PROGRAM = "/usr/bin/talvoran-clock"
+# Qt's text-to-speech, in a module the program loads on its first spoken warning.
+SPEECH_MODULE = "/usr/lib/{}/talvoran-clock/libtalvoran-speech.so".format(
+    subprocess.run(["dpkg-architecture", "-qDEB_HOST_MULTIARCH"], stdout=subprocess.PIPE, text=True,
+                   check=True).stdout.strip())
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 SETTINGS_NAME = "TalvoranClock.cfg"
 CLOCK_BACKGROUND = (0xCC, 0x99, 0x66)   # the default colour 0x006699CC as red, green, blue
@@ -119,6 +123,7 @@ class PackageContents(unittest.TestCase):
         self.assertEqual(1, len(metainfo), metainfo)
         expected = {
             PROGRAM,
+            SPEECH_MODULE,
             "/usr/share/applications/talvoran-clock.desktop",
             "/usr/share/icons/hicolor/scalable/apps/talvoran-clock.svg",
             "/usr/share/man/man1/talvoran-clock.1.gz",
