@@ -7,12 +7,15 @@
 #include "Seams.h"
 #include "SessionEnd.h"
 #include "SingleInstance.h"
+#include "Speech.h"
 #include "Unit1.h"
 #include "Unit4.h"
 #include "WallClockWatch.h"
 
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -62,6 +65,14 @@ int main(int argc, char** argv) {
         Application->Run();
     } catch (const std::exception& E) {
         Application->ShowException(E);
+    }
+    // Everything is saved and the channel closed by now. A speech thread left
+    // inside a speech service that did not let go would still be running Qt's
+    // code while the program's libraries tear down their globals: end without
+    // that tear-down.
+    if (SpeechLeftBehind()) {
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
     return 0;
 }

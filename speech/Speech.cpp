@@ -102,6 +102,7 @@ std::mutex mutex;
 // Never destroyed while the program runs: a thread left behind by a hung
 // speech service may still use its own.
 SpeechThread* speech = nullptr;
+bool leftBehind = false;
 // None: the places SpeechModuleCandidates names, asked when the thread starts.
 std::optional<std::vector<std::string>> moduleCandidates;
 
@@ -216,5 +217,12 @@ void ShutdownSpeech() {
     // One that does not end in time is left behind, never destroyed.
     if (speech->End(EndWaitMs))
         delete speech;
+    else
+        leftBehind = true;
     speech = nullptr;
+}
+
+bool SpeechLeftBehind() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return leftBehind;
 }

@@ -36,6 +36,9 @@ void AskSpeechVoices(
 // speech service that does not answer is left to end with the program. Runs
 // by itself as the application quits. The next request starts afresh.
 void ShutdownSpeech();
+// Whether a speech thread was left behind by ShutdownSpeech, still inside a
+// speech service that did not let go in time.
+bool SpeechLeftBehind();
 
 // Where the speech module is looked for, first to last: beside the program,
 // then in the folder the install put it in (when there is one).

@@ -107,9 +107,12 @@ TEST_F(SpeechThreadTest, TheEndWaitsAtMostASecondForASpeechServiceThatDoesNotAns
     QThread::msleep(200);
     QElapsedTimer ending;
     ending.start();
+    EXPECT_FALSE(SpeechLeftBehind());
     ShutdownSpeech();
     EXPECT_LT(ending.elapsed(), 1500);
     EXPECT_FALSE(SpeechUnderWay());
+    // The program then ends without tearing its libraries down under it.
+    EXPECT_TRUE(SpeechLeftBehind());
 
     // The next warning starts afresh, beside the thread left behind.
     Say("speak 50");
