@@ -33,6 +33,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -61,6 +63,30 @@ public:
 struct SavedSettings {
     ClockState state;
     WindowBlock window;
+};
+
+// The local clock in UTC for one test, the zone before it restored after it:
+// the tests' wall-clock readings then map to moments without summer time.
+class UtcForTheTest {
+public:
+    UtcForTheTest() {
+        if (const char* zone = std::getenv("TZ"))
+            previous_ = zone;
+        setenv("TZ", "UTC0", 1);
+        tzset();
+    }
+    ~UtcForTheTest() {
+        if (previous_)
+            setenv("TZ", previous_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    UtcForTheTest(const UtcForTheTest&) = delete;
+    UtcForTheTest& operator=(const UtcForTheTest&) = delete;
+
+private:
+    std::optional<std::string> previous_;
 };
 
 class ClockFixture : public ::testing::Test {

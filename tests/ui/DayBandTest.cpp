@@ -33,21 +33,9 @@ int ScreenY(int viewY, double ratio) {
 
 class DayBand : public ClockFixture {
 protected:
-    void SetUp() override {
-        ClockFixture::SetUp();
-        if (const char* zone = std::getenv("TZ"))
-            previousZone = zone;
-        setenv("TZ", "UTC0", 1);
-        tzset();
-    }
     void TearDown() override {
         ClockFixture::TearDown();
         EXPECT_EQ(DayBandPanel, nullptr);
-        if (previousZone.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", previousZone.c_str(), 1);
-        tzset();
     }
 
     void StartWith(const ClockState& stored, const WindowBlock& window = DefaultWindow()) {
@@ -127,7 +115,7 @@ protected:
             {false, Form1->State.HourAdjust, Form1->State.MinuteAdjust, Form1->State.CustomAlarmTime});
     }
 
-    std::string previousZone;
+    UtcForTheTest utc;
 };
 
 // Counts the times a widget paints itself.

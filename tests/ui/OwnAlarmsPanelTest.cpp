@@ -36,21 +36,9 @@ constexpr const char* ThreeAlarms = R"({"version": 1,
 
 class MyAlarms : public ClockFixture {
 protected:
-    void SetUp() override {
-        ClockFixture::SetUp();
-        if (const char* zone = std::getenv("TZ"))
-            previousZone = zone;
-        setenv("TZ", "UTC0", 1);
-        tzset();
-    }
     void TearDown() override {
         ClockFixture::TearDown();
         EXPECT_EQ(OwnAlarmsPanel, nullptr);
-        if (previousZone.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", previousZone.c_str(), 1);
-        tzset();
     }
 
     std::string AlarmsPath() const { return folder.filePath(OwnAlarmsFileName).toStdString(); }
@@ -127,7 +115,7 @@ protected:
     }
     std::string NameOf(std::uint64_t id) const { return Form1->OwnAlarms().Find(id)->Name; }
 
-    std::string previousZone;
+    UtcForTheTest utc;
 };
 
 TEST_F(MyAlarms, OpensFromTheMenuBelowTheClockInItsColoursOnePanelAtATimeAndFollowsTheDrag) {

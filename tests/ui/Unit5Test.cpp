@@ -22,21 +22,7 @@ namespace {
 
 class Reminders : public ClockFixture {
 protected:
-    void SetUp() override {
-        ClockFixture::SetUp();
-        if (const char* zone = std::getenv("TZ"))
-            previousZone = zone;
-        setenv("TZ", "UTC0", 1);
-        tzset();
-    }
-    void TearDown() override {
-        ClockFixture::TearDown();
-        if (previousZone.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", previousZone.c_str(), 1);
-        tzset();
-    }
+    void TearDown() override { ClockFixture::TearDown(); }
 
     void TickAt(std::uint16_t hour, std::uint16_t minute, std::uint16_t second) {
         SetLocalTime(hour, minute, second);
@@ -71,7 +57,7 @@ protected:
         return stored;
     }
 
-    std::string previousZone;
+    UtcForTheTest utc;
 };
 
 TEST_F(Reminders, TheTooltipCountsDownToEachSwitchedOnAlarmAndFollowsTheClockWhileItShows) {
