@@ -56,6 +56,7 @@ public:
         });
         return thread_.wait(waitMs);
     }
+    bool Ended() const { return thread_.isFinished(); }
 
     // The latest request; shared with the answers on their way to the caller,
     // which may outlive the thread.
@@ -99,10 +100,10 @@ private:
 };
 
 std::mutex mutex;
-// Never destroyed while the program runs: a thread left behind by a hung
-// speech service may still use its own.
 SpeechThread* speech = nullptr;
-bool leftBehind = false;
+// Threads that did not end in time, kept until they have ended: one still
+// inside a hung speech service uses its own state.
+std::vector<SpeechThread*> leftBehind;
 // None: the places SpeechModuleCandidates names, asked when the thread starts.
 std::optional<std::vector<std::string>> moduleCandidates;
 
@@ -214,15 +215,22 @@ void ShutdownSpeech() {
     std::lock_guard<std::mutex> lock(mutex);
     if (!speech)
         return;
-    // One that does not end in time is left behind, never destroyed.
     if (speech->End(EndWaitMs))
         delete speech;
     else
-        leftBehind = true;
+        leftBehind.push_back(speech);
     speech = nullptr;
 }
 
 bool SpeechLeftBehind() {
     std::lock_guard<std::mutex> lock(mutex);
-    return leftBehind;
+    for (auto thread = leftBehind.begin(); thread != leftBehind.end();) {
+        if ((*thread)->Ended()) {
+            delete *thread;
+            thread = leftBehind.erase(thread);
+        } else {
+            ++thread;
+        }
+    }
+    return !leftBehind.empty();
 }

@@ -36,7 +36,7 @@ void AskSpeechVoices(
 // speech service that does not answer is left to end with the program. Runs
 // by itself as the application quits. The next request starts afresh.
 void ShutdownSpeech();
-// Whether a speech thread was left behind by ShutdownSpeech, still inside a
+// Whether a speech thread left behind by ShutdownSpeech is still inside a
 // speech service that did not let go in time.
 bool SpeechLeftBehind();
 

@@ -27,8 +27,6 @@ protected:
         static char* argv[] = {name, nullptr};
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    // Ended as the program ends its application, with a thread left behind
-    // still inside a speech service that does not answer.
     static void TearDownTestSuite() { application.reset(); }
     void SetUp() override { UseSpeechModule({FAKE_SPEECH_MODULE}); }
     void TearDown() override { ShutdownSpeech(); }
@@ -102,7 +100,8 @@ TEST_F(SpeechThreadTest, WithoutTheModuleEveryWarningFailsAndNoVoiceIsOffered) {
 }
 
 TEST_F(SpeechThreadTest, TheEndWaitsAtMostASecondForASpeechServiceThatDoesNotAnswer) {
-    Say("hang 3000");
+    // Held for longer than the end waits, so that the thread is left behind.
+    Say("hang 1500");
     // Long enough for the thread to be inside the hung call.
     QThread::msleep(200);
     QElapsedTimer ending;
@@ -111,7 +110,8 @@ TEST_F(SpeechThreadTest, TheEndWaitsAtMostASecondForASpeechServiceThatDoesNotAns
     ShutdownSpeech();
     EXPECT_LT(ending.elapsed(), 1500);
     EXPECT_FALSE(SpeechUnderWay());
-    // The program then ends without tearing its libraries down under it.
+    // While it is held, the program ends without tearing its libraries down
+    // under it.
     EXPECT_TRUE(SpeechLeftBehind());
 
     // The next warning starts afresh, beside the thread left behind.
@@ -119,6 +119,10 @@ TEST_F(SpeechThreadTest, TheEndWaitsAtMostASecondForASpeechServiceThatDoesNotAns
     EXPECT_TRUE(SpeechUnderWay());
     ASSERT_TRUE(WaitFor([] { return !SpeechUnderWay(); }));
     EXPECT_TRUE(failures.empty());
+
+    // Once the service lets go, the thread left behind ends and is let go
+    // of: the program ends as usual again.
+    ASSERT_TRUE(WaitFor([] { return !SpeechLeftBehind(); }));
 }
 
 } // namespace
