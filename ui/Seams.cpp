@@ -18,7 +18,10 @@
 
 namespace {
 
+// An alarm takes over from its reminder whether that is played or said.
 void PlayWithSoundPlayer(const std::string& path, ClockSound how) {
+    if (how == ClockSound::AlarmOverReminder)
+        StopSpeech();
     const DWORD stop = how == ClockSound::AlarmOverReminder ? 0 : SND_NOSTOP;
     PlaySoundA(path.c_str(), nullptr, SND_FILENAME | SND_ASYNC | stop);
 }
@@ -41,9 +44,10 @@ void WarnSpeechFailed(const std::string& reason) {
 }
 
 void SpeakWithDesktopSpeech(const SpokenWarning& warning) {
-    if (warning.How == ClockSound::AlarmOverReminder)
+    if (warning.How == ClockSound::AlarmOverReminder) {
         StopSpeech();
-    else if (SoundOrSpeechUnderWay())
+        StopSound();
+    } else if (SoundOrSpeechUnderWay())
         return;
     SayAloud(warning.Text, warning.Style,
              [fallback = warning.FallbackSound, how = warning.How](const std::string& reason) {

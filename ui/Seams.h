@@ -22,8 +22,8 @@
 #include <vector>
 
 // How a sound of the clock is played. Each goes through the sound player
-// without waiting; only AlarmOverReminder stops a sound still playing, the
-// others are dropped while one plays.
+// without waiting; only AlarmOverReminder stops a sound still playing or a
+// warning still being said, the others are dropped while one is under way.
 enum class ClockSound {
     Alarm,             // an alarm at its start, or the alarms panel's ▶
     AlarmOverReminder, // an alarm whose reminder is still sounding

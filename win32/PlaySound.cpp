@@ -266,7 +266,8 @@ struct Session {
     std::condition_variable wake;
     std::optional<Request> pending;
     bool stopping = false;
-    bool ended = false; // the worker has let go of the server and of every file
+    bool cancelling = false; // the sound under way is to end now
+    bool ended = false;      // the worker has let go of the server and of every file
     std::uint32_t finishedId = 0;
 
     // From an accepted request until its sound has ended; busyUntil is when
@@ -302,6 +303,8 @@ public:
                     break;
                 request = std::move(*session->pending);
                 session->pending.reset();
+                // A stop asked for while nothing played ends nothing later.
+                session->cancelling = false;
             }
             try {
                 if (std::optional<Playing> playing = Start(request)) {
@@ -425,12 +428,12 @@ private:
             {
                 std::unique_lock<std::mutex> lock(session->mutex);
                 session->wake.wait_for(lock, PollInterval, [&] {
-                    return session->stopping || session->pending.has_value() ||
+                    return session->stopping || session->cancelling || session->pending.has_value() ||
                            session->finishedId == playing.id;
                 });
                 if (session->finishedId == playing.id)
                     return;
-                if (session->stopping || session->pending.has_value())
+                if (session->stopping || session->cancelling || session->pending.has_value())
                     break;
             }
             // The end is also watched here, in case its report never comes.
@@ -470,6 +473,18 @@ public:
         }
         session_->wake.notify_all();
         return TRUE;
+    }
+
+    void Stop() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!session_)
+            return;
+        {
+            std::lock_guard<std::mutex> sessionLock(session_->mutex);
+            session_->pending.reset();
+            session_->cancelling = true;
+        }
+        session_->wake.notify_all();
     }
 
     void Prepare() {
@@ -557,6 +572,10 @@ BOOL PlaySoundA(LPCSTR pszSound, HMODULE, DWORD fdwSound) {
     } catch (const std::exception&) {
         return FALSE;
     }
+}
+
+void StopSound() {
+    Player().Stop();
 }
 
 void PrepareSound() {

@@ -31,6 +31,11 @@ BOOL PlaySoundA(LPCSTR pszSound, HMODULE hmod, DWORD fdwSound);
 // long have ended, and the next sound starts a new one.
 bool SoundIsPlaying();
 
+// Not part of Win32. Ends the sound still playing and drops one not yet
+// started; never waits. The player counts as playing until the server has let
+// go of the sound, a few milliseconds later.
+void StopSound();
+
 // Not part of Win32. Starts the background player and has it load the sound
 // libraries, without waiting for either, so that a first sound soon after
 // does not wait for them. Without it the first PlaySoundA does the same.

@@ -95,6 +95,8 @@ class RealSpeech : public ::testing::Test {
 protected:
     void SetUp() override {
         UseSpeechModule({FAKE_SPEECH_MODULE});
+        // What a test before played in place of a failed warning has ended.
+        ASSERT_TRUE(WaitFor([] { return !RealSeams().SoundPlaying(); }));
         warnings.clear();
         previousHandler = qInstallMessageHandler(&RealSpeech::Collect);
     }
@@ -136,6 +138,16 @@ TEST_F(RealSpeech, AWarningKeepsTheRulesOfASoundAndAFailureIsToldOnceForEachReas
     Say("fail no engine", ClockSound::AlarmOverReminder);
     ASSERT_TRUE(WaitFor([] { return warnings.size() == 2; }));
     EXPECT_EQ(warnings[1], "talvoran.sound: Could not speak (no engine): the sound plays instead");
+}
+
+TEST_F(RealSpeech, AnAlarmPlayedOverItsReminderStillBeingSaidEndsTheSpeech) {
+    // 2 s: far longer than the steps below take.
+    Say("speak 2000", ClockSound::Reminder);
+    ASSERT_TRUE(SpeechUnderWay());
+    RealSeams().PlaySound("/nonexistent/alarm.wav", ClockSound::Alarm);
+    EXPECT_TRUE(SpeechUnderWay()) << "an alarm of its own does not cut a warning short";
+    RealSeams().PlaySound("/nonexistent/alarm.wav", ClockSound::AlarmOverReminder);
+    EXPECT_FALSE(SpeechUnderWay()) << "the reminder went on being said over its alarm";
 }
 
 } // namespace

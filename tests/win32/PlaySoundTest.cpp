@@ -447,6 +447,35 @@ TEST_F(PlaySoundAtSink, WithoutNoStopANewSoundCutsTheOldOneShort) {
     EXPECT_LT(ToneEnergy(end, first.frequency), 0.001 * Energy(end)) << "the first sound played along";
 }
 
+TEST_F(PlaySoundAtSink, AStopEndsTheSoundAtOnceAndLeavesTheNextOneWhole) {
+    Tone longTone;
+    longTone.frequency = 440;
+    longTone.seconds = 1.5;
+    Tone next;
+    next.frequency = 1320;
+    next.seconds = 0.3;
+    const std::string longPath = WriteWave("long.wav", WaveBytes(longTone, Encoding::Pcm16));
+    const std::string nextPath = WriteWave("next.wav", WaveBytes(next, Encoding::Pcm16));
+
+    // A stop while nothing plays stops nothing that comes after it.
+    StopSound();
+    ExpectWholeTone(PlayAndHear(nextPath), next);
+
+    const size_t mark = Mark();
+    ASSERT_EQ(PlaySoundA(longPath.c_str(), nullptr, ProgramFlags), TRUE);
+    // Long enough for the sound to be heard before it is stopped.
+    std::this_thread::sleep_for(300ms);
+    StopSound();
+    EXPECT_TRUE(WaitUntilDone(500ms)) << "the player still plays after the stop";
+    const std::vector<std::int16_t> heard = HeardSince(mark);
+    const std::optional<pulsetest::Span> span = FindSound(heard);
+    ASSERT_TRUE(span.has_value()) << "the sound was never heard";
+    EXPECT_LT(span->Seconds(), 1.0) << "the sound went on after the stop";
+
+    // The next sound, even one that leaves a sound playing alone, plays whole.
+    ExpectWholeTone(PlayAndHear(nextPath), next);
+}
+
 // ---- files that cannot be played ------------------------------------------------
 
 TEST_F(PlaySoundAtSink, AFileThatCannotBePlayedGivesTheAlertSound) {
