@@ -16,13 +16,20 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from desktop_harness import *  # noqa: E402,F401,F403  (the tests import the harness's names from here)
-from desktop_harness import Clock, Desktop, HarnessError, SoundSink, game_prefix, wait_until  # noqa: E402
+from desktop_harness import (TICK_SECONDS, Clock, Desktop, HarnessError, SoundSink, game_prefix,  # noqa: E402
+                             wait_until)
 from desktop_harness.__main__ import main  # noqa: E402,F401
 from desktop_harness.sound import _frequency  # noqa: E402,F401
 
 
 # --------------------------------------------------------------------------
 # Test cases
+
+# The recorder dates a sound by when its samples reach the harness: a little
+# early (the null sink renders ahead by a few milliseconds) or late (delivery).
+SINK_EARLY, SINK_LATE = 0.1, 0.3
+# A sound due at a moment is played by the first tick after it.
+ON_TIME = TICK_SECONDS + SINK_LATE
 
 
 class ClockTestCase(unittest.TestCase):
@@ -63,6 +70,19 @@ class ClockTestCase(unittest.TestCase):
     def empty_prefix(self):
         """A Wine prefix in which the game was never installed."""
         return tempfile.mkdtemp(prefix="empty-prefix-", dir=self.root)
+
+    def assertStartsAt(self, start, at, what, late=ON_TIME):
+        """A sound heard from start came at its moment at: not before it, and no later than late after it."""
+        print(f"\n{what} heard {start - at:+.3f} s from its moment", file=sys.stderr)
+        self.assertGreaterEqual(start, at - SINK_EARLY, f"{what} {at - start:.3f} s early")
+        self.assertLessEqual(start, at + late, f"{what} {start - at:.3f} s late")
+
+    def assertSoundAt(self, heard, tone, at, what, whole=True):
+        """The sound heard is tone (whole, unless whole is false), started at its moment at."""
+        self.assertStartsAt(heard.start, at, what)
+        self.assertAlmostEqual(tone.frequency, heard.frequency, delta=tone.frequency * 0.03, msg=what)
+        if whole:
+            self.assertAlmostEqual(tone.seconds, heard.seconds, delta=0.06, msg=f"{what}: not the whole sound")
 
     def assertBecomes(self, expected, read, what, timeout=3.0):
         """Asserts that read() gives expected within a short time (windows move and

@@ -1,17 +1,12 @@
 """A custom alarm set on the alarms panel: heard at the sink at its game minute,
 its exclamation mark shown until clicked, and kept across a restart."""
 
-import sys
 import time
 import unittest
 
 from harness import (ALARMS_CUSTOM_ALARM_BOX, ALARMS_HOUR_FIELD, ALARMS_MINUTE_FIELD, ALARMS_PANEL_SIZE, CLOCK_SIZE,
-                     CUSTOM_ALARM, CUSTOM_SOUND, GAME_SOUNDS, STRIP_WITH_ONE_PICTURE, TICK_SECONDS, ClockTestCase,
-                     is_red, local_time_for_game, parse_settings, wait_until)
-
-# The recorder dates a sound by when its samples reach the harness: a little
-# early (the null sink renders ahead by a few milliseconds) or late (delivery).
-SINK_EARLY, SINK_LATE = 0.1, 0.3
+                     CUSTOM_ALARM, CUSTOM_SOUND, GAME_SOUNDS, SINK_EARLY, STRIP_WITH_ONE_PICTURE, TICK_SECONDS,
+                     ClockTestCase, is_red, local_time_for_game, parse_settings, wait_until)
 
 
 class CustomAlarm(ClockTestCase):
@@ -33,15 +28,8 @@ class CustomAlarm(ClockTestCase):
         time.sleep(begins + 1.5 - time.time())
         sounds = self.sink.sounds(recorded_from)
         self.assertEqual(1, len(sounds), f"one sound, the custom alarm's: {sounds}")
-        heard = sounds[0]
-        print(f"\nalarm heard {heard.start - begins:+.3f} s from the start of its minute", file=sys.stderr)
         # The first tick of the minute plays it.
-        self.assertGreaterEqual(heard.start, begins - SINK_EARLY, f"heard {begins - heard.start:.3f} s early")
-        self.assertLessEqual(heard.start, begins + TICK_SECONDS + SINK_LATE,
-                             f"heard {heard.start - begins:.3f} s after its minute began")
-        self.assertAlmostEqual(CUSTOM_SOUND.frequency, heard.frequency, delta=CUSTOM_SOUND.frequency * 0.03,
-                               msg="not the custom alarm's sound")
-        self.assertAlmostEqual(CUSTOM_SOUND.seconds, heard.seconds, delta=0.06, msg="not the whole sound")
+        self.assertSoundAt(sounds[0], CUSTOM_SOUND, begins, "the custom alarm")
 
         here = clock.geometry()
         strip = clock.strip()

@@ -8,16 +8,12 @@ import glob
 import json
 import os
 import subprocess
-import sys
 import time
 import unittest
 
 from harness import (STRIP_WITH_ONE_PICTURE, ClockTestCase, SessionBus, Tone, local_time_for_game, make_tone,
                      settings_bytes, wait_until)
 
-# The recorder dates a sound by when its samples reach the harness.
-SINK_EARLY, SINK_LATE = 0.1, 0.3
-TICK = 0.25
 ALARMS_FILE = "TalvoranClock-alarms.json"
 NAME = "Fishing at the north pier 釣り"
 # Far from the alarm's minute, for the status command: quotes and a backslash.
@@ -37,12 +33,6 @@ class OwnAlarms(ClockTestCase):
     def run_command(self, clock, *args):
         return subprocess.run([clock.executable, *args], env=clock.environment(), cwd=clock.home,
                               capture_output=True, text=True, timeout=30)
-
-    def assertSound(self, heard, tone, at, what):
-        print(f"\n{what} heard {heard.start - at:+.3f} s from its moment", file=sys.stderr)
-        self.assertGreaterEqual(heard.start, at - SINK_EARLY, f"{what} {at - heard.start:.3f} s early")
-        self.assertLessEqual(heard.start, at + TICK + SINK_LATE, f"{what} {heard.start - at:.3f} s late")
-        self.assertAlmostEqual(tone.frequency, heard.frequency, delta=tone.frequency * 0.03, msg=what)
 
     def test_a_list_imported_while_the_clock_runs_sounds_reminds_notifies_and_is_reported(self):
         bus = self.start_bus()
@@ -89,8 +79,8 @@ class OwnAlarms(ClockTestCase):
         time.sleep(max(0.0, alarm_at + alarm_tone.seconds + 1.5 - time.time()))
         sounds = self.sink.sounds(recorded_from)
         self.assertEqual(2, len(sounds), f"the reminder and the alarm, once each: {sounds}")
-        self.assertSound(sounds[0], reminder_tone, alarm_at - 3, "the reminder")
-        self.assertSound(sounds[1], alarm_tone, alarm_at, "the alarm")
+        self.assertSoundAt(sounds[0], reminder_tone, alarm_at - 3, "the reminder", whole=False)
+        self.assertSoundAt(sounds[1], alarm_tone, alarm_at, "the alarm", whole=False)
 
         wait_until(lambda: len(bus.notifications()) >= 2, timeout=5, what="two notifications")
         reminder, alarm = bus.notifications()

@@ -5,7 +5,6 @@ is heard."""
 
 import json
 import os
-import sys
 import time
 import unittest
 
@@ -16,8 +15,6 @@ PANEL_SIZE = (560, 300)
 # The first group's check box in the panel, at 100 %: the groups row sits
 # below the list and the buttons.
 FIRST_GROUP_BOX = (62, 248)
-SINK_EARLY, SINK_LATE = 0.1, 0.3
-TICK = 0.25
 
 
 class OwnAlarmsPanel(ClockTestCase):
@@ -60,11 +57,7 @@ class OwnAlarmsPanel(ClockTestCase):
         time.sleep(max(0.0, bell_at + bell_tone.seconds + 1.0 - time.time()))
         sounds = self.sink.sounds(recorded_from)
         self.assertEqual(1, len(sounds), f"only the bell ringer, outside the group: {sounds}")
-        heard = sounds[0]
-        print(f"\nthe bell ringer heard {heard.start - bell_at:+.3f} s from its moment", file=sys.stderr)
-        self.assertGreaterEqual(heard.start, bell_at - SINK_EARLY, "the bell ringer came early")
-        self.assertLessEqual(heard.start, bell_at + TICK + SINK_LATE, "the bell ringer came late")
-        self.assertAlmostEqual(bell_tone.frequency, heard.frequency, delta=bell_tone.frequency * 0.03)
+        self.assertSoundAt(sounds[0], bell_tone, bell_at, "the bell ringer", whole=False)
 
         # Escape closes the panel; the alarms file keeps the group off.
         self.desktop.key("Escape")

@@ -6,12 +6,10 @@ stored DOS paths working at later starts, whatever $WINEPREFIX says then."""
 import configparser
 import os
 import shutil
-import sys
 import time
 import unittest
 
-from harness import (ALARMS_PANEL_SIZE, GAME_SOUNDS, TICK_SECONDS, ClockTestCase, local_time_for_game,
-                     parse_settings)
+from harness import ALARMS_PANEL_SIZE, GAME_SOUNDS, ClockTestCase, local_time_for_game, parse_settings
 
 LUTRIS = ("Games", "talvoran")
 HEROIC = ("Games", "Heroic", "Prefixes", "default", "Talvoran")
@@ -23,9 +21,6 @@ STEAM_DEFAULT = (".local", "share", "Steam") + STEAM_APP
 ALARMS_NODE_PLAY_BUTTON = (90, 106, 17, 17)
 NODE_SOUND = GAME_SOUNDS[2]
 HOURLY_SOUND = GAME_SOUNDS[0]
-
-# The recorder dates a sound a little early or late (see test_custom_alarm).
-SINK_EARLY, SINK_LATE = 0.1, 0.3
 
 
 def _link_or_copy(source, target):
@@ -130,12 +125,7 @@ class WinePrefixes(ClockTestCase):
         time.sleep(begins + 1.5 - time.time())
         heard = self.sink.sounds(recorded_from)
         self.assertEqual(1, len(heard), f"one sound, the hourly bell: {heard}\n{clock.log()}")
-        print(f"\nhourly bell heard {heard[0].start - begins:+.3f} s from the start of its hour", file=sys.stderr)
-        self.assertGreaterEqual(heard[0].start, begins - SINK_EARLY)
-        self.assertLessEqual(heard[0].start, begins + TICK_SECONDS + SINK_LATE)
-        self.assertAlmostEqual(HOURLY_SOUND.frequency, heard[0].frequency, delta=HOURLY_SOUND.frequency * 0.03,
-                               msg="not the game's gong")
-        self.assertAlmostEqual(HOURLY_SOUND.seconds, heard[0].seconds, delta=0.06, msg="not the whole gong")
+        self.assertSoundAt(heard[0], HOURLY_SOUND, begins, "the game's gong")
 
         # The alarms panel plays the node's sound at once, through the same prefix.
         alarms = clock.open_panel("a", ALARMS_PANEL_SIZE)

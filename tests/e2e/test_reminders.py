@@ -3,17 +3,13 @@ time before the node alarm, and the node alarm itself still at game 0:00, each
 once; a reminder still sounding when the alarm starts gives way to it."""
 
 import os
-import sys
 import time
 import unittest
 
-from harness import (GAME_SOUNDS, NODE_ALARM, ClockTestCase, SoundSink, Tone, _frequency, local_time_for_game,
-                     make_tone, settings_bytes)
+from harness import (GAME_SOUNDS, NODE_ALARM, ON_TIME, ClockTestCase, SoundSink, Tone, _frequency,
+                     local_time_for_game, make_tone, settings_bytes)
 
 NODE_SOUND = GAME_SOUNDS[2]
-# The recorder dates a sound by when its samples reach the harness.
-SINK_EARLY, SINK_LATE = 0.1, 0.3
-TICK = 0.25
 
 
 class Reminders(ClockTestCase):
@@ -30,13 +26,6 @@ class Reminders(ClockTestCase):
             f.write(f"[Reminders]\nBrannochNode={lead}\nSound={sound}\n")
         return clock
 
-    def assertSound(self, heard, tone, at, what):
-        print(f"\n{what} heard {heard.start - at:+.3f} s from its moment", file=sys.stderr)
-        self.assertGreaterEqual(heard.start, at - SINK_EARLY, f"{what} {at - heard.start:.3f} s early")
-        self.assertLessEqual(heard.start, at + TICK + SINK_LATE, f"{what} {heard.start - at:.3f} s late")
-        self.assertAlmostEqual(tone.frequency, heard.frequency, delta=tone.frequency * 0.03, msg=what)
-        self.assertAlmostEqual(tone.seconds, heard.seconds, delta=0.06, msg=f"{what}: not the whole sound")
-
     def test_reminder_seconds_ahead_then_the_node_at_game_midnight(self):
         # Six seconds: more than one game minute (five real seconds) ahead, so
         # the reminder falls in another game minute than its alarm.
@@ -50,8 +39,8 @@ class Reminders(ClockTestCase):
 
         sounds = self.sink.sounds(recorded_from)
         self.assertEqual(2, len(sounds), f"the reminder and the node alarm, once each: {sounds}")
-        self.assertSound(sounds[0], reminder, midnight - 6, "the reminder")
-        self.assertSound(sounds[1], NODE_SOUND, midnight, "the node alarm")
+        self.assertSoundAt(sounds[0], reminder, midnight - 6, "the reminder")
+        self.assertSoundAt(sounds[1], NODE_SOUND, midnight, "the node alarm")
 
     def test_the_node_alarm_takes_over_from_a_reminder_still_sounding(self):
         reminder = Tone("reminder.wav", 700, 3.0)
@@ -64,8 +53,7 @@ class Reminders(ClockTestCase):
         sounds = self.sink.sounds(recorded_from)
         self.assertIn(len(sounds), (1, 2), f"the reminder, cut short, and the node alarm: {sounds}")
         first, last = sounds[0], sounds[-1]
-        self.assertGreaterEqual(first.start, midnight - 1 - SINK_EARLY, "the reminder came early")
-        self.assertLessEqual(first.start, midnight - 1 + TICK + SINK_LATE, "the reminder came late")
+        self.assertStartsAt(first.start, midnight - 1, "the reminder")
         # Whether or not a silence parts them, the reminder sounds until game
         # 0:00 and the node alarm whole from there, and nothing after it.
         rate = SoundSink.RATE
@@ -76,7 +64,7 @@ class Reminders(ClockTestCase):
         node_part = last.samples[into_last + int(0.3 * rate):into_last + int(0.6 * rate)]
         self.assertAlmostEqual(NODE_SOUND.frequency, _frequency(node_part, rate),
                                delta=NODE_SOUND.frequency * 0.03, msg="the node alarm after game 0:00")
-        self.assertAlmostEqual(midnight + NODE_SOUND.seconds, last.start + last.seconds, delta=TICK + SINK_LATE,
+        self.assertAlmostEqual(midnight + NODE_SOUND.seconds, last.start + last.seconds, delta=ON_TIME,
                                msg=f"the node alarm whole, and the reminder no longer: {sounds}")
 
 if __name__ == "__main__":

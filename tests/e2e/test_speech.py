@@ -10,13 +10,10 @@ import sys
 import time
 import unittest
 
-from harness import (GAME_SOUNDS, NODE_ALARM, SPEECH_MODULE, ClockTestCase, SoundSink, _frequency,
+from harness import (GAME_SOUNDS, NODE_ALARM, ON_TIME, SPEECH_MODULE, ClockTestCase, SoundSink, _frequency,
                      local_time_for_game, settings_bytes)
 
 NODE_SOUND = GAME_SOUNDS[2]
-# The recorder dates a sound by when its samples reach the harness.
-SINK_EARLY, SINK_LATE = 0.1, 0.3
-TICK = 0.25
 # The first speech loads the speech module and its engine on the way.
 FIRST_SPEECH_LATE = 1.0
 # Every speech is synthesised before its first sample plays.
@@ -84,11 +81,6 @@ class SpokenWarnings(ClockTestCase):
         self.assertGreater(midnight - time.time(), LEAD + 1, "started too late")
         return midnight
 
-    def assertStarts(self, start, at, what, late=TICK + SINK_LATE):
-        print(f"\n{what} heard {start - at:+.3f} s from its moment", file=sys.stderr)
-        self.assertGreaterEqual(start, at - SINK_EARLY, f"{what} {at - start:.3f} s early")
-        self.assertLessEqual(start, at + late, f"{what} {start - at:.3f} s late")
-
     def test_the_node_hour_and_its_reminder_are_said_aloud(self):
         clock = self.install(self.SPOKEN)
         recorded_from = self.sink.now_sample()
@@ -100,11 +92,11 @@ class SpokenWarnings(ClockTestCase):
         said = utterances(self.sink.sounds(recorded_from))
         self.assertEqual(2, len(said), f"the reminder and the node alarm, said once each: {said}")
         (reminder_at, reminder_seconds, reminder), (alarm_at, alarm_seconds, alarm) = said
-        self.assertStarts(reminder_at, midnight - LEAD, "the spoken reminder", TICK + SINK_LATE + FIRST_SPEECH_LATE)
+        self.assertStartsAt(reminder_at, midnight - LEAD, "the spoken reminder", ON_TIME + FIRST_SPEECH_LATE)
         # "Brannoch Node in 6 seconds", longer than the whole name alone.
         self.assertGreater(reminder_seconds, 1.0, "the reminder said whole")
         self.assertGreater(reminder_seconds, alarm_seconds + 0.3, "the reminder says more than the name")
-        self.assertStarts(alarm_at, midnight, "the spoken node alarm", TICK + SINK_LATE + SYNTHESIS_LATE)
+        self.assertStartsAt(alarm_at, midnight, "the spoken node alarm", ON_TIME + SYNTHESIS_LATE)
         self.assertGreater(alarm_seconds, 0.5, "the name said whole")
         # Neither is the node's wave file: a tone holds its pitch, a voice does not.
         for what, samples in (("the reminder", reminder), ("the node alarm", alarm)):
@@ -126,8 +118,8 @@ class SpokenWarnings(ClockTestCase):
 
         sounds = self.sink.sounds(recorded_from)
         self.assertEqual(2, len(sounds), f"the reminder's sound and the node's wave file: {sounds}")
-        self.assertStarts(sounds[0].start, midnight - LEAD, "the reminder's sound")
-        self.assertStarts(sounds[1].start, midnight, "the node's wave file")
+        self.assertStartsAt(sounds[0].start, midnight - LEAD, "the reminder's sound")
+        self.assertStartsAt(sounds[1].start, midnight, "the node's wave file")
         self.assertAlmostEqual(NODE_SOUND.frequency, sounds[1].frequency, delta=NODE_SOUND.frequency * 0.03)
         self.assertAlmostEqual(NODE_SOUND.seconds, sounds[1].seconds, delta=0.06, msg="the whole wave file")
         warnings = [line for line in clock.log().splitlines() if "Could not speak" in line]
