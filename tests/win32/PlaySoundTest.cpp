@@ -64,6 +64,13 @@ struct Tone {
     double RecordedEnergy() const { return amplitude * amplitude / 2 * seconds * SampleRate; }
 };
 
+Tone ToneOf(double frequency, double seconds) {
+    Tone tone;
+    tone.frequency = frequency;
+    tone.seconds = seconds;
+    return tone;
+}
+
 void Put16(std::string& out, std::uint32_t value) {
     out += static_cast<char>(value & 0xFF);
     out += static_cast<char>((value >> 8) & 0xFF);
@@ -394,12 +401,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- one sound at a time --------------------------------------------------------
 
 TEST_F(PlaySoundAtSink, ASecondSoundWhileTheFirstPlaysIsDroppedAndNotHeard) {
-    Tone first;
-    first.frequency = 440;
-    first.seconds = 1.0;
-    Tone second;
-    second.frequency = 1320;
-    second.seconds = 0.4;
+    const Tone first = ToneOf(440, 1.0);
+    const Tone second = ToneOf(1320, 0.4);
     const std::string firstPath = WriteWave("first.wav", WaveBytes(first, Encoding::Pcm16));
     const std::string secondPath = WriteWave("second.wav", WaveBytes(second, Encoding::Pcm16));
 
@@ -418,12 +421,8 @@ TEST_F(PlaySoundAtSink, ASecondSoundWhileTheFirstPlaysIsDroppedAndNotHeard) {
 }
 
 TEST_F(PlaySoundAtSink, WithoutNoStopANewSoundCutsTheOldOneShort) {
-    Tone first;
-    first.frequency = 440;
-    first.seconds = 1.5;
-    Tone second;
-    second.frequency = 1320;
-    second.seconds = 0.3;
+    const Tone first = ToneOf(440, 1.5);
+    const Tone second = ToneOf(1320, 0.3);
     const std::string firstPath = WriteWave("first.wav", WaveBytes(first, Encoding::Pcm16));
     const std::string secondPath = WriteWave("second.wav", WaveBytes(second, Encoding::Pcm16));
 
@@ -448,12 +447,8 @@ TEST_F(PlaySoundAtSink, WithoutNoStopANewSoundCutsTheOldOneShort) {
 }
 
 TEST_F(PlaySoundAtSink, AStopEndsTheSoundAtOnceAndLeavesTheNextOneWhole) {
-    Tone longTone;
-    longTone.frequency = 440;
-    longTone.seconds = 1.5;
-    Tone next;
-    next.frequency = 1320;
-    next.seconds = 0.3;
+    const Tone longTone = ToneOf(440, 1.5);
+    const Tone next = ToneOf(1320, 0.3);
     const std::string longPath = WriteWave("long.wav", WaveBytes(longTone, Encoding::Pcm16));
     const std::string nextPath = WriteWave("next.wav", WaveBytes(next, Encoding::Pcm16));
 
@@ -625,9 +620,7 @@ TEST_F(PlaySoundAtSink, ADosPathPlaysTheFileInsideTheWinePrefix) {
     std::filesystem::create_directories(prefix.Path() / "drive_c" / "Game" / "Resource");
     std::filesystem::create_directories(prefix.Path() / "dosdevices");
     std::filesystem::create_directory_symlink("../drive_c", prefix.Path() / "dosdevices" / "c:");
-    Tone gong;
-    gong.frequency = 880;
-    gong.seconds = 0.5;
+    const Tone gong = ToneOf(880, 0.5);
     testsupport::WriteFile(prefix.Path() / "drive_c" / "Game" / "Resource" / "Gong.wav",
                            WaveBytes(gong, Encoding::Pcm16));
     ScopedEnv winePrefix("WINEPREFIX", prefix.Path().string());
