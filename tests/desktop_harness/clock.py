@@ -136,8 +136,31 @@ class Clock:
         try:
             self.clock_id = wait_until(self._find_clock_window, what="the clock window to show the game time")
         except HarnessError as error:
-            raise HarnessError(f"{error}\n{self.log()}") from None
+            raise HarnessError(f"{error}\n{self.log()}\n{self._state()}") from None
         return self
+
+    def _state(self):
+        """What a clock that did not come up was doing: its windows, and where each of its threads waited."""
+        if self.process.poll() is not None:
+            return f"it ended with {self.process.returncode}"
+        lines = ["its windows:"] + [f"  {w.id:#x} {w.size} at {w.position}, {'shown' if w.viewable else 'hidden'},"
+                                    f" title {w.title!r}" for w in self.windows()]
+        for task in sorted(os.listdir(f"/proc/{self.process.pid}/task")):
+            try:
+                with open(f"/proc/{self.process.pid}/task/{task}/comm") as f:
+                    name = f.read().strip()
+                with open(f"/proc/{self.process.pid}/task/{task}/wchan") as f:
+                    waiting = f.read().strip()
+            except OSError:
+                continue
+            lines.append(f"thread {task} ({name}) waits in {waiting or '-'}")
+        if shutil.which("gdb"):
+            # Only where this user may look into the process (root, or ptrace allowed).
+            stacks = subprocess.run(["gdb", "-p", str(self.process.pid), "-batch", "-nx",
+                                     "-ex", "thread apply all bt 25"],
+                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120)
+            lines.append(stacks.stdout[-8000:])
+        return "\n".join(lines)
 
     def _find_clock_window(self):
         if self.process.poll() is not None:

@@ -93,7 +93,28 @@ class Desktop:
         wait_until(lambda: subprocess.run(["wmctrl", "-m"], env=self._env, stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL).returncode == 0,
                    what="openbox to manage the display")
+        # openbox announces itself before it takes on windows: a window mapped
+        # in between is never shown (a busy machine makes that gap seconds
+        # long). Once it shows a window of the harness's own, it shows the next.
+        wait_until(self._window_manager_shows_a_window, what="openbox to show a new window")
         return self
+
+    def _window_manager_shows_a_window(self):
+        x11 = self._x()
+        probe = self._root().create_window(0, 0, 1, 1, 0, x11.screen().root_depth)
+        try:
+            probe.map()
+            x11.flush()
+            # A window manager that runs maps a window within milliseconds.
+            deadline = time.monotonic() + 1.0
+            while time.monotonic() < deadline:
+                if probe.get_attributes().map_state == Xlib.X.IsViewable:
+                    return True
+                time.sleep(0.02)
+            return False
+        finally:
+            probe.destroy()
+            x11.sync()
 
     def stop(self):
         if self._connection is not None:
