@@ -7,6 +7,7 @@ scripts/screenshots.sh, which builds the clock first.
     screenshots.py PROGRAM OUTPUT_FOLDER
 """
 
+import contextlib
 import os
 import shutil
 import sys
@@ -25,6 +26,34 @@ DAY_BAND_WIDTH = 748
 
 # Painting follows the mapping of a window.
 PAINT_SECONDS = 0.5
+
+
+@contextlib.contextmanager
+def clock_on_a_desktop(program, width, height, scale):
+    """A private desktop of width x height window pixels at scale (Xft.dpi 96 x scale) and the clock installed
+    in a folder of its own, not yet started: (desktop, clock, root folder). Both go when the block ends."""
+    root = tempfile.mkdtemp(prefix="talvoran-screenshots-")
+    desktop = Desktop(root, width * scale, height * scale)
+    try:
+        desktop.start()
+        if scale != 1:
+            desktop.merge_resources(f"Xft.dpi: {96 * scale}\n")
+        clock = Clock(desktop, SoundSink(root), os.path.join(root, "clock"), program, os.path.join(root, "no-game"))
+        clock.scale = scale
+        yield desktop, clock, root
+    finally:
+        desktop.stop()
+        shutil.rmtree(root, ignore_errors=True)
+
+
+def close_clock(clock, saved):
+    """Closes the clock as a user does; says what was saved, or why the clock failed (1)."""
+    status = clock.close_through_window_manager()
+    if status != 0:
+        print(f"The clock ended with status {status}\n{clock.log()}", file=sys.stderr)
+        return 1
+    print(saved)
+    return 0
 
 
 def below_each_other(first, second):
@@ -47,13 +76,7 @@ def take(program, out):
 
 def take_day_band_at_corner(program, out, scale=2):
     """The day band at 200 %, opened from a clock in the screen's bottom right corner: above it, moved left."""
-    root = tempfile.mkdtemp(prefix="talvoran-screenshots-")
-    desktop = Desktop(root, 900 * scale, 400 * scale)
-    try:
-        desktop.start()
-        desktop.merge_resources(f"Xft.dpi: {96 * scale}\n")
-        clock = Clock(desktop, SoundSink(root), os.path.join(root, "clock"), program, os.path.join(root, "no-game"))
-        clock.scale = scale
+    with clock_on_a_desktop(program, 900, 400, scale) as (desktop, clock, _):
         clock.write_settings(settings_bytes(custom_alarm_time=600, left=700 * scale, top=330 * scale,
                                             flags=HOURLY_BELL | GRAVEYARD_ALARM | NODE_ALARM | CUSTOM_ALARM))
         # Game 23:40: the graveyard period in force, the node hour 100 s away.
@@ -67,27 +90,14 @@ def take_day_band_at_corner(program, out, scale=2):
         face = clock.geometry()
         desktop.screenshot(os.path.join(out, f"day-band-above-clock-{scale * 100}.png"),
                            (band.x, band.y, desktop.width - band.x, face.y + face.height - band.y))
-        status = clock.close_through_window_manager()
-        if status != 0:
-            print(f"The clock ended with status {status}\n{clock.log()}", file=sys.stderr)
-            return 1
-        print(f"The day band at {scale * 100} % saved in {out}")
-        return 0
-    finally:
-        desktop.stop()
-        shutil.rmtree(root, ignore_errors=True)
+        return close_clock(clock, f"The day band at {scale * 100} % saved in {out}")
 
 
 def take_on_desktop(program, out, scale):
     """The pictures at 100 %, or the 200 % ones (named "-200") on a desktop whose Xft.dpi is 192."""
-    root = tempfile.mkdtemp(prefix="talvoran-screenshots-")
-    # Tall enough for the reminders panel with its speech part below the clock.
-    desktop = Desktop(root, 340 * scale, 460 * scale)
     suffix = "" if scale == 1 else f"-{scale * 100}"
-    try:
-        desktop.start()
-        if scale != 1:
-            desktop.merge_resources(f"Xft.dpi: {96 * scale}\n")
+    # Tall enough for the reminders panel with its speech part below the clock.
+    with clock_on_a_desktop(program, 340, 460, scale) as (desktop, clock, root):
         # The game in a Wine prefix of its own, remembered in TalvoranClock.ini, as a first
         # start leaves it; the node's sound missing, so the alarms panel marks it silent.
         prefix = os.path.join(root, "prefix")
@@ -101,8 +111,6 @@ def take_on_desktop(program, out, scale):
             if name:
                 make_tone(os.path.join(game, name + ".wav"), Tone(name, 660, 0.2))
             sounds.append(f"C:\\Games\\Talvoran\\resource\\{name}.wav" if name else None)
-        clock = Clock(desktop, SoundSink(root), os.path.join(root, "clock"), program, os.path.join(root, "no-game"))
-        clock.scale = scale
         # Every alarm on, the custom one at game 0:10, the clock at (20, 20).
         clock.write_settings(settings_bytes(custom_alarm_time=10, left=20, top=20, sounds=tuple(sounds),
                                             flags=HOURLY_BELL | GRAVEYARD_ALARM | NODE_ALARM | CUSTOM_ALARM))
@@ -138,15 +146,7 @@ def take_on_desktop(program, out, scale):
             panel = wait_until(lambda: clock.panel(REMINDERS_SPEECH_PANEL_SIZE), what="the speech part to show")
             time.sleep(PAINT_SECONDS)
             desktop.screenshot(os.path.join(out, "reminders-panel-speech.png"), below_each_other(face, panel))
-        status = clock.close_through_window_manager()
-        if status != 0:
-            print(f"The clock ended with status {status}\n{clock.log()}", file=sys.stderr)
-            return 1
-        print(f"Screenshots at {scale * 100} % saved in {out}")
-        return 0
-    finally:
-        desktop.stop()
-        shutil.rmtree(root, ignore_errors=True)
+        return close_clock(clock, f"Screenshots at {scale * 100} % saved in {out}")
 
 
 if __name__ == "__main__":

@@ -8,17 +8,14 @@ build (scripts/screenshots.sh builds the clock):
 
 import json
 import os
-import shutil
 import sys
-import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests"))
-
-from desktop_harness import Clock, Desktop, SoundSink, local_time_for_game, settings_bytes, wait_until  # noqa: E402
+# The README's other pictures' helpers; importing them puts the tests' harness on the path.
+from screenshots import PAINT_SECONDS, below_each_other, clock_on_a_desktop, close_clock
+from desktop_harness import local_time_for_game, settings_bytes, wait_until
 
 PANEL_SIZE = (560, 300)
-PAINT_SECONDS = 0.5
 # The settings file's colours are 0x00BBGGRR.
 DARK = {"back_colour": 0x00302820, "text_colour": 0x00E8E0D8}
 ALARMS = {"version": 1,
@@ -41,14 +38,7 @@ def take(program, out):
 
 
 def take_one(program, out, scale, colours, suffix):
-    root = tempfile.mkdtemp(prefix="talvoran-own-alarms-")
-    desktop = Desktop(root, 600 * scale, 360 * scale)
-    try:
-        desktop.start()
-        if scale != 1:
-            desktop.merge_resources(f"Xft.dpi: {96 * scale}\n")
-        clock = Clock(desktop, SoundSink(root), os.path.join(root, "clock"), program, os.path.join(root, "no-game"))
-        clock.scale = scale
+    with clock_on_a_desktop(program, 600, 360, scale) as (desktop, clock, _):
         clock.write_settings(settings_bytes(flags=0, left=10, top=10, **colours))
         with open(os.path.join(clock.folder, "TalvoranClock-alarms.json"), "w", encoding="utf-8") as f:
             json.dump(ALARMS, f)
@@ -60,17 +50,8 @@ def take_one(program, out, scale, colours, suffix):
                            what="the My alarms panel")
         time.sleep(PAINT_SECONDS)
         face = clock.geometry()
-        desktop.screenshot(os.path.join(out, f"my-alarms-panel{suffix}.png"),
-                           (face.x, face.y, panel.x + panel.width - face.x, panel.y + panel.height - face.y))
-        status = clock.close_through_window_manager()
-        if status != 0:
-            print(f"The clock ended with status {status}\n{clock.log()}", file=sys.stderr)
-            return 1
-        print(f"my-alarms-panel{suffix}.png saved in {out}")
-        return 0
-    finally:
-        desktop.stop()
-        shutil.rmtree(root, ignore_errors=True)
+        desktop.screenshot(os.path.join(out, f"my-alarms-panel{suffix}.png"), below_each_other(face, panel))
+        return close_clock(clock, f"my-alarms-panel{suffix}.png saved in {out}")
 
 
 if __name__ == "__main__":
