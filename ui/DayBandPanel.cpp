@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QToolTip>
 #include <QWidget>
 
@@ -124,6 +125,10 @@ public:
         setObjectName("DayBandView");
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
+        // An open tooltip counts its time left down; the band itself is not
+        // drawn again for it.
+        tipCount_.setInterval(1000);
+        connect(&tipCount_, &QTimer::timeout, this, [this] { CountTipDown(); });
     }
 
     // The column of a moment, on whole screen pixels of a screen `ratio`
@@ -299,10 +304,14 @@ protected:
         if (event->type() == QEvent::ToolTip) {
             auto* help = static_cast<QHelpEvent*>(event);
             const std::string tip = TipAt(help->pos());
-            if (tip.empty())
+            if (tip.empty()) {
                 QToolTip::hideText();
-            else
+                tipCount_.stop();
+            } else {
                 QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
+                tipAt_ = help->pos();
+                tipCount_.start();
+            }
             return true;
         }
         return QWidget::event(event);
@@ -376,7 +385,19 @@ private:
         return {};
     }
 
+    void CountTipDown() {
+        const std::string tip = QToolTip::isVisible() ? TipAt(tipAt_) : std::string();
+        if (tip.empty()) {
+            tipCount_.stop();
+            return;
+        }
+        if (QToolTip::text() != QString::fromStdString(tip))
+            QToolTip::showText(mapToGlobal(tipAt_), QString::fromStdString(tip), this);
+    }
+
     TDayBandPanel& panel_;
+    QTimer tipCount_;
+    QPoint tipAt_;
 };
 
 TDayBandPanel::TDayBandPanel(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(Clock) {

@@ -330,6 +330,18 @@ TEST_F(DayBand, TooltipsNameWhatLiesUnderThePointerAndAClickOnAnAlarmOpensTheAla
     TickAt(13, 58, 3);
     EXPECT_EQ(hover(node, head), "Brannoch Node\nGame time 12:00 AM\nLocal time 14:00:00\nin 1 min 57 s");
     SaveScreenshots("day-band");
+    // Left open, the tooltip counts down; it is worked out again once a
+    // second, so this waits about that second.
+    PaintCounter counter(view);
+    QApplication::processEvents(); // what the steps before still had to draw
+    counter.paints = 0;
+    SetLocalTime(13, 58, 4);
+    EXPECT_TRUE(WaitFor([] {
+        return QToolTip::isVisible() &&
+               QToolTip::text().toStdString() ==
+                   "Brannoch Node\nGame time 12:00 AM\nLocal time 14:00:00\nin 1 min 56 s";
+    })) << QToolTip::text().toStdString();
+    EXPECT_EQ(counter.paints, 0) << "the band was drawn again for its tooltip";
 
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(node, head));
     EXPECT_TRUE(WaitFor([] { return Form3->Visible(); }));
