@@ -324,6 +324,16 @@ protected:
         QWidget::mousePressEvent(event);
     }
 
+    // The tooltip shown next may be another window's.
+    void leaveEvent(QEvent* event) override {
+        tipCount_.stop();
+        QWidget::leaveEvent(event);
+    }
+    void hideEvent(QHideEvent* event) override {
+        tipCount_.stop();
+        QWidget::hideEvent(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
             panel_.Close();

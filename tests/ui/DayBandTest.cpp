@@ -342,6 +342,14 @@ TEST_F(DayBand, TooltipsNameWhatLiesUnderThePointerAndAClickOnAnAlarmOpensTheAla
                    "Brannoch Node\nGame time 12:00 AM\nLocal time 14:00:00\nin 1 min 56 s";
     })) << QToolTip::text().toStdString();
     EXPECT_EQ(counter.paints, 0) << "the band was drawn again for its tooltip";
+    // Once the pointer has left the band, a tooltip shown elsewhere is left
+    // alone: this waits past the next second's count.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+    QToolTip::showText(view->mapToGlobal(QPoint(node, head)), "another window's tooltip", Form1->Widget());
+    SetLocalTime(13, 58, 5);
+    QTest::qWait(1200);
+    EXPECT_EQ(QToolTip::text().toStdString(), "another window's tooltip");
 
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(node, head));
     EXPECT_TRUE(WaitFor([] { return Form3->Visible(); }));
