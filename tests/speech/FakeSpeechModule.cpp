@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -34,7 +35,11 @@ public:
         if (what == "speak") {
             timer_.start(std::stoi(rest));
         } else if (what == "fail") {
-            QTimer::singleShot(0, &timer_, [this, rest] { End(rest); });
+            // A failure of a warning stopped since is not the next one's.
+            QTimer::singleShot(0, &timer_, [this, rest, said = said_] {
+                if (said == said_)
+                    End(rest);
+            });
         } else if (what == "hang") {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(rest)));
             End({});
@@ -42,6 +47,7 @@ public:
     }
 
     void Stop() override {
+        ++said_;
         timer_.stop();
         ended_ = nullptr;
     }
@@ -53,6 +59,7 @@ private:
     }
 
     std::function<void(const std::string&)> ended_;
+    std::uint64_t said_ = 0;
     QTimer timer_;
 };
 

@@ -8,6 +8,7 @@
 #include "Speech.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QWidget>
 
@@ -98,20 +99,27 @@ protected:
         // What a test before played in place of a failed warning has ended.
         ASSERT_TRUE(WaitFor([] { return !RealSeams().SoundPlaying(); }));
         warnings.clear();
+        notes.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("talvoran.sound.debug=true"));
         previousHandler = qInstallMessageHandler(&RealSpeech::Collect);
     }
     void TearDown() override {
         qInstallMessageHandler(previousHandler);
+        QLoggingCategory::setFilterRules(QString());
         ShutdownSpeech();
     }
     static void Say(const std::string& text, ClockSound how) {
         RealSeams().Speak({text, SpeechStyle{}, "/nonexistent/fallback.wav", how});
     }
     static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        const std::string line = std::string(context.category) + ": " + message.toStdString();
         if (type == QtWarningMsg)
-            warnings.push_back(std::string(context.category) + ": " + message.toStdString());
+            warnings.push_back(line);
+        else if (type == QtDebugMsg && std::string(context.category) == "talvoran.sound")
+            notes.push_back(line);
     }
     static inline std::vector<std::string> warnings;
+    static inline std::vector<std::string> notes;
     QtMessageHandler previousHandler = nullptr;
 };
 
@@ -131,13 +139,22 @@ TEST_F(RealSpeech, AWarningKeepsTheRulesOfASoundAndAFailureIsToldOnceForEachReas
     EXPECT_EQ(warnings, std::vector<std::string>{
                             "talvoran.sound: Could not speak (the voice broke): the sound plays instead"});
 
-    // The same reason again is not repeated; another one is told.
-    ASSERT_TRUE(WaitFor([] { return !SpeechUnderWay(); }));
+    // The same reason again is only noted, not warned of again.
+    ASSERT_TRUE(WaitFor([] { return !RealSeams().SoundPlaying(); }));
     Say("fail the voice broke", ClockSound::Alarm);
+    ASSERT_TRUE(WaitFor([] { return !notes.empty(); }));
+    EXPECT_EQ(notes, std::vector<std::string>{"talvoran.sound: Could not speak: the voice broke"});
+    EXPECT_EQ(warnings.size(), 1u);
+
+    // Warnings that take over from one another as fast as they come: the
+    // failure told is the last one's, whichever the speech thread had begun.
+    ASSERT_TRUE(WaitFor([] { return !RealSeams().SoundPlaying(); }));
+    Say("speak 300", ClockSound::Reminder);
     Say("fail the voice broke", ClockSound::AlarmOverReminder);
     Say("fail no engine", ClockSound::AlarmOverReminder);
     ASSERT_TRUE(WaitFor([] { return warnings.size() == 2; }));
     EXPECT_EQ(warnings[1], "talvoran.sound: Could not speak (no engine): the sound plays instead");
+    EXPECT_EQ(notes.size(), 1u) << "a warning taken over was reported";
 }
 
 TEST_F(RealSpeech, AnAlarmPlayedOverItsReminderStillBeingSaidEndsTheSpeech) {
