@@ -28,6 +28,7 @@ with a null sink and a recorder on its monitor. Nothing is left running.
 """
 
 import argparse
+import contextlib
 import datetime
 import glob
 import json
@@ -45,7 +46,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests"))
 
-from desktop_harness import (CUSTOM_ALARM, Clock, Desktop, SoundSink, Tone, die_with_parent,  # noqa: E402
+from desktop_harness import (CUSTOM_ALARM, GAME_SOUNDS, Clock, Desktop, SoundSink, Tone, die_with_parent,  # noqa: E402
                              REMINDERS_PANEL_SIZE, local_time_for_game, make_tone, settings_bytes, spawn, stop_process,
                              wait_until)
 
@@ -161,23 +162,22 @@ def bench_first_start(args, desktop, sink, work, report):
             f.write(re.sub(rb"(?i)talvoran", b"Othergame", registry))
     shutil.copytree(game, os.path.join(compatdata, "999999", "pfx"), symlinks=True)
 
-    clocks = {"searching": install_clock(work, args.clock, "clock-searching"),
-              "direct": install_clock(work, args.clock, "clock-direct")}
-    envs = {"searching": program_env(desktop, sink, work), "direct": program_env(desktop, sink, work)}
-    del envs["searching"]["WINEPREFIX"]
+    clocks = {name: install_clock(args, desktop, sink, work, "clock-" + name) for name in ("searching", "direct")}
+    clocks["searching"].wine_prefix = None
+    clocks["direct"].wine_prefix = game
+    envs = {name: clock.environment() for name, clock in clocks.items()}
     envs["searching"]["HOME"] = home
-    envs["direct"]["WINEPREFIX"] = game
     runs = {"searching": [], "direct": []}
     for run in range(args.starts + 1):     # the first pair warms the caches and is not counted
         order = ["searching", "direct"] if run % 2 == 0 else ["direct", "searching"]
         for name in order:
-            for file in ("TalvoranClock.cfg", "TalvoranClock.ini"):
+            for path in (clocks[name].settings_path, clocks[name].preferences_path):
                 with contextlib.suppress(FileNotFoundError):
-                    os.remove(os.path.join(os.path.dirname(clocks[name]), file))
-            figures = frame_watch(args, envs[name], [clocks[name]], "--hold", "1")
+                    os.remove(path)
+            figures = frame_watch(args, envs[name], [clocks[name].executable], "--hold", "1")
             if run:
                 runs[name].append(figures["first_frame_ms"])
-    with open(os.path.join(os.path.dirname(clocks["searching"]), "TalvoranClock.ini")) as f:
+    with open(clocks["searching"].preferences_path) as f:
         if "compatdata/999999/pfx" not in f.read():
             raise RuntimeError("the first start did not find the game")
     report("firststart", [
@@ -350,7 +350,6 @@ def bench_alarm(args, desktop, sink, work, report):
 # A first start that reads a large registry
 
 
-GAME_SOUND_FILES = ("gong.wav", "Zmb_awr.wav", "Spell2.wav", "Splearn.wav")
 
 
 def write_registry(path, megabytes=0.0, depth=0):
@@ -383,10 +382,10 @@ def write_registry(path, megabytes=0.0, depth=0):
 
 def make_registry_prefix(folder, **registry):
     """A Wine prefix with the game's four sounds and the registry asked for."""
-    resource = os.path.join(folder, "drive_c", "Games", "Talvoran", "resource")
-    os.makedirs(resource)
-    for name in GAME_SOUND_FILES:
-        make_tone(os.path.join(resource, name), 440)
+    game = os.path.join(folder, "drive_c", "Games", "Talvoran")
+    os.makedirs(os.path.join(game, "resource"))
+    for tone in GAME_SOUNDS:
+        make_tone(os.path.join(game, *tone.relative_path.split("\\")), tone)
     os.makedirs(os.path.join(folder, "dosdevices"))
     os.symlink("../drive_c", os.path.join(folder, "dosdevices", "c:"))
     write_registry(os.path.join(folder, "system.reg"), **registry)
@@ -395,22 +394,20 @@ def make_registry_prefix(folder, **registry):
 
 def bench_registry(args, desktop, sink, work, report):
     cases = [("a few keys", {}), ("200 MB", {"megabytes": 200}), ("10,000 levels deep", {"depth": 10000})]
-    clock = install_clock(work, args.clock, "clock-registry")
-    settings = os.path.join(os.path.dirname(clock), "TalvoranClock.cfg")
+    clock = install_clock(args, desktop, sink, work, "clock-registry")
     lines = [f"first start reading the registry for the game's sounds (key at its end), "
              f"{args.registry_starts} starts each"]
     figures = {}
     for name, registry in cases:
         prefix = make_registry_prefix(os.path.join(work, "prefix-" + re.sub(r"\W+", "-", name)), **registry)
         size = os.path.getsize(os.path.join(prefix, "system.reg")) / 1024 / 1024
-        env = program_env(desktop, sink, work)
-        env["WINEPREFIX"] = prefix
+        clock.wine_prefix = prefix
+        env = clock.environment()
         runs = []
         for _ in range(args.registry_starts):
-            os.remove(settings)
-            runs.append(frame_watch(args, env, [clock], "--hold", "1", "--timeout", "120"))
-            with open(settings, "rb") as f:
-                found = b"Talvoran\\resource\\gong.wav" in f.read()
+            os.remove(clock.settings_path)
+            runs.append(frame_watch(args, env, [clock.executable], "--hold", "1", "--timeout", "120"))
+            found = b"Talvoran\\resource\\gong.wav" in clock.read_settings()
             if not found:
                 raise RuntimeError(f"{name}: the clock did not find the game's sounds")
         figures[name] = runs
@@ -418,7 +415,7 @@ def bench_registry(args, desktop, sink, work, report):
                   f"    start to first frame {spread([r['first_frame_ms'] / 1000 for r in runs], '{:.2f}')} s",
                   f"    peak memory          {spread([r['peak_rss_kib'] / 1024 for r in runs])} MiB",
                   f"    memory 1 s later     {spread([r['rss_kib'] / 1024 for r in runs])} MiB"]
-        write_settings(settings)   # leaves the folder as install_clock made it
+        clock.write_settings(settings_bytes())   # leaves the folder as install_clock made it
 
     def worst(name, key, scale):
         return max(r[key] for r in figures[name]) / scale
