@@ -350,8 +350,6 @@ def bench_alarm(args, desktop, sink, work, report):
 # A first start that reads a large registry
 
 
-
-
 def write_registry(path, megabytes=0.0, depth=0):
     """A system.reg as Wine writes it: many keys with string, dword and
     wrapped hex values, about `megabytes` long, optionally a key `depth`

@@ -112,10 +112,11 @@ protected:
         RealSeams().Speak({text, SpeechStyle{}, "/nonexistent/fallback.wav", how});
     }
     static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        const std::string line = std::string(context.category) + ": " + message.toStdString();
+        const std::string category = context.category ? context.category : "";
+        const std::string line = category + ": " + message.toStdString();
         if (type == QtWarningMsg)
             warnings.push_back(line);
-        else if (type == QtDebugMsg && std::string(context.category) == "talvoran.sound")
+        else if (type == QtDebugMsg && category == "talvoran.sound")
             notes.push_back(line);
     }
     static inline std::vector<std::string> warnings;
