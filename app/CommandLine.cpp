@@ -6,6 +6,7 @@
 #include "LocalTime.h"
 #include "OwnAlarmTick.h"
 #include "OwnAlarmsFile.h"
+#include "PrintableText.h"
 #include "Seams.h"
 #include "SettingsFile.h"
 #include "SingleInstance.h"
@@ -241,7 +242,7 @@ int ImportAlarms(const std::string& program, const std::string& file, std::ostre
     // Checked here first: a file that is refused changes nothing anywhere.
     const ParsedOwnAlarms parsed = ReadOwnAlarmsImport(file);
     if (!parsed.List) {
-        err << program << ": " << file << " is not imported: " << parsed.Error << "\n";
+        err << program << ": " << PrintableText(file) << " is not imported: " << parsed.Error << "\n";
         return 1;
     }
     const SettingsPaths paths = CurrentSeams().SettingsFiles();
@@ -278,7 +279,9 @@ int ImportAlarms(const std::string& program, const std::string& file, std::ostre
                 out << line.substr(3) << "\n";
                 return 0;
             }
-            err << program << ": " << (line.rfind("refused ", 0) == 0 ? line.substr(8) : line) << "\n";
+            // The clock quotes the file's path as it was given.
+            err << program << ": " << PrintableText(line.rfind("refused ", 0) == 0 ? line.substr(8) : line)
+                << "\n";
             return 1;
         }
         QThread::msleep(ImportRetryMs);
@@ -300,11 +303,11 @@ int ExportAlarms(const std::string& program, const std::string& file, std::ostre
         list = std::move(*parsed.List);
     }
     if (const std::string error = WriteOwnAlarmsFile(file, list); !error.empty()) {
-        err << program << ": could not write " << file << ": " << error << "\n";
+        err << program << ": could not write " << PrintableText(file) << ": " << error << "\n";
         return 1;
     }
-    out << list.Alarms.size() << (list.Alarms.size() == 1 ? " alarm" : " alarms") << " exported to " << file
-        << "\n";
+    out << list.Alarms.size() << (list.Alarms.size() == 1 ? " alarm" : " alarms") << " exported to "
+        << PrintableText(file) << "\n";
     return 0;
 }
 
@@ -328,12 +331,14 @@ std::string StatusText(const ClockState& state, std::int64_t now, const LocalClo
             text << "; in force for " << FormatTimeLeft(*alarm.Period->EndsAt - now);
         text << "\n";
     }
+    // A name from a shared list is printed so that it can neither steer the
+    // terminal nor start a line of its own.
     for (const OwnAlarmReport& own : report.OwnAlarms) {
-        text << own.Alarm->Name << "  ";
+        text << PrintableText(own.Alarm->Name, QuotedNameLength) << "  ";
         if (!own.Alarm->On)
             text << "off  ";
         else if (own.GroupOn == false)
-            text << "off (group " << own.Alarm->Group << " is off)  ";
+            text << "off (group " << PrintableText(own.Alarm->Group, QuotedNameLength) << " is off)  ";
         else
             text << "on  ";
         text << when(own.NextStart) << "\n";
