@@ -1,5 +1,7 @@
 #include "OwnAlarms.h"
 
+#include "PrintableText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -46,11 +48,33 @@ std::optional<std::size_t> CharacterCount(const std::string& utf8) {
     return count;
 }
 
+namespace {
+
+// Characters that leave no mark: white space of any script, and the
+// zero-width ones. A name of nothing else shows as no name at all.
+bool LeavesNoMark(std::uint32_t point) {
+    return (point >= 0x09 && point <= 0x0D) || point == 0x20 || point == 0x85 || point == 0xA0 ||
+           point == 0x1680 || point == 0x180E || (point >= 0x2000 && point <= 0x200D) || point == 0x2028 ||
+           point == 0x2029 || point == 0x202F || point == 0x205F || point == 0x2060 || point == 0x3000 ||
+           point == 0xFEFF;
+}
+
+// Valid UTF-8 that shows nothing (an empty text too).
+bool IsBlank(std::string_view text) {
+    std::uint32_t point = 0;
+    for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
+        length = Utf8SequenceAt(text.substr(i), point);
+        if (length == 0 || !LeavesNoMark(point))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool IsValidOwnAlarmName(const std::string& name) {
     const std::optional<std::size_t> characters = CharacterCount(name);
-    const bool blank = std::all_of(name.begin(), name.end(),
-                                   [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
-    return characters && !blank && *characters <= MaxOwnAlarmNameLength;
+    return characters && !IsBlank(name) && *characters <= MaxOwnAlarmNameLength;
 }
 
 bool IsValidGameTimeOfDay(std::int32_t hour, std::int32_t minute) {
@@ -78,6 +102,10 @@ std::optional<std::string> OwnAlarmProblem(const OwnAlarm& alarm) {
     if (!CharacterCount(alarm.Group) || *CharacterCount(alarm.Group) > MaxOwnAlarmNameLength)
         return "the group's name must be text of at most " + std::to_string(MaxOwnAlarmNameLength) +
                " characters";
+    // No group is an empty name; one of spaces alone would be a group no
+    // one can tell from none.
+    if (!alarm.Group.empty() && IsBlank(alarm.Group))
+        return std::string("the group's name is blank");
     if (!CharacterCount(alarm.Sound))
         return std::string("the sound's path is not valid UTF-8 text");
     return std::nullopt;

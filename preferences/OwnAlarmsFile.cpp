@@ -1,6 +1,7 @@
 #include "OwnAlarmsFile.h"
 
 #include "LogCategories.h"
+#include "PrintableText.h"
 #include "RegularFile.h"
 
 #include <QDateTime>
@@ -28,8 +29,35 @@ QString Shown(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Why a text from the file is no text: a lone half of a surrogate pair
+// ("\ud800"), which Qt's parser keeps as it is and its conversion to UTF-8
+// would silently make a "?". None when the text is whole.
+std::optional<std::string> BrokenText(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return "\\u" + QString::number(text[i].unicode(), 16).toStdString() +
+                   " is half of a surrogate pair";
+    }
+    return std::nullopt;
+}
+
+// A text of the file as a message quotes it: a lone surrogate written out,
+// control characters escaped, a long one cut.
 std::string Quoted(const QString& text) {
-    return "\"" + text.toStdString() + "\"";
+    QString whole;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            whole += text[i];
+            whole += text[++i];
+        } else if (text[i].isSurrogate()) {
+            whole += QStringLiteral("\\u") + QString::number(text[i].unicode(), 16);
+        } else {
+            whole += text[i];
+        }
+    }
+    return "\"" + PrintableText(whole.toStdString(), QuotedNameLength) + "\"";
 }
 
 // The object's keys that are not among those known, as compact JSON; empty
@@ -66,14 +94,20 @@ bool ReadBool(const QJsonObject& object, const char* key, bool& value) {
     return true;
 }
 
-bool ReadText(const QJsonObject& object, const char* key, std::string& value) {
+// An optional text: absent or null gives the fallback; what is wrong when it
+// is of another type (notText) or no valid text.
+std::optional<std::string> ReadText(const QJsonObject& object, const char* key, std::string& value,
+                                    const char* notText) {
     const QJsonValue found = object.value(QLatin1String(key));
     if (found.isUndefined() || found.isNull())
-        return true;
+        return std::nullopt;
     if (!found.isString())
-        return false;
-    value = found.toString().toStdString();
-    return true;
+        return std::string(notText);
+    const QString text = found.toString();
+    if (const std::optional<std::string> broken = BrokenText(text))
+        return "\"" + std::string(key) + "\" is not valid text: " + *broken;
+    value = text.toStdString();
+    return std::nullopt;
 }
 
 // A whole number of seconds; JSON numbers are doubles.
@@ -112,8 +146,10 @@ std::optional<std::string> ReadGroup(const QJsonValue& value, OwnAlarmGroup& gro
     if (!value.isObject())
         return std::string("is not an object");
     const QJsonObject object = value.toObject();
-    if (!ReadText(object, "name", group.Name) || !object.contains("name"))
+    if (!object.contains("name"))
         return std::string("has no name");
+    if (const std::optional<std::string> problem = ReadText(object, "name", group.Name, "has no name"))
+        return problem;
     if (!IsValidOwnAlarmName(group.Name))
         return "its name must have 1 to " + std::to_string(MaxOwnAlarmNameLength) + " characters";
     if (!ReadBool(object, "on", group.On))
@@ -130,6 +166,8 @@ std::optional<std::string> ReadAlarm(const QJsonValue& value, OwnAlarm& alarm) {
     const QJsonValue name = object.value(QLatin1String("name"));
     if (!name.isString())
         return std::string("has no name");
+    if (const std::optional<std::string> broken = BrokenText(name.toString()))
+        return "the name is not valid text: " + *broken;
     alarm.Name = name.toString().toStdString();
     const QJsonValue timeValue = object.value(QLatin1String("time"));
     if (!timeValue.isString())
@@ -149,12 +187,14 @@ std::optional<std::string> ReadAlarm(const QJsonValue& value, OwnAlarm& alarm) {
         return std::string("\"once\" is not true or false");
     if (!ReadBool(object, "on", alarm.On))
         return std::string("\"on\" is not true or false");
-    if (!ReadText(object, "sound", alarm.Sound))
-        return std::string("\"sound\" is not a path");
+    if (const std::optional<std::string> problem =
+            ReadText(object, "sound", alarm.Sound, "\"sound\" is not a path"))
+        return problem;
     if (!ReadBool(object, "speak", alarm.Speak))
         return std::string("\"speak\" is not true or false");
-    if (!ReadText(object, "group", alarm.Group))
-        return std::string("\"group\" is not a group's name");
+    if (const std::optional<std::string> problem =
+            ReadText(object, "group", alarm.Group, "\"group\" is not a group's name"))
+        return problem;
     if (!ReadWholeNumber(object, "lead", alarm.LeadSeconds))
         return std::string("\"lead\" is not a whole number of seconds");
     if (const std::optional<std::string> problem = OwnAlarmProblem(alarm))
@@ -223,8 +263,16 @@ ParsedOwnAlarms ParseOwnAlarms(const std::string& jsonText) {
         return Refused("not a list of alarms: the file is no JSON object");
     const QJsonObject root = document.object();
     const QJsonValue version = root.value("version");
-    if (!version.isUndefined() && (!version.isDouble() || version.toDouble() < 1))
-        return Refused("\"version\" is not a version number");
+    if (!version.isUndefined()) {
+        const double number = version.toDouble();
+        if (!version.isDouble() || number < 1 || number != std::floor(number))
+            return Refused("\"version\" is not a version number");
+        // A later clock may give a key a meaning this one would get wrong.
+        if (number > FileVersion)
+            return Refused("version " + QString::number(number).toStdString() +
+                           " is newer than this clock knows: it reads version " +
+                           std::to_string(FileVersion));
+    }
     if (!root.value("alarms").isArray())
         return Refused("not a list of alarms: it has no \"alarms\" list");
     const QJsonValue groups = root.value("groups");
@@ -366,7 +414,7 @@ LoadedOwnAlarms LoadOwnAlarmsFile(const std::string& path) {
 ParsedOwnAlarms ReadOwnAlarmsImport(const std::string& path) {
     const FileText file = ReadRegularFile(path, LargestAlarmsFileBytes);
     if (!file.Bytes)
-        return Refused(path + ": " + Described(file.Error));
+        return Refused(PrintableText(path) + ": " + Described(file.Error));
     return ParseOwnAlarms(*file.Bytes);
 }
 

@@ -198,6 +198,7 @@ TEST(OwnAlarmEntry, NamesTimesAndLeadsAreCheckedAsThePanelAndTheFileNeedThem) {
         {"a name in another script", [](OwnAlarm& a) { a.Name = "\xE9\x87\xA3\xE3\x82\x8A"; }, true},
         {"an empty name", [](OwnAlarm& a) { a.Name.clear(); }, false},
         {"a blank name", [](OwnAlarm& a) { a.Name = "  \t"; }, false},
+        {"a name of wide and no-break spaces", [](OwnAlarm& a) { a.Name = "\xE3\x80\x80\xC2\xA0"; }, false},
         {"a name cut inside a character", [](OwnAlarm& a) { a.Name = "caf\xC3"; }, false},
         {"an overlong encoding", [](OwnAlarm& a) { a.Name = "\xC0\xAF"; }, false},
         {"23:59", [](OwnAlarm& a) { a.Hour = 23, a.Minute = 59; }, true},
@@ -212,6 +213,8 @@ TEST(OwnAlarmEntry, NamesTimesAndLeadsAreCheckedAsThePanelAndTheFileNeedThem) {
          [](OwnAlarm& a) { a.Repeat = OwnRepeat::Hourly, a.LeadSeconds = 300; }, false},
         {"negative lead", [](OwnAlarm& a) { a.LeadSeconds = -1; }, false},
         {"a group's name of 61 characters", [&](OwnAlarm& a) { a.Group = sixtyAccents + "x"; }, false},
+        {"a blank group's name", [](OwnAlarm& a) { a.Group = "   "; }, false},
+        {"a group's name of zero-width spaces", [](OwnAlarm& a) { a.Group = "\xE2\x80\x8B"; }, false},
     };
     for (const Case& c : cases) {
         OwnAlarm alarm = Alarm("Fishing at the north pier", 6, 30);

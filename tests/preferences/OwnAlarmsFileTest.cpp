@@ -110,12 +110,61 @@ TEST(OwnAlarmsFile, RefusesAFileWholeNamingItsFirstBadEntry) {
         {"a group twice", R"({"groups": [{"name": "G"}, {"name": "G"}], "alarms": []})",
          "group 2 (\"G\"): the name is given twice"},
         {"a version that is text", R"({"version": "one", "alarms": []})", "\"version\""},
+        {"a version with a fraction", R"({"version": 1.5, "alarms": []})",
+         "\"version\" is not a version number"},
+        {"a group entry of wide spaces", "{\"groups\": [{\"name\": \"\xE3\x80\x80\"}], \"alarms\": []}",
+         "group 1 ("},
     };
     for (const Case& c : cases) {
         const ParsedOwnAlarms parsed = ParseOwnAlarms(c.json);
         EXPECT_FALSE(parsed.List) << c.name;
         EXPECT_EQ(parsed.Error.rfind(c.error, 0), 0u) << c.name << ": " << parsed.Error;
     }
+}
+
+TEST(OwnAlarmsFile, RefusesWhatItWouldReadWrongAndQuotesHostileTextSafely) {
+    const std::string longName(10000, 'x');
+    struct Case {
+        const char* name;
+        std::string json;
+        std::string error; // the whole message
+    };
+    const Case cases[] = {
+        {"a version newer than the clock's", R"({"version": 99, "alarms": [{"name": "A", "time": "1:00"}]})",
+         "version 99 is newer than this clock knows: it reads version 1"},
+        {"a blank group", R"({"alarms": [{"name": "A", "time": "1:00", "group": "   "}]})",
+         "alarm 1 (\"A\"): the group's name is blank"},
+        {"a lone high surrogate in a name", R"({"alarms": [{"name": "Fish\ud800", "time": "1:00"}]})",
+         "alarm 1 (\"Fish\\ud800\"): the name is not valid text: \\ud800 is half of a surrogate pair"},
+        {"a lone low surrogate in a group",
+         R"({"alarms": [{"name": "A", "time": "1:00"}, {"name": "B", "time": "1:00", "group": "\udc00G"}]})",
+         "alarm 2 (\"B\"): \"group\" is not valid text: \\udc00 is half of a surrogate pair"},
+        {"a lone surrogate in a sound's path",
+         R"({"alarms": [{"name": "A", "time": "1:00", "sound": "/s\ud83c"}]})",
+         "alarm 1 (\"A\"): \"sound\" is not valid text: \\ud83c is half of a surrogate pair"},
+        {"a lone surrogate in a group entry", R"({"groups": [{"name": "\udfff"}], "alarms": []})",
+         "group 1 (\"\\udfff\"): \"name\" is not valid text: \\udfff is half of a surrogate pair"},
+        {"terminal escapes and a line break in a name",
+         R"({"alarms": [{"name": "\u001b]0;owned\u0007\u001b[31m\nHourly bell", "time": "25:00"}]})",
+         "alarm 1 (\"\\x1b]0;owned\\x07\\x1b[31m\\nHourly bell\"): time \"25:00\" is not a game time from "
+         "0:00 "
+         "to 23:59"},
+        {"escapes in a time", R"({"alarms": [{"name": "A", "time": "\u001b[2J"}]})",
+         "alarm 1 (\"A\"): time \"\\x1b[2J\" is not a game time from 0:00 to 23:59"},
+        {"a name of ten thousand characters",
+         R"({"alarms": [{"name": ")" + longName + R"(", "time": "1:00"}]})",
+         "alarm 1 (\"" + longName.substr(0, 60) + "…\"): the name must have 1 to 60 characters"},
+    };
+    for (const Case& c : cases) {
+        const ParsedOwnAlarms parsed = ParseOwnAlarms(c.json);
+        EXPECT_FALSE(parsed.List) << c.name;
+        EXPECT_EQ(parsed.Error, c.error) << c.name;
+    }
+    // A whole surrogate pair is a character like any other.
+    const ParsedOwnAlarms pair =
+        ParseOwnAlarms(R"({"version": 1, "alarms": [{"name": "\ud83c\udfa3", "time": "1:00"}]})");
+    ASSERT_TRUE(pair.List) << pair.Error;
+    EXPECT_EQ(pair.List->Alarms[0].Name, "🎣");
 }
 
 TEST(OwnAlarmsFile, AnImportAddsWhatIsNewAndNeverDoublesOrRemoves) {
