@@ -189,6 +189,51 @@ class StatusCommand(unittest.TestCase):
             json.loads(result.stdout))
         self.assertEqual(before, self.files(), "the status command wrote a file")
 
+    def test_names_from_a_shared_list_can_neither_steer_the_terminal_nor_fake_a_line(self):
+        zone = "Europe/Berlin"
+        now = epoch(zone, "2026-12-16T12:58:45")  # game 17:45 with six hours added
+        with open(os.path.join(self.folder, "TalvoranClock.cfg"), "wb") as f:
+            f.write(settings_bytes(6, 0, 14 * 60, DEFAULT_FLAGS | AM_PM_DISPLAY))
+        title, red = "\x1b]0;owned\x07Title", "\x1b[31mRed"
+        fake = "Fish\nHourly bell   on   in 1 s, at 00:00:00"
+        group = "\x1b[2JRaid"
+        with open(os.path.join(self.folder, "TalvoranClock-alarms.json"), "w", encoding="utf-8") as f:
+            json.dump({"version": 1, "groups": [{"name": group, "on": False}],
+                       "alarms": [{"name": title, "time": "18:00"}, {"name": red, "time": "18:00", "group": group},
+                                  {"name": fake, "time": "18:00"}]}, f)
+        result = self.run_clock("--status", zone=zone, at=now)
+        self.assertEqual(0, result.returncode, result.stderr)
+        self.assertEqual("Game time 5:45 PM\n"
+                         "Hourly bell   on   in 1 min 15 s, at 13:00:00\n"
+                         "Graveyard     on   in 21 min 15 s, at 13:20:00\n"
+                         "Brannoch Node on   in 31 min 15 s, at 13:30:00\n"
+                         "Custom Alarm  off  in 1 h 41 min 15 s, at 14:40:00\n"
+                         "\\x1b]0;owned\\x07Title  on  in 1 min 15 s, at 13:00:00\n"
+                         "\\x1b[31mRed  off (group \\x1b[2JRaid is off)  in 1 min 15 s, at 13:00:00\n"
+                         "Fish\\nHourly bell   on   in 1 s, at 00:00:00  on  in 1 min 15 s, at 13:00:00\n",
+                         result.stdout)
+        # The JSON report is for programs: its names stay whole, escaped as JSON escapes them.
+        result = self.run_clock("--status", "--json", zone=zone, at=now)
+        own = [alarm for alarm in json.loads(result.stdout)["alarms"] if alarm["kind"] == "own"]
+        self.assertEqual([title, red, fake], [alarm["name"] for alarm in own])
+        self.assertNotIn("\x1b", result.stdout)
+
+        # A refused file quotes the name it refuses on one line, escaped, and a long one cut.
+        shared = os.path.join(self.home, "shared.json")
+        for name, time, quoted, why in [
+            (title + "x" * 10000, "1:00", "\\x1b]0;owned\\x07Title" + "x" * 45 + "\u2026",
+             "the name must have 1 to 60 characters"),
+            (fake, "24:00", "Fish\\nHourly bell   on   in 1 s, at 00:00:00",
+             'time "24:00" is not a game time from 0:00 to 23:59'),
+        ]:
+            with self.subTest(why):
+                with open(shared, "w", encoding="utf-8") as f:
+                    json.dump({"alarms": [{"name": "Fine", "time": "1:00"}, {"name": name, "time": time}]}, f)
+                result = self.run_clock("--import-alarms", shared)
+                self.assertEqual((1, ""), (result.returncode, result.stdout))
+                self.assertEqual(f'TalvoranClock: {shared} is not imported: alarm 2 ("{quoted}"): {why}\n',
+                                 result.stderr)
+
     def test_help_version_and_wrong_options(self):
         for args, status, out, err in [
             (["--help"], 0, f"Usage: TalvoranClock {USAGE}", ""),
