@@ -308,7 +308,7 @@ protected:
                 QToolTip::hideText();
                 tipCount_.stop();
             } else {
-                QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
+                QToolTip::showText(help->globalPos(), PlainTooltip(QString::fromStdString(tip)), this);
                 tipAt_ = help->pos();
                 tipCount_.start();
             }
@@ -401,8 +401,9 @@ private:
             tipCount_.stop();
             return;
         }
-        if (QToolTip::text() != QString::fromStdString(tip))
-            QToolTip::showText(mapToGlobal(tipAt_), QString::fromStdString(tip), this);
+        const QString shown = PlainTooltip(QString::fromStdString(tip));
+        if (QToolTip::text() != shown)
+            QToolTip::showText(mapToGlobal(tipAt_), shown, this);
     }
 
     TDayBandPanel& panel_;

@@ -1,5 +1,6 @@
 #include "OwnAlarmEditor.h"
 
+#include "Controls.h"
 #include "OwnAlarmsTable.h"
 
 #include <QCheckBox>
@@ -116,6 +117,7 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
     auto* soundRow = new QHBoxLayout;
     soundName_ = new QLabel(this);
     soundName_->setObjectName(QStringLiteral("SoundName"));
+    soundName_->setTextFormat(Qt::PlainText);
     chooseSoundButton_ = new QPushButton(QStringLiteral("&Choose..."), this);
     chooseSoundButton_->setObjectName(QStringLiteral("ChooseSound"));
     desktopSoundButton_ = new QPushButton(QStringLiteral("&Desktop alert"), this);
@@ -154,6 +156,7 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
 
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("Problem"));
+    problem_->setTextFormat(Qt::PlainText);
     problem_->setWordWrap(true);
     form->addRow(problem_);
 
@@ -329,7 +332,8 @@ void OwnAlarmEditor::ShowSound() {
     else
         shown = QString::fromStdString(FileNameOf(sound_));
     soundName_->setText(shown);
-    soundName_->setToolTip(soundsDiffer_ && !soundTouched_ ? QString() : QString::fromStdString(sound_));
+    soundName_->setToolTip(soundsDiffer_ && !soundTouched_ ? QString()
+                                                           : PlainTooltip(QString::fromStdString(sound_)));
 }
 
 void OwnAlarmEditor::FollowRepeat() {

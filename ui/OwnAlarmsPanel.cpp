@@ -241,7 +241,7 @@ void TOwnAlarmsPanel::PushUndo(const std::string& What, std::function<void()> Re
     if (undo_.size() > UndoDepth)
         undo_.erase(undo_.begin());
     UndoButton->setEnabled(true);
-    UndoButton->setToolTip(QString::fromStdString("Undo: " + What + " (Ctrl+Z)"));
+    UndoButton->setToolTip(PlainTooltip(QString::fromStdString("Undo: " + What + " (Ctrl+Z)")));
 }
 
 void TOwnAlarmsPanel::Undo() {
@@ -252,9 +252,9 @@ void TOwnAlarmsPanel::Undo() {
     step.Restore();
     Tell("Undone: " + step.What);
     UndoButton->setEnabled(!undo_.empty());
-    UndoButton->setToolTip(undo_.empty()
-                               ? QStringLiteral("Nothing to undo")
-                               : QString::fromStdString("Undo: " + undo_.back().What + " (Ctrl+Z)"));
+    UndoButton->setToolTip(
+        undo_.empty() ? QStringLiteral("Nothing to undo")
+                      : PlainTooltip(QString::fromStdString("Undo: " + undo_.back().What + " (Ctrl+Z)")));
 }
 
 void TOwnAlarmsPanel::AddAlarm() {

@@ -161,6 +161,8 @@ TOwnAlarmsPanel::TOwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : TFo
 
     Message = new QLabel(content);
     Message->setObjectName(QStringLiteral("Message"));
+    // It quotes names from files: never taken for markup.
+    Message->setTextFormat(Qt::PlainText);
     Message->setWordWrap(true);
     Message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(Message);
@@ -184,7 +186,10 @@ TOwnAlarmsPanel::TOwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : TFo
         selected->setEnabled(!SelectedIds().empty());
         for (const OwnAlarmGroup& group : table_.List().Groups) {
             const std::string name = group.Name;
-            exportMenu->addAction(QStringLiteral("Group \"%1\"...").arg(QString::fromStdString(name)),
+            // An "&" of the name is no shortcut key.
+            const QString shown =
+                QString::fromStdString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+            exportMenu->addAction(QStringLiteral("Group \"%1\"...").arg(shown),
                                   [this, name] { ExportGroup(name); });
         }
     });

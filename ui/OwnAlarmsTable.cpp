@@ -1,5 +1,6 @@
 #include "OwnAlarmsTable.h"
 
+#include "Controls.h"
 #include "Countdown.h"
 #include "GameClock.h"
 
@@ -101,11 +102,12 @@ QVariant OwnAlarmsTable::data(const QModelIndex& index, int role) const {
         return text_.isValid() ? QVariant(text_) : QVariant();
     case Qt::ToolTipRole:
         if (groupOff)
-            return Text("Its group \"" + alarm.Group + "\" is off: it stays silent until the group is on");
+            return PlainTooltip(
+                Text("Its group \"" + alarm.Group + "\" is off: it stays silent until the group is on"));
         if (!alarm.On)
             return QStringLiteral("Switched off");
-        return Text((alarm.Speak ? "Says its name; when speech fails, sound: " : "Sound: ") +
-                    (alarm.Sound.empty() ? std::string("the desktop's alert") : alarm.Sound));
+        return PlainTooltip(Text((alarm.Speak ? "Says its name; when speech fails, sound: " : "Sound: ") +
+                                 (alarm.Sound.empty() ? std::string("the desktop's alert") : alarm.Sound)));
     case Qt::DisplayRole:
         break;
     default:

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
@@ -81,6 +82,12 @@ protected:
 
 } // namespace
 
+QString PlainTooltip(const QString& Text) {
+    if (!Qt::mightBeRichText(Text))
+        return Text;
+    return QStringLiteral("<p style='white-space:pre'>") + Text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 TControl::TControl(TComponent* Owner) : TComponent(Owner) {
     font_.OnChange = [this] { FontChanged(); };
 }
@@ -138,7 +145,7 @@ void TControl::ApplyHint() {
     if (!widget_)
         return;
     const QString shown = widget_->toolTip();
-    const QString text = showHint_ ? QString::fromStdString(hint_) : QString();
+    const QString text = showHint_ ? PlainTooltip(QString::fromStdString(hint_)) : QString();
     widget_->setToolTip(text);
     if (!text.isEmpty() && !widget_->findChild<QObject*>(HintPlacerName, Qt::FindDirectChildrenOnly))
         widget_->installEventFilter(new HintPlacer(widget_));

@@ -6,6 +6,7 @@
 #include "Graphics.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -15,6 +16,13 @@ class TPopupMenu;
 class TWinControl;
 
 enum TAlign { alNone, alClient };
+
+// A tooltip that shows its text as it is. Qt takes a tooltip whose first line
+// looks like markup for rich text, so that a name such as "<h1>Raid" from a
+// shared list would be drawn as a heading; such text is handed over as rich
+// text that shows exactly its characters, spaces and lines. Any other text
+// stays as it is.
+QString PlainTooltip(const QString& Text);
 
 // A control shows itself through one Qt widget (see each class for which
 // kind), named after the control. Left, Top, Width and Height are in the
