@@ -24,8 +24,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 
@@ -49,6 +51,27 @@
 // The 0x00BBGGRR value of a pixel of a widget as it paints itself.
 inline TColor PixelColor(const QImage& image, int x, int y) {
     return QColorToColor(image.pixelColor(x, y));
+}
+
+// The tooltip Qt shows now: a label of its own; none while none shows.
+inline QLabel* ShownTooltip() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* label = qobject_cast<QLabel*>(window);
+            label && label->inherits("QTipLabel") && label->isVisible())
+            return label;
+    return nullptr;
+}
+
+// A label's text as the player reads it: for text the label takes for rich
+// text, what the markup leaves of it.
+inline std::string TextAsShown(const QLabel& label) {
+    const bool rich = label.textFormat() == Qt::RichText ||
+                      (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+    if (!rich)
+        return label.text().toStdString();
+    QTextDocument document;
+    document.setHtml(label.text());
+    return document.toPlainText().toStdString();
 }
 
 // A settings record's window part, captured when the record is read back.

@@ -392,6 +392,36 @@ TEST_F(DayBand, DrawsOtherAlarmsByNameWhereThereIsRoomAndAClickOnOneOpensIt) {
     EXPECT_TRUE(DayBandPanel->Visible()) << "what opens is the caller's to say";
 }
 
+TEST_F(DayBand, ANameThatLooksLikeMarkupShowsInItsTooltipAsItIsWrittenOnItsFourLines) {
+    SetLocalTime(13, 58, 2);
+    StartWith(WithSounds());
+    OpenBand();
+    QWidget* view = DayBandPanel->View();
+    // The tooltip of an own alarm's mark ten real minutes into the band.
+    const auto tipOf = [this, view](const std::string& name) {
+        DayBandPanel->OwnAlarms = [name](std::int64_t from, std::int64_t) {
+            return std::vector<NamedMarks>{{name, {from + 600}, true}};
+        };
+        TickAt(13, 58, 3);
+        const int x = static_cast<int>(std::lround(ExpectedColumn(DayBandPanel->Content()->Start + 600, 1)));
+        const int head = ViewY(Band::HeadTop + Band::HeadSize / 2);
+        QHelpEvent help(QEvent::ToolTip, QPoint(x, head), view->mapToGlobal(QPoint(x, head)));
+        QApplication::sendEvent(view, &help);
+        QLabel* tip = ShownTooltip();
+        EXPECT_NE(tip, nullptr) << name;
+        return tip ? std::make_pair(TextAsShown(*tip), tip->size()) : std::make_pair(std::string(), QSize());
+    };
+    const std::string lines = "\nGame time 1:36\nLocal time 14:08:00\nin 9 min 57 s";
+    const auto [plainText, plainSize] = tipOf("Raid");
+    ASSERT_EQ(plainText, "Raid" + lines);
+    for (const std::string name : {"<img width=1200 height=700 src=x>", "<h1>Raid</h1>", "&lt;b&gt;Raid"}) {
+        const auto [text, size] = tipOf(name);
+        EXPECT_EQ(text, name + lines);
+        EXPECT_EQ(size.height(), plainSize.height()) << name << ": four lines of the tooltip's own font";
+        EXPECT_LT(size.width(), 2 * plainSize.width() + 200) << name;
+    }
+}
+
 TEST_F(DayBand, ReadsInLightAndDarkColoursAndMarksWhatIsOnNowBeyondColour) {
     struct Pair {
         const char* name;

@@ -11,12 +11,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QToolTip>
 
 #include <cstdlib>
 #include <ctime>
@@ -490,6 +493,87 @@ TEST_F(MyAlarms, AnUnreadableAlarmsFileIsSaidInThePanelAndTheListStartsEmpty) {
     EXPECT_EQ(panel.List->model()->rowCount(), 0);
     EXPECT_EQ(panel.Message->text().toStdString(), Form1->OwnAlarms().LoadNotice());
     EXPECT_FALSE(panel.Message->text().isEmpty());
+}
+
+// A friend's file whose names, group and path look like markup.
+constexpr const char* MarkupGroup = "<img width=1200 height=700 src=x> &Co";
+constexpr const char* MarkupAlarms = R"({"version": 1,
+ "groups": [{"name": "<img width=1200 height=700 src=x> &Co", "on": true}],
+ "alarms": [
+  {"name": "<h1>Raid</h1>", "time": "13:10", "sound": "/sounds/<h1>bell.wav"},
+  {"name": "<b>Fish</b>", "time": "13:20", "group": "<img width=1200 height=700 src=x> &Co"}]})";
+
+TEST_F(MyAlarms, TextFromAFileThatLooksLikeMarkupShowsAsItIsWrittenInTheCountdownTheListAndTheNotices) {
+    WriteAlarms(MarkupAlarms);
+    // The four alarms off: the countdown begins with an own alarm's name.
+    ClockState stored;
+    stored.Flags = 0;
+    WriteSettings(stored, DefaultWindow());
+    StartClock();
+    ShowClock();
+    ASSERT_TRUE(WaitFor([] { return Form1->OwnAlarms().Loaded(); }));
+    Form1->Timer1Timer(nullptr);
+    // What the tooltip of a place in a widget shows, as the player reads it.
+    const auto tipAt = [](QWidget* widget, QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &help);
+        QLabel* tip = ShownTooltip();
+        const std::string shown = tip ? TextAsShown(*tip) : std::string("(no tooltip)");
+        QToolTip::hideText();
+        return shown;
+    };
+    const std::string countdown = Form1->Label1->Hint();
+    EXPECT_EQ(countdown.rfind("<h1>Raid</h1> in ", 0), 0u) << countdown;
+    EXPECT_EQ(tipAt(Form1->Label1->Widget(), {30, 12}), countdown);
+
+    TOwnAlarmsPanel& panel = Open();
+    const auto rowTip = [&tipAt](const std::string& name) {
+        QTableView* list = OwnAlarmsPanel->List;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, OwnAlarmsTable::NameColumn);
+            if (index.data().toString().toStdString() == name)
+                return tipAt(list->viewport(), list->visualRect(index).center());
+        }
+        return std::string("(no row)");
+    };
+    EXPECT_EQ(rowTip("<h1>Raid</h1>"), "Sound: /sounds/<h1>bell.wav");
+    ASSERT_TRUE(Form1->OwnAlarms().SetGroupOn(MarkupGroup, false));
+    EXPECT_EQ(rowTip("<b>Fish</b>"),
+              "Its group \"" + std::string(MarkupGroup) + "\" is off: it stays silent until the group is on");
+
+    // Its editor shows the sound's file by its name as it is written.
+    SelectRow(0);
+    panel.EditSelected();
+    OwnAlarmEditor& editor = Editor();
+    EXPECT_EQ(TextAsShown(*In<QLabel>(editor, "SoundName")), "<h1>bell.wav");
+    editor.reject();
+    ASSERT_TRUE(WaitFor([&panel] { return panel.OpenEditor() == nullptr; }));
+
+    // Deleted: the undo button names it as it is written.
+    SelectRow(1);
+    ASSERT_EQ(panel.SelectedIds().size(), 1u);
+    const std::string deleted = NameOf(panel.SelectedIds().front());
+    panel.DeleteSelected();
+    EXPECT_EQ(TextAsShown(*panel.Message), "Deleted \"" + deleted + "\". Undo (Ctrl+Z) brings it back.");
+    EXPECT_EQ(tipAt(panel.UndoButton, {5, 5}), "Undo: Delete \"" + deleted + "\" (Ctrl+Z)");
+
+    // The export menu offers the group by its name, its "&" no shortcut key.
+    auto* exportMenu = panel.Widget()->findChild<QMenu*>(QStringLiteral("ExportMenu"));
+    ASSERT_NE(exportMenu, nullptr);
+    emit exportMenu->aboutToShow();
+    const QList<QAction*> actions = exportMenu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_TRUE(QKeySequence::mnemonic(actions.back()->text()).isEmpty())
+        << actions.back()->text().toStdString();
+
+    // A refused file's notice quotes the name whole.
+    const std::string bad = folder.filePath("bad.json").toStdString();
+    std::ofstream(bad) << R"({"alarms": [{"name": "<b>Dawn</b> <img src=x>", "time": "25:00"}]})";
+    answers.QueueFile(bad);
+    panel.ImportButton->click();
+    EXPECT_EQ(TextAsShown(*panel.Message),
+              "Nothing was imported: alarm 1 (\"<b>Dawn</b> <img src=x>\"): time "
+              "\"25:00\" is not a game time from 0:00 to 23:59");
 }
 
 struct TypedTimeCase {
