@@ -1,13 +1,16 @@
 #include "WholeFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -53,32 +56,75 @@ struct Target {
     std::string Refusal;
 };
 
-Target ResolveTarget(const std::string& path) {
-    std::string at = path;
-    for (int links = 0;; ++links) {
-        struct stat info {};
-        if (lstat(at.c_str(), &info) != 0) {
-            if (errno == ENOENT)
-                return {at, std::nullopt, {}};
-            return {{}, std::nullopt, ErrnoText(errno)};
-        }
-        if (S_ISREG(info.st_mode))
-            return {at, info.st_mode & 07777, {}};
-        if (!S_ISLNK(info.st_mode))
-            return {{}, std::nullopt, "not a regular file"};
-        if (!MayFollow(info))
-            return {{}, std::nullopt, "a symbolic link another user made"};
-        if (links == MostLinksFollowed)
-            return {{}, std::nullopt, ErrnoText(ELOOP)};
-        std::string to(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
-        const ssize_t length = readlink(at.c_str(), to.data(), to.size());
-        if (length < 0)
-            return {{}, std::nullopt, ErrnoText(errno)};
-        if (static_cast<std::size_t>(length) >= to.size())
-            return {{}, std::nullopt, ErrnoText(ENAMETOOLONG)};
-        to.resize(static_cast<std::size_t>(length));
-        at = to.front() == '/' ? to : FolderOf(at) + "/" + to;
+Target Refused(std::string why) {
+    return {{}, std::nullopt, std::move(why)};
+}
+
+// The names between a path's slashes, put before those still to walk.
+void PutInFront(std::deque<std::string>& names, const std::string& path) {
+    std::vector<std::string> found;
+    for (std::size_t start = 0; start < path.size();) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        if (slash > start)
+            found.push_back(path.substr(start, slash - start));
+        start = slash + 1;
     }
+    names.insert(names.begin(), found.begin(), found.end());
+}
+
+std::string Joined(const std::string& folder, const std::string& name) {
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// Walks the path name by name as the kernel does, with no link left in what
+// is walked so far, and follows a link, in the folders on the way as at the
+// end, only when it may.
+Target ResolveTarget(const std::string& path) {
+    std::deque<std::string> names;
+    PutInFront(names, path);
+    std::string at = path.front() == '/' ? "/" : ".";
+    int links = 0;
+    while (!names.empty()) {
+        const std::string next = Joined(at, names.front());
+        names.pop_front();
+        struct stat info {};
+        if (lstat(next.c_str(), &info) != 0) {
+            if (errno != ENOENT)
+                return Refused(ErrnoText(errno));
+            // A new file, in folders made as it is written.
+            std::string target = next;
+            for (const std::string& name : names)
+                target = Joined(target, name);
+            return {target, std::nullopt, {}};
+        }
+        if (S_ISLNK(info.st_mode)) {
+            if (!MayFollow(info))
+                return Refused("a symbolic link another user made");
+            if (++links > MostLinksFollowed)
+                return Refused(ErrnoText(ELOOP));
+            std::string to(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+            const ssize_t length = readlink(next.c_str(), to.data(), to.size());
+            if (length <= 0)
+                return Refused(ErrnoText(length < 0 ? errno : ENOENT));
+            if (static_cast<std::size_t>(length) >= to.size())
+                return Refused(ErrnoText(ENAMETOOLONG));
+            to.resize(static_cast<std::size_t>(length));
+            PutInFront(names, to);
+            if (to.front() == '/')
+                at = "/";
+            continue;
+        }
+        if (!names.empty()) {
+            if (!S_ISDIR(info.st_mode))
+                return Refused(ErrnoText(ENOTDIR));
+            at = next;
+            continue;
+        }
+        if (!S_ISREG(info.st_mode))
+            return Refused("not a regular file");
+        return {next, info.st_mode & 07777, {}};
+    }
+    return Refused("not a regular file");
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {

@@ -210,10 +210,12 @@ TEST_F(WholeFile, AnExportFollowsThePlayersOwnLinkButNeverAnotherUsers) {
     fs::create_symlink(ownFile, shared / "own.json");
     fs::create_symlink(profile, shared / "planted.json");
     fs::create_symlink(shared / "planted.json", shared / "own-to-planted.json");
+    fs::create_directory_symlink(home, shared / "planted-folder");
     // Only root can give a link to another user; without root the two cases
     // of another user's link are not run.
     const uid_t other = geteuid() == 65534 ? 65533 : 65534;
-    const bool anotherUsersLink = lchown((shared / "planted.json").c_str(), other, other) == 0;
+    const bool anotherUsersLink = lchown((shared / "planted.json").c_str(), other, other) == 0 &&
+                                  lchown((shared / "planted-folder").c_str(), other, other) == 0;
 
     const OwnAlarmList list = ListOf(2);
     EXPECT_EQ(WriteOwnAlarmsFile((shared / "own.json").string(), list), "");
@@ -227,13 +229,17 @@ TEST_F(WholeFile, AnExportFollowsThePlayersOwnLinkButNeverAnotherUsers) {
         std::printf("Not run without root: an export through another user's link\n");
         return;
     }
-    for (const char* name : {"planted.json", "own-to-planted.json"}) {
+    for (const char* name : {"planted.json", "own-to-planted.json", "planted-folder/raid.json"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(WriteOwnAlarmsFile((shared / name).string(), list), "a symbolic link another user made");
-        EXPECT_TRUE(fs::is_symlink(shared / name));
+        EXPECT_EQ(WriteOwnAlarmsFile((shared / name).string(), ListOf(5)),
+                  "a symbolic link another user made");
     }
     EXPECT_EQ(Read(profile), "the player's profile");
-    EXPECT_EQ(NamesIn(shared), (std::vector<std::string>{"own-to-planted.json", "own.json", "planted.json"}));
+    EXPECT_EQ(Read(ownFile), OwnAlarmsJson(list));
+    EXPECT_EQ(NamesIn(home), (std::vector<std::string>{".profile", "raid.json"}));
+    EXPECT_EQ(NamesIn(shared),
+              (std::vector<std::string>{"own-to-planted.json", "own.json", "planted-folder", "planted.json"}))
+        << "the links stay";
 }
 
 TEST_F(WholeFile, AnExportNamedInBytesThatAreNoUtf8GetsThatVeryName) {
