@@ -244,6 +244,10 @@ class OwnAlarms(ClockTestCase):
         log = clock.log()
         self.assertIn(f"Could not write {clock.preferences_path} (No space left on device)", log)
         self.assertIn(f"Could not save the alarms to {alarms_path}: {not_saved}", log)
+        # With no clock running the command writes the file itself, or says it did not.
+        result = self.run_command(clock, "--import-alarms", shared)
+        self.assertEqual((1, f"{clock.program}: nothing is imported: could not write {alarms_path} (No space left "
+                             "on device); the file is left as it was\n"), (result.returncode, result.stderr))
         os.unlink(filler)
         self.assertEqual(before, self.files_beside_the_program(clock), "every file as it was, none added")
 
