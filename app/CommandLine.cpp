@@ -263,7 +263,8 @@ int ImportAlarms(const std::string& program, const std::string& file, std::ostre
             const OwnAlarmsMerge merge = MergeOwnAlarms(loaded.List, *parsed.List);
             if (merge.AlarmsAdded > 0 || merge.GroupsAdded > 0)
                 if (const std::string error = WriteOwnAlarmsFile(alarmsPath, loaded.List); !error.empty()) {
-                    err << program << ": could not write " << alarmsPath << ": " << error << "\n";
+                    err << program << ": nothing is imported: could not write " << alarmsPath << " (" << error
+                        << "); the file is left as it was\n";
                     return;
                 }
             out << DescribeMerge(merge) << "\n";
@@ -302,8 +303,10 @@ int ExportAlarms(const std::string& program, const std::string& file, std::ostre
         }
         list = std::move(*parsed.List);
     }
+    // The name's bytes as they were typed: no round trip through text.
     if (const std::string error = WriteOwnAlarmsFile(file, list); !error.empty()) {
-        err << program << ": could not write " << PrintableText(file) << ": " << error << "\n";
+        err << program << ": nothing is exported: could not write " << PrintableText(file) << " (" << error
+            << ")\n";
         return 1;
     }
     out << list.Alarms.size() << (list.Alarms.size() == 1 ? " alarm" : " alarms") << " exported to "

@@ -3,9 +3,9 @@
 #include "IniText.h"
 #include "LogCategories.h"
 #include "RegularFile.h"
+#include "WholeFile.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 #include <cerrno>
@@ -235,20 +235,22 @@ std::optional<double> LoadDisplayScale(const std::string& path) {
     return file ? ReadScale(*file, Report::Quietly) : std::nullopt;
 }
 
-void SavePreferences(const std::string& path, const ClockPreferences& loaded,
-                     const ClockPreferences& current) {
+std::string SavePreferences(const std::string& path, const ClockPreferences& loaded,
+                            const ClockPreferences& current) {
     if (current == loaded)
-        return;
+        return {};
+    const auto notSaved = [&path](const std::string& why) {
+        const std::string told = "Could not write " + path + " (" + why +
+                                 "): the changed preferences are lost and the file is left as it was.";
+        qCWarning(lcPreferences).noquote() << Shown(told);
+        return told;
+    };
     // Read afresh: what another program wrote since the start stays.
     IniText file;
-    if (FileText before = ReadRegularFile(path, LargestPreferencesBytes); before.Bytes) {
+    if (FileText before = ReadRegularFile(path, LargestPreferencesBytes); before.Bytes)
         file = IniText(*before.Bytes);
-    } else if (before.Error != FileReadError::Missing) {
-        qCWarning(lcPreferences).noquote()
-            << "Could not write" << Shown(path) << "(" + QString(Described(before.Error)) + "): the changed"
-            << "preferences are lost";
-        return;
-    }
+    else if (before.Error != FileReadError::Missing)
+        return notSaved(Described(before.Error));
     const std::string text = file.Text();
     for (AlarmSlot slot : AllAlarmSlots)
         if (current.ReminderLeadTimes.For(slot) != loaded.ReminderLeadTimes.For(slot))
@@ -282,11 +284,8 @@ void SavePreferences(const std::string& path, const ClockPreferences& loaded,
         file.SetValue(SpeechGroup, VolumeKey, std::to_string(current.Speech.Volume));
     const std::string changed = file.Text();
     if (changed == text)
-        return;
-    QSaveFile out(Shown(path));
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(changed.data(), static_cast<qint64>(changed.size())) !=
-            static_cast<qint64>(changed.size()) ||
-        !out.commit())
-        qCWarning(lcPreferences).noquote() << "Could not write" << Shown(path);
+        return {};
+    if (const std::string why = WriteWholeFile(path, changed); !why.empty())
+        return notSaved(why);
+    return {};
 }

@@ -106,6 +106,7 @@ std::optional<double> LoadDisplayScale(const std::string& path);
 // Writes the values that differ from those loaded, leaving every other key
 // of the file as it is; writes nothing when none differs, so a user who never
 // changes a preference gets no file. A file that cannot be written keeps
-// what it held; nothing is shown, a warning says so.
-void SavePreferences(const std::string& path, const ClockPreferences& loaded,
-                     const ClockPreferences& current);
+// what it held, whole: a warning says so, and the sentence is returned for
+// the player (empty when the file holds the values, or nothing changed).
+std::string SavePreferences(const std::string& path, const ClockPreferences& loaded,
+                            const ClockPreferences& current);

@@ -3,15 +3,12 @@
 #include "LogCategories.h"
 #include "PrintableText.h"
 #include "RegularFile.h"
+#include "WholeFile.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -367,17 +364,7 @@ OwnAlarmsMerge MergeOwnAlarms(OwnAlarmList& into, const OwnAlarmList& from) {
 }
 
 std::string WriteOwnAlarmsFile(const std::string& path, const OwnAlarmList& list) {
-    const QString shown = Shown(path);
-    QDir().mkpath(QFileInfo(shown).absolutePath());
-    const std::string text = OwnAlarmsJson(list);
-    QSaveFile out(shown);
-    if (!out.open(QIODevice::WriteOnly))
-        return out.errorString().toStdString();
-    if (out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-        return out.errorString().toStdString();
-    if (!out.commit())
-        return out.errorString().toStdString();
-    return {};
+    return WriteWholeFile(path, OwnAlarmsJson(list));
 }
 
 LoadedOwnAlarms LoadOwnAlarmsFile(const std::string& path) {

@@ -51,8 +51,9 @@ OwnAlarmsMerge MergeOwnAlarms(OwnAlarmList& into, const OwnAlarmList& from);
 // "2 alarms and 1 group added, 3 already there".
 std::string DescribeMerge(const OwnAlarmsMerge& merge);
 
-// Writes the list atomically (a crash leaves the old file or the new one,
-// never a torn one). An empty error on success.
+// Writes the list whole or not at all (WriteWholeFile: a full disk or a
+// crash leaves the old file, a FIFO or another user's link is refused). An
+// empty error on success, else why the file is as it was.
 std::string WriteOwnAlarmsFile(const std::string& path, const OwnAlarmList& list);
 
 // The alarms file as the clock reads it at start. No file: an empty list.

@@ -150,15 +150,28 @@ OwnAlarm OwnAlarmsStore::NewAlarmDefaults() const {
 
 void OwnAlarmsStore::Commit(OwnAlarmList list) {
     list_ = std::move(list);
-    if (!writable_)
-        saveError_ = "the unreadable file there is left as it is";
-    if (!path_.empty() && writable_) {
-        saveError_ = WriteOwnAlarmsFile(path_, list_);
-        if (!saveError_.empty())
-            qCWarning(lcPreferences).noquote() << "Could not write" << QString::fromStdString(path_)
-                                               << "(" + QString::fromStdString(saveError_) + ")";
-    }
+    Save();
     emit Changed();
+}
+
+void OwnAlarmsStore::Save() {
+    if (!writable_) {
+        saveError_ = "the unreadable file there is left as it is";
+        return;
+    }
+    if (path_.empty())
+        return;
+    const std::string why = WriteOwnAlarmsFile(path_, list_);
+    saveError_ = why.empty() ? std::string() : why + "; the file is left as it was";
+    if (!saveError_.empty())
+        qCWarning(lcPreferences).noquote()
+            << "Could not save the alarms to" << QString::fromStdString(path_ + ": " + saveError_);
+}
+
+bool OwnAlarmsStore::SaveAgain() {
+    if (!saveError_.empty())
+        Save();
+    return saveError_.empty();
 }
 
 void OwnAlarmsStore::GiveIds(OwnAlarmList& list) {

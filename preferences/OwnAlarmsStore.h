@@ -33,8 +33,13 @@ public:
 
     // Said once when the file was unreadable and set aside; empty otherwise.
     const std::string& LoadNotice() const { return loadNotice_; }
-    // Why the last save failed; empty after one that worked.
+    // Why the last save failed and what the file holds instead ("No space
+    // left on device; the file is left as it was"); empty after one that
+    // worked. The list keeps the change meanwhile.
     const std::string& SaveError() const { return saveError_; }
+    // Saves the list again after a save that failed (nothing when the last
+    // one worked); true when the file now holds the list.
+    bool SaveAgain();
 
     // Each of these checks what it is given (OwnAlarmProblem), refuses the
     // whole change when anything is wrong (returning false / 0 and leaving
@@ -74,6 +79,7 @@ signals:
 
 private:
     void Commit(OwnAlarmList list);
+    void Save();
     void GiveIds(OwnAlarmList& list);
 
     std::string path_;

@@ -236,6 +236,12 @@ void TOwnAlarmsPanel::Tell(const std::string& Text) {
     Message->setText(QString::fromStdString(Text));
 }
 
+void TOwnAlarmsPanel::TellDone(const std::string& Text) {
+    if (Store().SaveError().empty())
+        return Tell(Text);
+    Tell(Text + " Not saved: " + Store().SaveError() + ".");
+}
+
 void TOwnAlarmsPanel::PushUndo(const std::string& What, std::function<void()> Restore) {
     undo_.push_back({What, std::move(Restore)});
     if (undo_.size() > UndoDepth)
@@ -250,7 +256,7 @@ void TOwnAlarmsPanel::Undo() {
     UndoStep step = std::move(undo_.back());
     undo_.pop_back();
     step.Restore();
-    Tell("Undone: " + step.What);
+    TellDone("Undone: " + step.What + ".");
     UndoButton->setEnabled(!undo_.empty());
     UndoButton->setToolTip(
         undo_.empty() ? QStringLiteral("Nothing to undo")
@@ -377,7 +383,8 @@ void TOwnAlarmsPanel::DeleteSelected() {
         }
         Select(back);
     });
-    Tell("Deleted " + named + ". Undo (Ctrl+Z) brings " + (removed.size() == 1 ? "it" : "them") + " back.");
+    TellDone("Deleted " + named + ". Undo (Ctrl+Z) brings " + (removed.size() == 1 ? "it" : "them") +
+             " back.");
     if (const int rows = rows_.rowCount(); rows > 0) {
         const QModelIndex at = rows_.index(std::min(currentRow, rows - 1), OwnAlarmsTable::NameColumn);
         List->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
@@ -429,6 +436,8 @@ void TOwnAlarmsPanel::ImportFile() {
     if (merge.AlarmsAlreadyThere > 0)
         told += "; " + Plural(static_cast<std::size_t>(merge.AlarmsAlreadyThere), "was", "were") +
                 " there already";
+    if (merge.AlarmsAdded + merge.GroupsAdded > 0 && !Store().SaveError().empty())
+        told += ", but not saved: " + Store().SaveError();
     Tell(told + ".");
 }
 

@@ -81,6 +81,8 @@ private:
     void FillGroups();
     void ShowColours();
     void Tell(const std::string& Text);
+    // What a change did, and that the file does not hold it when its save failed.
+    void TellDone(const std::string& Text);
     void PushUndo(const std::string& What, std::function<void()> Restore);
     void OpenEditorFor(const std::vector<std::uint64_t>& Ids);
     void EditorClosed(int Result);

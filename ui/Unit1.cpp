@@ -203,8 +203,10 @@ std::string ImportOwnAlarmsForCommand(const std::string& File) {
     if (!parsed.List)
         return "refused " + File + ": " + parsed.Error;
     const OwnAlarmsMerge merge = store.Import(*parsed.List);
+    // Held by the running clock but not in its file: no import to rely on.
     if (!store.SaveError().empty())
-        return "ok " + DescribeMerge(merge) + ", but the list could not be saved: " + store.SaveError();
+        return "refused " + DescribeMerge(merge) + " in the running clock, but not saved to " + store.Path() +
+               ": " + store.SaveError();
     return "ok " + DescribeMerge(merge);
 }
 
@@ -276,8 +278,16 @@ void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
     State.ReleaseSounds();
     ConfigPath.reset();
     if (PreferencesPath)
-        SavePreferences(*PreferencesPath, LoadedPreferences, Preferences);
+        if (const std::string told = SavePreferences(*PreferencesPath, LoadedPreferences, Preferences);
+            !told.empty())
+            TellOfUnsavedFile("Preferences not saved", told);
     PreferencesPath.reset();
+    // A list whose last save failed gets one more try (the disk may have
+    // room again); what is still not saved is lost now.
+    if (OwnAlarmsKept && !OwnAlarmsKept->SaveAgain())
+        TellOfUnsavedFile("Alarms not saved", "Could not save the alarms to " + OwnAlarmsKept->Path() + ": " +
+                                                  OwnAlarmsKept->SaveError() +
+                                                  ". The changes since the last save are lost.");
 }
 
 void TForm1::Timer1Timer(TObject* /*Sender*/) {
@@ -365,6 +375,7 @@ void TForm1::StartOwnAlarms(const std::string& Path) {
     QObject::connect(OwnAlarmsKept.get(), &OwnAlarmsStore::Changed, OwnAlarmsKept.get(), [this] {
         Additions.OwnLatches.Prune(OwnAlarmsKept->List());
         TickSoon();
+        TellOfUnsavedAlarms();
     });
     // Read once the clock has drawn its first frame: a long list must not
     // hold up the clock's appearance. An alarm falling due meanwhile is still
@@ -394,6 +405,29 @@ void TForm1::SendNotice(const AlarmNotice& Notice) const {
     notification.Body = Notice.Body;
     notification.Urgency = static_cast<int>(Preferences.Urgency);
     CurrentSeams().Notify(notification);
+}
+
+void TForm1::TellOfUnsavedFile(const std::string& Summary, const std::string& Body) const {
+    // Whether or not alarms notify: the player must learn of a change lost.
+    DesktopNotification notification;
+    notification.Summary = Summary;
+    notification.Body = Body;
+    notification.Urgency = static_cast<int>(NotificationUrgency::Critical);
+    CurrentSeams().Notify(notification);
+}
+
+void TForm1::TellOfUnsavedAlarms() {
+    const std::string& error = OwnAlarmsKept->SaveError();
+    // Once for each run of failed saves; the alarms panel, when shown, says
+    // it at every change itself.
+    if (error.empty() || error == UnsavedAlarmsTold) {
+        UnsavedAlarmsTold = error;
+        return;
+    }
+    UnsavedAlarmsTold = error;
+    if (!MyAlarms1->Checked())
+        TellOfUnsavedFile("Alarms not saved",
+                          "Could not save the alarms to " + OwnAlarmsKept->Path() + ": " + error + ".");
 }
 
 void TForm1::Notifications1Click(TObject* /*Sender*/) {

@@ -112,6 +112,11 @@ public:
     bool SoundsMuted() const;
     // Sends a notification at the urgency the preferences name.
     void SendNotice(const AlarmNotice& Notice) const;
+    // A file that could not be saved: a notification (standard error has
+    // had the warning), whether or not alarms notify.
+    void TellOfUnsavedFile(const std::string& Summary, const std::string& Body) const;
+    void TellOfUnsavedAlarms();
+    std::string UnsavedAlarmsTold;
 
     // Where the windows docked to the clock go, for the clock where it is
     // now: a panel's top (below the clock, above it at a screen's bottom

@@ -7,12 +7,14 @@ command listing it; an alarms file that cannot be read kept byte for byte as
 import glob
 import json
 import os
+import stat
 import subprocess
+import tempfile
 import time
 import unittest
 
-from harness import (STRIP_WITH_ONE_PICTURE, ClockTestCase, SessionBus, Tone, local_time_for_game, make_tone,
-                     settings_bytes, wait_until)
+from harness import (SPEECH_MODULE, STRIP_WITH_ONE_PICTURE, Clock, ClockTestCase, SessionBus, Tone,
+                     local_time_for_game, make_tone, settings_bytes, wait_until)
 
 ALARMS_FILE = "TalvoranClock-alarms.json"
 NAME = "Fishing at the north pier 釣り"
@@ -170,6 +172,135 @@ class OwnAlarms(ClockTestCase):
                 result = self.run_command(clock, *args)
                 self.assertNotEqual(0, result.returncode)
                 self.assertIn(message, result.stderr)
+
+    @staticmethod
+    def files_beside_the_program(clock):
+        """The bytes of every file in the clock's folder but the program's own."""
+        files = {}
+        for name in os.listdir(clock.folder):
+            if name not in (clock.program, SPEECH_MODULE):
+                with open(os.path.join(clock.folder, name), "rb") as f:
+                    files[name] = f.read()
+        return files
+
+    def test_on_a_full_disk_nothing_is_lost_and_the_player_is_told(self):
+        if os.geteuid() != 0:
+            self.skipTest("mounting a small file system needs root")
+        # The clock's folder on a tmpfs that holds the program and its files
+        # and then nothing more.
+        folder = tempfile.mkdtemp(prefix="full-clock-", dir=self.root)
+        program = [self.executable, os.path.join(os.path.dirname(self.executable), SPEECH_MODULE)]
+        size = sum(os.path.getsize(path) for path in program if os.path.exists(path)) + 256 * 1024
+        subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", folder], check=True)
+        self.addCleanup(subprocess.run, ["umount", "-l", folder], check=False)
+        bus = self.start_bus()
+        clock = Clock(self.desktop, self.sink, folder, self.executable, self.game_prefix)
+        self.addCleanup(clock.kill)
+        clock.write_settings(settings_bytes(flags=0))
+        alarms_path = os.path.join(folder, ALARMS_FILE)
+        five = {"version": 1, "alarms": [{"name": f"Caravan {n}", "time": f"{n}:30"} for n in range(5)]}
+        with open(alarms_path, "w") as f:
+            json.dump(five, f)
+        clock.write_preferences("; my reminders\n[Sound]\nMute=false\n[Reminders]\nBrannochNode=60\n")
+        older_export = os.path.join(folder, "raid.json")
+        with open(older_export, "w") as f:
+            f.write("older export")
+        before = self.files_beside_the_program(clock)
+        shared = os.path.join(clock.home, "one.json")
+        with open(shared, "w") as f:
+            json.dump({"alarms": [{"name": "Night market", "time": "22:30"}]}, f)
+
+        clock.extra_env = bus.env
+        clock.start(local_time_for_game(12 * 60))
+        filler = os.path.join(folder, "filler")
+        with open(filler, "wb", buffering=0) as f:
+            try:
+                while f.write(b"\0" * 4096):
+                    pass
+            except OSError:
+                pass
+        not_saved = "No space left on device; the file is left as it was"
+
+        result = self.run_command(clock, "--import-alarms", shared)
+        self.assertEqual((1, ""), (result.returncode, result.stdout))
+        self.assertEqual(f"{clock.program}: 1 alarm added in the running clock, but not saved to {alarms_path}: "
+                         f"{not_saved}\n", result.stderr)
+        for target in (older_export, os.path.join(folder, "new.json")):
+            result = self.run_command(clock, "--export-alarms", target)
+            self.assertEqual((1, f"{clock.program}: nothing is exported: could not write {target} "
+                                 "(No space left on device)\n"), (result.returncode, result.stderr))
+        clock.choose_from_menu("m")
+        clock.choose_from_menu("q")
+        self.assertEqual(0, clock.wait_for_exit())
+
+        wait_until(lambda: len(bus.notifications()) >= 3, timeout=5, what="three notifications")
+        told = [(n.summary, n.body) for n in bus.notifications()]
+        self.assertEqual([("Alarms not saved", f"Could not save the alarms to {alarms_path}: {not_saved}."),
+                          ("Preferences not saved",
+                           f"Could not write {clock.preferences_path} (No space left on device): the changed "
+                           "preferences are lost and the file is left as it was."),
+                          ("Alarms not saved", f"Could not save the alarms to {alarms_path}: {not_saved}. The "
+                           "changes since the last save are lost.")], told)
+        log = clock.log()
+        self.assertIn(f"Could not write {clock.preferences_path} (No space left on device)", log)
+        self.assertIn(f"Could not save the alarms to {alarms_path}: {not_saved}", log)
+        # With no clock running the command writes the file itself, or says it did not.
+        result = self.run_command(clock, "--import-alarms", shared)
+        self.assertEqual((1, f"{clock.program}: nothing is imported: could not write {alarms_path} (No space left "
+                             "on device); the file is left as it was\n"), (result.returncode, result.stderr))
+        os.unlink(filler)
+        self.assertEqual(before, self.files_beside_the_program(clock), "every file as it was, none added")
+
+        # With room again the next start finds the five and changes nothing.
+        clock.start(local_time_for_game(12 * 60))
+        result = self.run_command(clock, "--status", "--json")
+        own = [alarm["name"] for alarm in json.loads(result.stdout)["alarms"] if alarm["kind"] == "own"]
+        self.assertEqual([f"Caravan {n}" for n in range(5)], own)
+        self.close_through_window_manager(clock)
+        self.assertFalse(glob.glob(alarms_path + ".bad-*"))
+        with open(alarms_path, "rb") as f:
+            self.assertEqual(before[ALARMS_FILE], f.read())
+        with open(clock.preferences_path, "rb") as f:
+            self.assertEqual(before["TalvoranClock.ini"], f.read())
+
+    def test_an_export_writes_only_a_regular_file_of_the_very_name_given(self):
+        clock = self.new_clock()
+        with open(os.path.join(clock.folder, ALARMS_FILE), "w") as f:
+            json.dump({"alarms": [{"name": "Night market", "time": "22:30"}]}, f)
+        home = os.fsencode(clock.home)
+        # A name that is no UTF-8 is written under its own bytes.
+        latin = home + b"/caf\xe9.json"
+        result = subprocess.run([clock.executable, "--export-alarms", latin], env=clock.environment(),
+                                cwd=clock.home, capture_output=True, timeout=30)
+        self.assertEqual((0, b"1 alarm exported to " + latin + b"\n"), (result.returncode, result.stdout))
+        self.assertIn(b"caf\xe9.json", os.listdir(home))
+
+        # A FIFO, and another user's link in a shared folder such as /tmp,
+        # are refused and left as they are.
+        shared = os.path.join(clock.home, "shared")
+        os.mkdir(shared)
+        os.chmod(shared, 0o1777)
+        fifo = os.path.join(shared, "fifo.json")
+        os.mkfifo(fifo)
+        refused = [(fifo, "not a regular file")]
+        profile = os.path.join(clock.home, ".profile")
+        with open(profile, "w") as f:
+            f.write("the player's profile")
+        planted = os.path.join(shared, "planted.json")
+        os.symlink(profile, planted)
+        if os.geteuid() == 0:
+            os.lchown(planted, 65534, 65534)
+            refused.append((planted, "a symbolic link another user made"))
+        for path, why in refused:
+            with self.subTest(why):
+                result = self.run_command(clock, "--export-alarms", path)
+                self.assertEqual((1, "", f"{clock.program}: nothing is exported: could not write {path} ({why})\n"),
+                                 (result.returncode, result.stdout, result.stderr))
+        self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
+        self.assertTrue(os.path.islink(planted))
+        with open(profile) as f:
+            self.assertEqual("the player's profile", f.read())
+        self.assertEqual(["fifo.json", "planted.json"], sorted(os.listdir(shared)))
 
 
 if __name__ == "__main__":

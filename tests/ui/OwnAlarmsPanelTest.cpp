@@ -2,6 +2,7 @@
 // menu, the keyboard and the mouse, with the alarms file beside the settings.
 
 #include "OwnAlarmsPanel.h"
+#include "../tools/FullFileSystem.h"
 #include "ClockFixture.h"
 #include "DayBandPanel.h"
 #include "OwnAlarmEditor.h"
@@ -574,6 +575,68 @@ TEST_F(MyAlarms, TextFromAFileThatLooksLikeMarkupShowsAsItIsWrittenInTheCountdow
     EXPECT_EQ(TextAsShown(*panel.Message),
               "Nothing was imported: alarm 1 (\"<b>Dawn</b> <img src=x>\"): time "
               "\"25:00\" is not a game time from 0:00 to 23:59");
+}
+
+TEST_F(MyAlarms, OnAFullDiskEachChangeIsSaidNotSavedAndTheFilesStayAsTheyWere) {
+    FullFileSystem disk;
+    if (!disk.Ready())
+        GTEST_SKIP() << disk.Why();
+    // The settings, the preferences and the alarms on a disk that is full.
+    configPath = disk.PathOf("TalvoranClock.cfg");
+    settingsFiles = SettingsPaths(configPath);
+    const std::string alarms = disk.PathOf(OwnAlarmsFileName);
+    const std::string ini = disk.PathOf("TalvoranClock.ini");
+    const std::string iniBefore = "; mine\n[Sound]\nMute=false\n";
+    std::ofstream(alarms, std::ios::binary) << ThreeAlarms;
+    std::ofstream(ini, std::ios::binary) << iniBefore;
+    const std::string friends = folder.filePath("friends.json").toStdString();
+    std::ofstream(friends) << R"({"version": 1, "alarms": [{"name": "Night market", "time": "22:30"}]})";
+    const std::string more = folder.filePath("more.json").toStdString();
+    std::ofstream(more) << R"({"version": 1, "alarms": [{"name": "Dawn", "time": "5:00"}]})";
+    Start();
+    ASSERT_TRUE(WaitFor([] { return Form1->OwnAlarms().Loaded(); }));
+    disk.Fill();
+    const std::string notSaved = "No space left on device; the file is left as it was";
+
+    // Imported by the command line, no panel shown: the command and a notification say so.
+    EXPECT_EQ(ImportOwnAlarmsForCommand(friends),
+              "refused 1 alarm added in the running clock, but not saved to " + alarms + ": " + notSaved);
+    ASSERT_EQ(notified.size(), 1u);
+    EXPECT_EQ(notified[0].Summary, "Alarms not saved");
+    EXPECT_EQ(notified[0].Body, "Could not save the alarms to " + alarms + ": " + notSaved + ".");
+
+    // In the panel: its message says so at once, and there is no second notification.
+    TOwnAlarmsPanel& panel = Open();
+    answers.QueueFile(more);
+    panel.ImportButton->click();
+    EXPECT_EQ(panel.Message->text().toStdString(), "Imported 1 alarm, but not saved: " + notSaved + ".");
+    SelectRow(0);
+    panel.DeleteSelected();
+    EXPECT_NE(panel.Message->text().toStdString().find("Not saved: " + notSaved), std::string::npos)
+        << panel.Message->text().toStdString();
+    panel.Hide();
+    EXPECT_EQ(notified.size(), 1u);
+
+    // The quit tries again and says what is lost, of the preferences too.
+    Form1->Mute1Click(Form1);
+    Form1->Quit1Click(Form1);
+    app.reset();
+    ASSERT_EQ(notified.size(), 3u);
+    EXPECT_EQ(notified[1].Summary, "Preferences not saved");
+    EXPECT_EQ(notified[1].Body, "Could not write " + ini +
+                                    " (No space left on device): the changed preferences are "
+                                    "lost and the file is left as it was.");
+    EXPECT_EQ(notified[2].Summary, "Alarms not saved");
+    EXPECT_EQ(notified[2].Body, "Could not save the alarms to " + alarms + ": " + notSaved +
+                                    ". The changes since the last save are lost.");
+    std::ifstream alarmsIn(alarms, std::ios::binary), iniIn(ini, std::ios::binary);
+    std::stringstream alarmsKept, iniKept;
+    alarmsKept << alarmsIn.rdbuf();
+    iniKept << iniIn.rdbuf();
+    EXPECT_EQ(alarmsKept.str(), ThreeAlarms);
+    EXPECT_EQ(iniKept.str(), iniBefore);
+    EXPECT_EQ(disk.Names(), (std::vector<std::string>{"TalvoranClock-alarms.json", "TalvoranClock.cfg",
+                                                      "TalvoranClock.ini"}));
 }
 
 struct TypedTimeCase {
