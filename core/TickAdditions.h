@@ -64,7 +64,7 @@ constexpr std::int64_t TypingPauseMs = 1500;
 
 // A desktop notification as the tick words it.
 struct AlarmNotice {
-    std::string Summary; // the alarm's name
+    std::string Summary; // the alarm's name (the first one's, and how many more)
     std::string Body;    // the game time, and for a reminder the time left
 };
 
