@@ -60,7 +60,7 @@ double MicrosecondsPerTick(const OwnAlarmList* list, std::int64_t start, int tic
         // A tick every second over a few game minutes, again and again.
         facts.Moment = start + tick % 15;
         const TickActions actions = DecideTick(facts, memory);
-        if (!actions.OwnAlarmsWentOff.empty() || actions.OwnReminderSound) {
+        if (!actions.OwnAlarmsWentOff.empty() || !actions.OwnReminders.empty()) {
             std::fprintf(stderr, "an own alarm was due at a tick timed\n");
             std::exit(1);
         }

@@ -26,23 +26,26 @@ std::optional<std::int64_t> OwnReminderSchedule::DueAt(const OwnAlarmList& list,
     return *start - alarm.LeadSeconds;
 }
 
-std::optional<std::uint64_t>
+std::vector<std::uint64_t>
 OwnReminderSchedule::Evaluate(std::int64_t now, const OwnAlarmList& list,
                               const std::vector<std::optional<std::int64_t>>& starts, bool soundPlaying) {
+    std::vector<std::size_t> due;
     if (soundPlaying)
-        return std::nullopt;
-    std::optional<std::size_t> chosen;
+        return {};
     for (std::size_t index = 0; index < list.Alarms.size() && index < starts.size(); ++index) {
-        const std::optional<std::int64_t> due = DueAt(list, list.Alarms[index], starts[index]);
-        if (!due || now < *due)
-            continue;
-        if (!chosen || *starts[index] < *starts[*chosen])
-            chosen = index;
+        const std::optional<std::int64_t> dueAt = DueAt(list, list.Alarms[index], starts[index]);
+        if (dueAt && now >= *dueAt)
+            due.push_back(index);
     }
-    if (!chosen)
-        return std::nullopt;
-    remindedStart_[list.Alarms[*chosen].Id] = *starts[*chosen];
-    return list.Alarms[*chosen].Id;
+    std::stable_sort(due.begin(), due.end(),
+                     [&starts](std::size_t a, std::size_t b) { return *starts[a] < *starts[b]; });
+    std::vector<std::uint64_t> given;
+    given.reserve(due.size());
+    for (std::size_t index : due) {
+        remindedStart_[list.Alarms[index].Id] = *starts[index];
+        given.push_back(list.Alarms[index].Id);
+    }
+    return given;
 }
 
 std::optional<std::int64_t>

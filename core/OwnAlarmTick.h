@@ -20,14 +20,14 @@ std::vector<std::optional<std::int64_t>> NextOwnAlarmStarts(const OwnAlarmList& 
 
 class OwnReminderSchedule {
 public:
-    // Runs once per tick, after the four alarms' reminders: the alarm whose
-    // reminder plays now, if any. A reminder falls due at (start - lead) and
-    // stays due until the start; while another sound plays it waits. The
-    // soonest start goes first, ties in list order. The one returned counts as
-    // given.
-    std::optional<std::uint64_t> Evaluate(std::int64_t now, const OwnAlarmList& list,
-                                          const std::vector<std::optional<std::int64_t>>& starts,
-                                          bool soundPlaying);
+    // Runs once per tick, beside the four alarms' reminders: the alarms whose
+    // reminders are given now, by Id. A reminder falls due at (start - lead)
+    // and stays due until the start; while another sound plays it waits.
+    // Those due together are given together, the soonest start first, ties in
+    // list order. Those returned count as given.
+    std::vector<std::uint64_t> Evaluate(std::int64_t now, const OwnAlarmList& list,
+                                        const std::vector<std::optional<std::int64_t>>& starts,
+                                        bool soundPlaying);
 
     // The first moment at or after now at which one is due (now itself while
     // one waits for a sound to end); none when none is ahead.

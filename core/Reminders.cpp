@@ -22,22 +22,23 @@ bool IsValidReminderLead(AlarmSlot slot, std::int32_t seconds) {
     return seconds >= 0 && seconds < ReminderLeadLimit(slot);
 }
 
-std::optional<AlarmSlot> ReminderSchedule::Evaluate(std::int64_t now, const AlarmForecast& forecast,
-                                                    const ArmedAlarms& armed, const ReminderLeads& leads,
-                                                    bool soundPlaying) {
+std::vector<AlarmSlot> ReminderSchedule::Evaluate(std::int64_t now, const AlarmForecast& forecast,
+                                                  const ArmedAlarms& armed, const ReminderLeads& leads,
+                                                  bool soundPlaying) {
+    std::vector<AlarmSlot> due;
     if (soundPlaying)
-        return std::nullopt;
-    std::optional<AlarmSlot> chosen;
+        return due;
     for (AlarmSlot slot : ByPriority) {
-        const std::optional<std::int64_t> due = DueAt(slot, forecast, armed, leads);
-        if (!due || now < *due)
-            continue;
-        if (!chosen || *forecast.Start(slot) < *forecast.Start(*chosen))
-            chosen = slot;
+        const std::optional<std::int64_t> dueAt = DueAt(slot, forecast, armed, leads);
+        if (dueAt && now >= *dueAt)
+            due.push_back(slot);
     }
-    if (chosen)
-        remindedStart_[Index(*chosen)] = forecast.Start(*chosen);
-    return chosen;
+    std::stable_sort(due.begin(), due.end(), [&forecast](AlarmSlot a, AlarmSlot b) {
+        return *forecast.Start(a) < *forecast.Start(b);
+    });
+    for (AlarmSlot slot : due)
+        remindedStart_[Index(slot)] = forecast.Start(slot);
+    return due;
 }
 
 std::optional<std::int64_t> ReminderSchedule::DueAt(AlarmSlot slot, const AlarmForecast& forecast,

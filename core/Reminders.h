@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // A lead time must stay below the alarm's period, so that each reminder
 // belongs to one occurrence: 5 real minutes for the hourly bell, 2 hours for
@@ -29,14 +30,13 @@ using ArmedAlarms = std::array<bool, 4>;
 
 class ReminderSchedule {
 public:
-    // Runs once per tick. Picks the reminder to play now, if any: a reminder
-    // falls due at (start - lead) and stays due until the start; while another
-    // sound plays it waits. When several are due, the alarm that comes first
-    // goes first (ties in the alarms' own order of priority). The one
-    // returned counts as given.
-    std::optional<AlarmSlot> Evaluate(std::int64_t now, const AlarmForecast& forecast,
-                                      const ArmedAlarms& armed, const ReminderLeads& leads,
-                                      bool soundPlaying);
+    // Runs once per tick. The reminders to give now: a reminder falls due at
+    // (start - lead) and stays due until the start; while another sound plays
+    // it waits. Those due together are given together (one sound), the alarm
+    // that comes first first (ties in the alarms' own order of priority).
+    // Those returned count as given.
+    std::vector<AlarmSlot> Evaluate(std::int64_t now, const AlarmForecast& forecast, const ArmedAlarms& armed,
+                                    const ReminderLeads& leads, bool soundPlaying);
 
     // The first moment at or after now at which a reminder is due, as things
     // stand (now itself while one waits for a sound to end); none when no

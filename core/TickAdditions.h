@@ -62,9 +62,18 @@ struct TickFacts {
 // How long the keys must rest before a field being typed in counts as typed.
 constexpr std::int64_t TypingPauseMs = 1500;
 
+// A desktop notification as the tick words it.
 struct AlarmNotice {
-    std::string Summary; // the alarm's name
+    std::string Summary; // the alarm's name (the first one's, and how many more)
     std::string Body;    // the game time, and for a reminder the time left
+};
+
+// What the tick tells of one alarm that goes off or one reminder.
+struct NoticeItem {
+    std::string Name;
+    std::string GameTimeText;
+    // A reminder's real seconds until its alarm starts.
+    std::optional<std::int64_t> SecondsLeft;
 };
 
 // An alarm's notification held back while a field was being typed in, with
@@ -72,7 +81,7 @@ struct AlarmNotice {
 // once typing ends, the notification goes only if the alarm still has that
 // schedule, i.e. the occurrence it went off for is still the one in force.
 struct HeldAlarmNotice {
-    AlarmNotice Notice;
+    NoticeItem Notice;
     std::optional<std::int64_t> NextStart;
 };
 
@@ -95,20 +104,26 @@ struct TickMemory {
 // being heard, so an alarm stops a reminder that is still sounding.
 enum class AlarmSoundKind { Plain, OverReminder };
 
-// What the tick must do now, in this order: the alarm's sound, the reminder's
-// sound, the notifications, the countdown; then sleep until WakeAt at the
+// What the tick must do now, in this order: the alarm's sound, the reminders'
+// sound, the notification, the countdown; then sleep until WakeAt at the
 // latest (or the next game minute).
 struct TickActions {
     std::optional<AlarmSlot> AlarmSound;
     AlarmSoundKind AlarmSoundHow = AlarmSoundKind::Plain;
-    // The alarm whose reminder sounds now.
-    std::optional<AlarmSlot> ReminderSound;
+    // The reminders given now, the four's and the own ones' (by Id), each
+    // once: those that fall due together share one sound, ReminderSound
+    // (unless muted), and one notification.
+    std::vector<AlarmSlot> Reminders;
+    std::vector<std::uint64_t> OwnReminders;
+    bool ReminderSound = false;
     // What to say instead of playing the alarm's or the reminder's sound,
     // which stays the one played when speech fails; for the own alarm heard
-    // and the own reminder as well.
+    // and the own reminders as well.
     std::optional<std::string> AlarmSpeech;
     std::optional<std::string> ReminderSpeech;
-    std::vector<AlarmNotice> Notices;
+    // The one notification of this tick: every alarm that went off and every
+    // reminder given (a burst of them is one notification, not one each).
+    std::optional<AlarmNotice> Notice;
     std::string Countdown;
     // The next moment at which the tick has work of its own (a reminder
     // falling due, or one waiting for a sound to end: the moment itself).
@@ -120,14 +135,22 @@ struct TickActions {
     // The own alarm whose sound plays, when none of the four is heard: the
     // first in list order of those that went off (AlarmSoundHow says how).
     std::optional<std::uint64_t> OwnAlarmSound;
-    // The own alarm whose reminder sounds now (never beside ReminderSound).
-    std::optional<std::uint64_t> OwnReminderSound;
 };
 
 TickActions DecideTick(const TickFacts& facts, TickMemory& memory);
 
-// A notification's text: "Game time 23:54", with ", starts in 30 s" for a
-// reminder.
+// A notification's text. One alarm: its name, and "Game time 23:54", with
+// ", starts in 30 s" for a reminder. Several (the alarms first, then the
+// reminders, soonest first): "Fishing and 39 more", and under the game time
+// one line for each of the first few ("Fishing", or "Fishing in 20 s" for a
+// reminder) and "+35 more" for the rest. None: none.
+std::optional<AlarmNotice> NoticeFor(const std::vector<NoticeItem>& items);
+
+// How many names a notification lists before "+N more", so that it stays
+// within the desktop's bubble.
+constexpr std::size_t NamesInNotice = 5;
+
+// One alarm's notification.
 AlarmNotice NoticeFor(AlarmSlot slot, const std::string& gameTimeText,
                       std::optional<std::int64_t> secondsLeft = std::nullopt);
 AlarmNotice NoticeFor(const OwnAlarm& alarm, const std::string& gameTimeText,

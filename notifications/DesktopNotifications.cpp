@@ -21,34 +21,102 @@ constexpr int DefaultTimeout = -1;
 
 } // namespace
 
+std::string EscapeBodyMarkup(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 DesktopNotifier::DesktopNotifier(std::string applicationName, std::string iconName)
     : applicationName_(std::move(applicationName)), iconName_(std::move(iconName)) {}
 
 void DesktopNotifier::Notify(const DesktopNotification& notification) {
+    waiting_ = notification;
+    SendWaiting();
+}
+
+void DesktopNotifier::SendWaiting() {
+    if (callUnderWay_ || !waiting_)
+        return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
+        waiting_.reset();
         Failed(QStringLiteral("no session bus: %1").arg(bus.lastError().message()));
         return;
     }
+    if (bodyMarkup_)
+        SendNotify(*bodyMarkup_);
+    else
+        AskCapabilities();
+}
+
+void DesktopNotifier::AskCapabilities() {
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("GetCapabilities"));
+    callUnderWay_ = true;
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
+        const QDBusPendingReply<QStringList> reply = *finished;
+        finished->deleteLater();
+        callUnderWay_ = false;
+        if (reply.isError()) {
+            // The notification goes all the same; escaped, a name never turns
+            // into markup. The next one asks again.
+            qCDebug(lcNotifications) << "no capabilities:" << reply.error().message();
+            SendNotify(true);
+            return;
+        }
+        bodyMarkup_ = reply.value().contains(QStringLiteral("body-markup"));
+        qCDebug(lcNotifications) << "the service reads markup in the body:" << *bodyMarkup_;
+        SendNotify(*bodyMarkup_);
+    });
+}
+
+void DesktopNotifier::SendNotify(bool bodyMarkup) {
+    if (!waiting_)
+        return;
+    const DesktopNotification notification = std::move(*waiting_);
+    waiting_.reset();
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(notification.Urgency)));
     hints.insert(QStringLiteral("desktop-entry"), QString::fromStdString(iconName_));
+    const std::string body = bodyMarkup ? EscapeBodyMarkup(notification.Body) : notification.Body;
     call << QString::fromStdString(applicationName_) << static_cast<uint>(lastId_)
          << QString::fromStdString(iconName_) << QString::fromStdString(notification.Summary)
-         << QString::fromStdString(notification.Body) << QStringList() << hints << DefaultTimeout;
+         << QString::fromStdString(body) << QStringList() << hints << DefaultTimeout;
 
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    callUnderWay_ = true;
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         const QDBusPendingReply<uint> reply = *finished;
         finished->deleteLater();
+        callUnderWay_ = false;
         if (reply.isError()) {
+            // Another service may answer the next one.
+            bodyMarkup_.reset();
             Failed(reply.error().message());
-            return;
+        } else {
+            lastId_ = reply.value();
+            failureReported_ = false;
+            qCDebug(lcNotifications) << "shown as notification" << lastId_;
         }
-        lastId_ = reply.value();
-        failureReported_ = false;
-        qCDebug(lcNotifications) << "shown as notification" << lastId_;
+        SendWaiting();
     });
 }
 

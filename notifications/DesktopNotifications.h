@@ -6,9 +6,12 @@
 #include <QObject>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct DesktopNotification {
+    // Plain text, both: a service that reads markup in the body gets it
+    // escaped, so that a name such as "<b>Tom & Jerry</b>" shows as written.
     std::string Summary;
     std::string Body;
     // The standard's urgency levels: 0 low, 1 normal, 2 critical.
@@ -19,6 +22,12 @@ struct DesktopNotification {
 // rather than stacking. The call does not wait for the service: with no
 // session bus or no service, nothing is shown and the diagnostics (logging
 // category talvoran.notifications) say so, once.
+//
+// The id of the notification to replace comes in the service's answer, so
+// one call at a time is under way: a notification that comes meanwhile waits
+// for the answer, and of several that wait only the latest goes (it would
+// replace the others at once). Before the first notification the notifier
+// asks the service whether it reads markup in the body.
 class DesktopNotifier : public QObject {
 public:
     // The application's name and the icon's name in the desktop's icon theme.
@@ -30,10 +39,23 @@ public:
     std::uint32_t LastId() const { return lastId_; }
 
 private:
+    void SendWaiting();
+    void AskCapabilities();
+    void SendNotify(bool bodyMarkup);
     void Failed(const QString& why);
 
     std::string applicationName_;
     std::string iconName_;
     std::uint32_t lastId_ = 0;
     bool failureReported_ = false;
+    // The notification not sent yet, and whether a call to the service is
+    // under way.
+    std::optional<DesktopNotification> waiting_;
+    bool callUnderWay_ = false;
+    // Whether the service reads markup in the body; none until it says.
+    std::optional<bool> bodyMarkup_;
 };
+
+// A plain text as a body for a service that reads markup: "&", "<" and ">"
+// as entities, so that the service shows the text as it is.
+std::string EscapeBodyMarkup(const std::string& text);

@@ -341,7 +341,7 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
         if (const OwnAlarm* alarm = OwnAlarmsKept->Find(*actions.OwnAlarmSound))
             SoundOrSay(alarm->Sound.empty() ? DefaultOwnAlarmSound() : alarm->Sound, actions.AlarmSpeech,
                        alarmHow);
-    if (actions.ReminderSound || actions.OwnReminderSound)
+    if (actions.ReminderSound)
         SoundOrSay(Preferences.ReminderSound.empty() ? DefaultReminderSound() : Preferences.ReminderSound,
                    actions.ReminderSpeech, ClockSound::Reminder);
     // An own alarm that went off shows the strip's mark until it is
@@ -350,8 +350,8 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
         State.CustomAlarmPending = true;
         Form4->UpdateIndicators();
     }
-    for (const AlarmNotice& notice : actions.Notices)
-        SendNotice(notice);
+    if (actions.Notice)
+        SendNotice(*actions.Notice);
     NextAdditionsWake = actions.WakeAt;
     Label1->SetHint(actions.Countdown);
     if (DayBandPanel)

@@ -288,13 +288,17 @@ protected:
             log.push_back(
                 when + " sound " + name(*actions.OwnAlarmSound) +
                 (actions.AlarmSoundHow == AlarmSoundKind::OverReminder ? " over its reminder" : ""));
-        if (actions.OwnReminderSound)
-            log.push_back(when + " reminder " + name(*actions.OwnReminderSound));
+        if (actions.ReminderSound) {
+            std::string names;
+            for (std::uint64_t id : actions.OwnReminders)
+                names += (names.empty() ? "" : ", ") + name(id);
+            log.push_back(when + " reminder " + names);
+        }
         for (const std::optional<std::string>& said : {actions.AlarmSpeech, actions.ReminderSpeech})
             if (said)
                 log.push_back(when + " say \"" + *said + "\"");
-        for (const AlarmNotice& notice : actions.Notices)
-            log.push_back(when + " notify " + notice.Summary + ": " + notice.Body);
+        if (actions.Notice)
+            log.push_back(when + " notify " + actions.Notice->Summary + ": " + actions.Notice->Body);
         // What the window does: a "once" alarm switches itself off.
         for (std::uint64_t id : actions.OwnAlarmsWentOff)
             if (list.Alarms[id - 10].Once)
@@ -341,10 +345,12 @@ TEST_F(OwnAlarmTicks, OneSoundPerTickEveryAlarmNotifiedGroupsAndOnceAsThePlayerS
         "12:32:12 reminder Fishing at the north pier",
         "12:32:12 notify Fishing at the north pier: Game time 6:26, starts in 18 s",
         // Both go off in the same minute: the first in list order is heard,
-        // and the reminder still sounding gives way to it.
+        // and the reminder still sounding gives way to it; one notification
+        // names both.
         "12:32:30 sound Fishing at the north pier",
-        "12:32:30 notify Fishing at the north pier: Game time 6:30",
-        "12:32:30 notify Merchant caravan: Game time 6:30",
+        "12:32:30 notify Fishing at the north pier and 1 more: Game time 6:30\n"
+        "Fishing at the north pier\n"
+        "Merchant caravan",
         "12:35:00 sound Hourly bell",
         "12:35:00 notify Hourly bell: Game time 7:00",
         "12:36:15 sound Hourly check",
@@ -374,11 +380,9 @@ TEST_F(OwnAlarmTicks, MutedAlarmsAreNotifiedButNotHeardAndTheFourComeFirst) {
     muted = false;
     Run(At(12, 39, 59), At(12, 40, 0));
     const std::vector<std::string> expected = {
-        "12:35:00 notify Hourly bell: Game time 7:00",
-        "12:35:00 notify Hourly check: Game time 7:00",
+        "12:35:00 notify Hourly bell and 1 more: Game time 7:00\nHourly bell\nHourly check",
         "12:40:00 sound Hourly bell",
-        "12:40:00 notify Hourly bell: Game time 8:00",
-        "12:40:00 notify Hourly check: Game time 8:00",
+        "12:40:00 notify Hourly bell and 1 more: Game time 8:00\nHourly bell\nHourly check",
     };
     EXPECT_EQ(log, expected);
 }
@@ -401,11 +405,11 @@ TEST_F(OwnAlarmTicks, AnAlarmThatSpeaksSaysItsNameAndItsReminderTheTimeLeftByThe
         "12:32:10 notify Fishing at the north pier: Game time 6:26, starts in 20 s",
         "12:32:30 sound Fishing at the north pier over its reminder",
         "12:32:30 say \"Fishing at the north pier\"",
-        "12:32:30 notify Fishing at the north pier: Game time 6:30",
-        "12:32:30 notify Merchant caravan: Game time 6:30",
+        "12:32:30 notify Fishing at the north pier and 1 more: Game time 6:30\n"
+        "Fishing at the north pier\n"
+        "Merchant caravan",
         "12:35:00 sound Hourly bell",
-        "12:35:00 notify Hourly bell: Game time 7:00",
-        "12:35:00 notify Hourly check: Game time 7:00",
+        "12:35:00 notify Hourly bell and 1 more: Game time 7:00\nHourly bell\nHourly check",
     };
     EXPECT_EQ(log, spoken);
 
@@ -415,8 +419,9 @@ TEST_F(OwnAlarmTicks, AnAlarmThatSpeaksSaysItsNameAndItsReminderTheTimeLeftByThe
     Run(At(14, 32, 0), At(14, 32, 30));
     const std::vector<std::string> silent = {
         "14:32:10 notify Fishing at the north pier: Game time 6:26, starts in 20 s",
-        "14:32:30 notify Fishing at the north pier: Game time 6:30",
-        "14:32:30 notify Merchant caravan: Game time 6:30",
+        "14:32:30 notify Fishing at the north pier and 1 more: Game time 6:30\n"
+        "Fishing at the north pier\n"
+        "Merchant caravan",
     };
     EXPECT_EQ(log, silent);
 
@@ -436,10 +441,71 @@ TEST_F(OwnAlarmTicks, AnAlarmThatSpeaksSaysItsNameAndItsReminderTheTimeLeftByThe
         "16:32:20 say \"Merchant caravan in 10 seconds\"",
         "16:32:20 notify Merchant caravan: Game time 6:28, starts in 10 s",
         "16:32:30 sound Fishing at the north pier",
-        "16:32:30 notify Fishing at the north pier: Game time 6:30",
-        "16:32:30 notify Merchant caravan: Game time 6:30",
+        "16:32:30 notify Fishing at the north pier and 1 more: Game time 6:30\n"
+        "Fishing at the north pier\n"
+        "Merchant caravan",
     };
     EXPECT_EQ(log, reminders);
+
+    // Both reminded 20 s ahead: said once for both.
+    log.clear();
+    list.Alarms[1].LeadSeconds = 20;
+    Run(At(18, 32, 0), At(18, 32, 10));
+    const std::vector<std::string> together = {
+        "18:32:10 reminder Fishing at the north pier, Merchant caravan",
+        "18:32:10 say \"Fishing at the north pier and 1 more in 20 seconds\"",
+        "18:32:10 notify Fishing at the north pier and 1 more: Game time 6:26\n"
+        "Fishing at the north pier in 20 s\n"
+        "Merchant caravan in 20 s",
+    };
+    EXPECT_EQ(log, together);
+}
+
+// Forty hourly alarms in one game minute, each reminded 20 s ahead, while
+// the clock's time runs ten times as fast as real time (as a player's time
+// tools may make it): a sound of one real second lasts ten on the clock.
+// Given one after another, each waiting for the sound before, two reminders
+// of forty came before their alarms started and the rest were skipped.
+TEST_F(OwnAlarmTicks, RemindersThatFallDueTogetherAreAllGivenInOneSoundWhateverTheSoundsLast) {
+    constexpr int Count = 40;
+    list = {};
+    std::vector<std::string> names;
+    for (int n = 1; n <= Count; ++n) {
+        names.push_back("Alarm " + std::string(n < 10 ? "0" : "") + std::to_string(n));
+        list.Alarms.push_back(Alarm(names.back(), 0, 30, OwnRepeat::Hourly));
+        list.Alarms.back().LeadSeconds = 20;
+        list.Alarms.back().Id = 10 + static_cast<std::uint64_t>(n) - 1;
+    }
+    constexpr std::int64_t SoundOnTheClock = 10;
+    std::int64_t soundEnds = 0;
+    std::size_t remindersGiven = 0;
+    // Game 6:30 is local 12:32:30, 7:30 is 12:37:30.
+    for (std::int64_t t = At(12, 32, 0); t <= At(12, 37, 40); ++t) {
+        soundPlaying = t < soundEnds;
+        const TickActions actions = Tick(t);
+        if (actions.ReminderSound || actions.AlarmSound || actions.OwnAlarmSound)
+            soundEnds = t + SoundOnTheClock;
+        remindersGiven += actions.OwnReminders.size();
+    }
+    EXPECT_EQ(remindersGiven, 2u * Count) << "every reminder of both occurrences, once";
+
+    std::string all;
+    for (const std::string& name : names)
+        all += (all.empty() ? "" : ", ") + name;
+    const auto notice = [&names](const std::string& gameTime, const std::string& left) {
+        std::string text = names[0] + " and 39 more: Game time " + gameTime;
+        for (std::size_t n = 0; n < NamesInNotice; ++n)
+            text += "\n" + names[n] + left;
+        return text + "\n+35 more";
+    };
+    const std::vector<std::string> expected = {
+        "12:32:10 reminder " + all,   "12:32:10 notify " + notice("6:26", " in 20 s"),
+        "12:32:30 sound Alarm 01",    "12:32:30 notify " + notice("6:30", ""),
+        "12:35:00 sound Hourly bell", "12:35:00 notify Hourly bell: Game time 7:00",
+        "12:37:10 reminder " + all,   "12:37:10 notify " + notice("7:26", " in 20 s"),
+        "12:37:30 sound Alarm 01",    "12:37:30 notify " + notice("7:30", ""),
+    };
+    EXPECT_EQ(log, expected);
 }
 
 TEST_F(OwnAlarmTicks, ANotificationHeldWhileTypingGoesOnlyIfTheOccurrenceStillStands) {
@@ -448,9 +514,11 @@ TEST_F(OwnAlarmTicks, ANotificationHeldWhileTypingGoesOnlyIfTheOccurrenceStillSt
     EXPECT_EQ(log, std::vector<std::string>{"12:32:30 sound Fishing at the north pier"});
     typing = false;
     Run(At(12, 32, 32), At(12, 32, 32));
-    const std::vector<std::string> released = {"12:32:30 sound Fishing at the north pier",
-                                               "12:32:32 notify Fishing at the north pier: Game time 6:30",
-                                               "12:32:32 notify Merchant caravan: Game time 6:30"};
+    const std::vector<std::string> released = {
+        "12:32:30 sound Fishing at the north pier",
+        "12:32:32 notify Fishing at the north pier and 1 more: Game time 6:30\n"
+        "Fishing at the north pier\n"
+        "Merchant caravan"};
     EXPECT_EQ(log, released);
 
     // Typed into an adjustment that moves the next occurrence: dropped.

@@ -52,11 +52,10 @@ std::vector<std::pair<std::int64_t, AlarmSlot>> Play(const Scenario& s, GameTime
         for (const Interval& sound : s.otherSounds)
             playing = playing || (t >= sound.from && t < sound.until);
         const AlarmForecast forecast = ForecastAlarms(now, Utc, settings);
-        // Several ticks see each second.
+        // Several ticks see each second; those given together share one sound.
         for (int tick = 0; tick < 4; ++tick) {
-            if (std::optional<AlarmSlot> slot =
-                    schedule.Evaluate(now, forecast, s.armed(t), s.leads, playing)) {
-                heard.emplace_back(t, *slot);
+            for (AlarmSlot slot : schedule.Evaluate(now, forecast, s.armed(t), s.leads, playing)) {
+                heard.emplace_back(t, slot);
                 reminderEnds = t + ReminderLength;
                 playing = true;
             }
@@ -130,7 +129,7 @@ TEST(Reminders, ComeOncePerOccurrenceAtTheFirstTickOfTheirWindow) {
           {-60, AlarmSlot::Hourly},
           {240, AlarmSlot::Hourly},
           {540, AlarmSlot::Hourly}}},
-        {"due together: node before the bell, one after the other",
+        {"due together: given together, node before the bell",
          ReminderLeads{{30, 0, 30, 0}},
          -40,
          5,
@@ -139,15 +138,25 @@ TEST(Reminders, ComeOncePerOccurrenceAtTheFirstTickOfTheirWindow) {
              return ArmedAlarms{true, false, true, false};
          },
          {},
-         {{-30, AlarmSlot::Node}, {-28, AlarmSlot::Hourly}}},
-        {"due together: the earlier start goes first",
+         {{-30, AlarmSlot::Node}, {-30, AlarmSlot::Hourly}}},
+        {"due while another sounds: given when it ends",
+         ReminderLeads{{30, 0, 29, 0}},
+         -40,
+         5,
+         1,
+         [](std::int64_t) {
+             return ArmedAlarms{true, false, true, false};
+         },
+         {},
+         {{-30, AlarmSlot::Hourly}, {-28, AlarmSlot::Node}}},
+        {"due together: given together, the earlier start first",
          ReminderLeads{{0, 100, 700, 0}},
          -1200,
          5,
          1,
          [](std::int64_t) { return AllArmed; },
          {},
-         {{-700, AlarmSlot::Graveyard}, {-698, AlarmSlot::Node}}},
+         {{-700, AlarmSlot::Graveyard}, {-700, AlarmSlot::Node}}},
         {"graveyard and node each in their own window",
          ReminderLeads{{0, 60, 60, 0}},
          -1200,
@@ -167,7 +176,7 @@ TEST(Reminders, AChangeThatBringsAnAlarmIntoItsWindowRemindsAtOnce) {
     GameTimeSettings settings;
     // Ten real minutes ahead of the node: no reminder yet.
     std::int64_t now = NodeStart - 600;
-    EXPECT_FALSE(schedule.Evaluate(now, ForecastAlarms(now, Utc, settings), NodeOnly, leads, false));
+    EXPECT_TRUE(schedule.Evaluate(now, ForecastAlarms(now, Utc, settings), NodeOnly, leads, false).empty());
     // A second later the adjustment moves the game time from 22:00 to 23:56:
     // the node is 19 s away.
     ++now;
@@ -175,8 +184,10 @@ TEST(Reminders, AChangeThatBringsAnAlarmIntoItsWindowRemindsAtOnce) {
     settings.MinuteAdjust = -4;
     const AlarmForecast forecast = ForecastAlarms(now, Utc, settings);
     ASSERT_EQ(*forecast.Start(AlarmSlot::Node) - now, 19);
-    EXPECT_EQ(schedule.Evaluate(now, forecast, NodeOnly, leads, false), AlarmSlot::Node);
-    EXPECT_FALSE(schedule.Evaluate(now + 1, ForecastAlarms(now + 1, Utc, settings), NodeOnly, leads, false));
+    EXPECT_EQ(schedule.Evaluate(now, forecast, NodeOnly, leads, false),
+              std::vector<AlarmSlot>{AlarmSlot::Node});
+    EXPECT_TRUE(
+        schedule.Evaluate(now + 1, ForecastAlarms(now + 1, Utc, settings), NodeOnly, leads, false).empty());
 }
 
 // A tick that sleeps until the next reminder moment hears each reminder at the
@@ -190,7 +201,8 @@ TEST(Reminders, TheNextReminderMomentIsWhenTheNextReminderFallsDue) {
             ReminderSchedule everySecond;
             std::vector<std::int64_t> heardEverySecond;
             for (std::int64_t now = NodeStart - 7300; now <= NodeStart + 7300; ++now)
-                if (everySecond.Evaluate(now, ForecastAlarms(now, Utc, settings), armed, leads, false))
+                if (!everySecond.Evaluate(now, ForecastAlarms(now, Utc, settings), armed, leads, false)
+                         .empty())
                     heardEverySecond.push_back(now);
 
             ReminderSchedule sleeper;
@@ -198,7 +210,7 @@ TEST(Reminders, TheNextReminderMomentIsWhenTheNextReminderFallsDue) {
             std::int64_t now = NodeStart - 7300;
             while (now <= NodeStart + 7300) {
                 const AlarmForecast forecast = ForecastAlarms(now, Utc, settings);
-                if (sleeper.Evaluate(now, forecast, armed, leads, false))
+                if (!sleeper.Evaluate(now, forecast, armed, leads, false).empty())
                     heardBySleeper.push_back(now);
                 // Wake at the next reminder moment, or when the next alarm starts.
                 std::int64_t wake = now + 7200;

@@ -80,14 +80,18 @@ protected:
             log.push_back(
                 Clock(t) + " alarm " + AlarmName(*actions.AlarmSound) +
                 (actions.AlarmSoundHow == AlarmSoundKind::OverReminder ? " over its reminder" : ""));
-        if (actions.ReminderSound)
-            log.push_back(Clock(t) + " reminder " + AlarmName(*actions.ReminderSound));
+        if (actions.ReminderSound) {
+            std::string names;
+            for (AlarmSlot reminded : actions.Reminders)
+                names += (names.empty() ? "" : ", ") + AlarmName(reminded);
+            log.push_back(Clock(t) + " reminder " + names);
+        }
         if (actions.AlarmSpeech)
             log.push_back(Clock(t) + " say \"" + *actions.AlarmSpeech + "\"");
         if (actions.ReminderSpeech)
             log.push_back(Clock(t) + " say \"" + *actions.ReminderSpeech + "\"");
-        for (const AlarmNotice& notice : actions.Notices)
-            log.push_back(Clock(t) + " notify " + notice.Summary + ": " + notice.Body);
+        if (actions.Notice)
+            log.push_back(Clock(t) + " notify " + actions.Notice->Summary + ": " + actions.Notice->Body);
         return actions;
     }
 
@@ -144,11 +148,12 @@ TEST_F(GameDay, EachAlarmAndReminderIsHeardOrHeldBackAndNotifiedOnceAsThePlayerS
                        "13:44:05 notify Hourly bell: Game time 20:49, starts in 55 s",
                        "13:45:00 alarm Hourly bell",
                        "13:45:00 notify Hourly bell: Game time 21:00",
-                       // Two reminders due at once: the higher alarm first, the other next.
-                       "13:49:00 reminder Graveyard",
-                       "13:49:00 notify Graveyard: Game time 21:48, starts in 1 min 0 s",
-                       "13:49:01 reminder Hourly bell",
-                       "13:49:01 notify Hourly bell: Game time 21:48, starts in 59 s",
+                       // Two reminders due at once: one sound and one notification
+                       // for both, the higher alarm first.
+                       "13:49:00 reminder Graveyard, Hourly bell",
+                       "13:49:00 notify Graveyard and 1 more: Game time 21:48\n"
+                       "Graveyard in 1 min 0 s\n"
+                       "Hourly bell in 1 min 0 s",
                        // The graveyard alarm sounds for the bell of the same minute too.
                        "13:50:00 alarm Graveyard",
                        "13:50:00 notify Graveyard: Game time 22:00",
@@ -251,6 +256,47 @@ TEST_F(GameDay, NothingSwitchedOnLeavesNothingToDoButTheCountdownSaysSo) {
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(actions.Countdown, "No alarm is switched on\nMuted");
     EXPECT_EQ(actions.WakeAt, std::nullopt);
+}
+
+// Everything one tick tells is one notification: a burst of alarms in one
+// game minute, or of reminders falling due together, names the first few and
+// counts the rest, so that the desktop shows one bubble that the next
+// replaces rather than a thousand.
+TEST(TickNotice, NamesOneAlarmOrTheFirstFewOfABurstAndCountsTheRest) {
+    const auto alarms = [](int count, std::optional<std::int64_t> left = std::nullopt) {
+        std::vector<NoticeItem> items;
+        for (int n = 1; n <= count; ++n)
+            items.push_back({"Alarm " + std::to_string(n), "0:00", left});
+        return items;
+    };
+    const struct {
+        const char* name;
+        std::vector<NoticeItem> items;
+        const char* summary;
+        const char* body;
+    } cases[] = {
+        {"one alarm", {{"Brannoch Node", "0:00", {}}}, "Brannoch Node", "Game time 0:00"},
+        {"one reminder", {{"Fishing", "6:26", 20}}, "Fishing", "Game time 6:26, starts in 20 s"},
+        {"two alarms", alarms(2), "Alarm 1 and 1 more", "Game time 0:00\nAlarm 1\nAlarm 2"},
+        {"an alarm and a reminder (muted, both at one tick)",
+         {{"Hourly bell", "7:00", {}}, {"Fishing", "7:00", 75}},
+         "Hourly bell and 1 more",
+         "Game time 7:00\nHourly bell\nFishing in 1 min 15 s"},
+        {"five: all named", alarms(5, 20), "Alarm 1 and 4 more",
+         "Game time 0:00\nAlarm 1 in 20 s\nAlarm 2 in 20 s\nAlarm 3 in 20 s\nAlarm 4 in 20 s\nAlarm 5 in 20 "
+         "s"},
+        {"six: five named", alarms(6), "Alarm 1 and 5 more",
+         "Game time 0:00\nAlarm 1\nAlarm 2\nAlarm 3\nAlarm 4\nAlarm 5\n+1 more"},
+        {"a thousand", alarms(1000), "Alarm 1 and 999 more",
+         "Game time 0:00\nAlarm 1\nAlarm 2\nAlarm 3\nAlarm 4\nAlarm 5\n+995 more"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<AlarmNotice> notice = NoticeFor(c.items);
+        ASSERT_TRUE(notice) << c.name;
+        EXPECT_EQ(notice->Summary, c.summary) << c.name;
+        EXPECT_EQ(notice->Body, c.body) << c.name;
+    }
+    EXPECT_EQ(NoticeFor(std::vector<NoticeItem>{}), std::nullopt) << "nothing to tell, no notification";
 }
 
 // A player types into a field that moves the alarms: each step is one value

@@ -71,9 +71,18 @@ class SessionBus:
         self._env["DBUS_SESSION_BUS_ADDRESS"] = self.address
         return self
 
-    def start_notification_service(self):
-        """Starts the mock service and waits until it owns its name on the bus."""
-        self._service = spawn([_python_with_dbusmock(), "-m", "dbusmock", "--template", "notification_daemon",
+    # The standard template, with a Notify that answers late when asked to.
+    SLOW_TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools",
+                                 "notification_service.py")
+
+    def start_notification_service(self, reply_delay=None):
+        """Starts the mock service and waits until it owns its name on the bus;
+        with reply_delay, each Notify is answered that many seconds late (and
+        the service reads nothing else meanwhile)."""
+        template = ["--template", "notification_daemon"]
+        if reply_delay is not None:
+            template = ["--template", self.SLOW_TEMPLATE, "-p", json.dumps({"reply_delay": reply_delay})]
+        self._service = spawn([_python_with_dbusmock(), "-m", "dbusmock", *template,
                                "-l", self.log_path], self._env,
                               stderr=open(os.path.join(self.folder, "service.log"), "wb"))
         wait_until(self._service_owns_name, what="the notification service on the bus")
@@ -111,12 +120,25 @@ class SessionBus:
         """The environment that makes this bus the clock's system bus."""
         return {"DBUS_SYSTEM_BUS_ADDRESS": self.address}
 
+    # Each logged call begins with the time the service read it.
+    CALL = re.compile(r"^\d{9,}\.\d{3} [A-Z]\w*( |$)")
+
     def calls(self):
-        """Every method call the mock service got, as logged lines."""
+        """Every method call the mock service got, as logged: one string each,
+        with the line breaks of a text (a body of several lines) in it."""
         if not os.path.exists(self.log_path):
             return []
-        with open(self.log_path) as f:
-            return [line.rstrip("\n") for line in f if line.strip()]
+        calls = []
+        with open(self.log_path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+            if lines[-1] == "":
+                lines.pop()     # the end of the last call
+            for line in lines:
+                if self.CALL.match(line) or not calls:
+                    calls.append(line)
+                else:
+                    calls[-1] += "\n" + line
+        return [call for call in calls if call.strip()]
 
     def notifications(self):
         found = []

@@ -1,6 +1,7 @@
 """The clock on a player's desktop: notifications while a game covers it, a
 desktop scaled to 200 %, and a saved place on a monitor that is gone."""
 
+import json
 import os
 import subprocess
 import time
@@ -29,12 +30,12 @@ def save_screenshot(desktop, name, x, y, width, height):
 
 class Notifications(ClockTestCase):
 
-    def start_bus(self, with_service=True):
+    def start_bus(self, with_service=True, reply_delay=None):
         bus = SessionBus(self.root + f"/bus-{self.id().rsplit('.', 1)[-1]}")
         self.addCleanup(bus.stop)
         bus.start()
         if with_service:
-            bus.start_notification_service()
+            bus.start_notification_service(reply_delay)
         return bus
 
     def start_clock(self, env, preferences=None):
@@ -66,6 +67,31 @@ class Notifications(ClockTestCase):
         self.assertEqual(0, node.replaces_id)
         self.assertEqual(("Custom Alarm", "Game time 0:01"), (custom.summary, custom.body))
         self.assertEqual(1, custom.replaces_id, "replaces the node's notification (the service's id 1)")
+        self.close_through_window_manager(clock)
+
+    def test_a_burst_of_alarms_is_one_notification_that_each_later_one_replaces(self):
+        # The service answers each notification two seconds late: the custom
+        # alarm's reminder, a second after the burst, comes while the burst's
+        # answer (and with it the id to replace) is still awaited.
+        bus = self.start_bus(reply_delay=2)
+        clock = self.new_clock()
+        clock.write_settings(settings_bytes(**ALARM_SETTINGS))
+        clock.write_preferences("[Notifications]\nEnabled=true\n[Reminders]\nCustomAlarm=4\n")
+        with open(os.path.join(clock.folder, "TalvoranClock-alarms.json"), "w") as f:
+            json.dump({"version": 1, "alarms": [{"name": f"Alarm {n:04}", "time": "0:00"} for n in range(1, 1001)]},
+                      f)
+        clock.extra_env = bus.env
+        clock.start(local_time_for_game(23 * 60 + 58, into_minute=2))  # eight real seconds before game 0:00
+        wait_until(lambda: len(bus.notifications()) >= 3, timeout=20, what="three notifications")
+
+        burst, reminder, custom = bus.notifications()
+        self.assertEqual(("Brannoch Node and 1000 more",
+                          "Game time 0:00\nBrannoch Node\nAlarm 0001\nAlarm 0002\nAlarm 0003\nAlarm 0004\n+996 more"),
+                         (burst.summary, burst.body))
+        self.assertEqual(("Custom Alarm", "Game time 0:00, starts in 4 s"), (reminder.summary, reminder.body))
+        self.assertEqual(("Custom Alarm", "Game time 0:01"), (custom.summary, custom.body))
+        self.assertEqual([0, 1, 1], [burst.replaces_id, reminder.replaces_id, custom.replaces_id],
+                         "each replaces the first, the reminder too, though it came before the first's answer")
         self.close_through_window_manager(clock)
 
     def test_urgency_comes_from_the_preferences(self):

@@ -1035,11 +1035,11 @@ TEST_F(ClockSwitches, OwnAlarmsAreReadAfterTheFirstFrameThenSoundNotifyAndMarkTh
     Form1->Notifications1->Click();
 
     TickAt(13 * 60 + 5);
-    // One sound, the first in list order; both notified; the strip's mark.
+    // One sound, the first in list order; both in one notification; the strip's mark.
     EXPECT_EQ(played, std::vector<std::string>{"/sounds/fish.wav"});
-    ASSERT_EQ(notified.size(), 2u);
-    EXPECT_EQ(notified[0].Summary, "Fishing");
-    EXPECT_EQ(notified[1].Summary, "Caravan");
+    ASSERT_EQ(notified.size(), 1u);
+    EXPECT_EQ(notified[0].Summary, "Fishing and 1 more");
+    EXPECT_EQ(notified[0].Body, "Game time 13:05\nFishing\nCaravan");
     EXPECT_TRUE(Form1->State.CustomAlarmPending);
     EXPECT_EQ(Form4->Width(), 35);
     // "Once": switched off, and saved so at once.
@@ -1060,6 +1060,64 @@ TEST_F(ClockSwitches, OwnAlarmsAreReadAfterTheFirstFrameThenSoundNotifyAndMarkTh
     EXPECT_NE(Form1->Label1->Hint().find("Caravan in 1 h 59 min"), std::string::npos)
         << Form1->Label1->Hint();
     EXPECT_EQ(Form1->Label1->Hint().find("Fishing"), std::string::npos) << "switched off";
+}
+
+// Forty hourly own alarms in one game minute, each with a reminder 20 s
+// ahead, while the clock's time runs ten times as fast as real time: the tick
+// runs whenever the clock asks to be woken (NextTickWait, on the fast time),
+// and a sound lasts ten times as long on the clock as on the speakers. Each
+// burst is heard once and notified once, every reminder included.
+TEST_F(ClockSwitches, ABurstOfAlarmsAndTheirRemindersIsHeardAndNotifiedOnceAtTenTimesTheSpeed) {
+    UtcForTheTest utc;
+    WriteSettings(ClockState{}, DefaultWindow()); // the four alarms have no sound
+    std::vector<std::string> names;
+    std::string alarms;
+    for (int n = 1; n <= 40; ++n) {
+        names.push_back((n < 10 ? "Alarm 0" : "Alarm ") + std::to_string(n));
+        alarms += (alarms.empty() ? "" : ",") + std::string(R"({"name": ")") + names.back() +
+                  R"(", "time": "0:05", "repeat": "hourly", "lead": 20, "sound": "/sounds/fish.wav"})";
+    }
+    std::ofstream(folder.filePath("TalvoranClock-alarms.json").toStdString())
+        << R"({"alarms": [)" + alarms + "]}";
+    SetGameMinute(13 * 60); // local 13:05:00; game 13:05 starts at 13:05:25
+    StartClock();
+    ShowClock();
+    ASSERT_TRUE(WaitFor([] { return Form1->OwnAlarms().Loaded(); }, 3000));
+    Form1->Notifications1->Click();
+
+    // One second of sound at ten times the speed.
+    constexpr std::int64_t SoundOnTheClockMs = 10 * 1000;
+    std::int64_t clockMs = (13 * 3600 + 5 * 60) * 1000;
+    std::int64_t soundEndsMs = 0;
+    while (clockMs < (13 * 3600 + 10 * 60 + 30) * 1000) {
+        SetLocalTime(
+            static_cast<std::uint16_t>(clockMs / 3600000), static_cast<std::uint16_t>(clockMs / 60000 % 60),
+            static_cast<std::uint16_t>(clockMs / 1000 % 60), static_cast<std::uint16_t>(clockMs % 1000));
+        soundPlaying = clockMs < soundEndsMs;
+        const std::size_t soundsBefore = played.size() + reminders.size();
+        Form1->Timer1Timer(Form1->Timer1);
+        if (played.size() + reminders.size() > soundsBefore)
+            soundEndsMs = clockMs + SoundOnTheClockMs;
+        clockMs += Form1->NextTickWait();
+    }
+
+    EXPECT_EQ(reminders, (std::vector<std::pair<std::string, std::string>>{
+                             {"13:05:05", DefaultReminderSound()}, {"13:10:05", DefaultReminderSound()}}));
+    EXPECT_EQ(played, (std::vector<std::string>{"/sounds/fish.wav", "/sounds/fish.wav"}));
+    const auto body = [&names](const std::string& gameTime, const std::string& left) {
+        std::string text = "Game time " + gameTime;
+        for (std::size_t n = 0; n < 5; ++n)
+            text += "\n" + names[n] + left;
+        return text + "\n+35 more";
+    };
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const DesktopNotification& notification : notified)
+        texts.emplace_back(notification.Summary, notification.Body);
+    const std::string summary = "Alarm 01 and 39 more";
+    EXPECT_EQ(texts, (std::vector<std::pair<std::string, std::string>>{{summary, body("13:01", " in 20 s")},
+                                                                       {summary, body("13:05", "")},
+                                                                       {summary, body("14:01", " in 20 s")},
+                                                                       {summary, body("14:05", "")}}));
 }
 
 // An own alarm that speaks is said by the clock window in the voice of the
