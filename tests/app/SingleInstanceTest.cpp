@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <future>
 #include <memory>
@@ -32,6 +33,7 @@
 #include <pwd.h>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -407,6 +409,55 @@ TEST_F(PrivateRuntime, ACommandThatHangsUpBeforeItsGoImportsNothing) {
         EXPECT_EQ(read, test.read + 1);
         EXPECT_EQ(imported, 1) << "imported for a command that had given up";
     }
+}
+
+TEST_F(PrivateRuntime, ACommandWhoseClockEndsTheCallSaysWhetherItCouldHaveImported) {
+    // A clock of this user, played by hand: it holds the lock, takes one
+    // call and ends it, before or after the command's "go".
+    const std::string socketPath = runtime + "/" + SingleInstance::NameFor(settings);
+    const int lock = open((socketPath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+    const struct {
+        const char* name;
+        bool afterGo;
+        SingleInstance::Handover outcome;
+    } cases[] = {
+        {"it ends the call before the go: nothing is imported", false, SingleInstance::Handover::NotTaken},
+        {"it ends the call after the go: it may have imported", true, SingleInstance::Handover::Unanswered},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        unlink(socketPath.c_str());
+        const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+        ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(listen(listener, 1), 0);
+        std::thread clock([&] {
+            const int caller = accept(listener, nullptr, nullptr);
+            char byte = 0;
+            while (recv(caller, &byte, 1, 0) == 1 && byte != '\n') {
+            }
+            if (test.afterGo) {
+                char alarms[2];
+                const std::string ready = "working\nready\n";
+                if (recv(caller, alarms, sizeof alarms, MSG_WAITALL) == 2 &&
+                    send(caller, ready.data(), ready.size(), MSG_NOSIGNAL) > 0)
+                    while (recv(caller, &byte, 1, 0) == 1 && byte != '\n') {
+                    }
+            }
+            close(caller);
+        });
+        const SingleInstance::ImportAnswer answer =
+            SingleInstance::HandAlarmsToRunningClock(settings, "{}", 1000);
+        clock.join();
+        close(listener);
+        EXPECT_EQ(answer.Outcome, test.outcome);
+    }
+    unlink(socketPath.c_str());
+    close(lock);
 }
 
 TEST_F(PrivateRuntime, CallersThatSayNothingKeepNeitherAStatusReportNorAnImportOut) {
