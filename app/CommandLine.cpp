@@ -240,14 +240,16 @@ std::string SettingsKey(const SettingsPaths& paths) {
 
 int ImportAlarms(const std::string& program, const std::string& file, std::ostream& out, std::ostream& err) {
     // Checked here first: a file that is refused changes nothing anywhere.
-    const ParsedOwnAlarms parsed = ReadOwnAlarmsImport(file);
+    // A running clock gets the bytes checked, not the file's name: it never
+    // opens a path a caller named, and the name need not survive the way.
+    std::string alarms;
+    const ParsedOwnAlarms parsed = ReadOwnAlarmsImport(file, alarms);
     if (!parsed.List) {
         err << program << ": " << PrintableText(file) << " is not imported: " << parsed.Error << "\n";
         return 1;
     }
     const SettingsPaths paths = CurrentSeams().SettingsFiles();
     const std::string alarmsPath = OwnAlarmsPathBeside(SettingsKey(paths));
-    const std::string fullPath = QFileInfo(QString::fromStdString(file)).absoluteFilePath().toStdString();
     std::chrono::steady_clock::time_point giveUp =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(ImportPatienceMs);
     while (std::chrono::steady_clock::now() < giveUp) {
@@ -272,19 +274,28 @@ int ImportAlarms(const std::string& program, const std::string& file, std::ostre
         });
         if (done)
             return status;
-        // A clock runs: it imports, so that it alone writes its file.
-        if (const std::optional<std::string> answer =
-                SingleInstance::AskRunningClockToImport(SettingsKey(paths), fullPath, ImportPatienceMs)) {
-            const std::string line = answer->substr(0, answer->find('\n'));
-            if (line.rfind("ok ", 0) == 0) {
-                out << line.substr(3) << "\n";
+        // A clock runs: it imports, so that it alone writes its file. It is
+        // waited for while it works on them, however long a large list takes.
+        const SingleInstance::ImportAnswer answer =
+            SingleInstance::HandAlarmsToRunningClock(SettingsKey(paths), alarms, ImportPatienceMs);
+        if (answer.Outcome == SingleInstance::Handover::Answered) {
+            if (answer.Line.rfind("ok ", 0) == 0) {
+                out << answer.Line.substr(3) << "\n";
                 return 0;
             }
             // The clock quotes the file's path as it was given.
-            err << program << ": " << PrintableText(line.rfind("refused ", 0) == 0 ? line.substr(8) : line)
+            err << program << ": "
+                << PrintableText(answer.Line.rfind("refused ", 0) == 0 ? answer.Line.substr(8) : answer.Line)
                 << "\n";
             return 1;
         }
+        if (answer.Outcome == SingleInstance::Handover::Unanswered) {
+            err << program
+                << ": the running clock stopped before it answered; its list shows whether the alarms "
+                   "were added\n";
+            return 1;
+        }
+        // None took them: nothing is imported, and they may be tried again.
         QThread::msleep(ImportRetryMs);
     }
     err << program << ": the running clock did not answer; nothing is imported\n";

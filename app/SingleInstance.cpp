@@ -5,13 +5,18 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMetaObject>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <poll.h>
 #include <string_view>
@@ -27,16 +32,29 @@ Q_LOGGING_CATEGORY(lcInstance, "talvoran.instance")
 
 constexpr int CallTimeoutMs = 2000;
 constexpr int Attempts = 3;
-// A caller that has not said what it wants by then is let go; so is any
-// beyond this many at once.
-constexpr int CallerPatienceMs = 1000;
-constexpr int MaxCallersOpen = 16;
+// A caller says what it wants as soon as it is on the line: one that has not
+// within a moment is let go. Later in a call (its alarms coming, the answer
+// going) either side may take longer.
+constexpr int FirstLinePatienceMs = 500;
+constexpr int CallerPatienceMs = 5000;
+// At most this many callers are on the line at once. When another calls, the
+// one heard from longest ago gives way once it has been silent for a moment;
+// until one does, the next waits to be let in. Callers that hold the line
+// without a word never keep another out.
+constexpr std::size_t MaxCallersOpen = 16;
+constexpr qint64 SilentMomentMs = 50;
 // Later starts that may wait to be let in at once.
 constexpr int ListenBacklog = 50;
 // The settings record is a few hundred bytes; four sound paths at most 128 KiB.
 constexpr std::size_t MaxStateBytes = 256 * 1024;
-// A later command hands the clock a file of alarms to import.
-const QByteArray ImportRequest = "import ";
+// No alarms file the clock reads is larger: neither are a command's alarms.
+constexpr std::size_t MaxAlarmsBytes = 16 * 1024 * 1024;
+// "raise", "state", "alarms SIZE" or "go".
+constexpr qsizetype MaxRequestLineBytes = 64;
+// Read at one turn of the clock's loop: a large list arrives over many turns.
+constexpr std::size_t ReadChunkBytes = 64 * 1024;
+constexpr int ChunksPerTurn = 4;
+const QByteArray AlarmsRequest = "alarms ";
 
 long SystemPeerUserId(int descriptor) {
     ucred credentials{};
@@ -103,72 +121,206 @@ int ConnectWithin(const std::string& path, int timeoutMs) {
     return -1;
 }
 
-// One caller on the line, from its connection until it has said what it
-// wants and had its answer. It hangs up when it is deleted.
-class Caller : public QObject {
+} // namespace
+
+// A caller says in one line what it wants: "raise" (a later start), "state"
+// (a status report) or "alarms SIZE" followed by SIZE bytes (a command's
+// alarms to import). For alarms the clock says "working" at once and then
+// every WorkingIntervalMs while it takes and reads them, "ready" once it has
+// read them, and imports them only when the caller then says "go"; its
+// answer, "ok ..." or "refused ...", ends the call. A caller that hangs up
+// before "go" has imported nothing.
+//
+// One caller on the line, from its connection until it has had its answer or
+// is let go. It hangs up when it is deleted.
+class SingleInstance::Caller : public QObject {
 public:
-    Caller(int descriptor, QObject* parent)
-        : QObject(parent), descriptor_(descriptor), reading_(descriptor, QSocketNotifier::Read, this),
-          writing_(descriptor, QSocketNotifier::Write, this) {
+    Caller(int descriptor, SingleInstance& clock)
+        : QObject(&clock.channel_), clock_(clock), descriptor_(descriptor),
+          reading_(descriptor, QSocketNotifier::Read), writing_(descriptor, QSocketNotifier::Write) {
         writing_.setEnabled(false);
         connect(&reading_, &QSocketNotifier::activated, this, [this] { Read(); });
         connect(&writing_, &QSocketNotifier::activated, this, [this] { Write(); });
+        patience_.setSingleShot(true);
+        connect(&patience_, &QTimer::timeout, this, [this] { HangUp(); });
+        working_.setInterval(WorkingIntervalMs);
+        connect(&working_, &QTimer::timeout, this, [this] { Send("working\n"); });
+        Heard();
     }
     ~Caller() override {
         reading_.setEnabled(false);
         writing_.setEnabled(false);
         close(descriptor_);
+        Forget();
     }
 
-    // Gets the caller's one line, without its surrounding white space.
-    std::function<void(const QByteArray& request)> OnRequest;
+    // The clock is reading the alarms it sent: it is not let go for another.
+    bool Busy() const { return stage_ == Stage::Reading; }
+    qint64 LastHeardMs() const { return lastHeardMs_; }
 
     void HangUp() {
+        if (hungUp_)
+            return;
+        hungUp_ = true;
+        Forget();
         reading_.setEnabled(false);
         writing_.setEnabled(false);
+        patience_.stop();
+        working_.stop();
         shutdown(descriptor_, SHUT_RDWR);
         deleteLater();
     }
 
-    // Sends the answer, then hangs up.
-    void Reply(const std::string& answer) {
-        unsent_ = answer;
-        writing_.setEnabled(true);
-        Write();
-    }
-
-    // Reads what the caller has sent so far; a whole line is its request.
+    // Takes what the caller has sent so far, a turn's worth at most.
     void Read() {
-        char chunk[64];
-        bool ended = false;
-        for (;;) {
+        char chunk[ReadChunkBytes];
+        for (int turn = 0; turn < ChunksPerTurn && !hungUp_ && stage_ != Stage::Answering; ++turn) {
             const ssize_t got = recv(descriptor_, chunk, sizeof chunk, 0);
             if (got > 0) {
-                line_.append(chunk, static_cast<qsizetype>(got));
-                if (line_.contains('\n') || line_.size() > MaxRequestBytes)
-                    break;
+                Heard();
+                Take(chunk, static_cast<std::size_t>(got));
                 continue;
             }
             if (got < 0 && errno == EINTR)
                 continue;
-            ended = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
-            break;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;
+            // It hung up, or the line broke: it waits for nothing more.
+            HangUp();
         }
-        const qsizetype newline = line_.indexOf('\n');
-        if (newline < 0) {
-            if (ended || line_.size() > MaxRequestBytes)
-                HangUp();
+    }
+
+    // The alarms it sent are read: the import waits for its "go".
+    void Prepared(ImportStep step) {
+        if (hungUp_)
             return;
-        }
-        reading_.setEnabled(false);
-        if (OnRequest)
-            OnRequest(line_.left(std::min<qsizetype>(newline + 1, MaxRequestBytes)).trimmed());
+        working_.stop();
+        step_ = std::move(step);
+        stage_ = Stage::Confirming;
+        Wait();
+        Send("ready\n");
     }
 
 private:
-    // "raise", "state" and "import " with a full path; a longer line is none
-    // of them.
-    static constexpr qsizetype MaxRequestBytes = 16 + 4096;
+    enum class Stage {
+        Asking,     // for its one line
+        Sending,    // its alarms, of the size it said
+        Reading,    // the clock reads them
+        Confirming, // for its "go"
+        Answering,  // the answer is on its way; then the call ends
+    };
+
+    void Forget() {
+        std::vector<Caller*>& callers = clock_.callers_;
+        const auto gone = std::remove(callers.begin(), callers.end(), this);
+        if (gone == callers.end())
+            return;
+        callers.erase(gone, callers.end());
+        clock_.MakeWay();
+    }
+
+    void Heard() {
+        lastHeardMs_ = Uptime().elapsed();
+        if (stage_ != Stage::Reading)
+            Wait();
+    }
+
+    void Wait() { patience_.start(stage_ == Stage::Asking ? FirstLinePatienceMs : CallerPatienceMs); }
+
+    void Take(const char* data, std::size_t size) {
+        if (stage_ == Stage::Sending) {
+            Receive(data, size);
+            return;
+        }
+        if (stage_ != Stage::Asking && stage_ != Stage::Confirming) {
+            // Nothing is due from it now: a caller that talks here waits for nothing.
+            HangUp();
+            return;
+        }
+        line_.append(data, static_cast<qsizetype>(size));
+        const qsizetype newline = line_.indexOf('\n');
+        if (newline < 0) {
+            if (line_.size() > MaxRequestLineBytes)
+                HangUp();
+            return;
+        }
+        const QByteArray line = line_.left(newline).trimmed();
+        const QByteArray rest = line_.mid(newline + 1);
+        line_.clear();
+        if (stage_ == Stage::Asking)
+            Ask(line, rest);
+        else if (line == "go" && rest.isEmpty())
+            Import();
+        else
+            HangUp();
+    }
+
+    void Ask(const QByteArray& line, const QByteArray& rest) {
+        if (line == "state" && clock_.OnStateAsked) {
+            Reply(clock_.OnStateAsked());
+            return;
+        }
+        if (line.startsWith(AlarmsRequest) && clock_.OnImportAsked) {
+            bool isSize = false;
+            const qulonglong size = line.mid(AlarmsRequest.size()).toULongLong(&isSize);
+            if (!isSize) {
+                HangUp();
+                return;
+            }
+            if (size > MaxAlarmsBytes) {
+                Reply("refused the list is larger than an alarms file may be\n");
+                return;
+            }
+            stage_ = Stage::Sending;
+            expected_ = static_cast<std::size_t>(size);
+            Send("working\n");
+            working_.start();
+            Receive(rest.constData(), static_cast<std::size_t>(rest.size()));
+            return;
+        }
+        HangUp();
+        if (line == "raise")
+            clock_.Called();
+    }
+
+    void Receive(const char* data, std::size_t size) {
+        if (hungUp_)
+            return;
+        if (size > expected_ - alarms_.size()) {
+            HangUp(); // more than it said: none of it is taken
+            return;
+        }
+        alarms_.append(data, size);
+        if (alarms_.size() < expected_)
+            return;
+        stage_ = Stage::Reading;
+        patience_.stop();
+        clock_.Read(this, std::move(alarms_));
+        alarms_.clear();
+    }
+
+    void Import() {
+        const ImportStep step = std::move(step_);
+        Reply((step ? step() : std::string("refused the alarms sent could not be read")) + "\n");
+    }
+
+    // Sends the answer, then hangs up.
+    void Reply(const std::string& answer) {
+        stage_ = Stage::Answering;
+        working_.stop();
+        reading_.setEnabled(false);
+        hangUpWhenSent_ = true;
+        // A caller that does not take its answer is let go too.
+        Wait();
+        Send(answer);
+    }
+
+    void Send(const std::string& text) {
+        if (hungUp_)
+            return;
+        unsent_ += text;
+        Write();
+    }
 
     void Write() {
         while (!unsent_.empty()) {
@@ -179,21 +331,34 @@ private:
             }
             if (sent < 0 && errno == EINTR)
                 continue;
-            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                writing_.setEnabled(true);
                 return;
-            break;
+            }
+            HangUp();
+            return;
         }
-        HangUp();
+        writing_.setEnabled(false);
+        if (hangUpWhenSent_)
+            HangUp();
     }
 
+    SingleInstance& clock_;
     int descriptor_;
     QSocketNotifier reading_;
     QSocketNotifier writing_;
+    QTimer patience_;
+    QTimer working_;
+    Stage stage_ = Stage::Asking;
+    bool hungUp_ = false;
+    bool hangUpWhenSent_ = false;
+    qint64 lastHeardMs_ = 0;
     QByteArray line_;
+    std::size_t expected_ = 0;
+    std::string alarms_;
+    ImportStep step_;
     std::string unsent_;
 };
-
-} // namespace
 
 std::function<long(int)> SingleInstance::PeerUserId = SystemPeerUserId;
 
@@ -229,6 +394,7 @@ std::string SingleInstance::ChannelFolder(bool Create) {
 }
 
 SingleInstance::SingleInstance(const std::string& SettingsPath) {
+    readers_.setMaxThreadCount(2);
     const std::string folder = ChannelFolder();
     if (folder.empty())
         return; // run as the first: a channel that cannot be trusted is no channel
@@ -260,6 +426,12 @@ SingleInstance::SingleInstance(const std::string& SettingsPath) {
 }
 
 SingleInstance::~SingleInstance() {
+    // A list being read is read to its end (a second at most for the
+    // largest); its caller goes with the channel, and nothing is imported.
+    readers_.clear();
+    readers_.waitForDone();
+    while (!callers_.empty())
+        delete callers_.back();
     listening_.reset();
     if (listener_ >= 0) {
         close(listener_);
@@ -295,50 +467,92 @@ bool SingleInstance::Listen() {
 
 void SingleInstance::Answer() {
     for (;;) {
+        if (callers_.size() >= MaxCallersOpen && !MakeRoom()) {
+            WaitForRoom();
+            return;
+        }
         const int caller = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (caller < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
             return;
         }
-        // Another user's caller, or one too many at once, is let go at once.
-        if (!IsOurs(caller) || callersOpen_ >= MaxCallersOpen) {
+        // Another user's caller is let go at once.
+        if (!IsOurs(caller)) {
             close(caller);
             continue;
         }
-        Serve(caller);
+        callers_.push_back(new Caller(caller, *this));
+        // What it sent while it waited to be let in.
+        callers_.back()->Read();
     }
 }
 
-// A caller says in one line what it wants: "raise" (a later start), "state"
-// (a status report) or "import FILE" (alarms to add). One that says nothing in
-// time is let go.
-void SingleInstance::Serve(int descriptor) {
-    ++callersOpen_;
-    auto* caller = new Caller(descriptor, &channel_);
-    QObject::connect(caller, &QObject::destroyed, &channel_, [this] { --callersOpen_; });
-    QTimer::singleShot(CallerPatienceMs, caller, [caller] { caller->HangUp(); });
-    caller->OnRequest = [this, caller](const QByteArray& request) {
-        if (request == "state" && OnStateAsked) {
-            // Gone once all of it is written.
-            caller->Reply(OnStateAsked());
-            return;
+bool SingleInstance::MakeRoom() {
+    const qint64 now = Uptime().elapsed();
+    Caller* quietest = nullptr;
+    for (Caller* caller : callers_)
+        if (!caller->Busy() && now - caller->LastHeardMs() >= SilentMomentMs &&
+            (!quietest || caller->LastHeardMs() < quietest->LastHeardMs()))
+            quietest = caller;
+    if (!quietest)
+        return false;
+    quietest->HangUp();
+    return true;
+}
+
+// Later callers wait in the socket's queue until a caller leaves, or one on
+// the line has been silent long enough to give way.
+void SingleInstance::WaitForRoom() {
+    listening_->setEnabled(false);
+    const qint64 now = Uptime().elapsed();
+    qint64 soonestMs = -1;
+    for (const Caller* caller : callers_)
+        if (!caller->Busy()) {
+            const qint64 dueMs = std::max<qint64>(1, caller->LastHeardMs() + SilentMomentMs - now);
+            soonestMs = soonestMs < 0 ? dueMs : std::min(soonestMs, dueMs);
         }
-        if (request.startsWith(ImportRequest) && OnImportAsked) {
-            caller->Reply(OnImportAsked(request.mid(ImportRequest.size()).toStdString()) + "\n");
-            return;
+    // While the clock reads the alarms of every caller on the line, the next
+    // comes in when one of them leaves.
+    if (soonestMs > 0)
+        QTimer::singleShot(std::chrono::milliseconds(soonestMs), &channel_, [this] { MakeWay(); });
+}
+
+void SingleInstance::MakeWay() {
+    if (listening_ && !listening_->isEnabled())
+        listening_->setEnabled(true);
+}
+
+void SingleInstance::Called() {
+    const qint64 now = Uptime().elapsed();
+    if (lastCallMs_ >= 0 && now - lastCallMs_ < CallIntervalMs)
+        return;
+    lastCallMs_ = now;
+    if (OnCalled)
+        OnCalled();
+}
+
+void SingleInstance::Read(Caller* caller, std::string alarms) {
+    // The reader gets its own copy of the handler, and finds its caller
+    // through a guard: either may change or go while it reads.
+    readers_.start([read = OnImportAsked, alarms = std::move(alarms), caller = QPointer<Caller>(caller),
+                    channel = &channel_] {
+        ImportStep step;
+        try {
+            step = read(alarms);
+        } catch (const std::exception& E) {
+            step = [why = std::string(E.what())] {
+                return "refused the alarms sent could not be read: " + why;
+            };
         }
-        caller->HangUp();
-        if (request != "raise")
-            return;
-        const qint64 now = Uptime().elapsed();
-        if (lastCallMs_ >= 0 && now - lastCallMs_ < CallIntervalMs)
-            return;
-        lastCallMs_ = now;
-        if (OnCalled)
-            OnCalled();
-    };
-    caller->Read();
+        QMetaObject::invokeMethod(
+            channel,
+            [caller, step = std::move(step)]() mutable {
+                if (caller)
+                    caller->Prepared(std::move(step));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool SingleInstance::CallRunningClock() {
@@ -363,13 +577,6 @@ std::optional<std::string> SingleInstance::AskRunningClock(const std::string& Se
     return Ask(SettingsPath, "state\n", timeoutMs);
 }
 
-std::optional<std::string> SingleInstance::AskRunningClockToImport(const std::string& SettingsPath,
-                                                                   const std::string& File, int timeoutMs) {
-    if (File.find('\n') != std::string::npos)
-        return std::nullopt;
-    return Ask(SettingsPath, ImportRequest.toStdString() + File + "\n", timeoutMs);
-}
-
 bool SingleInstance::WhileNoClockRuns(const std::string& SettingsPath, const std::function<void()>& work) {
     const std::string folder = ChannelFolder();
     if (folder.empty()) {
@@ -392,41 +599,47 @@ bool SingleInstance::WhileNoClockRuns(const std::string& SettingsPath, const std
     return true;
 }
 
-std::optional<std::string> SingleInstance::Ask(const std::string& SettingsPath, const std::string& Request,
-                                               int timeoutMs) {
+int SingleInstance::ConnectToRunningClock(const std::string& SettingsPath, int timeoutMs) {
     struct stat info {};
-    // A status report writes nothing: with no folder, no clock runs.
+    // Asking writes nothing: with no folder, no clock runs.
     const std::string folder = ChannelFolder(false);
     if (folder.empty())
-        return std::nullopt;
+        return -1;
     const std::string path = folder + "/" + NameFor(SettingsPath);
     // Only a clock that holds the lock runs: a socket left by one that died
     // is not waited on.
     const int lock = open((path + ".lock").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (lock < 0)
-        return std::nullopt;
+        return -1;
     const bool held = flock(lock, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     close(lock);
     if (!held || lstat(path.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode))
-        return std::nullopt;
-
+        return -1;
     const int socketFd = ConnectWithin(path, timeoutMs);
+    if (socketFd >= 0 && !IsOurs(socketFd)) {
+        close(socketFd);
+        return -1;
+    }
+    return socketFd;
+}
+
+std::optional<std::string> SingleInstance::Ask(const std::string& SettingsPath, const std::string& Request,
+                                               int timeoutMs) {
+    QElapsedTimer waited;
+    waited.start();
+    const int socketFd = ConnectToRunningClock(SettingsPath, timeoutMs);
     if (socketFd < 0)
         return std::nullopt;
     struct Closer {
         int fd;
         ~Closer() { close(fd); }
     } closer{socketFd};
-    QElapsedTimer waited;
-    waited.start();
     const auto waitFor = [&](short events) {
         const qint64 left = timeoutMs - waited.elapsed();
         pollfd poll{socketFd, events, 0};
         return left > 0 && ::poll(&poll, 1, static_cast<int>(left)) == 1 &&
                (poll.revents & (events | POLLHUP));
     };
-    if (!IsOurs(socketFd))
-        return std::nullopt;
     if (send(socketFd, Request.data(), Request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(Request.size()))
         return std::nullopt;
     std::string answer;
@@ -449,4 +662,82 @@ std::optional<std::string> SingleInstance::Ask(const std::string& SettingsPath, 
     if (answer.empty())
         return std::nullopt;
     return answer;
+}
+
+SingleInstance::ImportAnswer SingleInstance::HandAlarmsToRunningClock(const std::string& SettingsPath,
+                                                                      const std::string& Alarms,
+                                                                      int patienceMs) {
+    const int socketFd = ConnectToRunningClock(SettingsPath, patienceMs);
+    if (socketFd < 0)
+        return {Handover::NoClock, {}};
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{socketFd};
+    std::string unsent =
+        std::string(AlarmsRequest.constData()) + std::to_string(Alarms.size()) + "\n" + Alarms;
+    std::size_t sent = 0;
+    // Once its "go" is out the clock may import: from then on only its
+    // answer tells what it did, and it is waited for however long it takes.
+    bool goSending = false;
+    bool confirmed = false;
+    std::string heard;
+    QElapsedTimer silence;
+    silence.start();
+    const auto unanswered = [&] {
+        return ImportAnswer{confirmed ? Handover::Unanswered : Handover::NotTaken, {}};
+    };
+    for (;;) {
+        int waitMs = -1;
+        if (!confirmed) {
+            const qint64 left = patienceMs - silence.elapsed();
+            if (left <= 0)
+                return unanswered();
+            waitMs = static_cast<int>(left);
+        }
+        const bool sending = sent < unsent.size();
+        pollfd poll{socketFd, static_cast<short>(POLLIN | (sending ? POLLOUT : 0)), 0};
+        const int ready = ::poll(&poll, 1, waitMs);
+        if (ready < 0 && errno != EINTR)
+            return unanswered();
+        if (ready <= 0)
+            continue;
+        if (sending && (poll.revents & POLLOUT)) {
+            const ssize_t put = send(socketFd, unsent.data() + sent, unsent.size() - sent, MSG_NOSIGNAL);
+            if (put > 0) {
+                sent += static_cast<std::size_t>(put);
+                silence.restart();
+                confirmed = goSending && sent == unsent.size();
+            } else if (put < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+                // The clock hung up; what it said before is still to be read.
+                unsent.clear();
+                sent = 0;
+            }
+        }
+        if (!(poll.revents & (POLLIN | POLLHUP | POLLERR)))
+            continue;
+        char chunk[4096];
+        const ssize_t got = recv(socketFd, chunk, sizeof chunk, 0);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
+        if (got <= 0)
+            return unanswered();
+        silence.restart();
+        heard.append(chunk, static_cast<std::size_t>(got));
+        for (std::size_t newline = heard.find('\n'); newline != std::string::npos;
+             newline = heard.find('\n')) {
+            const std::string line = heard.substr(0, newline);
+            heard.erase(0, newline + 1);
+            if (line.rfind("ok ", 0) == 0 || line.rfind("refused ", 0) == 0)
+                return {Handover::Answered, line};
+            // Ready only once it has all of them.
+            if (line == "ready" && !goSending && !unsent.empty() && sent == unsent.size()) {
+                unsent = "go\n";
+                sent = 0;
+                goSending = true;
+            }
+        }
+        if (heard.size() > MaxStateBytes)
+            return unanswered();
+    }
 }

@@ -11,11 +11,13 @@
 // of another user id, is passed over, and the clock starts.
 
 #include <QObject>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -39,16 +41,36 @@ public:
     // status report that asks for them.
     std::function<std::string()> OnStateAsked;
 
-    // Runs in the first clock when a later command hands it a file of alarms
-    // to import (the clock alone writes its alarms file); returns the line
-    // that answers it: "ok ..." or "refused ...".
-    std::function<std::string(const std::string& File)> OnImportAsked;
+    // Runs in the first clock when a later command hands it alarms to import:
+    // the bytes of the file the command read (the clock opens no path a
+    // caller names, and alone writes its alarms file). It runs on a thread of
+    // its own, so that the clock ticks on however long the list is, and must
+    // touch nothing of the clock's. The step it returns imports them on the
+    // clock's thread and gives the answer, "ok ..." or "refused ..."; it runs
+    // only once the command has said that it waits for that answer, so that a
+    // command that gave up has imported nothing.
+    using ImportStep = std::function<std::string()>;
+    std::function<ImportStep(const std::string& Alarms)> OnImportAsked;
+    // While the clock reads a command's alarms it says so at least this often.
+    static constexpr int WorkingIntervalMs = 250;
 
-    // Hands a file of alarms (a full path) to the running clock of the
-    // settings file to import; its answer, or none when no clock of this user
-    // runs for it or it does not answer within timeoutMs.
-    static std::optional<std::string> AskRunningClockToImport(const std::string& SettingsPath,
-                                                              const std::string& File, int timeoutMs);
+    // How alarms handed to a running clock fared.
+    enum class Handover {
+        NoClock,    // no clock of this user runs for the settings file
+        NotTaken,   // one runs, but did not take them: nothing is imported
+        Answered,   // it imported or refused them: the answer says which
+        Unanswered, // it took them and ended the call without an answer
+    };
+    struct ImportAnswer {
+        Handover Outcome = Handover::NoClock;
+        std::string Line; // "ok ..." or "refused ...", when answered
+    };
+    // Hands alarms (the text of an alarms file) to the running clock of the
+    // settings file. It may stay silent for patienceMs at a time while it
+    // takes and reads them; once it has read them, its answer is waited for
+    // however long the import takes.
+    static ImportAnswer HandAlarmsToRunningClock(const std::string& SettingsPath, const std::string& Alarms,
+                                                 int patienceMs);
 
     // Runs work while no clock runs for the settings file, holding the
     // clock's lock: a clock starting meanwhile finds it taken and tries
@@ -75,20 +97,30 @@ public:
     static std::function<long(int socketDescriptor)> PeerUserId;
 
 private:
+    class Caller;
+
+    static int ConnectToRunningClock(const std::string& SettingsPath, int timeoutMs);
     static std::optional<std::string> Ask(const std::string& SettingsPath, const std::string& Request,
                                           int timeoutMs);
     bool CallRunningClock();
     bool Listen();
     void Answer();
-    void Serve(int caller);
+    bool MakeRoom();
+    void WaitForRoom();
+    void MakeWay();
+    void Called();
+    void Read(Caller* caller, std::string alarms);
 
     std::string socketPath_;
     int lock_ = -1;
     int listener_ = -1;
-    // The callers on the line are its children: they go with it.
+    // Every caller on the line, whatever it asked.
+    std::vector<Caller*> callers_;
+    // The callers are its children: they go with it.
     QObject channel_;
     std::unique_ptr<QSocketNotifier> listening_;
+    // Where the alarms of commands are read, away from the clock's thread.
+    QThreadPool readers_;
     bool first_ = true;
     qint64 lastCallMs_ = -1;
-    int callersOpen_ = 0;
 };

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
             return 0;
         instance.OnCalled = BringClockForward;
         instance.OnStateAsked = LiveSettingsRecord;
-        instance.OnImportAsked = ImportOwnAlarmsForCommand;
+        instance.OnImportAsked = ReadOwnAlarmsForCommand;
         // The clock wakes when a game minute starts; a jump of the wall clock
         // in between gets its tick at once.
         WallClockWatch wallClock([] {

@@ -398,11 +398,17 @@ LoadedOwnAlarms LoadOwnAlarmsFile(const std::string& path) {
     return loaded;
 }
 
-ParsedOwnAlarms ReadOwnAlarmsImport(const std::string& path) {
-    const FileText file = ReadRegularFile(path, LargestAlarmsFileBytes);
+ParsedOwnAlarms ReadOwnAlarmsImport(const std::string& path, std::string& bytes) {
+    FileText file = ReadRegularFile(path, LargestAlarmsFileBytes);
     if (!file.Bytes)
         return Refused(PrintableText(path) + ": " + Described(file.Error));
-    return ParseOwnAlarms(*file.Bytes);
+    bytes = std::move(*file.Bytes);
+    return ParseOwnAlarms(bytes);
+}
+
+ParsedOwnAlarms ReadOwnAlarmsImport(const std::string& path) {
+    std::string bytes;
+    return ReadOwnAlarmsImport(path, bytes);
 }
 
 std::string DescribeMerge(const OwnAlarmsMerge& merge) {

@@ -72,3 +72,5 @@ LoadedOwnAlarms LoadOwnAlarmsFile(const std::string& path);
 // A file to import (or the alarms file, for a report or an export): read and
 // parsed, refused whole on the first bad entry. Nothing is renamed or written.
 ParsedOwnAlarms ReadOwnAlarmsImport(const std::string& path);
+// The same, keeping the bytes read (what a command hands a running clock).
+ParsedOwnAlarms ReadOwnAlarmsImport(const std::string& path, std::string& bytes);

@@ -191,23 +191,25 @@ std::string ThemeSoundPath(const char* ThemeSound) {
 
 } // namespace
 
-std::string ImportOwnAlarmsForCommand(const std::string& File) {
-    if (!Form1 || !Form1->OwnAlarmsKept)
-        return "refused the clock is still starting";
-    OwnAlarmsStore& store = *Form1->OwnAlarmsKept;
-    // An import that comes before the first frame: the list is read first,
-    // so that the import adds to it.
-    if (!store.Loaded())
-        store.Load();
-    const ParsedOwnAlarms parsed = ReadOwnAlarmsImport(File);
-    if (!parsed.List)
-        return "refused " + File + ": " + parsed.Error;
-    const OwnAlarmsMerge merge = store.Import(*parsed.List);
-    // Held by the running clock but not in its file: no import to rely on.
-    if (!store.SaveError().empty())
-        return "refused " + DescribeMerge(merge) + " in the running clock, but not saved to " + store.Path() +
-               ": " + store.SaveError();
-    return "ok " + DescribeMerge(merge);
+std::function<std::string()> ReadOwnAlarmsForCommand(const std::string& Alarms) {
+    auto parsed = std::make_shared<const ParsedOwnAlarms>(ParseOwnAlarms(Alarms));
+    return [parsed]() -> std::string {
+        if (!parsed->List)
+            return "refused the running clock cannot read these alarms: " + parsed->Error;
+        if (!Form1 || !Form1->OwnAlarmsKept)
+            return "refused the clock is still starting";
+        OwnAlarmsStore& store = *Form1->OwnAlarmsKept;
+        // An import that comes before the first frame: the list is read
+        // first, so that the import adds to it.
+        if (!store.Loaded())
+            store.Load();
+        const OwnAlarmsMerge merge = store.Import(*parsed->List);
+        if (!store.SaveError().empty())
+            // Held by the running clock but not in its file: no import to rely on.
+            return "refused " + DescribeMerge(merge) + " in the running clock, but not saved to " +
+                   store.Path() + ": " + store.SaveError();
+        return "ok " + DescribeMerge(merge);
+    };
 }
 
 std::string DefaultReminderSound() {

@@ -182,9 +182,11 @@ void BringClockForward();
 // clock for. Empty before the clock window exists.
 std::string LiveSettingsRecord();
 
-// A later command's file of alarms, imported into the running clock's list:
-// "ok 2 alarms added" or "refused <why>", the answer the command shows.
-std::string ImportOwnAlarmsForCommand(const std::string& File);
+// A later command's alarms (the bytes of the file it read), read on a thread
+// of their own and touching nothing of the clock's. The step it returns
+// imports them into the running clock's list, on the clock's thread, and
+// gives the answer the command shows: "ok 2 alarms added" or "refused <why>".
+std::function<std::string()> ReadOwnAlarmsForCommand(const std::string& Alarms);
 
 // The reminder's sound when the user chose none: a short sound of the
 // desktop's sound theme.

@@ -98,6 +98,24 @@ class OwnAlarms(ClockTestCase):
         self.assertEqual((0, "0 alarms added, 2 already there\n"), (result.returncode, result.stdout))
         self.close_through_window_manager(clock)
 
+    def test_a_large_list_imported_into_the_running_clock_is_reported_as_it_was_done(self):
+        clock = self.new_clock()
+        clock.write_settings(settings_bytes(flags=0))
+        # Far more than a player keeps: reading and adding them takes the
+        # clock a while, and the command waits for its answer.
+        count = 100000
+        large = os.path.join(clock.home, "large.json")
+        with open(large, "w", encoding="utf-8") as f:
+            json.dump({"alarms": [{"name": f"Caravan {n}", "time": f"{n // 60 % 24}:{n % 60:02d}"}
+                                  for n in range(count)]}, f)
+        clock.start(local_time_for_game(12 * 60))
+        result = self.run_command(clock, "--import-alarms", large)
+        self.assertEqual((0, f"{count} alarms added\n", ""), (result.returncode, result.stdout, result.stderr))
+        with open(os.path.join(clock.folder, ALARMS_FILE), encoding="utf-8") as f:
+            self.assertEqual(count, len(json.load(f)["alarms"]), "the clock keeps what it said it added")
+        self.assertTrue(clock.running)
+        self.close_through_window_manager(clock)
+
     def test_a_torn_alarms_file_is_kept_as_bad_and_the_clock_starts_with_an_empty_list(self):
         clock = self.new_clock()
         clock.write_settings(settings_bytes(flags=0))

@@ -589,8 +589,6 @@ TEST_F(MyAlarms, OnAFullDiskEachChangeIsSaidNotSavedAndTheFilesStayAsTheyWere) {
     const std::string iniBefore = "; mine\n[Sound]\nMute=false\n";
     std::ofstream(alarms, std::ios::binary) << ThreeAlarms;
     std::ofstream(ini, std::ios::binary) << iniBefore;
-    const std::string friends = folder.filePath("friends.json").toStdString();
-    std::ofstream(friends) << R"({"version": 1, "alarms": [{"name": "Night market", "time": "22:30"}]})";
     const std::string more = folder.filePath("more.json").toStdString();
     std::ofstream(more) << R"({"version": 1, "alarms": [{"name": "Dawn", "time": "5:00"}]})";
     Start();
@@ -599,8 +597,9 @@ TEST_F(MyAlarms, OnAFullDiskEachChangeIsSaidNotSavedAndTheFilesStayAsTheyWere) {
     const std::string notSaved = "No space left on device; the file is left as it was";
 
     // Imported by the command line, no panel shown: the command and a notification say so.
-    EXPECT_EQ(ImportOwnAlarmsForCommand(friends),
-              "refused 1 alarm added in the running clock, but not saved to " + alarms + ": " + notSaved);
+    EXPECT_EQ(
+        ReadOwnAlarmsForCommand(R"({"version": 1, "alarms": [{"name": "Night market", "time": "22:30"}]})")(),
+        "refused 1 alarm added in the running clock, but not saved to " + alarms + ": " + notSaved);
     ASSERT_EQ(notified.size(), 1u);
     EXPECT_EQ(notified[0].Summary, "Alarms not saved");
     EXPECT_EQ(notified[0].Body, "Could not save the alarms to " + alarms + ": " + notSaved + ".");
