@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& E) {
         Application->ShowException(E);
     }
+    DeliverWaitingNotifications();
     // Everything is saved and the channel closed by now. A speech thread left
     // inside a speech service that did not let go would still be running Qt's
     // code while the program's libraries tear down their globals: end without

@@ -2,11 +2,13 @@
 
 #include "LogCategories.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDeadlineTimer>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -46,16 +48,26 @@ DesktopNotifier::DesktopNotifier(std::string applicationName, std::string iconNa
     : applicationName_(std::move(applicationName)), iconName_(std::move(iconName)) {}
 
 void DesktopNotifier::Notify(const DesktopNotification& notification) {
-    waiting_ = notification;
+    if (notification.Alone)
+        waitingAlone_.push_back(notification);
+    else
+        waiting_ = notification;
     SendWaiting();
 }
 
+void DesktopNotifier::Deliver(int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while ((callUnderWay_ || waiting_ || !waitingAlone_.empty()) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+}
+
 void DesktopNotifier::SendWaiting() {
-    if (callUnderWay_ || !waiting_)
+    if (callUnderWay_ || (!waiting_ && waitingAlone_.empty()))
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         waiting_.reset();
+        waitingAlone_.clear();
         Failed(QStringLiteral("no session bus: %1").arg(bus.lastError().message()));
         return;
     }
@@ -88,36 +100,47 @@ void DesktopNotifier::AskCapabilities() {
 }
 
 void DesktopNotifier::SendNotify(bool bodyMarkup) {
-    if (!waiting_)
+    // A notice of its own first: the alarms' latest still waits its turn.
+    std::optional<DesktopNotification> next;
+    if (!waitingAlone_.empty()) {
+        next = std::move(waitingAlone_.front());
+        waitingAlone_.pop_front();
+    } else {
+        next = std::move(waiting_);
+        waiting_.reset();
+    }
+    if (!next)
         return;
-    const DesktopNotification notification = std::move(*waiting_);
-    waiting_.reset();
+    const DesktopNotification notification = std::move(*next);
+    const bool alone = notification.Alone;
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(notification.Urgency)));
     hints.insert(QStringLiteral("desktop-entry"), QString::fromStdString(iconName_));
     const std::string body = bodyMarkup ? EscapeBodyMarkup(notification.Body) : notification.Body;
-    call << QString::fromStdString(applicationName_) << static_cast<uint>(lastId_)
+    call << QString::fromStdString(applicationName_) << static_cast<uint>(alone ? 0 : lastId_)
          << QString::fromStdString(iconName_) << QString::fromStdString(notification.Summary)
          << QString::fromStdString(body) << QStringList() << hints << DefaultTimeout;
 
     callUnderWay_ = true;
     auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
-        const QDBusPendingReply<uint> reply = *finished;
-        finished->deleteLater();
-        callUnderWay_ = false;
-        if (reply.isError()) {
-            // Another service may answer the next one.
-            bodyMarkup_.reset();
-            Failed(reply.error().message());
-        } else {
-            lastId_ = reply.value();
-            failureReported_ = false;
-            qCDebug(lcNotifications) << "shown as notification" << lastId_;
-        }
-        SendWaiting();
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, alone](QDBusPendingCallWatcher* finished) {
+                const QDBusPendingReply<uint> reply = *finished;
+                finished->deleteLater();
+                callUnderWay_ = false;
+                if (reply.isError()) {
+                    // Another service may answer the next one.
+                    bodyMarkup_.reset();
+                    Failed(reply.error().message());
+                } else {
+                    if (!alone)
+                        lastId_ = reply.value();
+                    failureReported_ = false;
+                    qCDebug(lcNotifications) << "shown as notification" << lastId_;
+                }
+                SendWaiting();
+            });
 }
 
 void DesktopNotifier::Failed(const QString& why) {

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,10 @@ struct DesktopNotification {
     std::string Body;
     // The standard's urgency levels: 0 low, 1 normal, 2 critical.
     int Urgency = 2;
+    // A notice of its own (a file that could not be saved): it replaces no
+    // alarm's notification and no later one replaces it, so every one is
+    // sent, in order.
+    bool Alone = false;
 };
 
 // Sends notifications for one program, each replacing the one before it
@@ -35,6 +40,10 @@ public:
 
     void Notify(const DesktopNotification& notification);
 
+    // Waits, at most timeoutMs, until what waits has gone to the service and
+    // been answered: for the end of the program, which would lose it.
+    void Deliver(int timeoutMs);
+
     // The id the service gave the last notification; 0 before the first answer.
     std::uint32_t LastId() const { return lastId_; }
 
@@ -51,6 +60,7 @@ private:
     // The notification not sent yet, and whether a call to the service is
     // under way.
     std::optional<DesktopNotification> waiting_;
+    std::deque<DesktopNotification> waitingAlone_;
     bool callUnderWay_ = false;
     // Whether the service reads markup in the body; none until it says.
     std::optional<bool> bodyMarkup_;

@@ -56,10 +56,13 @@ void SpeakWithDesktopSpeech(const SpokenWarning& warning) {
              });
 }
 
+// Made at the first notification; it lives as long as the program.
+DesktopNotifier* RealNotifier = nullptr;
+
 void SendToDesktop(const DesktopNotification& notification) {
-    // Made at the first notification; it lives as long as the program.
-    static DesktopNotifier* notifier = new DesktopNotifier("Talvoran Clock", "talvoran-clock");
-    notifier->Notify(notification);
+    if (!RealNotifier)
+        RealNotifier = new DesktopNotifier("Talvoran Clock", "talvoran-clock");
+    RealNotifier->Notify(notification);
 }
 
 std::optional<bool> SystemClockSynchronized() {
@@ -198,4 +201,11 @@ ScopedSeams::ScopedSeams(Seams replacement) : previous_(Installed()) {
 
 ScopedSeams::~ScopedSeams() {
     Install(std::move(previous_));
+}
+
+void DeliverWaitingNotifications() {
+    // A second is plenty for a service that answers at all; one that hangs
+    // must not keep the program from ending.
+    if (RealNotifier)
+        RealNotifier->Deliver(1000);
 }

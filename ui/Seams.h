@@ -91,3 +91,7 @@ public:
 private:
     Seams previous_;
 };
+
+// At the end of the program: the desktop's notification service gets what
+// still waits for it (a file not saved at the close, say), a second at most.
+void DeliverWaitingNotifications();

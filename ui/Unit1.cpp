@@ -415,6 +415,7 @@ void TForm1::TellOfUnsavedFile(const std::string& Summary, const std::string& Bo
     notification.Summary = Summary;
     notification.Body = Body;
     notification.Urgency = static_cast<int>(NotificationUrgency::Critical);
+    notification.Alone = true;
     CurrentSeams().Notify(notification);
 }
 

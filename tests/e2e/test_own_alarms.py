@@ -286,11 +286,13 @@ class OwnAlarms(ClockTestCase):
         with open(os.path.join(clock.folder, ALARMS_FILE), "w") as f:
             json.dump({"alarms": [{"name": "Night market", "time": "22:30"}]}, f)
         home = os.fsencode(clock.home)
-        # A name that is no UTF-8 is written under its own bytes.
+        # A name that is no UTF-8 is written under its own bytes (and printed
+        # with the stray byte written out, as every text on a terminal).
         latin = home + b"/caf\xe9.json"
         result = subprocess.run([clock.executable, "--export-alarms", latin], env=clock.environment(),
                                 cwd=clock.home, capture_output=True, timeout=30)
-        self.assertEqual((0, b"1 alarm exported to " + latin + b"\n"), (result.returncode, result.stdout))
+        self.assertEqual((0, b"1 alarm exported to " + home + b"/caf\\xe9.json\n"),
+                         (result.returncode, result.stdout))
         self.assertIn(b"caf\xe9.json", os.listdir(home))
 
         # A FIFO, and another user's link in a shared folder such as /tmp,

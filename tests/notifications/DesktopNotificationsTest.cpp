@@ -166,6 +166,25 @@ TEST_F(NotificationService, WhileTheFirstAnswerIsAwaitedTheLatestWaitsAndReplace
     EXPECT_TRUE(WaitFor([&] { return notifier.LastId() == 1; }));
 }
 
+TEST_F(NotificationService, NoticesOfTheirOwnAreEachSentReplacingNoneAndDeliveredBeforeTheEnd) {
+    // Answered half a second late, as above: four answers take two seconds.
+    StartService(0.5, "body");
+    DesktopNotifier notifier("Talvoran Clock", "talvoran-clock");
+    notifier.Notify({"Alarm 1", "Game time 0:00"});
+    ASSERT_TRUE(WaitFor([&] { return Logged("Alarm 1"); }));
+    notifier.Notify({"Alarms not saved", "The disk is full.", 2, true});
+    notifier.Notify({"Alarm 2", "Game time 0:01"});
+    notifier.Notify({"Preferences not saved", "The disk is full.", 2, true});
+    // As the program does at its end: nothing waits any more once it returns.
+    notifier.Deliver(5000);
+    EXPECT_EQ(Calls(),
+              (std::vector<LoggedCall>{Called("GetCapabilities"), Notified(0, "Alarm 1", "Game time 0:00"),
+                                       Notified(0, "Alarms not saved", "The disk is full."),
+                                       Notified(0, "Preferences not saved", "The disk is full."),
+                                       Notified(1, "Alarm 2", "Game time 0:01")}));
+    EXPECT_EQ(notifier.LastId(), 1u) << "the alarms' notification is the one the next replaces";
+}
+
 TEST_F(NotificationService, ABodyIsEscapedForAServiceThatReadsMarkupAndSentAsItIsToOneThatDoesNot) {
     const std::string name = "<b>Tom & Jerry</b> <img src=x>";
     const struct {
