@@ -18,7 +18,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
-#include "Unit5.h"
+#include "RemindersPanel.h"
 #include "WakeUp.h"
 
 #include <QEvent>

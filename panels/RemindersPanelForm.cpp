@@ -1,7 +1,7 @@
 // The reminders panel's form description: its controls at their places, their
 // fonts, captions and tab order, and the events wired to Unit5.cpp.
 
-#include "Unit5.h"
+#include "RemindersPanel.h"
 
 #include "PanelDescription.h"
 #include "Reminders.h"

@@ -6,7 +6,7 @@
 #include "ClockFixture.h"
 #include "Countdown.h"
 #include "DayBandPanel.h"
-#include "Unit5.h"
+#include "RemindersPanel.h"
 
 #include <QHelpEvent>
 #include <QMenu>

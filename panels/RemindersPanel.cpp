@@ -1,7 +1,7 @@
 // The reminders panel's handlers: lead times typed in seconds, and the choice
 // of the reminder's sound.
 
-#include "Unit5.h"
+#include "RemindersPanel.h"
 
 #include "Reminders.h"
 #include "TextToInt.h"

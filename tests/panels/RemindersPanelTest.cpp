@@ -1,7 +1,7 @@
 // The countdown tooltip on the clock, the reminders the tick plays ahead of
 // the alarms, and the reminders panel with what it keeps in TalvoranClock.ini.
 
-#include "Unit5.h"
+#include "RemindersPanel.h"
 #include "ClockFixture.h"
 #include "ClockPreferences.h"
 

@@ -1,7 +1,7 @@
 // The reminders panel's speech part: which warnings are said aloud, by which
 // voice, how fast and how loud, and a test of it.
 
-#include "Unit5.h"
+#include "RemindersPanel.h"
 
 #include "Seams.h"
 #include "SpokenWarnings.h"

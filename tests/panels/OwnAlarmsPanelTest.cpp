@@ -6,7 +6,7 @@
 #include "DayBandPanel.h"
 #include "OwnAlarmEditor.h"
 #include "OwnAlarmsFile.h"
-#include "Unit5.h"
+#include "RemindersPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
