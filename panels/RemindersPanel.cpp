@@ -1,17 +1,23 @@
-// The reminders panel's handlers: lead times typed in seconds, and the choice
-// of the reminder's sound.
+// The reminders panel's handlers: lead times typed in seconds, the choice of
+// the reminder's sound, and the speech part: which warnings are said aloud, by
+// which voice, how fast and how loud, and a test of it.
 
 #include "RemindersPanel.h"
 
 #include "Reminders.h"
+#include "Seams.h"
+#include "SpokenWarnings.h"
 #include "TextToInt.h"
 
-#include <cctype>
+#include <QPointer>
+#include <QWidget>
 
-TForm5* Form5 = nullptr;
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
+constexpr const char* DesktopVoice = "Desktop's voice";
 constexpr const char* SoundFilter = "Wave files (*.wav)|*.WAV|All files (*.*)|*.*";
 
 std::string FileNameOf(const std::string& path) {
@@ -21,21 +27,14 @@ std::string FileNameOf(const std::string& path) {
 
 } // namespace
 
-TForm5::~TForm5() {
-    if (Form5 == this)
-        Form5 = nullptr;
+void RemindersPanel::FormCreate(TObject* /*Sender*/) {
+    FollowClock();
 }
 
-void TForm5::FormCreate(TObject* /*Sender*/) {
-    SetTop(clock_.PanelTop(Height()));
-    SetLeft(clock_.PanelLeft());
-}
-
-void TForm5::FormShow(TObject* /*Sender*/) {
-    clock_.PanelShown(*this, true);
+void RemindersPanel::FormShow(TObject* /*Sender*/) {
     // The colours may have changed on the options panel since the last show.
     SetColor(clock_.FaceColor());
-    for (TLabel* text : {Label1, Label2, Label3, Label4, Label5, Label6})
+    for (TLabel* text : {LeadsHeading, HourlyName, GraveyardName, NodeName, CustomName, SoundName})
         text->Font()->SetColor(clock_.FaceTextColor());
 
     const ReminderLeads& leads = clock_.LivePreferences().ReminderLeadTimes;
@@ -45,11 +44,7 @@ void TForm5::FormShow(TObject* /*Sender*/) {
     ShowSpeech();
 }
 
-void TForm5::FormHide(TObject* /*Sender*/) {
-    clock_.PanelShown(*this, false);
-}
-
-void TForm5::Edit1Change(TObject* Sender) {
+void RemindersPanel::LeadChange(TObject* Sender) {
     for (AlarmSlot slot : AllAlarmSlots) {
         TEdit* edit = LeadEdits()[static_cast<std::size_t>(slot)];
         if (Sender != edit)
@@ -64,7 +59,7 @@ void TForm5::Edit1Change(TObject* Sender) {
     clock_.TickSoon();
 }
 
-void TForm5::Edit1KeyPress(TObject* Sender, char& Key) {
+void RemindersPanel::LeadKeyPress(TObject* Sender, char& Key) {
     // Editing keys pass, digits only while the lead they make stays in range
     // (the tooltip gives it); anything else is refused.
     if (static_cast<unsigned char>(Key) < 0x20)
@@ -88,7 +83,7 @@ void TForm5::Edit1KeyPress(TObject* Sender, char& Key) {
     }
 }
 
-void TForm5::Edit1Exit(TObject* Sender) {
+void RemindersPanel::LeadExit(TObject* Sender) {
     for (AlarmSlot slot : AllAlarmSlots) {
         TEdit* edit = LeadEdits()[static_cast<std::size_t>(slot)];
         if (Sender != edit)
@@ -101,25 +96,132 @@ void TForm5::Edit1Exit(TObject* Sender) {
     }
 }
 
-void TForm5::Button1Click(TObject* /*Sender*/) {
+void RemindersPanel::SoundButtonClick(TObject* /*Sender*/) {
     const std::string& sound = clock_.LivePreferences().ReminderSound;
-    OpenDialog1->SetFileName(sound);
+    SoundDialog->SetFileName(sound);
     if (const std::size_t separator = sound.rfind('/'); separator != std::string::npos)
-        OpenDialog1->SetInitialDir(sound.substr(0, separator));
-    OpenDialog1->SetFilter(SoundFilter);
-    OpenDialog1->SetOptions(OpenDialog1->Options() | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
-    if (!OpenDialog1->Execute())
+        SoundDialog->SetInitialDir(sound.substr(0, separator));
+    SoundDialog->SetFilter(SoundFilter);
+    SoundDialog->SetOptions(SoundDialog->Options() | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
+    if (!SoundDialog->Execute())
         return;
-    clock_.LivePreferences().ReminderSound = OpenDialog1->FileName();
+    clock_.LivePreferences().ReminderSound = SoundDialog->FileName();
     ShowSound();
 }
 
-void TForm5::Button2Click(TObject* /*Sender*/) {
+void RemindersPanel::DesktopSoundButtonClick(TObject* /*Sender*/) {
     clock_.LivePreferences().ReminderSound.clear();
     ShowSound();
 }
 
-void TForm5::ShowSound() {
+void RemindersPanel::ShowSound() {
     const std::string& sound = clock_.LivePreferences().ReminderSound;
-    Label6->SetCaption(sound.empty() ? "Desktop sound" : FileNameOf(sound));
+    SoundName->SetCaption(sound.empty() ? "Desktop sound" : FileNameOf(sound));
+}
+
+bool RemindersPanel::MovesTheAlarms(const QObject* Widget) const {
+    const std::array<TEdit*, 4> fields = LeadEdits();
+    return std::any_of(fields.begin(), fields.end(),
+                       [Widget](const TEdit* field) { return field->Widget() == Widget; });
+}
+
+void RemindersPanel::SpeechButtonClick(TObject* /*Sender*/) {
+    SetHeight(SpeechShown() ? ShortHeight : TallHeight);
+    // Taller, it may no longer fit below the clock.
+    SetTop(clock_.PanelTop(Height()));
+    ShowSpeech();
+}
+
+void RemindersPanel::ShowSpeech() {
+    const bool shown = SpeechShown();
+    SpeechButton->SetCaption(shown ? "Hide speech" : "Speech...");
+    for (TControl* control :
+         std::initializer_list<TControl*>{SayHourly, SayGraveyard, SayNode, SayCustom, SayReminders, Voice,
+                                          RateLabel, Rate, VolumeLabel, Volume, SayItButton, SpeechProblem})
+        control->SetVisible(shown);
+    if (!shown)
+        return;
+    for (TLabel* text : {RateLabel, VolumeLabel, SpeechProblem})
+        text->Font()->SetColor(clock_.FaceTextColor());
+    for (TCheckBox* box : {SayHourly, SayGraveyard, SayNode, SayCustom, SayReminders})
+        box->Font()->SetColor(clock_.FaceTextColor());
+
+    const SpeechPreferences& speech = clock_.LivePreferences().Speech;
+    for (AlarmSlot slot : AllAlarmSlots)
+        SpeechChecks()[static_cast<std::size_t>(slot)]->SetChecked(speech.Speaks(slot));
+    SayReminders->SetChecked(speech.Reminders);
+    Rate->SetText(std::to_string(speech.Rate));
+    Volume->SetText(std::to_string(speech.Volume));
+    // The voices are known once the speech has loaded: asked for the first
+    // time the part shows, never at the clock's start.
+    if (!voicesAsked_) {
+        voicesAsked_ = true;
+        ShowVoices({}, {});
+        CurrentSeams().AskVoices([panel = this, alive = QPointer<QWidget>(Widget())](
+                                     const std::vector<std::string>& voices, const std::string& problem) {
+            // The panel lives as long as the clock; the answer may come later.
+            if (alive)
+                panel->ShowVoices(voices, problem);
+        });
+    }
+}
+
+void RemindersPanel::ShowVoices(const std::vector<std::string>& Voices, const std::string& Problem) {
+    std::vector<std::string> items{DesktopVoice};
+    items.insert(items.end(), Voices.begin(), Voices.end());
+    // A chosen voice this desktop lacks stays chosen, and is listed.
+    const std::string& chosen = clock_.LivePreferences().Speech.Voice;
+    if (!chosen.empty() && std::find(items.begin(), items.end(), chosen) == items.end())
+        items.push_back(chosen);
+    Voice->SetItems(items);
+    const auto found = chosen.empty() ? items.begin() : std::find(items.begin(), items.end(), chosen);
+    Voice->SetItemIndex(static_cast<int>(found - items.begin()));
+    SpeechProblem->SetCaption(Problem.empty() ? "" : "No speech: the sound plays");
+    SpeechProblem->SetHint(Problem);
+    SpeechProblem->SetShowHint(!Problem.empty());
+}
+
+void RemindersPanel::SayClick(TObject* Sender) {
+    SpeechPreferences& speech = clock_.LivePreferences().Speech;
+    for (AlarmSlot slot : AllAlarmSlots)
+        if (Sender == SpeechChecks()[static_cast<std::size_t>(slot)])
+            speech.Alarms[static_cast<std::size_t>(slot)] =
+                SpeechChecks()[static_cast<std::size_t>(slot)]->Checked();
+    if (Sender == SayReminders)
+        speech.Reminders = SayReminders->Checked();
+}
+
+void RemindersPanel::VoiceChange(TObject* /*Sender*/) {
+    clock_.LivePreferences().Speech.Voice = Voice->ItemIndex() <= 0 ? std::string() : Voice->Text();
+}
+
+void RemindersPanel::SpeechNumberChange(TObject* Sender) {
+    // Taken as soon as it is a number in range; anything else ("-" on the
+    // way to "-3") waits, and leaving the field shows what was taken.
+    SpeechPreferences& speech = clock_.LivePreferences().Speech;
+    const auto edit = static_cast<TEdit*>(Sender);
+    const std::optional<std::int32_t> value = TextToInt(edit->Text());
+    if (!value)
+        return;
+    if (Sender == Rate && *value >= -FastestSpeechRate && *value <= FastestSpeechRate)
+        speech.Rate = *value;
+    if (Sender == Volume && *value >= 0 && *value <= LoudestSpeech)
+        speech.Volume = *value;
+}
+
+void RemindersPanel::SpeechNumberExit(TObject* Sender) {
+    const SpeechPreferences& speech = clock_.LivePreferences().Speech;
+    auto* edit = static_cast<TEdit*>(Sender);
+    const std::string taken = std::to_string(Sender == Rate ? speech.Rate : speech.Volume);
+    if (edit->Text() != taken) {
+        Application->Beep();
+        edit->SetText(taken);
+    }
+}
+
+void RemindersPanel::SayItButtonClick(TObject* /*Sender*/) {
+    // Said at once, over anything still being said; the desktop's alert sound
+    // when it cannot be.
+    CurrentSeams().Speak({SpokenReminder(AlarmSlot::Node, 30), SpeechStyleOf(clock_.LivePreferences().Speech),
+                          std::string(), ClockSound::AlarmOverReminder});
 }

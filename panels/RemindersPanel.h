@@ -5,66 +5,67 @@
 // the clock from the clock's menu, in the clock's colours; the values live in
 // the clock window's preferences, which it reaches through ClockForPanels.
 
-#include "ClockForPanels.h"
+#include "DockedPanel.h"
 #include "Vcl.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-class TForm5 : public TForm {
+class RemindersPanel : public DockedPanel {
 public:
-    // Builds the panel from its form description (Unit5Form.cpp), for the
-    // clock given.
-    TForm5(TComponent* Owner, ClockForPanels& Clock);
-    ~TForm5() override;
+    // Builds the panel from its form description (RemindersPanelForm.cpp),
+    // for the clock given.
+    RemindersPanel(TComponent* Owner, ClockForPanels& Clock);
 
-    TShape* Shape1;
-    TLabel* Label1; // "Seconds ahead"
-    TLabel* Label2; // Hourly bell
-    TLabel* Label3; // Graveyard
-    TLabel* Label4; // Brannoch Node
-    TLabel* Label5; // Custom Alarm
-    TEdit* Edit1;   // lead times, in the same order
-    TEdit* Edit2;
-    TEdit* Edit3;
-    TEdit* Edit4;
-    TButton* Button1; // choose the reminder's sound
-    TButton* Button2; // back to the desktop's sound
-    TLabel* Label6;   // the sound's file name
-    TOpenDialog* OpenDialog1;
+    TLabel* LeadsHeading; // "Seconds ahead"
+    TLabel* HourlyName;
+    TLabel* GraveyardName;
+    TLabel* NodeName;
+    TLabel* CustomName;
+    // The lead times, in seconds.
+    TEdit* HourlyLead;
+    TEdit* GraveyardLead;
+    TEdit* NodeLead;
+    TEdit* CustomLead;
+    TButton* SoundButton;        // chooses the reminder's sound
+    TButton* DesktopSoundButton; // back to the desktop's sound
+    TLabel* SoundName;           // the sound's file name
+    TOpenDialog* SoundDialog;
 
-    // The speech part, shown below the rest by Button3: each alarm and the
-    // reminders said aloud instead of played, the voice, its rate and
+    // The speech part, shown below the rest by SpeechButton: each alarm and
+    // the reminders said aloud instead of played, the voice, its rate and
     // volume, and a test.
-    TButton* Button3;     // shows or hides the speech part
-    TCheckBox* CheckBox1; // the alarms said aloud, in the same order as the lead times
-    TCheckBox* CheckBox2;
-    TCheckBox* CheckBox3;
-    TCheckBox* CheckBox4;
-    TCheckBox* CheckBox5; // the reminders said aloud
-    TComboBox* ComboBox1; // the voice: the desktop's, then those the speech has
-    TLabel* Label7;       // "Rate"
-    TEdit* Edit5;         // rate, -10 to 10
-    TLabel* Label8;       // "Volume"
-    TEdit* Edit6;         // volume, 0 to 100 percent
-    TButton* Button4;     // "Say it"
-    TLabel* Label9;       // why nothing can be said, when so
+    TButton* SpeechButton;
+    TCheckBox* SayHourly;
+    TCheckBox* SayGraveyard;
+    TCheckBox* SayNode;
+    TCheckBox* SayCustom;
+    TCheckBox* SayReminders;
+    TComboBox* Voice; // the desktop's, then those the speech has
+    TLabel* RateLabel;
+    TEdit* Rate; // -10 to 10
+    TLabel* VolumeLabel;
+    TEdit* Volume; // 0 to 100 percent
+    TButton* SayItButton;
+    TLabel* SpeechProblem; // why nothing can be said, when so
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
-    void FormHide(TObject* Sender);
-    void Edit1Change(TObject* Sender);
-    void Edit1KeyPress(TObject* Sender, char& Key);
-    void Edit1Exit(TObject* Sender);
-    void Button1Click(TObject* Sender);
-    void Button2Click(TObject* Sender);
-    void Button3Click(TObject* Sender);
-    void CheckBox1Click(TObject* Sender);
-    void ComboBox1Change(TObject* Sender);
-    void Edit5Change(TObject* Sender);
-    void Edit5Exit(TObject* Sender);
-    void Button4Click(TObject* Sender);
+    void LeadChange(TObject* Sender);
+    void LeadKeyPress(TObject* Sender, char& Key);
+    void LeadExit(TObject* Sender);
+    void SoundButtonClick(TObject* Sender);
+    void DesktopSoundButtonClick(TObject* Sender);
+    void SpeechButtonClick(TObject* Sender);
+    void SayClick(TObject* Sender);
+    void VoiceChange(TObject* Sender);
+    void SpeechNumberChange(TObject* Sender);
+    void SpeechNumberExit(TObject* Sender);
+    void SayItButtonClick(TObject* Sender);
+
+    // The lead fields move the reminders.
+    bool MovesTheAlarms(const QObject* Widget) const override;
 
     // The panel's height with the speech part hidden and shown.
     static constexpr int ShortHeight = 198;
@@ -72,15 +73,11 @@ public:
     bool SpeechShown() const { return Height() == TallHeight; }
 
 private:
-    ClockForPanels& clock_;
-    std::array<TEdit*, 4> LeadEdits() const { return {Edit1, Edit2, Edit3, Edit4}; }
+    std::array<TEdit*, 4> LeadEdits() const { return {HourlyLead, GraveyardLead, NodeLead, CustomLead}; }
+    std::array<TCheckBox*, 4> SpeechChecks() const { return {SayHourly, SayGraveyard, SayNode, SayCustom}; }
     void ShowSound();
     void DescribeSpeechPart();
     void ShowSpeech();
     void ShowVoices(const std::vector<std::string>& Voices, const std::string& Problem);
-    std::array<TCheckBox*, 4> SpeechChecks() const { return {CheckBox1, CheckBox2, CheckBox3, CheckBox4}; }
     bool voicesAsked_ = false;
 };
-
-// Made the first time the panel is asked for.
-extern TForm5* Form5;

@@ -1,5 +1,5 @@
 // The reminders panel's form description: its controls at their places, their
-// fonts, captions and tab order, and the events wired to Unit5.cpp.
+// fonts, captions and tab order, and the events wired to RemindersPanel.cpp.
 
 #include "RemindersPanel.h"
 
@@ -15,11 +15,10 @@ constexpr int LeadWidth = 30;
 
 } // namespace
 
-TForm5::TForm5(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(Clock) {
-    Shape1 = DescribePanel(*this, "Form5", ShortHeight, clock_.ClockMenu());
+RemindersPanel::RemindersPanel(TComponent* Owner, ClockForPanels& Clock) : DockedPanel(Owner, Clock) {
+    DescribeDockedPanel("RemindersPanel", "Reminders", 128, ShortHeight);
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
-    OnHide = [this](TObject* Sender) { FormHide(Sender); };
 
     const auto label = [this](const char* name, int top, const char* caption, TFontStyles style) {
         auto* text = new TLabel(this);
@@ -30,12 +29,12 @@ TForm5::TForm5(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(
         SetPanelFont(text->Font(), -11, style);
         return text;
     };
-    Label1 = label("Label1", 6, "Seconds ahead", 0);
-    Label1->SetWidth(112);
-    Label2 = label("Label2", 28, "Hourly bell", fsBold);
-    Label3 = label("Label3", 52, "Graveyard", fsBold);
-    Label4 = label("Label4", 76, "Brannoch Node", fsBold);
-    Label5 = label("Label5", 100, "Custom Alarm", fsBold);
+    LeadsHeading = label("LeadsHeading", 6, "Seconds ahead", 0);
+    LeadsHeading->SetWidth(112);
+    HourlyName = label("HourlyName", 28, "Hourly bell", fsBold);
+    GraveyardName = label("GraveyardName", 52, "Graveyard", fsBold);
+    NodeName = label("NodeName", 76, "Brannoch Node", fsBold);
+    CustomName = label("CustomName", 100, "Custom Alarm", fsBold);
 
     // Wide enough for four digits, and clear of the longest name.
     const auto leadEdit = [this](const char* name, int top, int tabOrder, AlarmSlot slot) {
@@ -48,46 +47,46 @@ TForm5::TForm5(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(
         edit->SetShowHint(true);
         SetPanelFont(edit->Font(), -11, 0);
         edit->SetTabOrder(tabOrder);
-        edit->OnChange = [this](TObject* Sender) { Edit1Change(Sender); };
-        edit->OnExit = [this](TObject* Sender) { Edit1Exit(Sender); };
-        edit->OnKeyPress = [this](TObject* Sender, char& Key) { Edit1KeyPress(Sender, Key); };
+        edit->OnChange = [this](TObject* Sender) { LeadChange(Sender); };
+        edit->OnExit = [this](TObject* Sender) { LeadExit(Sender); };
+        edit->OnKeyPress = [this](TObject* Sender, char& Key) { LeadKeyPress(Sender, Key); };
         return edit;
     };
-    Edit1 = leadEdit("Edit1", 25, 0, AlarmSlot::Hourly);
-    Edit2 = leadEdit("Edit2", 49, 1, AlarmSlot::Graveyard);
-    Edit3 = leadEdit("Edit3", 73, 2, AlarmSlot::Node);
-    Edit4 = leadEdit("Edit4", 97, 3, AlarmSlot::Custom);
+    HourlyLead = leadEdit("HourlyLead", 25, 0, AlarmSlot::Hourly);
+    GraveyardLead = leadEdit("GraveyardLead", 49, 1, AlarmSlot::Graveyard);
+    NodeLead = leadEdit("NodeLead", 73, 2, AlarmSlot::Node);
+    CustomLead = leadEdit("CustomLead", 97, 3, AlarmSlot::Custom);
 
-    Button1 = new TButton(this);
-    Button1->SetName("Button1");
-    Button1->SetBounds(8, 128, 54, 17);
-    Button1->SetCaption("Sound");
-    Button1->SetTabOrder(4);
-    Button1->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
+    SoundButton = new TButton(this);
+    SoundButton->SetName("SoundButton");
+    SoundButton->SetBounds(8, 128, 54, 17);
+    SoundButton->SetCaption("Sound");
+    SoundButton->SetTabOrder(4);
+    SoundButton->OnClick = [this](TObject* Sender) { SoundButtonClick(Sender); };
 
-    Button2 = new TButton(this);
-    Button2->SetName("Button2");
-    Button2->SetBounds(66, 128, 54, 17);
-    Button2->SetCaption("Default");
-    Button2->SetTabOrder(5);
-    Button2->OnClick = [this](TObject* Sender) { Button2Click(Sender); };
+    DesktopSoundButton = new TButton(this);
+    DesktopSoundButton->SetName("DesktopSoundButton");
+    DesktopSoundButton->SetBounds(66, 128, 54, 17);
+    DesktopSoundButton->SetCaption("Default");
+    DesktopSoundButton->SetTabOrder(5);
+    DesktopSoundButton->OnClick = [this](TObject* Sender) { DesktopSoundButtonClick(Sender); };
 
-    Label6 = label("Label6", 152, "", 0);
-    Label6->SetWidth(112);
+    SoundName = label("SoundName", 152, "", 0);
+    SoundName->SetWidth(112);
 
-    OpenDialog1 = new TOpenDialog(this);
-    OpenDialog1->SetName("OpenDialog1");
+    SoundDialog = new TOpenDialog(this);
+    SoundDialog->SetName("SoundDialog");
 
     DescribeSpeechPart();
 }
 
-void TForm5::DescribeSpeechPart() {
-    Button3 = new TButton(this);
-    Button3->SetName("Button3");
-    Button3->SetBounds(8, 174, 112, 17);
-    Button3->SetCaption("Speech...");
-    Button3->SetTabOrder(6);
-    Button3->OnClick = [this](TObject* Sender) { Button3Click(Sender); };
+void RemindersPanel::DescribeSpeechPart() {
+    SpeechButton = new TButton(this);
+    SpeechButton->SetName("SpeechButton");
+    SpeechButton->SetBounds(8, 174, 112, 17);
+    SpeechButton->SetCaption("Speech...");
+    SpeechButton->SetTabOrder(6);
+    SpeechButton->OnClick = [this](TObject* Sender) { SpeechButtonClick(Sender); };
 
     const auto check = [this](const char* name, int top, const std::string& caption, int tabOrder) {
         auto* box = new TCheckBox(this);
@@ -96,27 +95,27 @@ void TForm5::DescribeSpeechPart() {
         box->SetCaption(caption);
         SetPanelFont(box->Font(), -11, 0);
         box->SetTabOrder(tabOrder);
-        box->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
+        box->OnClick = [this](TObject* Sender) { SayClick(Sender); };
         return box;
     };
-    CheckBox1 = check("CheckBox1", 198, "Say Hourly bell", 7);
-    CheckBox2 = check("CheckBox2", 217, "Say Graveyard", 8);
-    CheckBox3 = check("CheckBox3", 236, "Say Brannoch Node", 9);
-    CheckBox4 = check("CheckBox4", 255, "Say Custom Alarm", 10);
-    CheckBox5 = check("CheckBox5", 274, "Say reminders", 11);
-    for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5}) {
+    SayHourly = check("SayHourly", 198, "Say Hourly bell", 7);
+    SayGraveyard = check("SayGraveyard", 217, "Say Graveyard", 8);
+    SayNode = check("SayNode", 236, "Say Brannoch Node", 9);
+    SayCustom = check("SayCustom", 255, "Say Custom Alarm", 10);
+    SayReminders = check("SayReminders", 274, "Say reminders", 11);
+    for (TCheckBox* box : {SayHourly, SayGraveyard, SayNode, SayCustom, SayReminders}) {
         box->SetHint("Said aloud instead of its sound, which plays when speech fails");
         box->SetShowHint(true);
     }
 
-    ComboBox1 = new TComboBox(this);
-    ComboBox1->SetName("ComboBox1");
-    ComboBox1->SetBounds(8, 296, 112, 21);
-    SetPanelFont(ComboBox1->Font(), -11, 0);
-    ComboBox1->SetTabOrder(12);
-    ComboBox1->SetHint("The voice");
-    ComboBox1->SetShowHint(true);
-    ComboBox1->OnChange = [this](TObject* Sender) { ComboBox1Change(Sender); };
+    Voice = new TComboBox(this);
+    Voice->SetName("Voice");
+    Voice->SetBounds(8, 296, 112, 21);
+    SetPanelFont(Voice->Font(), -11, 0);
+    Voice->SetTabOrder(12);
+    Voice->SetHint("The voice");
+    Voice->SetShowHint(true);
+    Voice->OnChange = [this](TObject* Sender) { VoiceChange(Sender); };
 
     const auto label = [this](const char* name, int left, int top, int width, const char* caption) {
         auto* text = new TLabel(this);
@@ -137,24 +136,24 @@ void TForm5::DescribeSpeechPart() {
         edit->SetShowHint(true);
         SetPanelFont(edit->Font(), -11, 0);
         edit->SetTabOrder(tabOrder);
-        edit->OnChange = [this](TObject* Sender) { Edit5Change(Sender); };
-        edit->OnExit = [this](TObject* Sender) { Edit5Exit(Sender); };
+        edit->OnChange = [this](TObject* Sender) { SpeechNumberChange(Sender); };
+        edit->OnExit = [this](TObject* Sender) { SpeechNumberExit(Sender); };
         return edit;
     };
-    Label7 = label("Label7", 8, 325, 28, "Rate");
-    Edit5 = number("Edit5", 34, 13, 3,
-                   "Speaking rate: -" + std::to_string(FastestSpeechRate) + " (slowest) to " +
-                       std::to_string(FastestSpeechRate) + " (fastest), 0 = the voice's own");
-    Label8 = label("Label8", 66, 325, 28, "Vol.");
-    Edit6 = number("Edit6", 92, 14, 3, "Volume: 0 to " + std::to_string(LoudestSpeech) + " %");
+    RateLabel = label("RateLabel", 8, 325, 28, "Rate");
+    Rate = number("Rate", 34, 13, 3,
+                  "Speaking rate: -" + std::to_string(FastestSpeechRate) + " (slowest) to " +
+                      std::to_string(FastestSpeechRate) + " (fastest), 0 = the voice's own");
+    VolumeLabel = label("VolumeLabel", 66, 325, 28, "Vol.");
+    Volume = number("Volume", 92, 14, 3, "Volume: 0 to " + std::to_string(LoudestSpeech) + " %");
 
-    Button4 = new TButton(this);
-    Button4->SetName("Button4");
-    Button4->SetBounds(8, 348, 112, 17);
-    Button4->SetCaption("Say it");
-    Button4->SetTabOrder(15);
-    Button4->OnClick = [this](TObject* Sender) { Button4Click(Sender); };
+    SayItButton = new TButton(this);
+    SayItButton->SetName("SayItButton");
+    SayItButton->SetBounds(8, 348, 112, 17);
+    SayItButton->SetCaption("Say it");
+    SayItButton->SetTabOrder(15);
+    SayItButton->OnClick = [this](TObject* Sender) { SayItButtonClick(Sender); };
 
-    Label9 = label("Label9", 8, 368, 112, "");
-    Label9->SetHeight(20);
+    SpeechProblem = label("SpeechProblem", 8, 368, 112, "");
+    SpeechProblem->SetHeight(20);
 }
