@@ -5,9 +5,13 @@
 
 #include "ClockFixture.h"
 #include "DayBandPanel.h"
+#include "OwnAlarmEditor.h"
 #include "OwnAlarmsPanel.h"
 #include "RemindersPanel.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -134,6 +138,42 @@ TEST_F(Dock, OpensOnePanelAtATimeMakesEachWhenFirstOpenedAndTakesThemAllAlongWit
     EXPECT_TRUE(WaitFor([panel] { return panel->Left() == 250; }));
     EXPECT_EQ(panel->Top() + panel->Height(), Form1->Top());
     EXPECT_TRUE(exceptions.empty());
+}
+
+// A part that Qt makes inside one of its own composite controls (a list's
+// scroll bars, a combo box's popup, a spin box's field) is that control's.
+bool PartOfAQtControl(const QWidget* widget, const QWidget* window) {
+    for (const QWidget* above = widget->parentWidget(); above && above != window;
+         above = above->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(above) || qobject_cast<const QComboBox*>(above) ||
+            qobject_cast<const QAbstractSpinBox*>(above))
+            return true;
+    return false;
+}
+
+// Every control of the added windows has a name a test can find it by, the
+// alarm editor's included.
+TEST_F(Dock, EveryControlOfTheAddedWindowsHasAName) {
+    Choose(Form1->Reminders1);
+    Choose(Form1->Day1);
+    Choose(Form1->MyAlarms1);
+    Made<OwnAlarmsPanel>()->AddAlarm();
+    ASSERT_NE(Made<OwnAlarmsPanel>()->OpenEditor(), nullptr);
+    const std::vector<QWidget*> windows{Made<RemindersPanel>()->Widget(), Made<DayBandPanel>()->Widget(),
+                                        Made<OwnAlarmsPanel>()->Widget(),
+                                        Made<OwnAlarmsPanel>()->OpenEditor()};
+    for (QWidget* window : windows) {
+        int named = 0;
+        for (const QWidget* control : window->findChildren<QWidget*>()) {
+            if (PartOfAQtControl(control, window))
+                continue;
+            EXPECT_FALSE(control->objectName().isEmpty())
+                << "a " << control->metaObject()->className() << " in " << window->objectName().toStdString()
+                << ", child of " << control->parentWidget()->objectName().toStdString();
+            ++named;
+        }
+        EXPECT_GT(named, 1) << window->objectName().toStdString();
+    }
 }
 
 } // namespace
