@@ -8,7 +8,6 @@
 #include "ClockPreferences.h"
 #include "ClockState.h"
 #include "ClockWindowLink.h"
-#include "DayBand.h"
 #include "LocalTime.h"
 #include "NextOccurrence.h"
 #include "OwnAlarmsStore.h"
