@@ -3,14 +3,12 @@
 #include "Unit1.h"
 
 #include "AlarmEngine.h"
-#include "DayBandPanel.h"
 #include "DesktopScreens.h"
 #include "DosPath.h"
 #include "GameClock.h"
 #include "LocalTime.h"
 #include "LogCategories.h"
 #include "OwnAlarmsFile.h"
-#include "OwnAlarmsPanel.h"
 #include "ScreenPlacement.h"
 #include "Seams.h"
 #include "SettingsFile.h"
@@ -18,7 +16,6 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
-#include "Unit5.h"
 #include "WakeUp.h"
 
 #include <QEvent>
@@ -73,30 +70,6 @@ template <class Form> Form& PanelMadeOnDemand(Form*& panel, const char* name) {
         Form1->TickSoon();
     }
     return Existing(panel, name);
-}
-
-// At most one panel is open: opening one closes every other. The options
-// and alarms panels are open while their menu items are checked.
-void ClosePanelsBut(const TForm& kept) {
-    const auto close = [&kept](TForm* panel, bool open) {
-        if (panel && panel != &kept && open)
-            panel->Close();
-    };
-    close(Form2, Form1->Options1->Checked());
-    close(Form3, Form1->Alarms1->Checked());
-    close(Form5, Form5 && Form5->Visible());
-    close(OwnAlarmsPanel, OwnAlarmsPanel && OwnAlarmsPanel->Visible());
-    close(DayBandPanel, DayBandPanel && DayBandPanel->Visible());
-}
-
-// A panel's menu item: closes it when open, else opens it alone.
-void TogglePanel(TForm& panel, bool open) {
-    if (open) {
-        panel.Close();
-        return;
-    }
-    ClosePanelsBut(panel);
-    panel.Show();
 }
 
 // Runs its work once, right after the widget's first paint (or after a
@@ -356,9 +329,8 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
         SendNotice(*actions.Notice);
     NextAdditionsWake = actions.WakeAt;
     Label1->SetHint(actions.Countdown);
-    if (DayBandPanel)
-        DayBandPanel->Refresh(
-            {facts.Moment, facts.Clock, facts.TimeSettings, facts.SwitchedOn, switches.AmPmDisplay});
+    Dock->ClockTicked(
+        {facts.Moment, facts.Clock, facts.TimeSettings, facts.SwitchedOn, switches.AmPmDisplay});
     // Last: switching a "once" alarm off saves the list and asks for a tick.
     if (!actions.OwnAlarmsWentOff.empty())
         OwnAlarmsKept->SwitchOffOnce(actions.OwnAlarmsWentOff);
@@ -455,15 +427,6 @@ TColor TForm1::FaceTextColor() const {
     return Label1->Font()->Color();
 }
 
-void TForm1::PanelShown(const TForm& Panel, bool Shown) {
-    if (&Panel == Form5)
-        Reminders1->SetChecked(Shown);
-    if (&Panel == DayBandPanel)
-        Day1->SetChecked(Shown);
-    if (&Panel == OwnAlarmsPanel)
-        MyAlarms1->SetChecked(Shown);
-}
-
 int TForm1::StripLeft(int StripWidth) const {
     const ScreenRect clock{Left(), Top(), Width(), Height()};
     return ::StripLeft(clock, StripWidth, StripEdgeFor(clock, WidestStripWidth, DesktopScreens()));
@@ -530,14 +493,7 @@ void TForm1::Label1MouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int X, 
     TForm4& strip = Existing(Form4, "Form4");
     strip.SetTop(Top());
     strip.SetLeft(StripLeft(strip.Width()));
-    if (Form5) {
-        Form5->SetTop(PanelTop(Form5->Height()));
-        Form5->SetLeft(Left());
-    }
-    if (DayBandPanel)
-        DayBandPanel->FollowClock();
-    if (OwnAlarmsPanel)
-        OwnAlarmsPanel->FollowClock();
+    Dock->FollowClock();
 }
 
 void TForm1::Label1MouseUp(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/, int /*X*/,
@@ -551,58 +507,11 @@ void TForm1::Quit1Click(TObject* /*Sender*/) {
 }
 
 void TForm1::Options1Click(TObject* /*Sender*/) {
-    TogglePanel(PanelMadeOnDemand(Form2, "Form2"), Options1->Checked());
+    Dock->Toggle(PanelMadeOnDemand(Form2, "Form2"), Options1->Checked());
 }
 
 void TForm1::Alarms1Click(TObject* /*Sender*/) {
-    TogglePanel(PanelMadeOnDemand(Form3, "Form3"), Alarms1->Checked());
-}
-
-void TForm1::Reminders1Click(TObject* /*Sender*/) {
-    if (!Form5)
-        Application->CreateForm(Form5, static_cast<ClockForPanels&>(*this));
-    TogglePanel(*Form5, Reminders1->Checked());
-}
-
-void TForm1::MyAlarms1Click(TObject* /*Sender*/) {
-    if (!OwnAlarmsPanel)
-        Application->CreateForm(OwnAlarmsPanel, static_cast<ClockForPanels&>(*this));
-    TogglePanel(*OwnAlarmsPanel, MyAlarms1->Checked());
-}
-
-void TForm1::Day1Click(TObject* /*Sender*/) {
-    if (!DayBandPanel) {
-        Application->CreateForm(DayBandPanel, static_cast<ClockForPanels&>(*this));
-        DayBandPanel->OpenAlarmsPanel = [this] { Alarms1Click(Alarms1); };
-        DayBandPanel->OwnAlarms = [this](std::int64_t From, std::int64_t To) {
-            return OwnAlarmMarks(From, To);
-        };
-        DayBandPanel->OpenOwnAlarm = [this](std::size_t Index) { OpenOwnAlarm(Index); };
-    }
-    TogglePanel(*DayBandPanel, Day1->Checked());
-}
-
-std::vector<NamedMarks> TForm1::OwnAlarmMarks(std::int64_t From, std::int64_t To) const {
-    std::vector<NamedMarks> marks;
-    if (!OwnAlarmsKept || !OwnAlarmsKept->Loaded())
-        return marks;
-    const OwnAlarmList& list = OwnAlarmsKept->List();
-    const GameTimeSettings settings = LiveTimeSettings();
-    // In list order, so that a mark's index is the alarm's place in the list.
-    for (const OwnAlarm& alarm : list.Alarms)
-        marks.push_back({alarm.Name, OwnAlarmStartsBetween(alarm, From, To, LocalTimeOfDayAt, settings),
-                         IsArmed(list, alarm)});
-    return marks;
-}
-
-void TForm1::OpenOwnAlarm(std::size_t Index) {
-    if (!OwnAlarmsKept || Index >= OwnAlarmsKept->List().Alarms.size())
-        return;
-    const std::uint64_t id = OwnAlarmsKept->List().Alarms[Index].Id;
-    if (!MyAlarms1->Checked())
-        MyAlarms1Click(MyAlarms1);
-    if (OwnAlarmsPanel)
-        OwnAlarmsPanel->Select({id});
+    Dock->Toggle(PanelMadeOnDemand(Form3, "Form3"), Alarms1->Checked());
 }
 
 WindowBlock TForm1::ReadWindowBlock() const {
@@ -632,10 +541,9 @@ bool TForm1::MovesTheAlarms(const QObject* Widget) const {
         fields.insert(fields.end(), {Form2->Edit1, Form2->Edit2});
     if (Form3)
         fields.insert(fields.end(), {Form3->Edit1, Form3->Edit2});
-    if (Form5)
-        fields.insert(fields.end(), {Form5->Edit1, Form5->Edit2, Form5->Edit3, Form5->Edit4});
     return std::any_of(fields.begin(), fields.end(),
-                       [Widget](const TEdit* field) { return field->Widget() == Widget; });
+                       [Widget](const TEdit* field) { return field->Widget() == Widget; }) ||
+           Dock->MovesTheAlarms(Widget);
 }
 
 SwitchStates TForm1::ReadSwitches() const {

@@ -8,10 +8,10 @@
 #include "ClockPreferences.h"
 #include "ClockState.h"
 #include "ClockWindowLink.h"
-#include "DayBand.h"
 #include "LocalTime.h"
 #include "NextOccurrence.h"
 #include "OwnAlarmsStore.h"
+#include "PanelDock.h"
 #include "Seams.h"
 #include "TickAdditions.h"
 #include "TypingWatch.h"
@@ -67,12 +67,6 @@ public:
     void Alarms1Click(TObject* Sender);
     void Notifications1Click(TObject* Sender);
     void Mute1Click(TObject* Sender);
-    void Reminders1Click(TObject* Sender);
-    void MyAlarms1Click(TObject* Sender);
-    // The own alarms as the day band draws them, and a click on one of them.
-    std::vector<NamedMarks> OwnAlarmMarks(std::int64_t From, std::int64_t To) const;
-    void OpenOwnAlarm(std::size_t Index);
-    void Day1Click(TObject* Sender);
 
     // The clock's settings and run-time alarm state; the panels and the strip
     // reach it through Form1.
@@ -125,6 +119,12 @@ public:
     int PanelTop(int PanelHeight) const override;
     int StripLeft(int StripWidth) const;
 
+    // The panels that open against the clock: the options and alarms panels
+    // and those added beside them, which the dock makes from their menu items.
+    std::unique_ptr<PanelDock> Dock;
+    PanelDock& Panels() override { return *Dock; }
+    void OpenAlarmsPanel() override { Alarms1Click(Alarms1); }
+
     // The rest of what the added panels may reach (ClockForPanels).
     ClockPreferences& LivePreferences() override { return Preferences; }
     const ClockState& LiveState() const override { return State; }
@@ -133,7 +133,6 @@ public:
     TColor FaceColor() const override;
     TColor FaceTextColor() const override;
     TPopupMenu* ClockMenu() const override { return PopupMenu1; }
-    void PanelShown(const TForm& Panel, bool Shown) override;
 
     // What the settings file reads and writes of the window. Its Left and Top
     // are screen pixels, whatever the desktop's scale; a saved place that

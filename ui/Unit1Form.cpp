@@ -3,6 +3,12 @@
 
 #include "Unit1.h"
 
+#include "DayBandPanel.h"
+#include "OwnAlarmsPanel.h"
+#include "RemindersPanel.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     SetName("Form1");
     SetBorderStyle(bsNone);
@@ -13,6 +19,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     SetColor(clBtnFace);
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
+    Dock = std::make_unique<PanelDock>(*this);
 
     Shape1 = new TShape(this);
     Shape1->SetName("Shape1");
@@ -66,6 +73,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Alarms1->SetName("Alarms1");
     Alarms1->SetCaption("&Alarms");
     Alarms1->OnClick = [this](TObject* Sender) { Alarms1Click(Sender); };
+    Dock->AddClockPanel(*Alarms1, [] { return Form3; });
     PopupMenu1->Items()->Add(Alarms1);
 
     N2 = new TMenuItem(this);
@@ -77,23 +85,25 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Options1->SetName("Options1");
     Options1->SetCaption("&Options");
     Options1->OnClick = [this](TObject* Sender) { Options1Click(Sender); };
+    Dock->AddClockPanel(*Options1, [] { return Form2; });
     PopupMenu1->Items()->Add(Options1);
 
     Reminders1 = new TMenuItem(this);
     Reminders1->SetName("Reminders1");
     Reminders1->SetCaption("&Reminders");
-    Reminders1->OnClick = [this](TObject* Sender) { Reminders1Click(Sender); };
+    Dock->Add<RemindersPanel>(*Reminders1);
     PopupMenu1->Items()->Add(Reminders1);
 
     MyAlarms1 = new TMenuItem(this);
     MyAlarms1->SetName("MyAlarms1");
     MyAlarms1->SetCaption("M&y alarms");
-    MyAlarms1->OnClick = [this](TObject* Sender) { MyAlarms1Click(Sender); };
+    Dock->Add<OwnAlarmsPanel>(*MyAlarms1);
     PopupMenu1->Items()->Add(MyAlarms1);
+
     Day1 = new TMenuItem(this);
     Day1->SetName("Day1");
     Day1->SetCaption("&Day");
-    Day1->OnClick = [this](TObject* Sender) { Day1Click(Sender); };
+    Dock->Add<DayBandPanel>(*Day1);
     PopupMenu1->Items()->Add(Day1);
 
     Notifications1 = new TMenuItem(this);

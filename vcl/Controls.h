@@ -92,6 +92,10 @@ public:
     QWidget* Widget() const;
     QObject* QtObject() const override;
 
+    // The form that owns the control has been built from its description,
+    // before its OnCreate: a control that measures itself does so now.
+    virtual void FormBuilt() {}
+
 protected:
     explicit TControl(TComponent* Owner);
 

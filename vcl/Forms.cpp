@@ -1,7 +1,6 @@
 #include "Forms.h"
 
 #include "Menus.h"
-#include "StdCtrls.h"
 #include "X11Window.h"
 
 #include <QApplication>
@@ -369,8 +368,8 @@ void TForm::AfterConstruction() {
         break;
     }
     for (int i = 0; i < ComponentCount(); ++i)
-        if (auto* label = dynamic_cast<TLabel*>(Components(i)))
-            label->FitToCaption();
+        if (auto* control = dynamic_cast<TControl*>(Components(i)))
+            control->FormBuilt();
     CallEvent(OnCreate, this);
     if (visibleWish_)
         Show();

@@ -27,9 +27,9 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 //
 // A form is built in two steps: the derived class's constructor builds the
 // components from its form description, then AfterConstruction (called by
-// TApplication::CreateForm) places the window, fits its AutoSize labels to
-// their captions, runs OnCreate and shows the form when its description marked
-// it Visible. Until then SetVisible/Show only record the wish.
+// TApplication::CreateForm) places the window, tells its controls that it is
+// built (AutoSize labels fit themselves to their captions), runs OnCreate and shows the form when its
+// description marked it Visible. Until then SetVisible/Show only record the wish.
 //
 // Close runs OnClose with Action = caHide. caNone keeps the form open; on the
 // application's main form any other action ends the application (the message

@@ -37,6 +37,7 @@ public:
 
     // Fits the size to the caption now (when AutoSize).
     void FitToCaption();
+    void FormBuilt() override { FitToCaption(); }
 
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;

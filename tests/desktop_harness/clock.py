@@ -25,7 +25,15 @@ SPEECH_MODULE = "libtalvoran-speech.so"
 STRIP_WITH_ONE_PICTURE = (35, 32)
 STRIP_TITLE = "Form4"
 
-# Where the panels keep their controls: left, top, width, height.
+# Where the panels keep their controls: left, top, width, height, as their form
+# descriptions place them (ui/Unit2Form.cpp, ui/Unit3Form.cpp). They are copied
+# because nothing outside the program can find a control by its objectName:
+# X knows only the top-level windows, and Qt 6.4's accessibility bridge
+# (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on an AT-SPI bus, read with pyatspi) gives
+# each control its role, its extents and a name made from its text, but no
+# objectName, no accessible id and no attributes, so the adjustment and alarm
+# time fields, which have no text, have no name there. Finding them by name
+# would take a name the program sets for the tests alone.
 OPTIONS_HOURS_FIELD = (32, 20, 28, 21)
 OPTIONS_MINUTES_FIELD = (72, 20, 28, 21)
 OPTIONS_AM_PM_BOX = (16, 62, 109, 17)

@@ -13,7 +13,8 @@ from harness import ClockTestCase, Tone, local_time_for_game, make_tone, setting
 ALARMS_FILE = "TalvoranClock-alarms.json"
 PANEL_SIZE = (560, 300)
 # The first group's check box in the panel, at 100 %: the groups row sits
-# below the list and the buttons.
+# below the list and the buttons (a place measured, not found by name:
+# desktop_harness/clock.py says why).
 FIRST_GROUP_BOX = (62, 248)
 
 

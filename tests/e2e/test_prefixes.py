@@ -17,7 +17,9 @@ BOTTLES = (".local", "share", "bottles", "bottles", "Talvoran")
 STEAM_APP = ("steamapps", "compatdata", "2147480", "pfx")
 STEAM_DEFAULT = (".local", "share", "Steam") + STEAM_APP
 
-# The alarms panel's play button beside the Brannoch Node's Sound button.
+# The alarms panel's play button beside the Brannoch Node's Sound button: a
+# place copied from its form description, as the harness's (desktop_harness/clock.py
+# says why).
 ALARMS_NODE_PLAY_BUTTON = (90, 106, 17, 17)
 NODE_SOUND = GAME_SOUNDS[2]
 HOURLY_SOUND = GAME_SOUNDS[0]

@@ -296,6 +296,18 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Widget()));
     }
 
+    // The panel of that kind that the clock's dock has made, else null.
+    template <class Panel> static Panel* Made() { return Form1 ? Form1->Panels().Made<Panel>() : nullptr; }
+
+    // A window of the program by its objectName, else null: one that outlives
+    // the application would be found after it.
+    static QWidget* WindowNamed(const char* name) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String(name))
+                return window;
+        return nullptr;
+    }
+
     // Opens a panel through the clock's menu and waits until it is on screen.
     // The panel is read after the menu's click, which may have made it.
     template <class Form> static void OpenPanel(TMenuItem* item, Form*& panel) {

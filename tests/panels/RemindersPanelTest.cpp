@@ -1,7 +1,7 @@
 // The countdown tooltip on the clock, the reminders the tick plays ahead of
 // the alarms, and the reminders panel with what it keeps in TalvoranClock.ini.
 
-#include "Unit5.h"
+#include "RemindersPanel.h"
 #include "ClockFixture.h"
 #include "ClockPreferences.h"
 
@@ -38,14 +38,16 @@ protected:
         StartClock();
         ShowClock();
     }
+    // The reminders panel once it is made, else null.
+    static RemindersPanel* Panel() { return Made<RemindersPanel>(); }
     // The panel is made the first time it is asked for.
     static void OpenRemindersPanel() {
         Form1->Reminders1->Action()->trigger();
-        ASSERT_NE(Form5, nullptr);
-        ASSERT_TRUE(Form5->Visible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5->Widget()));
-        Form5->Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form5->Widget()));
+        ASSERT_NE(Panel(), nullptr);
+        ASSERT_TRUE(Panel()->Visible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Panel()->Widget()));
+        Panel()->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Panel()->Widget()));
     }
     std::string IniPath() const { return folder.filePath("TalvoranClock.ini").toStdString(); }
     static ClockState WithSounds() {
@@ -158,14 +160,14 @@ TEST_F(Reminders, ThePanelSetsLeadTimesAndTheSoundInTheClocksColoursAndTheCloseK
 
     OpenRemindersPanel();
     EXPECT_TRUE(Form1->Reminders1->Checked());
-    EXPECT_EQ(Form5->Left(), Form1->Left());
-    EXPECT_EQ(Form5->Top(), Form1->Top() + Form1->Height());
-    const QImage face = Form5->Widget()->grab().toImage();
+    EXPECT_EQ(Panel()->Left(), Form1->Left());
+    EXPECT_EQ(Panel()->Top(), Form1->Top() + Form1->Height());
+    const QImage face = Panel()->Widget()->grab().toImage();
     EXPECT_EQ(PixelColor(face, 4, face.height() / 2), 0x00203040u);
-    EXPECT_EQ(Form5->Label2->Font()->Color(), 0x00E0F0FFu);
-    for (TEdit* edit : {Form5->Edit1, Form5->Edit2, Form5->Edit3, Form5->Edit4})
+    EXPECT_EQ(Panel()->HourlyName->Font()->Color(), 0x00E0F0FFu);
+    for (TEdit* edit : {Panel()->HourlyLead, Panel()->GraveyardLead, Panel()->NodeLead, Panel()->CustomLead})
         EXPECT_EQ(edit->Text(), "0");
-    EXPECT_EQ(Form5->Label6->Caption(), "Desktop sound");
+    EXPECT_EQ(Panel()->SoundName->Caption(), "Desktop sound");
 
     const auto type = [](TEdit* edit, const char* text) {
         QTest::mouseClick(edit->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -173,37 +175,37 @@ TEST_F(Reminders, ThePanelSetsLeadTimesAndTheSoundInTheClocksColoursAndTheCloseK
         QTest::keyClick(edit->Widget(), Qt::Key_Home, Qt::ShiftModifier);
         QTest::keyClicks(edit->Widget(), text);
     };
-    type(Form5->Edit3, "4x5");
-    EXPECT_EQ(Form5->Edit3->Text(), "45") << "only digits are typed";
+    type(Panel()->NodeLead, "4x5");
+    EXPECT_EQ(Panel()->NodeLead->Text(), "45") << "only digits are typed";
     EXPECT_EQ(Form1->Preferences.ReminderLeadTimes.For(AlarmSlot::Node), 45);
     // The hourly bell comes every 300 s: the last digit of 300 is refused.
-    type(Form5->Edit1, "300");
+    type(Panel()->HourlyLead, "300");
     EXPECT_EQ(Form1->Preferences.ReminderLeadTimes.For(AlarmSlot::Hourly), 30);
-    type(Form5->Edit1, "0");
-    type(Form5->Edit2, "7199");
-    EXPECT_EQ(Form5->Edit1->Text(), "0");
+    type(Panel()->HourlyLead, "0");
+    type(Panel()->GraveyardLead, "7199");
+    EXPECT_EQ(Panel()->HourlyLead->Text(), "0");
     EXPECT_EQ(Form1->Preferences.ReminderLeadTimes.For(AlarmSlot::Graveyard), 7199);
 
     answers.QueueFile(dingPath);
-    QTest::mouseClick(Form5->Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(Panel()->SoundButton->Widget(), Qt::LeftButton);
     EXPECT_EQ(Form1->Preferences.ReminderSound, dingPath);
-    EXPECT_EQ(Form5->Label6->Caption(), "ding.wav");
-    EXPECT_EQ(Form5->OpenDialog1->Filter(), "Wave files (*.wav)|*.WAV|All files (*.*)|*.*");
-    QTest::mouseClick(Form5->Button2->Widget(), Qt::LeftButton);
-    EXPECT_EQ(Form5->Label6->Caption(), "Desktop sound");
+    EXPECT_EQ(Panel()->SoundName->Caption(), "ding.wav");
+    EXPECT_EQ(Panel()->SoundDialog->Filter(), "Wave files (*.wav)|*.WAV|All files (*.*)|*.*");
+    QTest::mouseClick(Panel()->DesktopSoundButton->Widget(), Qt::LeftButton);
+    EXPECT_EQ(Panel()->SoundName->Caption(), "Desktop sound");
     answers.QueueFile(dingPath);
-    QTest::mouseClick(Form5->Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(Panel()->SoundButton->Widget(), Qt::LeftButton);
 
     // At most one panel is open: the options panel closes it, and it closes
     // the options panel; the menu item toggles it.
     OpenPanel(Form1->Options1, Form2);
-    EXPECT_FALSE(Form5->Visible());
+    EXPECT_FALSE(Panel()->Visible());
     EXPECT_FALSE(Form1->Reminders1->Checked());
     OpenRemindersPanel();
     EXPECT_FALSE(Form2->Visible());
-    EXPECT_EQ(Form5->Edit3->Text(), "45");
+    EXPECT_EQ(Panel()->NodeLead->Text(), "45");
     Form1->Reminders1->Action()->trigger();
-    EXPECT_FALSE(Form5->Visible());
+    EXPECT_FALSE(Panel()->Visible());
 
     EXPECT_FALSE(std::filesystem::exists(IniPath())) << "written before the close";
     Form1->Quit1->Action()->trigger();
@@ -218,9 +220,9 @@ TEST_F(Reminders, ThePanelSetsLeadTimesAndTheSoundInTheClocksColoursAndTheCloseK
     StartClock();
     ShowClock();
     OpenRemindersPanel();
-    EXPECT_EQ(Form5->Edit2->Text(), "7199");
-    EXPECT_EQ(Form5->Edit3->Text(), "45");
-    EXPECT_EQ(Form5->Label6->Caption(), "ding.wav");
+    EXPECT_EQ(Panel()->GraveyardLead->Text(), "7199");
+    EXPECT_EQ(Panel()->NodeLead->Text(), "45");
+    EXPECT_EQ(Panel()->SoundName->Caption(), "ding.wav");
 }
 
 TEST_F(Reminders, TheSpeechPartChoosesWhatIsSaidAndTheTickSaysItWithTheSoundToFallBackOn) {
@@ -231,32 +233,31 @@ TEST_F(Reminders, TheSpeechPartChoosesWhatIsSaidAndTheTickSaysItWithTheSoundToFa
     // A voice chosen on another desktop, which this one lacks.
     Form1->Preferences.Speech.Voice = "gone";
     OpenRemindersPanel();
-    EXPECT_EQ(Form5->Height(), TForm5::ShortHeight);
-    EXPECT_FALSE(Form5->CheckBox3->Visible()) << "the speech part waits for its button";
+    EXPECT_EQ(Panel()->Height(), RemindersPanel::ShortHeight);
+    EXPECT_FALSE(Panel()->SayNode->Visible()) << "the speech part waits for its button";
     EXPECT_TRUE(spoken.empty());
 
-    QTest::mouseClick(Form5->Button3->Widget(), Qt::LeftButton);
-    EXPECT_EQ(Form5->Height(), TForm5::TallHeight);
-    EXPECT_EQ(Form5->Top(), Form1->Top() + Form1->Height());
-    EXPECT_TRUE(Form5->CheckBox3->Visible());
-    ASSERT_TRUE(WaitFor([] { return Form5->ComboBox1->Items().size() == 4; }));
-    EXPECT_EQ(Form5->ComboBox1->Items(),
-              (std::vector<std::string>{"Desktop's voice", "kal16", "slt", "gone"}));
-    EXPECT_EQ(Form5->ComboBox1->Text(), "gone");
-    EXPECT_EQ(Form5->Label9->Caption(), "");
+    QTest::mouseClick(Panel()->SpeechButton->Widget(), Qt::LeftButton);
+    EXPECT_EQ(Panel()->Height(), RemindersPanel::TallHeight);
+    EXPECT_EQ(Panel()->Top(), Form1->Top() + Form1->Height());
+    EXPECT_TRUE(Panel()->SayNode->Visible());
+    ASSERT_TRUE(WaitFor([] { return Panel()->Voice->Items().size() == 4; }));
+    EXPECT_EQ(Panel()->Voice->Items(), (std::vector<std::string>{"Desktop's voice", "kal16", "slt", "gone"}));
+    EXPECT_EQ(Panel()->Voice->Text(), "gone");
+    EXPECT_EQ(Panel()->SpeechProblem->Caption(), "");
 
     // The player ticks the node and the reminders, takes a voice, slows it
     // and turns it down; a volume out of range is refused when left.
-    QTest::mouseClick(Form5->CheckBox3->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
-    QTest::mouseClick(Form5->CheckBox5->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
-    auto* voices = static_cast<QComboBox*>(Form5->ComboBox1->Widget());
+    QTest::mouseClick(Panel()->SayNode->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    QTest::mouseClick(Panel()->SayReminders->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    auto* voices = static_cast<QComboBox*>(Panel()->Voice->Widget());
     voices->setCurrentIndex(1);
     Q_EMIT voices->activated(1);
-    Form5->Edit5->SetText("-3");
-    Form5->Edit6->SetText("40");
-    Form5->Edit6->SetText("150");
-    Form5->Edit5Exit(Form5->Edit6);
-    EXPECT_EQ(Form5->Edit6->Text(), "40");
+    Panel()->Rate->SetText("-3");
+    Panel()->Volume->SetText("40");
+    Panel()->Volume->SetText("150");
+    Panel()->SpeechNumberExit(Panel()->Volume);
+    EXPECT_EQ(Panel()->Volume->Text(), "40");
     const SpeechPreferences& speech = Form1->Preferences.Speech;
     EXPECT_EQ(speech.Alarms, (std::array<bool, 4>{false, false, true, false}));
     EXPECT_TRUE(speech.Reminders);
@@ -265,7 +266,7 @@ TEST_F(Reminders, TheSpeechPartChoosesWhatIsSaidAndTheTickSaysItWithTheSoundToFa
     EXPECT_EQ(speech.Volume, 40);
 
     // Say it: at once, over anything being said, the alert sound if it cannot be.
-    QTest::mouseClick(Form5->Button4->Widget(), Qt::LeftButton);
+    QTest::mouseClick(Panel()->SayItButton->Widget(), Qt::LeftButton);
     ASSERT_EQ(spoken.size(), 1u);
     EXPECT_EQ(spoken[0].Text, "Brannoch Node in 30 seconds");
     EXPECT_EQ(spoken[0].How, ClockSound::AlarmOverReminder);
@@ -292,22 +293,22 @@ TEST_F(Reminders, TheSpeechPartChoosesWhatIsSaidAndTheTickSaysItWithTheSoundToFa
 
     // Unticked again, the next node hour plays its wave file; hidden and
     // shown again, the panel keeps its part open with the choices.
-    QTest::mouseClick(Form5->CheckBox3->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    QTest::mouseClick(Panel()->SayNode->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
     Form1->Reminders1->Action()->trigger();
     OpenRemindersPanel();
-    EXPECT_TRUE(Form5->CheckBox5->Visible());
-    EXPECT_FALSE(Form5->CheckBox3->Checked());
-    EXPECT_TRUE(Form5->CheckBox5->Checked());
-    EXPECT_EQ(Form5->Edit5->Text(), "-3");
+    EXPECT_TRUE(Panel()->SayReminders->Visible());
+    EXPECT_FALSE(Panel()->SayNode->Checked());
+    EXPECT_TRUE(Panel()->SayReminders->Checked());
+    EXPECT_EQ(Panel()->Rate->Text(), "-3");
     spoken.clear();
     Form1->Preferences.ReminderLeadTimes.Seconds = {};
     TickAt(15, 0, 0);
     TickAt(16, 0, 0);
     EXPECT_EQ(played, std::vector<std::string>{"/sounds/Spell2.wav"});
     EXPECT_TRUE(spoken.empty());
-    QTest::mouseClick(Form5->Button3->Widget(), Qt::LeftButton);
-    EXPECT_EQ(Form5->Height(), TForm5::ShortHeight);
-    EXPECT_FALSE(Form5->Button4->Visible());
+    QTest::mouseClick(Panel()->SpeechButton->Widget(), Qt::LeftButton);
+    EXPECT_EQ(Panel()->Height(), RemindersPanel::ShortHeight);
+    EXPECT_FALSE(Panel()->SayItButton->Visible());
 
     Form1->Quit1->Action()->trigger();
     const SpeechPreferences saved = LoadPreferences(IniPath()).Speech;
@@ -323,11 +324,11 @@ TEST_F(Reminders, WithoutSpeechThePartSaysSoAndOffersOnlyTheDesktopsVoice) {
     speechProblem = "the speech module is not installed";
     StartWith(WithSounds());
     OpenRemindersPanel();
-    QTest::mouseClick(Form5->Button3->Widget(), Qt::LeftButton);
-    ASSERT_TRUE(WaitFor([] { return !Form5->Label9->Caption().empty(); }));
-    EXPECT_EQ(Form5->Label9->Caption(), "No speech: the sound plays");
-    EXPECT_EQ(Form5->Label9->Hint(), "the speech module is not installed");
-    EXPECT_EQ(Form5->ComboBox1->Items(), std::vector<std::string>{"Desktop's voice"});
+    QTest::mouseClick(Panel()->SpeechButton->Widget(), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([] { return !Panel()->SpeechProblem->Caption().empty(); }));
+    EXPECT_EQ(Panel()->SpeechProblem->Caption(), "No speech: the sound plays");
+    EXPECT_EQ(Panel()->SpeechProblem->Hint(), "the speech module is not installed");
+    EXPECT_EQ(Panel()->Voice->Items(), std::vector<std::string>{"Desktop's voice"});
 }
 
 TEST_F(Reminders, AFirstStartWithoutTheGameMarksTheSilentAlarmsUntilTheyHaveASound) {
@@ -417,14 +418,14 @@ TEST_F(Reminders, ALeadOutOfRangeIsRefusedWithABeepAndTheTooltipGivesTheRange) {
         int beeps;
     };
     const Case cases[] = {
-        {Form5->Edit1, AlarmSlot::Hourly, "299", "299", 0},
-        {Form5->Edit1, AlarmSlot::Hourly, "300", "30", 1},
-        {Form5->Edit1, AlarmSlot::Hourly, "7199", "71", 2},
-        {Form5->Edit2, AlarmSlot::Graveyard, "7199", "7199", 0},
-        {Form5->Edit2, AlarmSlot::Graveyard, "7200", "720", 1},
-        {Form5->Edit3, AlarmSlot::Node, "99999", "999", 2},
-        {Form5->Edit4, AlarmSlot::Custom, "a1b2", "12", 0},
-        {Form5->Edit4, AlarmSlot::Custom, "0", "0", 0},
+        {Panel()->HourlyLead, AlarmSlot::Hourly, "299", "299", 0},
+        {Panel()->HourlyLead, AlarmSlot::Hourly, "300", "30", 1},
+        {Panel()->HourlyLead, AlarmSlot::Hourly, "7199", "71", 2},
+        {Panel()->GraveyardLead, AlarmSlot::Graveyard, "7199", "7199", 0},
+        {Panel()->GraveyardLead, AlarmSlot::Graveyard, "7200", "720", 1},
+        {Panel()->NodeLead, AlarmSlot::Node, "99999", "999", 2},
+        {Panel()->CustomLead, AlarmSlot::Custom, "a1b2", "12", 0},
+        {Panel()->CustomLead, AlarmSlot::Custom, "0", "0", 0},
     };
     for (const Case& c : cases) {
         beeps = 0;
@@ -441,20 +442,20 @@ TEST_F(Reminders, ALeadOutOfRangeIsRefusedWithABeepAndTheTooltipGivesTheRange) {
 
     // A digit put in front of a lead counts as well: 9 before 719 is 9719.
     beeps = 0;
-    Form5->Edit2->SetText("719");
-    Form5->Edit2->SetFocus();
-    QTest::keyClick(Form5->Edit2->Widget(), Qt::Key_Home);
-    QTest::keyClick(Form5->Edit2->Widget(), Qt::Key_9);
-    QTest::keyClick(Form5->Edit2->Widget(), Qt::Key_1);
-    EXPECT_EQ(Form5->Edit2->Text(), "1719");
+    Panel()->GraveyardLead->SetText("719");
+    Panel()->GraveyardLead->SetFocus();
+    QTest::keyClick(Panel()->GraveyardLead->Widget(), Qt::Key_Home);
+    QTest::keyClick(Panel()->GraveyardLead->Widget(), Qt::Key_9);
+    QTest::keyClick(Panel()->GraveyardLead->Widget(), Qt::Key_1);
+    EXPECT_EQ(Panel()->GraveyardLead->Text(), "1719");
     EXPECT_EQ(beeps, 1);
 
     // Each field's tooltip gives its range.
     const std::pair<TEdit*, const char*> ranges[] = {
-        {Form5->Edit1, "0 (no reminder) to 299"},
-        {Form5->Edit2, "0 (no reminder) to 7199"},
-        {Form5->Edit3, "0 (no reminder) to 7199"},
-        {Form5->Edit4, "0 (no reminder) to 7199"},
+        {Panel()->HourlyLead, "0 (no reminder) to 299"},
+        {Panel()->GraveyardLead, "0 (no reminder) to 7199"},
+        {Panel()->NodeLead, "0 (no reminder) to 7199"},
+        {Panel()->CustomLead, "0 (no reminder) to 7199"},
     };
     for (const auto& [field, range] : ranges) {
         EXPECT_TRUE(field->ShowHint());
@@ -466,10 +467,10 @@ TEST_F(Reminders, TheLeadFieldsShowFourDigitsWholeAndKeepClearOfTheirNames) {
     StartWith(ClockState{});
     OpenRemindersPanel();
     const std::pair<TLabel*, TEdit*> rows[] = {
-        {Form5->Label2, Form5->Edit1},
-        {Form5->Label3, Form5->Edit2},
-        {Form5->Label4, Form5->Edit3},
-        {Form5->Label5, Form5->Edit4},
+        {Panel()->HourlyName, Panel()->HourlyLead},
+        {Panel()->GraveyardName, Panel()->GraveyardLead},
+        {Panel()->NodeName, Panel()->NodeLead},
+        {Panel()->CustomName, Panel()->CustomLead},
     };
     for (const auto& [name, field] : rows) {
         field->SetText("7199");
@@ -490,7 +491,7 @@ TEST_F(Reminders, TheLeadFieldsShowFourDigitsWholeAndKeepClearOfTheirNames) {
         const int nameEnds =
             text->x() + text->fontMetrics().horizontalAdvance(text->property("text").toString());
         EXPECT_LE(nameEnds + 6, edit->x()) << name->Caption();
-        EXPECT_LE(edit->x() + edit->width(), Form5->Width() - 2) << name->Caption();
+        EXPECT_LE(edit->x() + edit->width(), Panel()->Width() - 2) << name->Caption();
     }
 }
 
@@ -591,7 +592,7 @@ protected:
             return Form2->Edit1;
         case TypedField::NodeLead:
             OpenRemindersPanel();
-            return Form5->Edit3;
+            return Panel()->NodeLead;
         }
         return nullptr;
     }

@@ -6,7 +6,7 @@
 // the clock and the alarms' store only through ClockForPanels. It is made the
 // first time it is asked for.
 
-#include "ClockForPanels.h"
+#include "DockedPanel.h"
 #include "OwnAlarmsTable.h"
 #include "Vcl.h"
 
@@ -23,12 +23,9 @@ class QPushButton;
 class QTableView;
 class QTimer;
 
-class TOwnAlarmsPanel : public TForm {
+class OwnAlarmsPanel : public DockedPanel {
 public:
-    TOwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock);
-    ~TOwnAlarmsPanel() override;
-
-    TShape* Shape1;
+    OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock);
     QTableView* List;
     QListWidget* Groups;
     QPushButton* AddButton;
@@ -47,7 +44,7 @@ public:
     void FormHide(TObject* Sender);
     // Below the clock (above it at a screen's bottom edge), at its left edge
     // unless the screen ends first: where the clock's drag keeps it.
-    void FollowClock();
+    void FollowClock() override;
 
     // What the buttons and keys do.
     void AddAlarm();
@@ -95,7 +92,6 @@ private:
         std::function<void()> Restore;
     };
 
-    ClockForPanels& clock_;
     OwnAlarmsTable table_;
     OwnAlarmsByNextStart rows_;
     QTimer* secondTimer_ = nullptr;
@@ -105,6 +101,3 @@ private:
     bool fillingGroups_ = false;
     bool loadNoticeShown_ = false;
 };
-
-// Made the first time the panel is asked for.
-extern TOwnAlarmsPanel* OwnAlarmsPanel;

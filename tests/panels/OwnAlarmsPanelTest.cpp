@@ -7,7 +7,7 @@
 #include "DayBandPanel.h"
 #include "OwnAlarmEditor.h"
 #include "OwnAlarmsFile.h"
-#include "Unit5.h"
+#include "RemindersPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,7 +42,7 @@ class MyAlarms : public ClockFixture {
 protected:
     void TearDown() override {
         ClockFixture::TearDown();
-        EXPECT_EQ(OwnAlarmsPanel, nullptr);
+        EXPECT_EQ(WindowNamed("OwnAlarmsPanel"), nullptr);
     }
 
     std::string AlarmsPath() const { return folder.filePath(OwnAlarmsFileName).toStdString(); }
@@ -62,20 +62,20 @@ protected:
         ShowClock();
     }
     // The panel is made the first time it is asked for.
-    static TOwnAlarmsPanel& Open() {
+    static OwnAlarmsPanel& Open() {
         Form1->MyAlarms1->Action()->trigger();
-        EXPECT_NE(OwnAlarmsPanel, nullptr);
-        EXPECT_TRUE(OwnAlarmsPanel->Visible());
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(OwnAlarmsPanel->Widget()));
-        OwnAlarmsPanel->Widget()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(OwnAlarmsPanel->Widget()));
-        return *OwnAlarmsPanel;
+        EXPECT_NE(Made<OwnAlarmsPanel>(), nullptr);
+        EXPECT_TRUE(Made<OwnAlarmsPanel>()->Visible());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Made<OwnAlarmsPanel>()->Widget()));
+        Made<OwnAlarmsPanel>()->Widget()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Made<OwnAlarmsPanel>()->Widget()));
+        return *Made<OwnAlarmsPanel>();
     }
 
     // A column's texts as the list shows them, top to bottom.
     static std::vector<std::string> Shown(int column) {
         std::vector<std::string> texts;
-        const QAbstractItemModel* rows = OwnAlarmsPanel->List->model();
+        const QAbstractItemModel* rows = Made<OwnAlarmsPanel>()->List->model();
         for (int row = 0; row < rows->rowCount(); ++row)
             texts.push_back(rows->index(row, column).data().toString().toStdString());
         return texts;
@@ -83,21 +83,21 @@ protected:
     // Clicks a row (whatever modifier an earlier key left the application
     // believing is held).
     static void SelectRow(int row) {
-        QTableView* list = OwnAlarmsPanel->List;
+        QTableView* list = Made<OwnAlarmsPanel>()->List;
         list->setFocus();
         list->selectionModel()->setCurrentIndex(list->model()->index(row, OwnAlarmsTable::NameColumn),
                                                 QItemSelectionModel::ClearAndSelect |
                                                     QItemSelectionModel::Rows);
     }
     static QVariant ShownRole(int row, int column, int role) {
-        return OwnAlarmsPanel->List->model()->index(row, column).data(role);
+        return Made<OwnAlarmsPanel>()->List->model()->index(row, column).data(role);
     }
     static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
     // The editor, open and with the keyboard.
     static OwnAlarmEditor& Editor() {
-        OwnAlarmEditor* editor = OwnAlarmsPanel->OpenEditor();
+        OwnAlarmEditor* editor = Made<OwnAlarmsPanel>()->OpenEditor();
         EXPECT_NE(editor, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
         return *editor;
@@ -124,12 +124,12 @@ protected:
 
 TEST_F(MyAlarms, OpensFromTheMenuBelowTheClockInItsColoursOnePanelAtATimeAndFollowsTheDrag) {
     Start();
-    EXPECT_EQ(OwnAlarmsPanel, nullptr) << "made on its first show, not at start";
+    EXPECT_EQ(Made<OwnAlarmsPanel>(), nullptr) << "made on its first show, not at start";
     // A dark pair of colours, as the options panel would set them.
     Form1->Label1->SetColor(0x00202020);
     Form1->Label1->Font()->SetColor(0x00F0F0F0);
 
-    TOwnAlarmsPanel& panel = Open();
+    OwnAlarmsPanel& panel = Open();
     EXPECT_TRUE(Form1->MyAlarms1->Checked());
     EXPECT_EQ(panel.Left(), Form1->Left());
     EXPECT_EQ(panel.Top(), Form1->Top() + Form1->Height());
@@ -142,7 +142,7 @@ TEST_F(MyAlarms, OpensFromTheMenuBelowTheClockInItsColoursOnePanelAtATimeAndFoll
     EXPECT_FALSE(panel.Visible());
     EXPECT_FALSE(Form1->MyAlarms1->Checked());
     Open();
-    EXPECT_FALSE(Form5->Visible());
+    EXPECT_FALSE(Made<RemindersPanel>()->Visible());
     Form1->Options1->Action()->trigger();
     EXPECT_FALSE(panel.Visible());
     Open();
@@ -177,7 +177,7 @@ TEST_F(MyAlarms, OpensFromTheMenuBelowTheClockInItsColoursOnePanelAtATimeAndFoll
 TEST_F(MyAlarms, TheListIsSoonestFirstWithEachAlarmsTimeRepeatGroupAndTimeLeft) {
     WriteAlarms(ThreeAlarms);
     Start();
-    TOwnAlarmsPanel& panel = Open();
+    OwnAlarmsPanel& panel = Open();
     EXPECT_EQ(Shown(OwnAlarmsTable::NameColumn),
               (std::vector<std::string>{"Bell ringer", "Fishing at the north pier", "Merchant caravan"}));
     EXPECT_EQ(Shown(OwnAlarmsTable::TimeColumn), (std::vector<std::string>{":07", "13:10", "13:00"}));
@@ -209,7 +209,7 @@ TEST_F(MyAlarms, TheListIsSoonestFirstWithEachAlarmsTimeRepeatGroupAndTimeLeft) 
 
 TEST_F(MyAlarms, AddEditAndChangeBackWithTheKeyboardEachSavedAtOnceAndUndone) {
     Start();
-    TOwnAlarmsPanel& panel = Open();
+    OwnAlarmsPanel& panel = Open();
     answers.QueueFile("/sounds/bell.wav");
 
     // A first alarm, typed whole.
@@ -284,7 +284,7 @@ TEST_F(MyAlarms, AddEditAndChangeBackWithTheKeyboardEachSavedAtOnceAndUndone) {
 TEST_F(MyAlarms, SeveralSelectedTakeOneSwitchLeadAndGroupTogetherAndTheRestStays) {
     WriteAlarms(ThreeAlarms);
     Start();
-    TOwnAlarmsPanel& panel = Open();
+    OwnAlarmsPanel& panel = Open();
     // From the top row, Shift+Down twice selects all three.
     SelectRow(0);
     Key(Qt::Key_Down, Qt::ShiftModifier);
@@ -364,7 +364,7 @@ TEST_F(MyAlarms, SeveralSelectedTakeOneSwitchLeadAndGroupTogetherAndTheRestStays
 TEST_F(MyAlarms, AGroupSwitchedOffGreysItsAlarmsAndNamesTheGroupUntilSwitchedOnAgain) {
     WriteAlarms(ThreeAlarms);
     Start();
-    TOwnAlarmsPanel& panel = Open();
+    OwnAlarmsPanel& panel = Open();
     const QColor text = ShownRole(0, OwnAlarmsTable::NameColumn, Qt::ForegroundRole).value<QColor>();
     ASSERT_EQ(panel.Groups->count(), 1);
     const auto raid = [&panel] { return panel.Groups->item(0); };
@@ -409,7 +409,7 @@ TEST_F(MyAlarms, AGroupSwitchedOffGreysItsAlarmsAndNamesTheGroupUntilSwitchedOnA
 TEST_F(MyAlarms, DeleteAndDuplicateFromTheKeyboardAndUndoPutsTheAlarmBackInItsPlace) {
     WriteAlarms(ThreeAlarms);
     Start();
-    TOwnAlarmsPanel& panel = Open();
+    OwnAlarmsPanel& panel = Open();
     // Tab leaves the list for the buttons, Shift+Tab comes back.
     ASSERT_EQ(QApplication::focusWidget(), panel.List);
     Key(Qt::Key_Tab);
@@ -445,7 +445,7 @@ TEST_F(MyAlarms, DeleteAndDuplicateFromTheKeyboardAndUndoPutsTheAlarmBackInItsPl
 TEST_F(MyAlarms, ExportsTheSelectionOrAGroupAndImportsAddingOnlyWhatIsNewOrRefusingABadFileWhole) {
     WriteAlarms(ThreeAlarms);
     Start();
-    TOwnAlarmsPanel& panel = Open();
+    OwnAlarmsPanel& panel = Open();
     const std::string chosen = folder.filePath("chosen").toStdString();
     const std::string group = folder.filePath("raid.json").toStdString();
 
@@ -490,7 +490,7 @@ TEST_F(MyAlarms, ExportsTheSelectionOrAGroupAndImportsAddingOnlyWhatIsNewOrRefus
 TEST_F(MyAlarms, AnUnreadableAlarmsFileIsSaidInThePanelAndTheListStartsEmpty) {
     WriteAlarms("{\"version\": 1, \"alarms\": [{\"name\": \"Torn");
     Start();
-    TOwnAlarmsPanel& panel = Open();
+    OwnAlarmsPanel& panel = Open();
     EXPECT_EQ(panel.List->model()->rowCount(), 0);
     EXPECT_EQ(panel.Message->text().toStdString(), Form1->OwnAlarms().LoadNotice());
     EXPECT_FALSE(panel.Message->text().isEmpty());
@@ -527,9 +527,9 @@ TEST_F(MyAlarms, TextFromAFileThatLooksLikeMarkupShowsAsItIsWrittenInTheCountdow
     EXPECT_EQ(countdown.rfind("<h1>Raid</h1> in ", 0), 0u) << countdown;
     EXPECT_EQ(tipAt(Form1->Label1->Widget(), {30, 12}), countdown);
 
-    TOwnAlarmsPanel& panel = Open();
+    OwnAlarmsPanel& panel = Open();
     const auto rowTip = [&tipAt](const std::string& name) {
-        QTableView* list = OwnAlarmsPanel->List;
+        QTableView* list = Made<OwnAlarmsPanel>()->List;
         for (int row = 0; row < list->model()->rowCount(); ++row) {
             const QModelIndex index = list->model()->index(row, OwnAlarmsTable::NameColumn);
             if (index.data().toString().toStdString() == name)
@@ -605,7 +605,7 @@ TEST_F(MyAlarms, OnAFullDiskEachChangeIsSaidNotSavedAndTheFilesStayAsTheyWere) {
     EXPECT_EQ(notified[0].Body, "Could not save the alarms to " + alarms + ": " + notSaved + ".");
 
     // In the panel: its message says so at once, and there is no second notification.
-    TOwnAlarmsPanel& panel = Open();
+    OwnAlarmsPanel& panel = Open();
     answers.QueueFile(more);
     panel.ImportButton->click();
     EXPECT_EQ(panel.Message->text().toStdString(), "Imported 1 alarm, but not saved: " + notSaved + ".");
@@ -685,18 +685,18 @@ TEST_F(MyAlarms, TheDayBandDrawsTheArmedOnesWhereTheyComeAndAClickOnOneOpensItIn
     Start();
     ASSERT_TRUE(WaitFor([] { return Form1->OwnAlarms().Loaded(); }));
     Form1->Day1->Action()->trigger();
-    ASSERT_NE(DayBandPanel, nullptr);
-    ASSERT_TRUE(WaitFor([] { return DayBandPanel->Content().has_value(); }));
+    ASSERT_NE(Made<DayBandPanel>(), nullptr);
+    ASSERT_TRUE(WaitFor([] { return Made<DayBandPanel>()->Content().has_value(); }));
     const auto marksOf = [](const std::string& name) {
         std::vector<std::int64_t> moments;
-        for (const BandMark& mark : DayBandPanel->Content()->Marks)
+        for (const BandMark& mark : Made<DayBandPanel>()->Content()->Marks)
             if (mark.Kind == BandMarkKind::Named && mark.Name == name)
                 moments.push_back(mark.Moment);
         return moments;
     };
     const OwnAlarmList& list = Form1->OwnAlarms().List();
     const auto nextStart = [&list](std::size_t index) {
-        return NextOwnAlarmStart(list.Alarms[index], DayBandPanel->Content()->Start, LocalTimeOfDayAt,
+        return NextOwnAlarmStart(list.Alarms[index], Made<DayBandPanel>()->Content()->Start, LocalTimeOfDayAt,
                                  Form1->LiveTimeSettings());
     };
     // A daily alarm once in the game day shown, where its next start is; an
@@ -720,9 +720,9 @@ TEST_F(MyAlarms, TheDayBandDrawsTheArmedOnesWhereTheyComeAndAClickOnOneOpensItIn
 
     // A click on a mark opens the list with that alarm chosen, in place of the band.
     const std::uint64_t bellRinger = list.Alarms[2].Id;
-    DayBandPanel->OpenOwnAlarm(2);
-    ASSERT_NE(OwnAlarmsPanel, nullptr);
-    EXPECT_TRUE(OwnAlarmsPanel->Visible());
-    EXPECT_FALSE(DayBandPanel->Visible());
-    EXPECT_EQ(OwnAlarmsPanel->SelectedIds(), (std::vector<std::uint64_t>{bellRinger}));
+    Made<DayBandPanel>()->OpenOwnAlarm(2);
+    ASSERT_NE(Made<OwnAlarmsPanel>(), nullptr);
+    EXPECT_TRUE(Made<OwnAlarmsPanel>()->Visible());
+    EXPECT_FALSE(Made<DayBandPanel>()->Visible());
+    EXPECT_EQ(Made<OwnAlarmsPanel>()->SelectedIds(), (std::vector<std::uint64_t>{bellRinger}));
 }

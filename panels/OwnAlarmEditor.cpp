@@ -94,21 +94,28 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
     : QDialog(parent), twelveHour_(twelveHour), chooseSound_(std::move(chooseSound)) {
     setObjectName(QStringLiteral("OwnAlarmEditor"));
     auto* form = new QFormLayout(this);
+    // A row's label, named after the row; its shortcut goes to the field.
+    const auto label = [this](const QString& text, const QString& row, QWidget* field) {
+        auto* rowLabel = new QLabel(text, this);
+        rowLabel->setObjectName(row + QStringLiteral("Label"));
+        rowLabel->setBuddy(field);
+        return rowLabel;
+    };
 
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Name"));
     name_->setValidator(new NameLength(name_));
-    form->addRow(QStringLiteral("&Name"), name_);
+    form->addRow(label(QStringLiteral("&Name"), QStringLiteral("Name"), name_), name_);
 
     time_ = new QLineEdit(this);
     time_->setObjectName(QStringLiteral("Time"));
-    form->addRow(QStringLiteral("Game &time"), time_);
+    form->addRow(label(QStringLiteral("Game &time"), QStringLiteral("Time"), time_), time_);
 
     repeat_ = new QComboBox(this);
     repeat_->setObjectName(QStringLiteral("Repeat"));
     repeat_->addItem(QStringLiteral("Every game day"));
     repeat_->addItem(QStringLiteral("Every game hour"));
-    form->addRow(QStringLiteral("&Repeat"), repeat_);
+    form->addRow(label(QStringLiteral("&Repeat"), QStringLiteral("Repeat"), repeat_), repeat_);
 
     once_ = new QCheckBox(QStringLiteral("Once: switch off after it has gone off"), this);
     once_->setObjectName(QStringLiteral("Once"));
@@ -128,7 +135,7 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
     soundRow->addWidget(soundName_, 1);
     soundRow->addWidget(chooseSoundButton_);
     soundRow->addWidget(desktopSoundButton_);
-    form->addRow(QStringLiteral("Sound"), soundRow);
+    form->addRow(label(QStringLiteral("Sound"), QStringLiteral("Sound"), nullptr), soundRow);
 
     speak_ = new QCheckBox(QStringLiteral("Spea&k its name"), this);
     speak_->setObjectName(QStringLiteral("Speak"));
@@ -140,7 +147,7 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
     lead_ = new QSpinBox(this);
     lead_->setObjectName(QStringLiteral("Lead"));
     lead_->setSuffix(QStringLiteral(" s ahead"));
-    form->addRow(QStringLiteral("R&eminder"), lead_);
+    form->addRow(label(QStringLiteral("R&eminder"), QStringLiteral("Lead"), lead_), lead_);
 
     on_ = new QCheckBox(QStringLiteral("&On"), this);
     on_->setObjectName(QStringLiteral("On"));
@@ -152,7 +159,7 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
     group_->setInsertPolicy(QComboBox::NoInsert);
     for (const std::string& group : groups)
         group_->addItem(QString::fromStdString(group));
-    form->addRow(QStringLiteral("&Group"), group_);
+    form->addRow(label(QStringLiteral("&Group"), QStringLiteral("Group"), group_), group_);
 
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("Problem"));
@@ -161,6 +168,9 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
     form->addRow(problem_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("Buttons"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkButton"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelButton"));
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &OwnAlarmEditor::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &OwnAlarmEditor::reject);

@@ -21,8 +21,6 @@
 #include <algorithm>
 #include <map>
 
-TOwnAlarmsPanel* OwnAlarmsPanel = nullptr;
-
 namespace {
 
 constexpr const char* ListFilter = "Alarm lists (*.json)|*.json|All files (*.*)|*.*";
@@ -50,12 +48,7 @@ std::string Plural(std::size_t count, const char* one, const char* many) {
 
 } // namespace
 
-TOwnAlarmsPanel::~TOwnAlarmsPanel() {
-    if (OwnAlarmsPanel == this)
-        OwnAlarmsPanel = nullptr;
-}
-
-void TOwnAlarmsPanel::FormCreate(TObject* /*Sender*/) {
+void OwnAlarmsPanel::FormCreate(TObject* /*Sender*/) {
     FollowClock();
     // Opened before the clock has read the list: read it now.
     if (!Store().Loaded())
@@ -66,8 +59,7 @@ void TOwnAlarmsPanel::FormCreate(TObject* /*Sender*/) {
     FollowSelection();
 }
 
-void TOwnAlarmsPanel::FormShow(TObject* /*Sender*/) {
-    clock_.PanelShown(*this, true);
+void OwnAlarmsPanel::FormShow(TObject* /*Sender*/) {
     FollowClock();
     // The colours, the 12-hour form and the adjustment may have changed on
     // the options panel since the last show.
@@ -86,14 +78,13 @@ void TOwnAlarmsPanel::FormShow(TObject* /*Sender*/) {
                                                     QItemSelectionModel::Rows);
 }
 
-void TOwnAlarmsPanel::FormHide(TObject* /*Sender*/) {
+void OwnAlarmsPanel::FormHide(TObject* /*Sender*/) {
     secondTimer_->stop();
     if (editor_)
         editor_->reject();
-    clock_.PanelShown(*this, false);
 }
 
-OwnAlarmsMoment TOwnAlarmsPanel::Moment() const {
+OwnAlarmsMoment OwnAlarmsPanel::Moment() const {
     SYSTEMTIME now{};
     GetLocalTime(&now);
     OwnAlarmsMoment moment;
@@ -107,11 +98,11 @@ OwnAlarmsMoment TOwnAlarmsPanel::Moment() const {
     return moment;
 }
 
-void TOwnAlarmsPanel::ShowTimeLeft() {
+void OwnAlarmsPanel::ShowTimeLeft() {
     table_.ShowMoment(Moment());
 }
 
-void TOwnAlarmsPanel::FollowClock() {
+void OwnAlarmsPanel::FollowClock() {
     SetTop(clock_.PanelTop(Height()));
     // Wider than the clock: near a screen's right edge it moves left to stay
     // on the screen.
@@ -123,7 +114,7 @@ void TOwnAlarmsPanel::FollowClock() {
     SetLeft(left);
 }
 
-void TOwnAlarmsPanel::ShowColours() {
+void OwnAlarmsPanel::ShowColours() {
     SetColor(clock_.FaceColor());
     const QColor face = ColorToQColor(clock_.FaceColor());
     const QColor text = ColorToQColor(clock_.FaceTextColor());
@@ -148,7 +139,7 @@ void TOwnAlarmsPanel::ShowColours() {
     table_.SetTextColors(text, Blend(face, text));
 }
 
-void TOwnAlarmsPanel::FollowStore() {
+void OwnAlarmsPanel::FollowStore() {
     const std::vector<std::uint64_t> selected = SelectedIds();
     const QModelIndex current = List->currentIndex();
     const std::uint64_t currentId =
@@ -164,7 +155,7 @@ void TOwnAlarmsPanel::FollowStore() {
         Tell("The alarms could not be saved: " + Store().SaveError());
 }
 
-void TOwnAlarmsPanel::FillGroups() {
+void OwnAlarmsPanel::FillGroups() {
     fillingGroups_ = true;
     const std::vector<OwnAlarmGroup>& groups = table_.List().Groups;
     // The same groups are updated in place: the item switched may be the
@@ -190,14 +181,14 @@ void TOwnAlarmsPanel::FillGroups() {
     fillingGroups_ = false;
 }
 
-void TOwnAlarmsPanel::FollowSelection() {
+void OwnAlarmsPanel::FollowSelection() {
     const std::size_t count = SelectedIds().size();
     EditButton->setEnabled(count > 0);
     DuplicateButton->setEnabled(count > 0);
     DeleteButton->setEnabled(count > 0);
 }
 
-std::vector<std::uint64_t> TOwnAlarmsPanel::SelectedIds() const {
+std::vector<std::uint64_t> OwnAlarmsPanel::SelectedIds() const {
     std::vector<std::pair<int, std::uint64_t>> rows;
     for (const QModelIndex& index : List->selectionModel()->selectedRows()) {
         const QModelIndex source = rows_.mapToSource(index);
@@ -210,7 +201,7 @@ std::vector<std::uint64_t> TOwnAlarmsPanel::SelectedIds() const {
     return ids;
 }
 
-void TOwnAlarmsPanel::Select(const std::vector<std::uint64_t>& Ids) {
+void OwnAlarmsPanel::Select(const std::vector<std::uint64_t>& Ids) {
     QItemSelection selection;
     QModelIndex first;
     for (std::uint64_t id : Ids) {
@@ -232,17 +223,17 @@ void TOwnAlarmsPanel::Select(const std::vector<std::uint64_t>& Ids) {
     FollowSelection();
 }
 
-void TOwnAlarmsPanel::Tell(const std::string& Text) {
+void OwnAlarmsPanel::Tell(const std::string& Text) {
     Message->setText(QString::fromStdString(Text));
 }
 
-void TOwnAlarmsPanel::TellDone(const std::string& Text) {
+void OwnAlarmsPanel::TellDone(const std::string& Text) {
     if (Store().SaveError().empty())
         return Tell(Text);
     Tell(Text + " Not saved: " + Store().SaveError() + ".");
 }
 
-void TOwnAlarmsPanel::PushUndo(const std::string& What, std::function<void()> Restore) {
+void OwnAlarmsPanel::PushUndo(const std::string& What, std::function<void()> Restore) {
     undo_.push_back({What, std::move(Restore)});
     if (undo_.size() > UndoDepth)
         undo_.erase(undo_.begin());
@@ -250,7 +241,7 @@ void TOwnAlarmsPanel::PushUndo(const std::string& What, std::function<void()> Re
     UndoButton->setToolTip(PlainTooltip(QString::fromStdString("Undo: " + What + " (Ctrl+Z)")));
 }
 
-void TOwnAlarmsPanel::Undo() {
+void OwnAlarmsPanel::Undo() {
     if (undo_.empty())
         return;
     UndoStep step = std::move(undo_.back());
@@ -263,17 +254,17 @@ void TOwnAlarmsPanel::Undo() {
                       : PlainTooltip(QString::fromStdString("Undo: " + undo_.back().What + " (Ctrl+Z)")));
 }
 
-void TOwnAlarmsPanel::AddAlarm() {
+void OwnAlarmsPanel::AddAlarm() {
     OpenEditorFor({});
 }
 
-void TOwnAlarmsPanel::EditSelected() {
+void OwnAlarmsPanel::EditSelected() {
     const std::vector<std::uint64_t> ids = SelectedIds();
     if (!ids.empty())
         OpenEditorFor(ids);
 }
 
-void TOwnAlarmsPanel::OpenEditorFor(const std::vector<std::uint64_t>& Ids) {
+void OwnAlarmsPanel::OpenEditorFor(const std::vector<std::uint64_t>& Ids) {
     if (editor_)
         return;
     std::vector<std::string> groups;
@@ -298,7 +289,7 @@ void TOwnAlarmsPanel::OpenEditorFor(const std::vector<std::uint64_t>& Ids) {
     editor_->activateWindow();
 }
 
-void TOwnAlarmsPanel::EditorClosed(int Result) {
+void OwnAlarmsPanel::EditorClosed(int Result) {
     OwnAlarmEditor* editor = editor_;
     editor_ = nullptr;
     const std::vector<std::uint64_t> ids = std::move(editing_);
@@ -334,7 +325,7 @@ void TOwnAlarmsPanel::EditorClosed(int Result) {
     Select(ids);
 }
 
-void TOwnAlarmsPanel::DuplicateSelected() {
+void OwnAlarmsPanel::DuplicateSelected() {
     const std::vector<std::uint64_t> ids = SelectedIds();
     if (ids.empty())
         return;
@@ -358,7 +349,7 @@ void TOwnAlarmsPanel::DuplicateSelected() {
     Select(copies);
 }
 
-void TOwnAlarmsPanel::DeleteSelected() {
+void OwnAlarmsPanel::DeleteSelected() {
     const std::vector<std::uint64_t> ids = SelectedIds();
     if (ids.empty())
         return;
@@ -392,7 +383,7 @@ void TOwnAlarmsPanel::DeleteSelected() {
     }
 }
 
-void TOwnAlarmsPanel::ToggleSelected() {
+void OwnAlarmsPanel::ToggleSelected() {
     const std::vector<std::uint64_t> ids = SelectedIds();
     if (ids.empty())
         return;
@@ -409,7 +400,7 @@ void TOwnAlarmsPanel::ToggleSelected() {
              });
 }
 
-std::string TOwnAlarmsPanel::AskSound(const std::string& Current) {
+std::string OwnAlarmsPanel::AskSound(const std::string& Current) {
     OpenDialog1->SetFileName(Current);
     if (const std::size_t separator = Current.rfind('/'); separator != std::string::npos)
         OpenDialog1->SetInitialDir(Current.substr(0, separator));
@@ -419,7 +410,7 @@ std::string TOwnAlarmsPanel::AskSound(const std::string& Current) {
     return OpenDialog1->Execute() ? OpenDialog1->FileName() : std::string();
 }
 
-void TOwnAlarmsPanel::ImportFile() {
+void OwnAlarmsPanel::ImportFile() {
     OpenDialog1->SetFileName("");
     OpenDialog1->SetFilter(ListFilter);
     OpenDialog1->SetTitle("Import alarms");
@@ -441,19 +432,19 @@ void TOwnAlarmsPanel::ImportFile() {
     Tell(told + ".");
 }
 
-void TOwnAlarmsPanel::ExportAll() {
+void OwnAlarmsPanel::ExportAll() {
     ExportList(Store().List(), "alarms");
 }
 
-void TOwnAlarmsPanel::ExportGroup(const std::string& Group) {
+void OwnAlarmsPanel::ExportGroup(const std::string& Group) {
     ExportList(OwnAlarmsOfGroup(Store().List(), Group), Group);
 }
 
-void TOwnAlarmsPanel::ExportSelected() {
+void OwnAlarmsPanel::ExportSelected() {
     ExportList(ChosenOwnAlarms(Store().List(), SelectedIds()), "chosen alarms");
 }
 
-void TOwnAlarmsPanel::ExportList(const OwnAlarmList& Alarms, const std::string& What) {
+void OwnAlarmsPanel::ExportList(const OwnAlarmList& Alarms, const std::string& What) {
     // A group's name offered as the file's: a slash would make it a folder.
     std::string offered = What;
     std::replace(offered.begin(), offered.end(), '/', '-');

@@ -2,14 +2,16 @@
 
 // What the panels added beside the clock's own windows (the reminders panel,
 // and every later one) may reach of the clock. The clock window implements it
-// and hands itself to each such panel when it makes it; the panels reach the
-// clock through nothing else.
+// and hands itself to the dock that makes each such panel; the panels reach
+// the clock through nothing else.
 
 #include "ClockPreferences.h"
 #include "ClockState.h"
 #include "NextOccurrence.h"
 #include "OwnAlarmsStore.h"
 #include "Vcl.h"
+
+class PanelDock;
 
 class ClockForPanels {
 public:
@@ -39,8 +41,10 @@ public:
     virtual TColor FaceTextColor() const = 0;
     // The clock's menu, which a right click on a panel opens too.
     virtual TPopupMenu* ClockMenu() const = 0;
-    // The panel shows or hides: its menu item's check mark follows.
-    virtual void PanelShown(const TForm& Panel, bool Shown) = 0;
+    // The dock the panels belong to, through which one opens another.
+    virtual PanelDock& Panels() = 0;
+    // Opens the clock's own alarms panel, as its menu item does.
+    virtual void OpenAlarmsPanel() = 0;
 
 protected:
     ~ClockForPanels() = default;

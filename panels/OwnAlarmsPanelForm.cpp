@@ -38,7 +38,7 @@ public:
 // alarms, whatever column is current.
 class ListKeys : public QObject {
 public:
-    ListKeys(QObject* parent, TOwnAlarmsPanel& panel) : QObject(parent), panel_(panel) {}
+    ListKeys(QObject* parent, OwnAlarmsPanel& panel) : QObject(parent), panel_(panel) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -64,7 +64,7 @@ protected:
     }
 
 private:
-    TOwnAlarmsPanel& panel_;
+    OwnAlarmsPanel& panel_;
 };
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint) {
@@ -77,10 +77,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 
 } // namespace
 
-TOwnAlarmsPanel::TOwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(Clock) {
-    Shape1 = DescribePanel(*this, "OwnAlarmsPanel", PanelHeight, clock_.ClockMenu());
-    SetBounds(0, 0, PanelWidth, PanelHeight);
-    Shape1->SetBounds(0, 0, PanelWidth, PanelHeight);
+OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : DockedPanel(Owner, Clock) {
+    DescribeDockedPanel("OwnAlarmsPanel", "My alarms", PanelWidth, PanelHeight);
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     OnHide = [this](TObject* Sender) { FormHide(Sender); };

@@ -3,10 +3,10 @@
 // its tooltips and clicks; and, with TALVORAN_SCREENSHOTS set to a folder,
 // the pictures of it for the README.
 
+#include "DayBandPanel.h"
 #include "ClockFixture.h"
 #include "Countdown.h"
-#include "DayBandPanel.h"
-#include "Unit5.h"
+#include "RemindersPanel.h"
 
 #include <QHelpEvent>
 #include <QMenu>
@@ -20,7 +20,7 @@
 
 namespace {
 
-using Band = TDayBandPanel;
+using Band = DayBandPanel;
 
 // A row of the band in its view, which lies inside the panel's 1-pixel frame,
 // and the same row of screen pixels at a scale (the middle of the window pixel).
@@ -35,7 +35,7 @@ class DayBand : public ClockFixture {
 protected:
     void TearDown() override {
         ClockFixture::TearDown();
-        EXPECT_EQ(DayBandPanel, nullptr);
+        EXPECT_EQ(WindowNamed("DayBandPanel"), nullptr);
     }
 
     void StartWith(const ClockState& stored, const WindowBlock& window = DefaultWindow()) {
@@ -58,15 +58,15 @@ protected:
     // Opens the band from the menu and lets its first tick draw it.
     void OpenBand() {
         Form1->Day1->Action()->trigger();
-        ASSERT_NE(DayBandPanel, nullptr);
-        ASSERT_TRUE(DayBandPanel->Visible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(DayBandPanel->Widget()));
-        ASSERT_TRUE(WaitFor([] { return DayBandPanel->Content().has_value(); }));
+        ASSERT_NE(Made<DayBandPanel>(), nullptr);
+        ASSERT_TRUE(Made<DayBandPanel>()->Visible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Made<DayBandPanel>()->Widget()));
+        ASSERT_TRUE(WaitFor([] { return Made<DayBandPanel>()->Content().has_value(); }));
         QApplication::processEvents();
     }
     // The band as the screen shows it at a scale: screen pixels, whole.
     static QImage Render(double ratio) {
-        QWidget* view = DayBandPanel->View();
+        QWidget* view = Made<DayBandPanel>()->View();
         QImage image(view->size() * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         view->render(&image);
@@ -75,9 +75,9 @@ protected:
     // Where a moment lies on the band, in the view's screen pixels, by the
     // forecast the countdown uses.
     static double ExpectedColumn(std::int64_t moment, double ratio) {
-        const std::int64_t start = DayBandPanel->Content()->Start;
-        return (TDayBandPanel::BandLeft - 1 +
-                static_cast<double>(moment - start) * TDayBandPanel::BandWidth / 7200.0) *
+        const std::int64_t start = Made<DayBandPanel>()->Content()->Start;
+        return (DayBandPanel::BandLeft - 1 +
+                static_cast<double>(moment - start) * DayBandPanel::BandWidth / 7200.0) *
                ratio;
     }
     // The left edges of the runs of a colour along a row of screen pixels,
@@ -101,15 +101,15 @@ protected:
         if (!folder)
             return;
         for (double ratio : {1.0, 2.0}) {
-            QImage shot(DayBandPanel->Widget()->size() * ratio, QImage::Format_RGB32);
+            QImage shot(Made<DayBandPanel>()->Widget()->size() * ratio, QImage::Format_RGB32);
             shot.setDevicePixelRatio(ratio);
-            DayBandPanel->Widget()->render(&shot);
+            Made<DayBandPanel>()->Widget()->render(&shot);
             const std::string file = std::string(folder) + "/" + name + (ratio == 1.0 ? "" : "-200") + ".png";
             EXPECT_TRUE(shot.save(QString::fromStdString(file))) << file;
         }
     }
     AlarmForecast Forecast() const {
-        const DayBandContent& band = *DayBandPanel->Content();
+        const DayBandContent& band = *Made<DayBandPanel>()->Content();
         return ForecastAlarms(
             band.Start - 1, LocalTimeOfDayAt,
             {false, Form1->State.HourAdjust, Form1->State.MinuteAdjust, Form1->State.CustomAlarmTime});
@@ -144,39 +144,40 @@ TEST_F(DayBand, OpensFromTheMenuAsOnePanelAmongTheOthersAndEscapeClosesIt) {
     ASSERT_NE(day, captions.begin());
     EXPECT_EQ(*(day - 1), "M&y alarms");
     EXPECT_EQ(*(day + 1), "&Notifications");
-    EXPECT_EQ(DayBandPanel, nullptr) << "made on its first show, not at start";
+    EXPECT_EQ(Made<DayBandPanel>(), nullptr) << "made on its first show, not at start";
 
     OpenBand();
     EXPECT_TRUE(Form1->Day1->Checked());
-    EXPECT_EQ(DayBandPanel->Width(), TDayBandPanel::PanelWidth);
-    EXPECT_EQ(DayBandPanel->Top(), Form1->Top() + Form1->Height()) << "below the clock, as the panels open";
+    EXPECT_EQ(Made<DayBandPanel>()->Width(), DayBandPanel::PanelWidth);
+    EXPECT_EQ(Made<DayBandPanel>()->Top(), Form1->Top() + Form1->Height())
+        << "below the clock, as the panels open";
 
     // Another panel closes it, and it closes the other.
     OpenPanel(Form1->Alarms1, Form3);
-    EXPECT_FALSE(DayBandPanel->Visible());
+    EXPECT_FALSE(Made<DayBandPanel>()->Visible());
     EXPECT_FALSE(Form1->Day1->Checked());
     OpenBand();
     EXPECT_FALSE(Form3->Visible());
     Form1->Reminders1->Action()->trigger();
-    EXPECT_FALSE(DayBandPanel->Visible());
+    EXPECT_FALSE(Made<DayBandPanel>()->Visible());
     OpenBand();
-    EXPECT_FALSE(Form5->Visible());
+    EXPECT_FALSE(Made<RemindersPanel>()->Visible());
 
     // A right click on it opens the clock's menu, as on the other panels.
-    QTest::mouseClick(DayBandPanel->View(), Qt::RightButton, {}, QPoint(300, 60));
+    QTest::mouseClick(Made<DayBandPanel>()->View(), Qt::RightButton, {}, QPoint(300, 60));
     QMenu* popup = Form1->PopupMenu1->Menu();
     ASSERT_TRUE(WaitFor([popup] { return popup->isVisible(); }));
     popup->close();
 
     // Escape closes it; the menu item twice closes and opens it again.
-    DayBandPanel->Widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(DayBandPanel->Widget()));
-    QTest::keyClick(DayBandPanel->View(), Qt::Key_Escape);
-    EXPECT_FALSE(DayBandPanel->Visible());
+    Made<DayBandPanel>()->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Made<DayBandPanel>()->Widget()));
+    QTest::keyClick(Made<DayBandPanel>()->View(), Qt::Key_Escape);
+    EXPECT_FALSE(Made<DayBandPanel>()->Visible());
     EXPECT_FALSE(Form1->Day1->Checked());
     OpenBand();
     Form1->Day1->Action()->trigger();
-    EXPECT_FALSE(DayBandPanel->Visible());
+    EXPECT_FALSE(Made<DayBandPanel>()->Visible());
     EXPECT_TRUE(exceptions.empty());
 }
 
@@ -185,23 +186,25 @@ TEST_F(DayBand, FollowsTheClocksDragAndKeepsToTheScreen) {
     // moved left, whole on the screen; a drag takes it along.
     StartWith(WithSounds(), DefaultWindow(600, 150));
     OpenBand();
-    const QRect screen = DayBandPanel->Widget()->screen()->availableGeometry();
-    EXPECT_EQ(DayBandPanel->Left() + DayBandPanel->Width(), std::min(screen.right() + 1, 600 + 748));
-    EXPECT_GE(DayBandPanel->Left(), screen.left());
+    const QRect screen = Made<DayBandPanel>()->Widget()->screen()->availableGeometry();
+    EXPECT_EQ(Made<DayBandPanel>()->Left() + Made<DayBandPanel>()->Width(),
+              std::min(screen.right() + 1, 600 + 748));
+    EXPECT_GE(Made<DayBandPanel>()->Left(), screen.left());
 
     Form1->Label1MouseDown(Form1, mbLeft, {}, 10, 10);
     Form1->Label1MouseMove(Form1, {}, 10 - 580, 10 + 20);
     Form1->Label1MouseUp(Form1, mbLeft, {}, 10 - 580, 10 + 20);
-    EXPECT_TRUE(WaitFor([] { return DayBandPanel->Left() == Form1->Left(); }));
-    EXPECT_EQ(DayBandPanel->Top(), Form1->Top() + Form1->Height());
+    EXPECT_TRUE(WaitFor([] { return Made<DayBandPanel>()->Left() == Form1->Left(); }));
+    EXPECT_EQ(Made<DayBandPanel>()->Top(), Form1->Top() + Form1->Height());
 
     // Near the screen's bottom it goes above the clock, as the panels do.
     const int down = screen.bottom() - 40 - Form1->Top();
     Form1->Label1MouseDown(Form1, mbLeft, {}, 10, 10);
     Form1->Label1MouseMove(Form1, {}, 10, 10 + down);
     Form1->Label1MouseUp(Form1, mbLeft, {}, 10, 10 + down);
-    EXPECT_TRUE(WaitFor([] { return DayBandPanel->Top() + DayBandPanel->Height() == Form1->Top(); }));
-    EXPECT_EQ(DayBandPanel->Left(), Form1->Left());
+    EXPECT_TRUE(
+        WaitFor([] { return Made<DayBandPanel>()->Top() + Made<DayBandPanel>()->Height() == Form1->Top(); }));
+    EXPECT_EQ(Made<DayBandPanel>()->Left(), Form1->Left());
 }
 
 TEST_F(DayBand, MarksSitAtTheColumnsTheForecastGivesAtEveryScale) {
@@ -259,7 +262,7 @@ TEST_F(DayBand, RedrawsOncePerGameMinuteAndWhenWhatItShowsChanges) {
     OpenBand();
     // Let the first picture's paint happen before counting.
     QApplication::processEvents();
-    PaintCounter counter(DayBandPanel->View());
+    PaintCounter counter(Made<DayBandPanel>()->View());
 
     // A tick every second for three game minutes (as while the countdown
     // shows): one picture per game minute.
@@ -304,7 +307,7 @@ TEST_F(DayBand, TooltipsNameWhatLiesUnderThePointerAndAClickOnAnAlarmOpensTheAla
     StartWith(stored);
     OpenBand();
     const AlarmForecast forecast = Forecast();
-    QWidget* view = DayBandPanel->View();
+    QWidget* view = Made<DayBandPanel>()->View();
     const auto hover = [view](int x, int y) {
         QHelpEvent help(QEvent::ToolTip, QPoint(x, y), view->mapToGlobal(QPoint(x, y)));
         QApplication::sendEvent(view, &help);
@@ -353,7 +356,7 @@ TEST_F(DayBand, TooltipsNameWhatLiesUnderThePointerAndAClickOnAnAlarmOpensTheAla
 
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(node, head));
     EXPECT_TRUE(WaitFor([] { return Form3->Visible(); }));
-    EXPECT_FALSE(DayBandPanel->Visible());
+    EXPECT_FALSE(Made<DayBandPanel>()->Visible());
     EXPECT_TRUE(Form1->Alarms1->Checked());
 }
 
@@ -364,16 +367,16 @@ TEST_F(DayBand, DrawsOtherAlarmsByNameWhereThereIsRoomAndAClickOnOneOpensIt) {
     std::vector<std::int64_t> asked;
     std::optional<std::size_t> opened;
     // Ten real minutes into the band, and one beyond its end (never drawn).
-    DayBandPanel->OwnAlarms = [&asked](std::int64_t from, std::int64_t to) {
+    Made<DayBandPanel>()->OwnAlarms = [&asked](std::int64_t from, std::int64_t to) {
         asked = {from, to};
         return std::vector<NamedMarks>{{"Off", {from + 300}, false}, {"Raid", {from + 600, to + 60}, true}};
     };
-    DayBandPanel->OpenOwnAlarm = [&opened](std::size_t index) { opened = index; };
+    Made<DayBandPanel>()->OpenOwnAlarm = [&opened](std::size_t index) { opened = index; };
     TickAt(13, 58, 3);
-    const DayBandContent& band = *DayBandPanel->Content();
+    const DayBandContent& band = *Made<DayBandPanel>()->Content();
     EXPECT_EQ(asked, (std::vector<std::int64_t>{band.Start, band.End}));
 
-    QWidget* view = DayBandPanel->View();
+    QWidget* view = Made<DayBandPanel>()->View();
     const int x = static_cast<int>(std::lround(ExpectedColumn(band.Start + 600, 1)));
     const int head = ViewY(Band::HeadTop + Band::HeadSize / 2);
     QHelpEvent help(QEvent::ToolTip, QPoint(x, head), view->mapToGlobal(QPoint(x, head)));
@@ -389,21 +392,22 @@ TEST_F(DayBand, DrawsOtherAlarmsByNameWhereThereIsRoomAndAClickOnOneOpensIt) {
 
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(x, head));
     EXPECT_EQ(opened, std::optional<std::size_t>(1));
-    EXPECT_TRUE(DayBandPanel->Visible()) << "what opens is the caller's to say";
+    EXPECT_TRUE(Made<DayBandPanel>()->Visible()) << "what opens is the caller's to say";
 }
 
 TEST_F(DayBand, ANameThatLooksLikeMarkupShowsInItsTooltipAsItIsWrittenOnItsFourLines) {
     SetLocalTime(13, 58, 2);
     StartWith(WithSounds());
     OpenBand();
-    QWidget* view = DayBandPanel->View();
+    QWidget* view = Made<DayBandPanel>()->View();
     // The tooltip of an own alarm's mark ten real minutes into the band.
     const auto tipOf = [this, view](const std::string& name) {
-        DayBandPanel->OwnAlarms = [name](std::int64_t from, std::int64_t) {
+        Made<DayBandPanel>()->OwnAlarms = [name](std::int64_t from, std::int64_t) {
             return std::vector<NamedMarks>{{name, {from + 600}, true}};
         };
         TickAt(13, 58, 3);
-        const int x = static_cast<int>(std::lround(ExpectedColumn(DayBandPanel->Content()->Start + 600, 1)));
+        const int x =
+            static_cast<int>(std::lround(ExpectedColumn(Made<DayBandPanel>()->Content()->Start + 600, 1)));
         const int head = ViewY(Band::HeadTop + Band::HeadSize / 2);
         QHelpEvent help(QEvent::ToolTip, QPoint(x, head), view->mapToGlobal(QPoint(x, head)));
         QApplication::sendEvent(view, &help);
@@ -449,7 +453,7 @@ TEST_F(DayBand, ReadsInLightAndDarkColoursAndMarksWhatIsOnNowBeyondColour) {
             spanColours.insert(PixelColor(image, x, ViewY(Band::GraveyardTop + 15)));
         EXPECT_GE(spanColours.size(), 2u) << "hatching is more than one colour";
         // The node alarm under way: its head is ringed.
-        const DayBandContent& band = *DayBandPanel->Content();
+        const DayBandContent& band = *Made<DayBandPanel>()->Content();
         const auto nodeMark = std::find_if(band.Marks.begin(), band.Marks.end(), [](const BandMark& m) {
             return m.Kind == BandMarkKind::Alarm && m.Slot == AlarmSlot::Node;
         });

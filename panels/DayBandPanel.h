@@ -7,8 +7,8 @@
 // made the first time it is asked for. The clock's tick hands it what it
 // knows; the band draws again only when that changes, once per game minute.
 
-#include "ClockForPanels.h"
 #include "DayBand.h"
+#include "DockedPanel.h"
 #include "NextOccurrence.h"
 #include "Vcl.h"
 
@@ -20,34 +20,25 @@
 
 class DayBandView;
 
-// What the band is drawn from, as the tick knows it.
-struct DayBandFacts {
-    std::int64_t Moment = 0;
-    LocalClock Clock;
-    GameTimeSettings TimeSettings;
-    std::array<bool, 4> SwitchedOn{};
-    bool TwelveHour = false;
-};
-
-class TDayBandPanel : public TForm {
+class DayBandPanel : public DockedPanel {
 public:
-    TDayBandPanel(TComponent* Owner, ClockForPanels& Clock);
-    ~TDayBandPanel() override;
-
-    TShape* Shape1;
+    DayBandPanel(TComponent* Owner, ClockForPanels& Clock);
 
     // The player's own alarms, drawn by name: asked for the window of time the
-    // band shows (from, to) at every refresh. Empty: none.
+    // band shows (from, to) at every refresh; at first those of the clock's
+    // list that start then. Empty: none.
     std::function<std::vector<NamedMarks>(std::int64_t From, std::int64_t To)> OwnAlarms;
     // A click on one of the four alarms' marks, and on an own alarm's mark
-    // (its place in the list OwnAlarms gave).
+    // (its place in the list OwnAlarms gave): at first, the clock's alarms
+    // panel, and the "My alarms" panel with that alarm chosen.
     std::function<void()> OpenAlarmsPanel;
     std::function<void(std::size_t Index)> OpenOwnAlarm;
 
     // From the clock's tick: draws again when what the band shows has changed.
-    void Refresh(const DayBandFacts& Facts);
+    void ClockTicked(const ClockTick& Tick) override;
+    void Refresh(const ClockTick& Facts);
     // Goes with the clock: above or below it, kept to its screen.
-    void FollowClock();
+    void FollowClock() override;
 
     // The band's geometry in window pixels of the panel, for placing and
     // finding marks: the game day from BandLeft, 30 pixels per game hour, so
@@ -72,15 +63,15 @@ public:
     QWidget* View() const;
 
     void FormShow(TObject* Sender);
-    void FormHide(TObject* Sender);
 
 private:
     friend class DayBandView;
     void Clicked(const BandMark& Mark);
+    std::vector<NamedMarks> OwnAlarmMarks(std::int64_t From, std::int64_t To) const;
+    void OpenInList(std::size_t Index);
 
-    ClockForPanels& clock_;
     DayBandView* view_ = nullptr;
-    std::optional<DayBandFacts> facts_;
+    std::optional<ClockTick> facts_;
     std::vector<NamedMarks> own_;
     std::optional<DayBandContent> content_;
     // What the content was drawn from, beyond the game minute.
@@ -90,6 +81,3 @@ private:
     GameTimeSettings drawnSettings_;
     std::array<bool, 4> drawnSwitches_{};
 };
-
-// Made the first time the band is asked for.
-extern TDayBandPanel* DayBandPanel;

@@ -6,7 +6,9 @@
 
 #include "DesktopScreens.h"
 #include "LocalTime.h"
-#include "PanelDescription.h"
+#include "OwnAlarmsPanel.h"
+#include "OwnAlarmsStore.h"
+#include "PanelDock.h"
 #include "Pictures.h"
 
 #include <QEvent>
@@ -25,22 +27,20 @@
 #include <map>
 #include <utility>
 
-TDayBandPanel* DayBandPanel = nullptr;
-
 namespace {
 
 // The rows of the band in the view, which lies inside the panel's frame.
-constexpr int LabelTop = TDayBandPanel::LabelTop - 1;
-constexpr int LabelHeight = TDayBandPanel::LabelHeight;
-constexpr int AxisY = TDayBandPanel::AxisY - 1;
-constexpr int BellTickBottom = TDayBandPanel::BellTickEnd - 1;
-constexpr int LaneHeight = TDayBandPanel::LaneHeight;
-constexpr int HeadTop = TDayBandPanel::HeadTop - 1;
-constexpr int HeadSize = TDayBandPanel::HeadSize;
-constexpr int LocalTop = TDayBandPanel::LocalTop - 1;
+constexpr int LabelTop = DayBandPanel::LabelTop - 1;
+constexpr int LabelHeight = DayBandPanel::LabelHeight;
+constexpr int AxisY = DayBandPanel::AxisY - 1;
+constexpr int BellTickBottom = DayBandPanel::BellTickEnd - 1;
+constexpr int LaneHeight = DayBandPanel::LaneHeight;
+constexpr int HeadTop = DayBandPanel::HeadTop - 1;
+constexpr int HeadSize = DayBandPanel::HeadSize;
+constexpr int LocalTop = DayBandPanel::LocalTop - 1;
 
 int LaneTop(BandPeriod period) {
-    return (period == BandPeriod::Graveyard ? TDayBandPanel::GraveyardTop : TDayBandPanel::NodeTop) - 1;
+    return (period == BandPeriod::Graveyard ? DayBandPanel::GraveyardTop : DayBandPanel::NodeTop) - 1;
 }
 
 // A colour between two others: share 0 is `from`, 1 is `to`.
@@ -121,7 +121,7 @@ bool SameSettings(const GameTimeSettings& a, const GameTimeSettings& b) {
 // The band itself: paints the content, answers hovering and clicks.
 class DayBandView : public QWidget {
 public:
-    DayBandView(TDayBandPanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
+    DayBandView(DayBandPanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
         setObjectName("DayBandView");
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
@@ -134,8 +134,7 @@ public:
     // The column of a moment, on whole screen pixels of a screen `ratio`
     // screen pixels to a window pixel.
     static double Column(std::int64_t moment, const DayBandContent& band, double ratio) {
-        const double x =
-            TDayBandPanel::BandLeft - 1 + BandColumn(moment, band.Start, TDayBandPanel::BandWidth);
+        const double x = DayBandPanel::BandLeft - 1 + BandColumn(moment, band.Start, DayBandPanel::BandWidth);
         return std::floor(x * ratio + 0.5) / ratio;
     }
 
@@ -387,7 +386,7 @@ private:
         SYSTEMTIME local{};
         GetLocalTime(&local);
         const std::int64_t now = EpochOfLocalTime(local);
-        const DayBandFacts& facts = *panel_.facts_;
+        const ClockTick& facts = *panel_.facts_;
         if (const BandMark* mark = MarkAt(point))
             return BandMarkTooltip(*mark, now, facts.Clock, facts.TimeSettings, facts.TwelveHour);
         if (const BandSpan* span = SpanAt(point))
@@ -406,52 +405,46 @@ private:
             QToolTip::showText(mapToGlobal(tipAt_), shown, this);
     }
 
-    TDayBandPanel& panel_;
+    DayBandPanel& panel_;
     QTimer tipCount_;
     QPoint tipAt_;
 };
 
-TDayBandPanel::TDayBandPanel(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(Clock) {
-    Shape1 = DescribePanel(*this, "DayBand", PanelHeight, clock_.ClockMenu());
-    SetCaption("Day");
-    SetBounds(0, 0, PanelWidth, PanelHeight);
+DayBandPanel::DayBandPanel(TComponent* Owner, ClockForPanels& Clock) : DockedPanel(Owner, Clock) {
+    DescribeDockedPanel("DayBandPanel", "Day", PanelWidth, PanelHeight);
     OnCreate = [this](TObject*) { FollowClock(); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
-    OnHide = [this](TObject* Sender) { FormHide(Sender); };
     // Inside the frame, which stays visible around it.
     view_ = new DayBandView(*this, Widget());
     view_->setGeometry(1, 1, PanelWidth - 2, PanelHeight - 2);
+    OwnAlarms = [this](std::int64_t From, std::int64_t To) { return OwnAlarmMarks(From, To); };
+    OpenAlarmsPanel = [this] { clock_.OpenAlarmsPanel(); };
+    OpenOwnAlarm = [this](std::size_t Index) { OpenInList(Index); };
 }
 
-TDayBandPanel::~TDayBandPanel() {
-    if (DayBandPanel == this)
-        DayBandPanel = nullptr;
-}
-
-QWidget* TDayBandPanel::View() const {
+QWidget* DayBandPanel::View() const {
     return view_;
 }
 
-void TDayBandPanel::FormShow(TObject* /*Sender*/) {
-    clock_.PanelShown(*this, true);
+void DayBandPanel::FormShow(TObject* /*Sender*/) {
     FollowClock();
     // The first picture comes from a tick at once.
     clock_.TickSoon();
     view_->setFocus();
 }
 
-void TDayBandPanel::FormHide(TObject* /*Sender*/) {
-    clock_.PanelShown(*this, false);
-}
-
-void TDayBandPanel::FollowClock() {
+void DayBandPanel::FollowClock() {
     const int top = clock_.PanelTop(Height());
     SetTop(top);
     // The band lies against the clock, so its screen is the clock's.
     SetLeft(DayBandLeft({clock_.PanelLeft(), top, 1, Height()}, Width(), DesktopScreens()));
 }
 
-void TDayBandPanel::Refresh(const DayBandFacts& Facts) {
+void DayBandPanel::ClockTicked(const ClockTick& Tick) {
+    Refresh(Tick);
+}
+
+void DayBandPanel::Refresh(const ClockTick& Facts) {
     facts_ = Facts;
     if (!Visible())
         return;
@@ -478,11 +471,34 @@ void TDayBandPanel::Refresh(const DayBandFacts& Facts) {
     view_->update();
 }
 
-void TDayBandPanel::Clicked(const BandMark& Mark) {
+void DayBandPanel::Clicked(const BandMark& Mark) {
     if (Mark.Kind == BandMarkKind::Named) {
         if (OpenOwnAlarm)
             OpenOwnAlarm(Mark.NamedIndex);
     } else if (OpenAlarmsPanel) {
         OpenAlarmsPanel();
     }
+}
+
+std::vector<NamedMarks> DayBandPanel::OwnAlarmMarks(std::int64_t From, std::int64_t To) const {
+    std::vector<NamedMarks> marks;
+    const OwnAlarmsStore& store = clock_.OwnAlarms();
+    if (!store.Loaded() || !facts_)
+        return marks;
+    const OwnAlarmList& list = store.List();
+    const GameTimeSettings settings = clock_.LiveTimeSettings();
+    // In list order, so that a mark's index is the alarm's place in the list.
+    for (const OwnAlarm& alarm : list.Alarms)
+        marks.push_back({alarm.Name, OwnAlarmStartsBetween(alarm, From, To, facts_->Clock, settings),
+                         IsArmed(list, alarm)});
+    return marks;
+}
+
+void DayBandPanel::OpenInList(std::size_t Index) {
+    const OwnAlarmsStore& store = clock_.OwnAlarms();
+    if (Index >= store.List().Alarms.size())
+        return;
+    const std::uint64_t id = store.List().Alarms[Index].Id;
+    if (OwnAlarmsPanel* list = clock_.Panels().Open<OwnAlarmsPanel>())
+        list->Select({id});
 }

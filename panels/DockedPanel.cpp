@@ -1,0 +1,25 @@
+#include "DockedPanel.h"
+
+#include "PanelDescription.h"
+
+DockedPanel::DockedPanel(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(Clock) {}
+
+void DockedPanel::DescribeDockedPanel(const std::string& Name, const std::string& Title, int Width,
+                                      int Height) {
+    Frame = DescribePanel(*this, Name, Height, clock_.ClockMenu());
+    Frame->SetName("Frame");
+    SetCaption(Title);
+    SetBounds(0, 0, Width, Height);
+    Frame->SetBounds(0, 0, Width, Height);
+}
+
+void DockedPanel::FollowClock() {
+    SetTop(clock_.PanelTop(Height()));
+    SetLeft(clock_.PanelLeft());
+}
+
+void DockedPanel::ClockTicked(const ClockTick& /*Tick*/) {}
+
+bool DockedPanel::MovesTheAlarms(const QObject* /*Widget*/) const {
+    return false;
+}
