@@ -3,6 +3,7 @@
 #include "ClockSynchronization.h"
 #include "Countdown.h"
 #include "GameClock.h"
+#include "LocalClock.h"
 #include "LocalTime.h"
 #include "OwnAlarmTick.h"
 #include "OwnAlarmsFile.h"
@@ -176,34 +177,6 @@ std::optional<OwnAlarmList> OwnAlarmsForReport(const SettingsPaths& paths) {
     return ReadOwnAlarmsImport(path).List;
 }
 
-LocalTimeOfDay SystemLocalTimeOfDay(std::int64_t epochSecond) {
-    const SYSTEMTIME local = LocalTimeAt(epochSecond);
-    return {local.wHour, local.wMinute, local.wSecond};
-}
-
-std::string SystemLocalStamp(std::int64_t epochSecond) {
-    const time_t seconds = static_cast<time_t>(epochSecond);
-    tm local{};
-    localtime_r(&seconds, &local);
-    char text[40];
-    const long offset = local.tm_gmtoff;
-    const long magnitude = offset < 0 ? -offset : offset;
-    // A time stamp's offset is whole minutes below 24 hours. A zone outside
-    // that (TZ=UTC+99 gives -24:00, an old local mean time has seconds) is
-    // written as the same moment in UTC.
-    if (magnitude >= 24 * 3600 || offset % 60 != 0) {
-        tm utc{};
-        gmtime_r(&seconds, &utc);
-        const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-        return std::string(text, length);
-    }
-    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
-    char zone[40];
-    std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset < 0 ? '-' : '+', magnitude / 3600,
-                  magnitude / 60 % 60);
-    return std::string(text, length) + zone;
-}
-
 // A status bar runs the report every few seconds: a time service that is
 // slow to answer is left out rather than waited for.
 constexpr std::chrono::milliseconds TimeServiceWait{250};
@@ -223,8 +196,8 @@ int Status(bool json, std::ostream& out) {
     const OwnAlarmList* own = ownAlarms ? &*ownAlarms : nullptr;
     const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
     const std::optional<bool> synchronized = ClockSynchronizedNow(TimeServiceWait);
-    out << (json ? StatusJson(state, now, SystemLocalTimeOfDay, SystemLocalStamp, synchronized, own)
-                 : StatusText(state, now, SystemLocalTimeOfDay, synchronized, own));
+    out << (json ? StatusJson(state, now, LocalTimeOfDayAt, LocalStampAt, synchronized, own)
+                 : StatusText(state, now, LocalTimeOfDayAt, synchronized, own));
     out.flush();
     return out ? 0 : 1;
 }

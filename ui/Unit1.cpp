@@ -224,11 +224,6 @@ std::int64_t LocalMilliseconds(const SYSTEMTIME& localTime) {
     return EpochOfLocalTime(localTime) * 1000 + localTime.wMilliseconds;
 }
 
-LocalTimeOfDay LocalTimeOfDayAt(std::int64_t epochSecond) {
-    const SYSTEMTIME local = LocalTimeAt(epochSecond);
-    return {local.wHour, local.wMinute, local.wSecond};
-}
-
 TForm1::~TForm1() {
     if (Form1 == this)
         Form1 = nullptr;

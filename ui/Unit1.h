@@ -9,6 +9,7 @@
 #include "ClockState.h"
 #include "ClockWindowLink.h"
 #include "DayBand.h"
+#include "LocalClock.h"
 #include "LocalTime.h"
 #include "NextOccurrence.h"
 #include "OwnAlarmsStore.h"
@@ -199,6 +200,3 @@ std::string DefaultOwnAlarmSound();
 // The moment a reading of the local clock stands for, in milliseconds since
 // 1970-01-01 UTC.
 std::int64_t LocalMilliseconds(const SYSTEMTIME& localTime);
-
-// The local clock of the user's session, for the countdowns.
-LocalTimeOfDay LocalTimeOfDayAt(std::int64_t epochSecond);
