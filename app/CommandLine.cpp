@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "ClockAnswers.h"
 #include "ClockSynchronization.h"
 #include "Countdown.h"
 #include "GameClock.h"
@@ -187,10 +188,9 @@ int Status(bool json, std::ostream& out) {
     NoWindow window;
     // A clock that runs for these settings knows them as they stand now; one
     // that does not answer at once is passed over for the file.
-    if (const std::optional<std::string> live =
-            SingleInstance::AskRunningClock(paths.Save.value_or(paths.Load), RunningClockPatienceMs))
-        ReadSettingsRecord(*live, state, window);
-    else
+    const std::optional<std::string> live =
+        SingleInstance::AskRunningClock(paths.Save.value_or(paths.Load), RunningClockPatienceMs);
+    if (!live || !ReadLiveStatusJson(*live, state))
         LoadSettings(paths.Load, state, window);
     const std::optional<OwnAlarmList> ownAlarms = OwnAlarmsForReport(paths);
     const OwnAlarmList* own = ownAlarms ? &*ownAlarms : nullptr;
@@ -252,14 +252,12 @@ int ImportAlarms(const std::string& program, const std::string& file, std::ostre
         const SingleInstance::ImportAnswer answer =
             SingleInstance::HandAlarmsToRunningClock(SettingsKey(paths), alarms, ImportPatienceMs);
         if (answer.Outcome == SingleInstance::Handover::Answered) {
-            if (answer.Line.rfind("ok ", 0) == 0) {
-                out << answer.Line.substr(3) << "\n";
+            if (ImportSucceeded(*answer.Reply)) {
+                out << ImportReplyMessage(*answer.Reply) << "\n";
                 return 0;
             }
             // The clock quotes the file's path as it was given.
-            err << program << ": "
-                << PrintableText(answer.Line.rfind("refused ", 0) == 0 ? answer.Line.substr(8) : answer.Line)
-                << "\n";
+            err << program << ": " << PrintableText(ImportReplyMessage(*answer.Reply)) << "\n";
             return 1;
         }
         if (answer.Outcome == SingleInstance::Handover::Unanswered) {

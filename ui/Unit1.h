@@ -4,6 +4,7 @@
 // for the life of the program, and its tick, at the start of every game
 // minute, drives everything else.
 
+#include "ClockAnswers.h"
 #include "ClockForPanels.h"
 #include "ClockPreferences.h"
 #include "ClockState.h"
@@ -178,16 +179,16 @@ void SaveClockAtExit();
 // its strip) come to the front and the clock flashes briefly.
 void BringClockForward();
 
-// The clock's settings as they stand now (the switches as the panels show
-// them), in the settings file's layout: what a status report asks the running
-// clock for. Empty before the clock window exists.
-std::string LiveSettingsRecord();
+// The clock's switches and time settings as they stand now (the switches as
+// the panels show them), as LiveStatusJson writes them: what a status report
+// asks the running clock for. Empty before the clock window exists.
+std::string LiveStatus();
 
 // A later command's alarms (the bytes of the file it read), read on a thread
 // of their own and touching nothing of the clock's. The step it returns
 // imports them into the running clock's list, on the clock's thread, and
-// gives the answer the command shows: "ok 2 alarms added" or "refused <why>".
-std::function<std::string()> ReadOwnAlarmsForCommand(const std::string& Alarms);
+// gives the reply the command shows: "2 alarms added", or why not.
+std::function<ImportReply()> ReadOwnAlarmsForCommand(const std::string& Alarms);
 
 // The reminder's sound when the user chose none: a short sound of the
 // desktop's sound theme.
