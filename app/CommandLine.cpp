@@ -9,8 +9,8 @@
 #include "OwnAlarmTick.h"
 #include "OwnAlarmsFile.h"
 #include "PrintableText.h"
-#include "Seams.h"
 #include "SettingsFile.h"
+#include "SettingsLocation.h"
 #include "SingleInstance.h"
 #include "Version.h"
 
@@ -183,7 +183,7 @@ std::optional<OwnAlarmList> OwnAlarmsForReport(const SettingsPaths& paths) {
 constexpr std::chrono::milliseconds TimeServiceWait{250};
 
 int Status(bool json, std::ostream& out) {
-    const SettingsPaths paths = CurrentSeams().SettingsFiles();
+    const SettingsPaths paths = ClockSettingsFiles();
     ClockState state;
     NoWindow window;
     // A clock that runs for these settings knows them as they stand now; one
@@ -221,7 +221,7 @@ int ImportAlarms(const std::string& program, const std::string& file, std::ostre
         err << program << ": " << PrintableText(file) << " is not imported: " << parsed.Error << "\n";
         return 1;
     }
-    const SettingsPaths paths = CurrentSeams().SettingsFiles();
+    const SettingsPaths paths = ClockSettingsFiles();
     const std::string alarmsPath = OwnAlarmsPathBeside(SettingsKey(paths));
     std::chrono::steady_clock::time_point giveUp =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(ImportPatienceMs);
@@ -274,7 +274,7 @@ int ImportAlarms(const std::string& program, const std::string& file, std::ostre
 }
 
 int ExportAlarms(const std::string& program, const std::string& file, std::ostream& out, std::ostream& err) {
-    const SettingsPaths paths = CurrentSeams().SettingsFiles();
+    const SettingsPaths paths = ClockSettingsFiles();
     const std::string alarmsPath = OwnAlarmsPathBeside(SettingsKey(paths));
     OwnAlarmList list;
     if (QFileInfo::exists(QString::fromStdString(alarmsPath))) {

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     try {
         SendDiagnosticsToQtLog();
         // The scale must be known before the first window exists.
-        const SettingsPaths settings = CurrentSeams().SettingsFiles();
+        const SettingsPaths settings = ClockSettingsFiles();
         if (const std::optional<double> scale = LoadDisplayScale(PreferencesPathBeside(settings.Load)))
             UseDisplayScale(*scale);
         Application->Initialize();

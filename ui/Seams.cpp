@@ -115,28 +115,20 @@ std::optional<std::string> SearchGamePrefixes(ClockState& state) {
     return search.FoundIn->Path;
 }
 
-SettingsPaths SettingsFilesOfExecutable() {
-    return SettingsPathsFor(RunningExecutablePath(), SettingsFileName);
-}
-
-Seams& Installed();
-
-// GetLocalTime and the two dialogs are bound to the seams in place, once: a
-// test's seams reach them without being installed a second time.
-void BindLowerLayers() {
-    SetLocalTimeSource([] { return Installed().LocalTime(); });
-    TColorDialog::SetRunner([](const TColorDialog& dialog, const TColorDialog::Request& request) {
-        return Installed().AskColor(dialog, request);
-    });
-    TOpenDialog::SetRunner([](const TOpenDialog& dialog, const TOpenDialog::Request& request) {
-        return Installed().AskFile(dialog, request);
-    });
-}
-
+// The seams in place that the window reads itself. Those of the lower
+// layers (the local time, the settings files, the two dialogs) are theirs:
+// these read through to them.
 Seams& Installed() {
-    static Seams seams = RealSeams();
-    static const bool bound = (BindLowerLayers(), true);
-    (void)bound;
+    static Seams seams = [] {
+        Seams real = RealSeams();
+        real.LocalTime = [] {
+            SYSTEMTIME now{};
+            GetLocalTime(&now);
+            return now;
+        };
+        real.SettingsFiles = ClockSettingsFiles;
+        return real;
+    }();
     return seams;
 }
 
@@ -174,7 +166,7 @@ SpeechStyle SpeechStyleOf(const SpeechPreferences& Speech) {
 Seams RealSeams() {
     Seams real;
     real.LocalTime = ReadWallClock;
-    real.SettingsFiles = SettingsFilesOfExecutable;
+    real.SettingsFiles = [] { return SettingsPathsFor(RunningExecutablePath(), SettingsFileName); };
     real.PlaySound = PlayWithSoundPlayer;
     real.SoundPlaying = SoundOrSpeechUnderWay;
     real.Speak = SpeakWithDesktopSpeech;
@@ -192,6 +184,15 @@ const Seams& CurrentSeams() {
 }
 
 ScopedSeams::ScopedSeams(Seams replacement) : previous_(Installed()) {
+    // The lower layers' own seams get their own guards.
+    if (replacement.LocalTime)
+        localTime_ = std::make_unique<ScopedLocalTimeSource>(std::exchange(replacement.LocalTime, {}));
+    if (replacement.SettingsFiles)
+        settingsFiles_ = std::make_unique<ScopedSettingsFiles>(std::exchange(replacement.SettingsFiles, {}));
+    if (replacement.AskColor)
+        colorRunner_ = TColorDialog::SetRunner(std::exchange(replacement.AskColor, {}));
+    if (replacement.AskFile)
+        fileRunner_ = TOpenDialog::SetRunner(std::exchange(replacement.AskFile, {}));
     ForEachSeam(replacement, previous_, [](auto& seam, const auto& inPlace) {
         if (!seam)
             seam = inPlace;
@@ -200,6 +201,10 @@ ScopedSeams::ScopedSeams(Seams replacement) : previous_(Installed()) {
 }
 
 ScopedSeams::~ScopedSeams() {
+    if (colorRunner_)
+        TColorDialog::SetRunner(std::move(colorRunner_));
+    if (fileRunner_)
+        TOpenDialog::SetRunner(std::move(fileRunner_));
     Install(std::move(previous_));
 }
 

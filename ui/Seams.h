@@ -17,6 +17,7 @@
 #include "SpeechEngine.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,6 +91,10 @@ public:
 
 private:
     Seams previous_;
+    std::unique_ptr<ScopedLocalTimeSource> localTime_;
+    std::unique_ptr<ScopedSettingsFiles> settingsFiles_;
+    TColorDialog::Runner colorRunner_;
+    TOpenDialog::Runner fileRunner_;
 };
 
 // At the end of the program: the desktop's notification service gets what

@@ -58,6 +58,14 @@ void ResetLocalTimeSource() {
     CurrentSource() = ReadWallClock;
 }
 
+ScopedLocalTimeSource::ScopedLocalTimeSource(LocalTimeSource source) : previous_(CurrentSource()) {
+    SetLocalTimeSource(std::move(source));
+}
+
+ScopedLocalTimeSource::~ScopedLocalTimeSource() {
+    CurrentSource() = std::move(previous_);
+}
+
 SYSTEMTIME LocalTimeAt(std::int64_t epochSecond) {
     return FromLocal(static_cast<time_t>(epochSecond));
 }
