@@ -56,22 +56,6 @@ void SpeakWithDesktopSpeech(const SpokenWarning& warning) {
              });
 }
 
-// Made at the first notification; it lives as long as the program.
-DesktopNotifier* RealNotifier = nullptr;
-
-void SendToDesktop(const DesktopNotification& notification) {
-    if (!RealNotifier)
-        RealNotifier = new DesktopNotifier("Talvoran Clock", "talvoran-clock");
-    RealNotifier->Notify(notification);
-}
-
-std::optional<bool> SystemClockSynchronized() {
-    // Made at the first question, during the start; it asks the system from
-    // then on and lives as long as the program.
-    static ClockSynchronization* synchronization = new ClockSynchronization();
-    return synchronization->Synchronized();
-}
-
 // A first start looks for the game in every Wine prefix where players keep
 // it and remembers the one it was found in, so that the DOS paths it stores
 // keep working whatever $WINEPREFIX says at later starts.
@@ -171,7 +155,7 @@ Seams RealSeams() {
     real.SoundPlaying = SoundOrSpeechUnderWay;
     real.Speak = SpeakWithDesktopSpeech;
     real.AskVoices = AskSpeechVoices;
-    real.Notify = SendToDesktop;
+    real.Notify = NotifyDesktop;
     real.ClockSynchronized = SystemClockSynchronized;
     real.SearchGameSounds = SearchGamePrefixes;
     real.AskColor = TColorDialog::RunQtDialog;
@@ -189,6 +173,11 @@ ScopedSeams::ScopedSeams(Seams replacement) : previous_(Installed()) {
         localTime_ = std::make_unique<ScopedLocalTimeSource>(std::exchange(replacement.LocalTime, {}));
     if (replacement.SettingsFiles)
         settingsFiles_ = std::make_unique<ScopedSettingsFiles>(std::exchange(replacement.SettingsFiles, {}));
+    if (replacement.Notify)
+        notify_ = std::make_unique<ScopedNotifications>(std::exchange(replacement.Notify, {}));
+    if (replacement.ClockSynchronized)
+        synchronized_ =
+            std::make_unique<ScopedClockSynchronization>(std::exchange(replacement.ClockSynchronized, {}));
     if (replacement.AskColor)
         colorRunner_ = TColorDialog::SetRunner(std::exchange(replacement.AskColor, {}));
     if (replacement.AskFile)
@@ -206,11 +195,4 @@ ScopedSeams::~ScopedSeams() {
     if (fileRunner_)
         TOpenDialog::SetRunner(std::move(fileRunner_));
     Install(std::move(previous_));
-}
-
-void DeliverWaitingNotifications() {
-    // A second is plenty for a service that answers at all; one that hangs
-    // must not keep the program from ending.
-    if (RealNotifier)
-        RealNotifier->Deliver(1000);
 }

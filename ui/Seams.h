@@ -10,6 +10,7 @@
 
 #include "ClockPreferences.h"
 #include "ClockState.h"
+#include "ClockSynchronization.h"
 #include "DesktopNotifications.h"
 #include "Dialogs.h"
 #include "LocalTime.h"
@@ -93,10 +94,8 @@ private:
     Seams previous_;
     std::unique_ptr<ScopedLocalTimeSource> localTime_;
     std::unique_ptr<ScopedSettingsFiles> settingsFiles_;
+    std::unique_ptr<ScopedNotifications> notify_;
+    std::unique_ptr<ScopedClockSynchronization> synchronized_;
     TColorDialog::Runner colorRunner_;
     TOpenDialog::Runner fileRunner_;
 };
-
-// At the end of the program: the desktop's notification service gets what
-// still waits for it (a file not saved at the close, say), a second at most.
-void DeliverWaitingNotifications();
