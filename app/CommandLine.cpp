@@ -1,14 +1,16 @@
 #include "CommandLine.h"
 
+#include "ClockAnswers.h"
 #include "ClockSynchronization.h"
 #include "Countdown.h"
 #include "GameClock.h"
+#include "LocalClock.h"
 #include "LocalTime.h"
 #include "OwnAlarmTick.h"
 #include "OwnAlarmsFile.h"
 #include "PrintableText.h"
-#include "Seams.h"
 #include "SettingsFile.h"
+#include "SettingsLocation.h"
 #include "SingleInstance.h"
 #include "Version.h"
 
@@ -176,55 +178,26 @@ std::optional<OwnAlarmList> OwnAlarmsForReport(const SettingsPaths& paths) {
     return ReadOwnAlarmsImport(path).List;
 }
 
-LocalTimeOfDay SystemLocalTimeOfDay(std::int64_t epochSecond) {
-    const SYSTEMTIME local = LocalTimeAt(epochSecond);
-    return {local.wHour, local.wMinute, local.wSecond};
-}
-
-std::string SystemLocalStamp(std::int64_t epochSecond) {
-    const time_t seconds = static_cast<time_t>(epochSecond);
-    tm local{};
-    localtime_r(&seconds, &local);
-    char text[40];
-    const long offset = local.tm_gmtoff;
-    const long magnitude = offset < 0 ? -offset : offset;
-    // A time stamp's offset is whole minutes below 24 hours. A zone outside
-    // that (TZ=UTC+99 gives -24:00, an old local mean time has seconds) is
-    // written as the same moment in UTC.
-    if (magnitude >= 24 * 3600 || offset % 60 != 0) {
-        tm utc{};
-        gmtime_r(&seconds, &utc);
-        const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-        return std::string(text, length);
-    }
-    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
-    char zone[40];
-    std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", offset < 0 ? '-' : '+', magnitude / 3600,
-                  magnitude / 60 % 60);
-    return std::string(text, length) + zone;
-}
-
 // A status bar runs the report every few seconds: a time service that is
 // slow to answer is left out rather than waited for.
 constexpr std::chrono::milliseconds TimeServiceWait{250};
 
 int Status(bool json, std::ostream& out) {
-    const SettingsPaths paths = CurrentSeams().SettingsFiles();
+    const SettingsPaths paths = ClockSettingsFiles();
     ClockState state;
     NoWindow window;
     // A clock that runs for these settings knows them as they stand now; one
     // that does not answer at once is passed over for the file.
-    if (const std::optional<std::string> live =
-            SingleInstance::AskRunningClock(paths.Save.value_or(paths.Load), RunningClockPatienceMs))
-        ReadSettingsRecord(*live, state, window);
-    else
+    const std::optional<std::string> live =
+        SingleInstance::AskRunningClock(paths.Save.value_or(paths.Load), RunningClockPatienceMs);
+    if (!live || !ReadLiveStatusJson(*live, state))
         LoadSettings(paths.Load, state, window);
     const std::optional<OwnAlarmList> ownAlarms = OwnAlarmsForReport(paths);
     const OwnAlarmList* own = ownAlarms ? &*ownAlarms : nullptr;
     const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
     const std::optional<bool> synchronized = ClockSynchronizedNow(TimeServiceWait);
-    out << (json ? StatusJson(state, now, SystemLocalTimeOfDay, SystemLocalStamp, synchronized, own)
-                 : StatusText(state, now, SystemLocalTimeOfDay, synchronized, own));
+    out << (json ? StatusJson(state, now, LocalTimeOfDayAt, LocalStampAt, synchronized, own)
+                 : StatusText(state, now, LocalTimeOfDayAt, synchronized, own));
     out.flush();
     return out ? 0 : 1;
 }
@@ -248,7 +221,7 @@ int ImportAlarms(const std::string& program, const std::string& file, std::ostre
         err << program << ": " << PrintableText(file) << " is not imported: " << parsed.Error << "\n";
         return 1;
     }
-    const SettingsPaths paths = CurrentSeams().SettingsFiles();
+    const SettingsPaths paths = ClockSettingsFiles();
     const std::string alarmsPath = OwnAlarmsPathBeside(SettingsKey(paths));
     std::chrono::steady_clock::time_point giveUp =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(ImportPatienceMs);
@@ -279,14 +252,12 @@ int ImportAlarms(const std::string& program, const std::string& file, std::ostre
         const SingleInstance::ImportAnswer answer =
             SingleInstance::HandAlarmsToRunningClock(SettingsKey(paths), alarms, ImportPatienceMs);
         if (answer.Outcome == SingleInstance::Handover::Answered) {
-            if (answer.Line.rfind("ok ", 0) == 0) {
-                out << answer.Line.substr(3) << "\n";
+            if (ImportSucceeded(*answer.Reply)) {
+                out << ImportReplyMessage(*answer.Reply) << "\n";
                 return 0;
             }
             // The clock quotes the file's path as it was given.
-            err << program << ": "
-                << PrintableText(answer.Line.rfind("refused ", 0) == 0 ? answer.Line.substr(8) : answer.Line)
-                << "\n";
+            err << program << ": " << PrintableText(ImportReplyMessage(*answer.Reply)) << "\n";
             return 1;
         }
         if (answer.Outcome == SingleInstance::Handover::Unanswered) {
@@ -303,7 +274,7 @@ int ImportAlarms(const std::string& program, const std::string& file, std::ostre
 }
 
 int ExportAlarms(const std::string& program, const std::string& file, std::ostream& out, std::ostream& err) {
-    const SettingsPaths paths = CurrentSeams().SettingsFiles();
+    const SettingsPaths paths = ClockSettingsFiles();
     const std::string alarmsPath = OwnAlarmsPathBeside(SettingsKey(paths));
     OwnAlarmList list;
     if (QFileInfo::exists(QString::fromStdString(alarmsPath))) {

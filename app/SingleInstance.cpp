@@ -128,7 +128,7 @@ int ConnectWithin(const std::string& path, int timeoutMs) {
 // alarms to import). For alarms the clock says "working" at once and then
 // every WorkingIntervalMs while it takes and reads them, "ready" once it has
 // read them, and imports them only when the caller then says "go"; its
-// answer, "ok ..." or "refused ...", ends the call. A caller that hangs up
+// reply, one line of JSON (ImportReplyLine), ends the call. A caller that hangs up
 // before "go" has imported nothing.
 //
 // One caller on the line, from its connection until it has had its answer or
@@ -268,7 +268,7 @@ private:
                 return;
             }
             if (size > MaxAlarmsBytes) {
-                Reply("refused the list is larger than an alarms file may be\n");
+                Reply(ImportRefused("the list is larger than an alarms file may be"));
                 return;
             }
             stage_ = Stage::Sending;
@@ -301,8 +301,10 @@ private:
 
     void Import() {
         const ImportStep step = std::move(step_);
-        Reply((step ? step() : std::string("refused the alarms sent could not be read")) + "\n");
+        Reply(step ? step() : ImportRefused("the alarms sent could not be read"));
     }
+
+    void Reply(const ImportReply& reply) { Reply(ImportReplyLine(reply) + "\n"); }
 
     // Sends the answer, then hangs up.
     void Reply(const std::string& answer) {
@@ -542,7 +544,7 @@ void SingleInstance::Read(Caller* caller, std::string alarms) {
             step = read(alarms);
         } catch (const std::exception& E) {
             step = [why = std::string(E.what())] {
-                return "refused the alarms sent could not be read: " + why;
+                return ImportRefused("the alarms sent could not be read: " + why);
             };
         }
         QMetaObject::invokeMethod(
@@ -728,8 +730,8 @@ SingleInstance::ImportAnswer SingleInstance::HandAlarmsToRunningClock(const std:
              newline = heard.find('\n')) {
             const std::string line = heard.substr(0, newline);
             heard.erase(0, newline + 1);
-            if (line.rfind("ok ", 0) == 0 || line.rfind("refused ", 0) == 0)
-                return {Handover::Answered, line};
+            if (std::optional<ImportReply> reply = ReadImportReplyLine(line))
+                return {Handover::Answered, std::move(reply)};
             // Ready only once it has all of them.
             if (line == "ready" && !goSending && !unsent.empty() && sent == unsent.size()) {
                 unsent = "go\n";

@@ -10,6 +10,8 @@
 // user cannot reach either: a folder that is not the user's alone, or a peer
 // of another user id, is passed over, and the clock starts.
 
+#include "ClockAnswers.h"
+
 #include <QObject>
 #include <QThreadPool>
 
@@ -37,8 +39,8 @@ public:
     std::function<void()> OnCalled;
     static constexpr int CallIntervalMs = 500;
 
-    // The running clock's live settings, in the settings file's layout, for a
-    // status report that asks for them.
+    // The running clock's live values (LiveStatusJson), for a status report
+    // that asks for them.
     std::function<std::string()> OnStateAsked;
 
     // Runs in the first clock when a later command hands it alarms to import:
@@ -46,10 +48,10 @@ public:
     // caller names, and alone writes its alarms file). It runs on a thread of
     // its own, so that the clock ticks on however long the list is, and must
     // touch nothing of the clock's. The step it returns imports them on the
-    // clock's thread and gives the answer, "ok ..." or "refused ..."; it runs
-    // only once the command has said that it waits for that answer, so that a
-    // command that gave up has imported nothing.
-    using ImportStep = std::function<std::string()>;
+    // clock's thread and gives the reply; it runs only once the command has
+    // said that it waits for that reply, so that a command that gave up has
+    // imported nothing.
+    using ImportStep = std::function<ImportReply()>;
     std::function<ImportStep(const std::string& Alarms)> OnImportAsked;
     // While the clock reads a command's alarms it says so at least this often.
     static constexpr int WorkingIntervalMs = 250;
@@ -58,12 +60,12 @@ public:
     enum class Handover {
         NoClock,    // no clock of this user runs for the settings file
         NotTaken,   // one runs, but did not take them: nothing is imported
-        Answered,   // it imported or refused them: the answer says which
+        Answered,   // it imported or refused them: the reply says which
         Unanswered, // it took them and ended the call without an answer
     };
     struct ImportAnswer {
         Handover Outcome = Handover::NoClock;
-        std::string Line; // "ok ..." or "refused ...", when answered
+        std::optional<ImportReply> Reply; // when answered
     };
     // Hands alarms (the text of an alarms file) to the running clock of the
     // settings file. It may stay silent for patienceMs at a time while it

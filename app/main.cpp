@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     try {
         SendDiagnosticsToQtLog();
         // The scale must be known before the first window exists.
-        const SettingsPaths settings = CurrentSeams().SettingsFiles();
+        const SettingsPaths settings = ClockSettingsFiles();
         if (const std::optional<double> scale = LoadDisplayScale(PreferencesPathBeside(settings.Load)))
             UseDisplayScale(*scale);
         Application->Initialize();
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         if (!instance.First())
             return 0;
         instance.OnCalled = BringClockForward;
-        instance.OnStateAsked = LiveSettingsRecord;
+        instance.OnStateAsked = LiveStatus;
         instance.OnImportAsked = ReadOwnAlarmsForCommand;
         // The clock wakes when a game minute starts; a jump of the wall clock
         // in between gets its tick at once.

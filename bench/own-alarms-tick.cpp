@@ -3,6 +3,7 @@
 //
 //   own-alarms-tick [ALARMS] [TICKS]
 
+#include "LocalClock.h"
 #include "TickAdditions.h"
 
 #include <chrono>
@@ -12,14 +13,6 @@
 #include <string>
 
 namespace {
-
-LocalTimeOfDay LocalAt(std::int64_t epochSecond) {
-    const std::time_t seconds = static_cast<std::time_t>(epochSecond);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return {static_cast<std::uint16_t>(local.tm_hour), static_cast<std::uint16_t>(local.tm_min),
-            static_cast<std::uint16_t>(local.tm_sec)};
-}
 
 // Alarms at every game minute but the hour around the moments timed, a
 // tenth of them hourly (none of those near the minute timed either), in ten
@@ -48,7 +41,7 @@ OwnAlarmList LongList(int count, std::int32_t quietMinute) {
 
 double MicrosecondsPerTick(const OwnAlarmList* list, std::int64_t start, int ticks) {
     TickFacts facts;
-    facts.Clock = LocalAt;
+    facts.Clock = LocalTimeOfDayAt;
     facts.GameTimeText = "2:00";
     facts.SwitchedOn = {true, true, true, false};
     facts.HasSound = {true, true, true, true};
@@ -75,7 +68,7 @@ int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int ticks = argc > 2 ? std::atoi(argv[2]) : 2000;
     const std::int64_t start = static_cast<std::int64_t>(std::time(nullptr));
-    const std::int32_t quietMinute = GameTimeAt(start, LocalAt, {}).Minute;
+    const std::int32_t quietMinute = GameTimeAt(start, LocalTimeOfDayAt, {}).Minute;
     const OwnAlarmList list = LongList(count, quietMinute);
     // Warm up both, then time them in turn.
     MicrosecondsPerTick(nullptr, start, ticks / 10);

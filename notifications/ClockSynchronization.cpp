@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -94,4 +95,28 @@ std::optional<bool> ClockSynchronizedNow(std::chrono::milliseconds timeout) {
         return std::nullopt;
     }
     return synchronized != 0;
+}
+
+namespace {
+
+std::function<std::optional<bool>()>& SynchronizedInPlace() {
+    static std::function<std::optional<bool>()> inPlace;
+    return inPlace;
+}
+
+} // namespace
+
+std::optional<bool> SystemClockSynchronized() {
+    if (const auto& inPlace = SynchronizedInPlace())
+        return inPlace();
+    // It asks the system from its making on and lives as long as the program.
+    static ClockSynchronization* synchronization = new ClockSynchronization();
+    return synchronization->Synchronized();
+}
+
+ScopedClockSynchronization::ScopedClockSynchronization(std::function<std::optional<bool>()> replacement)
+    : previous_(std::exchange(SynchronizedInPlace(), std::move(replacement))) {}
+
+ScopedClockSynchronization::~ScopedClockSynchronization() {
+    SynchronizedInPlace() = std::move(previous_);
 }

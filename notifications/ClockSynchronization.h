@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 // Asks the time service now and then without ever waiting for it: the
@@ -34,3 +35,20 @@ private:
 // Asks the time service and waits at most timeout for its answer: for a
 // command that answers once and ends. None without an answer in time.
 std::optional<bool> ClockSynchronizedNow(std::chrono::milliseconds timeout);
+
+// Whether the system says its clock is synchronised, for the clock's tick:
+// the last answer of one ClockSynchronization made at the first question
+// (during the start), or a test's replacement while a
+// ScopedClockSynchronization lives. Never waits.
+std::optional<bool> SystemClockSynchronized();
+
+class ScopedClockSynchronization {
+public:
+    explicit ScopedClockSynchronization(std::function<std::optional<bool>()> replacement);
+    ~ScopedClockSynchronization();
+    ScopedClockSynchronization(const ScopedClockSynchronization&) = delete;
+    ScopedClockSynchronization& operator=(const ScopedClockSynchronization&) = delete;
+
+private:
+    std::function<std::optional<bool>()> previous_;
+};

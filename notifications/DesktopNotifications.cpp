@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace {
 
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
@@ -151,4 +153,39 @@ void DesktopNotifier::Failed(const QString& why) {
     }
     failureReported_ = true;
     qCWarning(lcNotifications) << "Desktop notifications are not shown:" << why;
+}
+
+namespace {
+
+std::function<void(const DesktopNotification&)>& NotifyInPlace() {
+    static std::function<void(const DesktopNotification&)> inPlace;
+    return inPlace;
+}
+
+DesktopNotifier* ClockNotifier = nullptr;
+
+} // namespace
+
+void NotifyDesktop(const DesktopNotification& notification) {
+    if (const auto& inPlace = NotifyInPlace()) {
+        inPlace(notification);
+        return;
+    }
+    if (!ClockNotifier)
+        ClockNotifier = new DesktopNotifier("Talvoran Clock", "talvoran-clock");
+    ClockNotifier->Notify(notification);
+}
+
+void DeliverWaitingNotifications() {
+    // A second is plenty for a service that answers at all; one that hangs
+    // must not keep the program from ending.
+    if (ClockNotifier)
+        ClockNotifier->Deliver(1000);
+}
+
+ScopedNotifications::ScopedNotifications(std::function<void(const DesktopNotification&)> replacement)
+    : previous_(std::exchange(NotifyInPlace(), std::move(replacement))) {}
+
+ScopedNotifications::~ScopedNotifications() {
+    NotifyInPlace() = std::move(previous_);
 }

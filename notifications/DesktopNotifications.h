@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -69,3 +70,23 @@ private:
 // A plain text as a body for a service that reads markup: "&", "<" and ">"
 // as entities, so that the service shows the text as it is.
 std::string EscapeBodyMarkup(const std::string& text);
+
+// The clock's notifications: through its one notifier (made at the first
+// notification, it lives as long as the program), or to a test's
+// replacement while a ScopedNotifications lives.
+void NotifyDesktop(const DesktopNotification& notification);
+
+// At the end of the program: the desktop's notification service gets what
+// still waits for it (a file not saved at the close, say), a second at most.
+void DeliverWaitingNotifications();
+
+class ScopedNotifications {
+public:
+    explicit ScopedNotifications(std::function<void(const DesktopNotification&)> replacement);
+    ~ScopedNotifications();
+    ScopedNotifications(const ScopedNotifications&) = delete;
+    ScopedNotifications& operator=(const ScopedNotifications&) = delete;
+
+private:
+    std::function<void(const DesktopNotification&)> previous_;
+};

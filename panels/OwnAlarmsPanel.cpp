@@ -3,6 +3,7 @@
 
 #include "OwnAlarmsPanel.h"
 
+#include "LocalClock.h"
 #include "LocalTime.h"
 #include "OwnAlarmEditor.h"
 #include "OwnAlarmsFile.h"
@@ -89,10 +90,7 @@ OwnAlarmsMoment OwnAlarmsPanel::Moment() const {
     GetLocalTime(&now);
     OwnAlarmsMoment moment;
     moment.Now = EpochOfLocalTime(now);
-    moment.Clock = [](std::int64_t epochSecond) {
-        const SYSTEMTIME local = LocalTimeAt(epochSecond);
-        return LocalTimeOfDay{local.wHour, local.wMinute, local.wSecond};
-    };
+    moment.Clock = LocalTimeOfDayAt;
     moment.Settings = clock_.LiveTimeSettings();
     moment.TwelveHour = clock_.TwelveHourDisplay();
     return moment;

@@ -8,6 +8,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -94,4 +95,26 @@ void MakeSettingsFolder(const std::string& savePath) {
     const std::size_t cut = savePath.find_last_of('/');
     if (cut != std::string::npos && cut > 0)
         MakeFolder(savePath.substr(0, cut));
+}
+
+namespace {
+
+std::function<SettingsPaths()>& SettingsFilesInPlace() {
+    static std::function<SettingsPaths()> inPlace;
+    return inPlace;
+}
+
+} // namespace
+
+SettingsPaths ClockSettingsFiles() {
+    if (const auto& inPlace = SettingsFilesInPlace())
+        return inPlace();
+    return SettingsPathsFor(RunningExecutablePath(), SettingsFileName);
+}
+
+ScopedSettingsFiles::ScopedSettingsFiles(std::function<SettingsPaths()> replacement)
+    : previous_(std::exchange(SettingsFilesInPlace(), std::move(replacement))) {}
+
+ScopedSettingsFiles::~ScopedSettingsFiles() {
+    SettingsFilesInPlace() = std::move(previous_);
 }

@@ -7,6 +7,7 @@
 // $XDG_CONFIG_HOME/talvoran-clock/ (by default ~/.config/talvoran-clock/):
 // beside the executable they could never be saved.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,3 +53,19 @@ SettingsPaths SettingsPathsFor(std::string_view exePath, std::string_view fileNa
 // Makes the folder that savePath lies in, and any missing folders above it,
 // readable by their owner only. Run before the first save into the user's folder.
 void MakeSettingsFolder(const std::string& savePath);
+
+// Where this clock reads and saves its settings file: beside its executable,
+// or in the user's folder when the executable's is not theirs. A test puts
+// other paths in place for a ScopedSettingsFiles' lifetime.
+SettingsPaths ClockSettingsFiles();
+
+class ScopedSettingsFiles {
+public:
+    explicit ScopedSettingsFiles(std::function<SettingsPaths()> replacement);
+    ~ScopedSettingsFiles();
+    ScopedSettingsFiles(const ScopedSettingsFiles&) = delete;
+    ScopedSettingsFiles& operator=(const ScopedSettingsFiles&) = delete;
+
+private:
+    std::function<SettingsPaths()> previous_;
+};

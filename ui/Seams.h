@@ -1,15 +1,18 @@
 #pragma once
 
-// Where the clock meets the world outside it, all in one place: the local
-// time it reads, where its settings file lives, the sounds it plays, the
-// notifications it sends, whether the system clock is synchronised, the
-// answers of its two dialogs and the desktop's cascade for new windows. The
-// program runs with the real ones. A test puts its own in place with a
+// Where the clock window meets the world outside it: the sounds and warnings
+// it gives (ClockVoice), the speech's voices and a first start's search for
+// the game's sounds, and, for a test to replace in one guard, the seams the
+// lower layers keep of their own (the local time, the settings files, the
+// notifications, the system clock's synchronisation and the two dialogs).
+// The program runs with the real ones. A test puts its own in place with a
 // ScopedSeams, and the previous ones come back when the guard goes; the
 // handlers never ask which ones they have.
 
 #include "ClockPreferences.h"
 #include "ClockState.h"
+#include "ClockSynchronization.h"
+#include "ClockVoice.h"
 #include "DesktopNotifications.h"
 #include "Dialogs.h"
 #include "LocalTime.h"
@@ -17,32 +20,10 @@
 #include "SpeechEngine.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-// How a sound of the clock is played. Each goes through the sound player
-// without waiting; only AlarmOverReminder stops a sound still playing or a
-// warning still being said, the others are dropped while one is under way.
-enum class ClockSound {
-    Alarm,             // an alarm at its start, or the alarms panel's ▶
-    AlarmOverReminder, // an alarm whose reminder is still sounding
-    Reminder,          // a reminder ahead of an alarm
-};
-
-// A warning said aloud, and the sound played instead when it cannot be (an
-// empty path: the desktop's alert sound). It keeps the rules of its sound:
-// dropped while another sound or speech of the clock is under way, unless it
-// is an alarm over its reminder, which ends that first.
-struct SpokenWarning {
-    std::string Text;
-    SpeechStyle Style;
-    std::string FallbackSound;
-    ClockSound How = ClockSound::Alarm;
-};
-
-// How the warnings are said, from the preferences' whole numbers.
-SpeechStyle SpeechStyleOf(const SpeechPreferences& Speech);
 
 struct Seams {
     LocalTimeSource LocalTime;
@@ -90,8 +71,10 @@ public:
 
 private:
     Seams previous_;
+    std::unique_ptr<ScopedLocalTimeSource> localTime_;
+    std::unique_ptr<ScopedSettingsFiles> settingsFiles_;
+    std::unique_ptr<ScopedNotifications> notify_;
+    std::unique_ptr<ScopedClockSynchronization> synchronized_;
+    TColorDialog::Runner colorRunner_;
+    TOpenDialog::Runner fileRunner_;
 };
-
-// At the end of the program: the desktop's notification service gets what
-// still waits for it (a file not saved at the close, say), a second at most.
-void DeliverWaitingNotifications();

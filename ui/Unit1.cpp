@@ -137,12 +137,12 @@ void BringClockForward() {
     Form1->Flash();
 }
 
-std::string LiveSettingsRecord() {
+std::string LiveStatus() {
     if (!Form1)
         return {};
     ClockState state = Form1->State;
     GatherSwitches(state, Form1->ReadSwitches());
-    return BuildSettingsRecord(state, Form1->ReadWindowBlock());
+    return LiveStatusJson(state);
 }
 
 namespace {
@@ -164,24 +164,25 @@ std::string ThemeSoundPath(const char* ThemeSound) {
 
 } // namespace
 
-std::function<std::string()> ReadOwnAlarmsForCommand(const std::string& Alarms) {
+std::function<ImportReply()> ReadOwnAlarmsForCommand(const std::string& Alarms) {
     auto parsed = std::make_shared<const ParsedOwnAlarms>(ParseOwnAlarms(Alarms));
-    return [parsed]() -> std::string {
+    return [parsed]() -> ImportReply {
         if (!parsed->List)
-            return "refused the running clock cannot read these alarms: " + parsed->Error;
+            return ImportRefused("the running clock cannot read these alarms: " + parsed->Error);
         if (!Form1 || !Form1->OwnAlarmsKept)
-            return "refused the clock is still starting";
+            return ImportRefused("the clock is still starting");
         OwnAlarmsStore& store = *Form1->OwnAlarmsKept;
         // An import that comes before the first frame: the list is read
         // first, so that the import adds to it.
         if (!store.Loaded())
             store.Load();
-        const OwnAlarmsMerge merge = store.Import(*parsed->List);
-        if (!store.SaveError().empty())
-            // Held by the running clock but not in its file: no import to rely on.
-            return "refused " + DescribeMerge(merge) + " in the running clock, but not saved to " +
-                   store.Path() + ": " + store.SaveError();
-        return "ok " + DescribeMerge(merge);
+        ImportReply reply;
+        reply.Merge = store.Import(*parsed->List);
+        if (!store.SaveError().empty()) {
+            reply.NotSavedTo = store.Path();
+            reply.NotSavedBecause = store.SaveError();
+        }
+        return reply;
     };
 }
 
@@ -195,11 +196,6 @@ std::string DefaultOwnAlarmSound() {
 
 std::int64_t LocalMilliseconds(const SYSTEMTIME& localTime) {
     return EpochOfLocalTime(localTime) * 1000 + localTime.wMilliseconds;
-}
-
-LocalTimeOfDay LocalTimeOfDayAt(std::int64_t epochSecond) {
-    const SYSTEMTIME local = LocalTimeAt(epochSecond);
-    return {local.wHour, local.wMinute, local.wSecond};
 }
 
 TForm1::~TForm1() {

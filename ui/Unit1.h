@@ -4,10 +4,12 @@
 // for the life of the program, and its tick, at the start of every game
 // minute, drives everything else.
 
+#include "ClockAnswers.h"
 #include "ClockForPanels.h"
 #include "ClockPreferences.h"
 #include "ClockState.h"
 #include "ClockWindowLink.h"
+#include "LocalClock.h"
 #include "LocalTime.h"
 #include "NextOccurrence.h"
 #include "OwnAlarmsStore.h"
@@ -176,16 +178,16 @@ void SaveClockAtExit();
 // its strip) come to the front and the clock flashes briefly.
 void BringClockForward();
 
-// The clock's settings as they stand now (the switches as the panels show
-// them), in the settings file's layout: what a status report asks the running
-// clock for. Empty before the clock window exists.
-std::string LiveSettingsRecord();
+// The clock's switches and time settings as they stand now (the switches as
+// the panels show them), as LiveStatusJson writes them: what a status report
+// asks the running clock for. Empty before the clock window exists.
+std::string LiveStatus();
 
 // A later command's alarms (the bytes of the file it read), read on a thread
 // of their own and touching nothing of the clock's. The step it returns
 // imports them into the running clock's list, on the clock's thread, and
-// gives the answer the command shows: "ok 2 alarms added" or "refused <why>".
-std::function<std::string()> ReadOwnAlarmsForCommand(const std::string& Alarms);
+// gives the reply the command shows: "2 alarms added", or why not.
+std::function<ImportReply()> ReadOwnAlarmsForCommand(const std::string& Alarms);
 
 // The reminder's sound when the user chose none: a short sound of the
 // desktop's sound theme.
@@ -198,6 +200,3 @@ std::string DefaultOwnAlarmSound();
 // The moment a reading of the local clock stands for, in milliseconds since
 // 1970-01-01 UTC.
 std::int64_t LocalMilliseconds(const SYSTEMTIME& localTime);
-
-// The local clock of the user's session, for the countdowns.
-LocalTimeOfDay LocalTimeOfDayAt(std::int64_t epochSecond);

@@ -101,8 +101,8 @@ std::optional<TColorDialog::Choice> TColorDialog::RunQtDialog(const TColorDialog
     return choice;
 }
 
-void TColorDialog::SetRunner(Runner Run) {
-    ColorRunner() = Run ? std::move(Run) : RunQtDialog;
+TColorDialog::Runner TColorDialog::SetRunner(Runner Run) {
+    return std::exchange(ColorRunner(), Run ? std::move(Run) : RunQtDialog);
 }
 
 std::vector<std::string> ParseOpenFilter(const std::string& Filter) {
@@ -237,6 +237,6 @@ std::optional<TOpenDialog::Choice> TOpenDialog::RunQtDialog(const TOpenDialog& D
     return choice;
 }
 
-void TOpenDialog::SetRunner(Runner Run) {
-    OpenRunner() = Run ? std::move(Run) : RunQtDialog;
+TOpenDialog::Runner TOpenDialog::SetRunner(Runner Run) {
+    return std::exchange(OpenRunner(), Run ? std::move(Run) : RunQtDialog);
 }

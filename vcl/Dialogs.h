@@ -62,8 +62,9 @@ public:
     // Shows the dialog; nullopt = cancelled.
     using Runner = std::function<std::optional<Choice>(const TColorDialog& Dialog, const Request& Request)>;
     static std::optional<Choice> RunQtDialog(const TColorDialog& Dialog, const Request& Request);
-    // The runner Execute uses; an empty one puts RunQtDialog back.
-    static void SetRunner(Runner Run);
+    // The runner Execute uses; an empty one puts RunQtDialog back. Gives the
+    // one in place before, for a test to put back.
+    static Runner SetRunner(Runner Run);
 
 private:
     TColor color_ = clBlack;
@@ -138,8 +139,9 @@ public:
     // Shows the dialog; nullopt = cancelled.
     using Runner = std::function<std::optional<Choice>(const TOpenDialog& Dialog, const Request& Request)>;
     static std::optional<Choice> RunQtDialog(const TOpenDialog& Dialog, const Request& Request);
-    // The runner Execute uses; an empty one puts RunQtDialog back.
-    static void SetRunner(Runner Run);
+    // The runner Execute uses; an empty one puts RunQtDialog back. Gives the
+    // one in place before, for a test to put back.
+    static Runner SetRunner(Runner Run);
 
 private:
     std::string fileName_;

@@ -1,23 +1,23 @@
 #include "LocalTime.h"
 
+#include "LocalClock.h"
+
 #include <ctime>
 #include <utility>
 
 namespace {
 
 SYSTEMTIME FromLocal(time_t seconds) {
-    tm local{};
-    localtime_r(&seconds, &local);
-
+    const LocalDateTime local = LocalDateTimeAt(static_cast<std::int64_t>(seconds));
     SYSTEMTIME time{};
-    time.wYear = static_cast<WORD>(local.tm_year + 1900);
-    time.wMonth = static_cast<WORD>(local.tm_mon + 1);
-    time.wDayOfWeek = static_cast<WORD>(local.tm_wday);
-    time.wDay = static_cast<WORD>(local.tm_mday);
-    time.wHour = static_cast<WORD>(local.tm_hour);
-    time.wMinute = static_cast<WORD>(local.tm_min);
-    // A leap second (tm_sec 60) does not exist on Windows.
-    time.wSecond = static_cast<WORD>(local.tm_sec > 59 ? 59 : local.tm_sec);
+    time.wYear = static_cast<WORD>(local.Year);
+    time.wMonth = static_cast<WORD>(local.Month);
+    time.wDayOfWeek = static_cast<WORD>(local.WeekDay);
+    time.wDay = static_cast<WORD>(local.Day);
+    time.wHour = static_cast<WORD>(local.Hour);
+    time.wMinute = static_cast<WORD>(local.Minute);
+    // A leap second does not exist on Windows; the adapter shows none either.
+    time.wSecond = static_cast<WORD>(local.Second);
     return time;
 }
 
@@ -36,7 +36,7 @@ LocalTimeSource& CurrentSource() {
 SYSTEMTIME ReadWallClock() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    // localtime_r keeps the time zone it first loaded; tzset looks again
+    // The local time keeps the time zone it first loaded; tzset looks again
     // (a stat of /etc/localtime), so a new zone shows at the next reading.
     tzset();
     SYSTEMTIME time = FromLocal(now.tv_sec);
@@ -56,6 +56,14 @@ void SetLocalTimeSource(LocalTimeSource source) {
 
 void ResetLocalTimeSource() {
     CurrentSource() = ReadWallClock;
+}
+
+ScopedLocalTimeSource::ScopedLocalTimeSource(LocalTimeSource source) : previous_(CurrentSource()) {
+    SetLocalTimeSource(std::move(source));
+}
+
+ScopedLocalTimeSource::~ScopedLocalTimeSource() {
+    CurrentSource() = std::move(previous_);
 }
 
 SYSTEMTIME LocalTimeAt(std::int64_t epochSecond) {

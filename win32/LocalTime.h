@@ -21,12 +21,25 @@ using LPSYSTEMTIME = SYSTEMTIME*;
 void GetLocalTime(LPSYSTEMTIME lpSystemTime);
 
 // What GetLocalTime reads: the wall clock, unless a test put another source
-// in place (through the clock's seams). An empty function, or
+// in place. An empty function, or
 // ResetLocalTimeSource(), goes back to the wall clock.
 using LocalTimeSource = std::function<SYSTEMTIME()>;
 void SetLocalTimeSource(LocalTimeSource source);
 void ResetLocalTimeSource();
 SYSTEMTIME ReadWallClock();
+
+// Puts a test's source in place for the guard's lifetime, and the one before
+// back when it goes.
+class ScopedLocalTimeSource {
+public:
+    explicit ScopedLocalTimeSource(LocalTimeSource source);
+    ~ScopedLocalTimeSource();
+    ScopedLocalTimeSource(const ScopedLocalTimeSource&) = delete;
+    ScopedLocalTimeSource& operator=(const ScopedLocalTimeSource&) = delete;
+
+private:
+    LocalTimeSource previous_;
+};
 
 // Not part of Win32: the local wall-clock time at a moment given in whole
 // seconds since 1970-01-01 UTC, in the session's time zone.

@@ -44,6 +44,18 @@
 
 namespace {
 
+// A running clock's reply that it added so many alarms.
+ImportReply Added(int alarms) {
+    ImportReply reply;
+    reply.Merge.AlarmsAdded = alarms;
+    return reply;
+}
+
+// What the command says of an answer: none when it has no reply.
+std::string Said(const SingleInstance::ImportAnswer& answer) {
+    return answer.Reply ? ImportReplyMessage(*answer.Reply) : std::string();
+}
+
 template <class Result> bool Ready(const std::future<Result>& result) {
     return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -225,7 +237,7 @@ TEST_F(PrivateRuntime, AnImportGoesToTheRunningClockAndWithoutOneTheCommandMayWr
     std::vector<std::string> received;
     first->OnImportAsked = [&received](const std::string& alarms) -> SingleInstance::ImportStep {
         received.push_back(alarms);
-        return [] { return std::string("ok 2 alarms added"); };
+        return [] { return Added(2); };
     };
     EXPECT_FALSE(SingleInstance::WhileNoClockRuns(settings, [] { ADD_FAILURE() << "ran beside the clock"; }));
     // Whatever the bytes hold (a line's end or a NUL included), they arrive as sent.
@@ -233,7 +245,7 @@ TEST_F(PrivateRuntime, AnImportGoesToTheRunningClockAndWithoutOneTheCommandMayWr
     const std::string alarms = "{\"alarms\": [{\"name\": \"line\nend\", \"time\": \"6:30\"}]}\0\xff"s;
     const SingleInstance::ImportAnswer answer = Hand(alarms, 1000);
     EXPECT_EQ(answer.Outcome, SingleInstance::Handover::Answered);
-    EXPECT_EQ(answer.Line, "ok 2 alarms added");
+    EXPECT_EQ(Said(answer), "2 alarms added");
     EXPECT_EQ(received, std::vector<std::string>{alarms});
 }
 
@@ -294,7 +306,7 @@ TEST_F(PrivateRuntime, AnImportThatTakesLongIsWaitedForWhileTheClockGoesOnAndIts
                 // An import that holds the clock's thread, as a long merge does.
                 if (!slowRead)
                     std::this_thread::sleep_for(std::chrono::milliseconds(SlowMs));
-                return std::string("ok 100000 alarms added");
+                return Added(100000);
             };
         };
         std::future<SingleInstance::ImportAnswer> handed = std::async(std::launch::async, [&] {
@@ -312,7 +324,7 @@ TEST_F(PrivateRuntime, AnImportThatTakesLongIsWaitedForWhileTheClockGoesOnAndIts
         ASSERT_TRUE(WaitFor([&] { return Ready(handed); }, 20000));
         const SingleInstance::ImportAnswer answer = handed.get();
         EXPECT_EQ(answer.Outcome, SingleInstance::Handover::Answered);
-        EXPECT_EQ(answer.Line, "ok 100000 alarms added");
+        EXPECT_EQ(Said(answer), "100000 alarms added");
         EXPECT_EQ(imports, 1);
         EXPECT_TRUE(received == alarms) << "the list changed on the way: " << received.size() << " bytes";
         EXPECT_NE(readOn, std::this_thread::get_id()) << "read on the clock's thread";
@@ -366,7 +378,7 @@ TEST_F(PrivateRuntime, ACommandThatHangsUpBeforeItsGoImportsNothing) {
         ++read;
         return [&imported] {
             ++imported;
-            return std::string("ok 1 alarm added");
+            return Added(1);
         };
     };
     const std::string socketPath = runtime + "/" + SingleInstance::NameFor(settings);
@@ -405,7 +417,7 @@ TEST_F(PrivateRuntime, ACommandThatHangsUpBeforeItsGoImportsNothing) {
         // By the time the next command has its answer, the clock has dealt
         // with the one that gave up.
         const SingleInstance::ImportAnswer answer = Hand(alarms, 1000);
-        EXPECT_EQ(answer.Line, "ok 1 alarm added");
+        EXPECT_EQ(Said(answer), "1 alarm added");
         EXPECT_EQ(read, test.read + 1);
         EXPECT_EQ(imported, 1) << "imported for a command that had given up";
     }
@@ -465,7 +477,7 @@ TEST_F(PrivateRuntime, CallersThatSayNothingKeepNeitherAStatusReportNorAnImportO
     ASSERT_TRUE(first.First());
     first.OnStateAsked = [] { return std::string("live settings"); };
     first.OnImportAsked = [](const std::string&) -> SingleInstance::ImportStep {
-        return [] { return std::string("ok 1 alarm added"); };
+        return [] { return Added(1); };
     };
     const std::string socketPath = runtime + "/" + SingleInstance::NameFor(settings);
     // Another program of the user's holds more connections open than the
@@ -480,7 +492,7 @@ TEST_F(PrivateRuntime, CallersThatSayNothingKeepNeitherAStatusReportNorAnImportO
             std::async(std::launch::async, [&] { return SingleInstance::AskRunningClock(settings, 300); });
         WaitFor([&] { return Ready(status); });
         EXPECT_EQ(status.get(), std::optional<std::string>("live settings")) << "round " << round;
-        EXPECT_EQ(Hand("{}", 300).Line, "ok 1 alarm added") << "round " << round;
+        EXPECT_EQ(Said(Hand("{}", 300)), "1 alarm added") << "round " << round;
     }
 }
 
@@ -495,8 +507,8 @@ TEST_F(PrivateRuntime, TheCommandHandsOverTheFileItNamedWhateverItsName) {
         received.push_back(alarms);
         const ParsedOwnAlarms parsed = ParseOwnAlarms(alarms);
         return [parsed] {
-            return parsed.List ? "ok " + parsed.List->Alarms.at(0).Name + " added"
-                               : "refused " + parsed.Error;
+            return parsed.List ? Added(static_cast<int>(parsed.List->Alarms.size()))
+                               : ImportRefused(parsed.Error);
         };
     };
     const auto write = [this](const std::string& name, const std::string& alarm) {
@@ -533,7 +545,7 @@ TEST_F(PrivateRuntime, TheCommandHandsOverTheFileItNamedWhateverItsName) {
         });
         ASSERT_TRUE(WaitFor([&] { return Ready(ran); }, 10000));
         EXPECT_EQ(ran.get(), std::optional<int>(0)) << err.str();
-        EXPECT_EQ(out.str(), test.alarm + " added\n");
+        EXPECT_EQ(out.str(), "1 alarm added\n");
         EXPECT_EQ(received, std::vector<std::string>{text});
         // The temporary folder cannot remove a name that is not UTF-8.
         std::remove(path.c_str());

@@ -597,9 +597,11 @@ TEST_F(MyAlarms, OnAFullDiskEachChangeIsSaidNotSavedAndTheFilesStayAsTheyWere) {
     const std::string notSaved = "No space left on device; the file is left as it was";
 
     // Imported by the command line, no panel shown: the command and a notification say so.
-    EXPECT_EQ(
-        ReadOwnAlarmsForCommand(R"({"version": 1, "alarms": [{"name": "Night market", "time": "22:30"}]})")(),
-        "refused 1 alarm added in the running clock, but not saved to " + alarms + ": " + notSaved);
+    const ImportReply reply =
+        ReadOwnAlarmsForCommand(R"({"version": 1, "alarms": [{"name": "Night market", "time": "22:30"}]})")();
+    EXPECT_FALSE(ImportSucceeded(reply));
+    EXPECT_EQ(ImportReplyMessage(reply),
+              "1 alarm added in the running clock, but not saved to " + alarms + ": " + notSaved);
     ASSERT_EQ(notified.size(), 1u);
     EXPECT_EQ(notified[0].Summary, "Alarms not saved");
     EXPECT_EQ(notified[0].Body, "Could not save the alarms to " + alarms + ": " + notSaved + ".");
