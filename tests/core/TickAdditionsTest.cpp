@@ -51,48 +51,52 @@ protected:
     }
 
     // One tick at moment t, as the window runs it: the game time, the alarm
-    // engine, then the decision; what it says is written to the log.
-    TickActions Tick(std::int64_t t) {
+    // engine, then the decision; what it does is written to the log.
+    TickAnswer Tick(std::int64_t t) {
         const LocalTimeOfDay local = Utc(t);
-        const GameTime game = ComputeGameTime(local.Hour, local.Minute, local.Second, false, hourAdjust, 0);
+        state.HourAdjust = hourAdjust;
+        const GameTime game = ComputeGameTime(local.Hour, local.Minute, local.Second, false, state.HourAdjust,
+                                              state.MinuteAdjust);
         const std::string text = FormatGameTime(game.Minute, false);
         const std::optional<AlarmSlot> slot = EvaluateAlarms(game.Minute, switches, state);
 
-        TickFacts facts;
-        facts.Moment = t;
-        facts.Clock = Utc;
-        facts.GameTimeText = text;
-        facts.TimeSettings = {false, hourAdjust, 0, state.CustomAlarmTime};
-        facts.SwitchedOn = {switches.HourlyBell, switches.Graveyard, switches.Node, switches.Custom};
-        for (AlarmSlot each : AllAlarmSlots)
-            facts.HasSound[static_cast<std::size_t>(each)] = state.Sound(each).has_value();
-        facts.AlarmGoingOff = slot;
-        facts.ReminderLeadTimes = leads;
-        facts.Muted = muted;
-        facts.NotificationsOn = notificationsOn;
-        facts.SoundPlaying = soundPlaying;
-        facts.FieldBeingTyped = typing;
-        facts.Speaks = speaks;
-        facts.RemindersSpeak = remindersSpeak;
-        const TickActions actions = DecideTick(facts, memory);
+        TickChoices choices;
+        choices.GameAlarms = {leads, speaks};
+        choices.RemindersSpeak = remindersSpeak;
+        choices.Muted = muted;
+        choices.NotificationsOn = notificationsOn;
+        TickSurroundings surroundings;
+        surroundings.SoundPlaying = soundPlaying;
+        surroundings.FieldBeingTyped = typing;
+        const TickInput input = TickInputFrom(
+            t * 1000, Utc, text, state, false,
+            {switches.HourlyBell, switches.Graveyard, switches.Node, switches.Custom}, slot, choices,
+            {"reminder.wav", "own.wav"}, own.Alarms.empty() ? nullptr : &own, surroundings);
+        TickAnswer answer = DecideTick(input, memory);
 
-        if (actions.AlarmSound)
-            log.push_back(
-                Clock(t) + " alarm " + AlarmName(*actions.AlarmSound) +
-                (actions.AlarmSoundHow == AlarmSoundKind::OverReminder ? " over its reminder" : ""));
-        if (actions.ReminderSound) {
-            std::string names;
-            for (AlarmSlot reminded : actions.Reminders)
-                names += (names.empty() ? "" : ", ") + AlarmName(reminded);
-            log.push_back(Clock(t) + " reminder " + names);
+        const auto name = [&input](const AlarmKey& key) { return std::string(input.Alarms.Find(key)->Name); };
+        for (const TickSound& sound : answer.Sounds) {
+            if (sound.Use == TickSoundUse::Reminder) {
+                std::string names;
+                for (const AlarmKey& reminded : answer.Reminded)
+                    names += (names.empty() ? "" : ", ") + name(reminded);
+                log.push_back(Clock(t) + " reminder " + names);
+            } else {
+                log.push_back(Clock(t) + " alarm " + name(*answer.AlarmHeard) +
+                              (sound.Use == TickSoundUse::AlarmOverReminder ? " over its reminder" : ""));
+            }
         }
-        if (actions.AlarmSpeech)
-            log.push_back(Clock(t) + " say \"" + *actions.AlarmSpeech + "\"");
-        if (actions.ReminderSpeech)
-            log.push_back(Clock(t) + " say \"" + *actions.ReminderSpeech + "\"");
-        if (actions.Notice)
-            log.push_back(Clock(t) + " notify " + actions.Notice->Summary + ": " + actions.Notice->Body);
-        return actions;
+        for (const TickSound& sound : answer.Sounds)
+            if (sound.Speech)
+                log.push_back(Clock(t) + " say \"" + *sound.Speech + "\"");
+        if (answer.Notice)
+            log.push_back(Clock(t) + " notify " + answer.Notice->Summary + ": " + answer.Notice->Body);
+        // What the window does: a "once" alarm switches itself off.
+        for (std::uint64_t id : answer.OwnAlarmsWentOff)
+            for (OwnAlarm& alarm : own.Alarms)
+                if (alarm.Id == id && alarm.Once)
+                    alarm.On = false;
+        return answer;
     }
 
     ClockState state;
@@ -105,6 +109,8 @@ protected:
     bool typing = false;
     std::array<bool, 4> speaks{};
     bool remindersSpeak = false;
+    // The player's own alarms beside the four; none unless a case adds some.
+    OwnAlarmList own;
     TickMemory memory;
     std::vector<std::string> log;
 };
@@ -126,13 +132,13 @@ TEST_F(GameDay, EachAlarmAndReminderIsHeardOrHeldBackAndNotifiedOnceAsThePlayerS
         {At(13, 54, 1), [this] { soundPlaying = true; }},
         {At(13, 55, 2), [this] { soundPlaying = false; }},
     };
-    std::map<std::int64_t, TickActions> seen;
+    std::map<std::int64_t, TickAnswer> seen;
     const std::vector<std::int64_t> looked = {At(12, 10, 0), At(12, 29, 30), At(12, 31, 0),
                                               At(13, 43, 0), At(13, 44, 2),  At(13, 59, 40)};
     for (std::int64_t t = At(12, 0, 0); t <= At(14, 0, 0); ++t) {
         if (const auto change = player.find(t); change != player.end())
             change->second();
-        TickActions actions = Tick(t);
+        TickAnswer actions = Tick(t);
         if (std::find(looked.begin(), looked.end(), t) != looked.end())
             seen[t] = std::move(actions);
     }
@@ -182,11 +188,11 @@ TEST_F(GameDay, EachAlarmAndReminderIsHeardOrHeldBackAndNotifiedOnceAsThePlayerS
                                               "Custom Alarm in 30 min 20 s, at 14:30:00\n"
                                               "Graveyard period: 25 min 20 s left");
     // The next moment with work: the next reminder; one held back by another
-    // sound is due at once.
-    EXPECT_EQ(seen[At(12, 10, 0)].WakeAt, At(12, 29, 50));
-    EXPECT_EQ(seen[At(13, 43, 0)].WakeAt, At(13, 44, 0));
-    EXPECT_EQ(seen[At(13, 44, 2)].WakeAt, At(13, 44, 2));
-    EXPECT_EQ(seen[At(13, 59, 40)].WakeAt, At(14, 29, 50)) << "the custom alarm's next reminder";
+    // sound is looked at again shortly.
+    EXPECT_EQ(seen[At(12, 10, 0)].WakeAtMs, At(12, 29, 50) * 1000);
+    EXPECT_EQ(seen[At(13, 43, 0)].WakeAtMs, At(13, 44, 0) * 1000);
+    EXPECT_EQ(seen[At(13, 44, 2)].WakeAtMs, At(13, 44, 2) * 1000 + ReminderRetryMs);
+    EXPECT_EQ(seen[At(13, 59, 40)].WakeAtMs, At(14, 29, 50) * 1000) << "the custom alarm's next reminder";
 }
 
 TEST_F(GameDay, AnAlarmWithoutASoundHasNoReminderNorNotificationWhileTheOtherAtItsMinuteHasBoth) {
@@ -252,10 +258,10 @@ TEST_F(GameDay, NothingSwitchedOnLeavesNothingToDoButTheCountdownSaysSo) {
     switches = {};
     muted = true;
     notificationsOn = true;
-    const TickActions actions = Tick(At(12, 30, 0)); // outside both periods
+    const TickAnswer actions = Tick(At(12, 30, 0)); // outside both periods
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(actions.Countdown, "No alarm is switched on\nMuted");
-    EXPECT_EQ(actions.WakeAt, std::nullopt);
+    EXPECT_EQ(actions.WakeAtMs, std::nullopt);
 }
 
 // Everything one tick tells is one notification: a burst of alarms in one
@@ -336,8 +342,8 @@ TEST_P(TypingInAField, HoldsRemindersAndNotificationsUntilItEndsThenGivesThemOnc
     for (const TypedValue& value : c.values) {
         state.CustomAlarmTime = value.customAlarmTime.value_or(state.CustomAlarmTime);
         hourAdjust = value.hourAdjust.value_or(hourAdjust);
-        const TickActions actions = Tick(c.typedAt);
-        EXPECT_EQ(actions.WakeAt, std::nullopt) << "the end of typing wakes the clock";
+        const TickAnswer actions = Tick(c.typedAt);
+        EXPECT_EQ(actions.WakeAtMs, std::nullopt) << "the end of typing wakes the clock";
     }
     for (std::int64_t t = c.typedAt; t <= c.typedAt + 20; ++t) {
         typing = t < c.typingEndsAt;
