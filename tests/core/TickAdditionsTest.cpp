@@ -195,6 +195,84 @@ TEST_F(GameDay, EachAlarmAndReminderIsHeardOrHeldBackAndNotifiedOnceAsThePlayerS
     EXPECT_EQ(seen[At(13, 59, 40)].WakeAtMs, At(14, 29, 50) * 1000) << "the custom alarm's next reminder";
 }
 
+// The four and the player's own alarms over the same game day, through the
+// one call: one sound per tick, the four first; reminders of both kinds that
+// fall due together share one sound and one notification; an own alarm's
+// mark on the strip comes once, until it is dismissed.
+TEST_F(GameDay, TheFourAndTheOwnAlarmsShareOneSoundOneNotificationAndOneReminderPerTick) {
+    notificationsOn = true;
+    const auto alarm = [](const char* name, std::int32_t hour, std::int32_t minute, std::uint64_t id) {
+        OwnAlarm made;
+        made.Name = name;
+        made.Hour = hour;
+        made.Minute = minute;
+        made.Id = id;
+        return made;
+    };
+    // Game 22:00 is local 13:50:00 (the graveyard alarm), 6:00 is 12:30:00
+    // (the custom alarm), 23:54 is 13:59:30, 0:00 is 14:00:00 (the node).
+    own.Alarms = {alarm("Raid", 22, 0, 1), alarm("Fishing", 6, 0, 2), alarm("Caravan", 23, 54, 3),
+                  alarm("Ferry", 12, 0, 4)};
+    own.Alarms[1].Sound = "fish.wav";
+    own.Alarms[2].LeadSeconds = 30; // its reminder falls with the node's
+    own.Alarms[2].Speak = true;
+    own.Alarms[3].Once = true;
+    leads.Seconds = {0, 0, 60, 0};
+    std::vector<std::pair<std::int64_t, std::vector<std::string>>> sounds;
+    std::vector<std::int64_t> marks;
+    for (std::int64_t t = At(12, 0, 0); t <= At(14, 0, 0); ++t) {
+        const TickAnswer answer = Tick(t);
+        if (!answer.Sounds.empty()) {
+            std::vector<std::string> paths;
+            for (const TickSound& sound : answer.Sounds)
+                paths.push_back(sound.Path);
+            sounds.emplace_back(t, paths);
+        }
+        if (answer.StripChanged) {
+            marks.push_back(t);
+            if (t == At(12, 30, 0))
+                memory.OwnAlarmPending = false; // the player dismisses the mark
+        }
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "12:00:00 alarm Brannoch Node",
+                       "12:00:00 notify Brannoch Node: Game time 0:00",
+                       // The custom alarm is heard; the own alarm of its minute only notified.
+                       "12:30:00 alarm Custom Alarm",
+                       "12:30:00 notify Custom Alarm and 1 more: Game time 6:00\nCustom Alarm\nFishing",
+                       "13:00:00 alarm Ferry",
+                       "13:00:00 notify Ferry: Game time 12:00",
+                       "13:50:00 alarm Graveyard",
+                       "13:50:00 notify Graveyard and 1 more: Game time 22:00\nGraveyard\nRaid",
+                       // Both reminders at once, the soonest first; the caravan
+                       // speaks, so the shared reminder is said.
+                       "13:59:00 reminder Caravan, Brannoch Node",
+                       "13:59:00 say \"Caravan and 1 more in 30 seconds\"",
+                       "13:59:00 notify Caravan and 1 more: Game time 23:48\n"
+                       "Caravan in 30 s\n"
+                       "Brannoch Node in 1 min 0 s",
+                       "13:59:30 alarm Caravan",
+                       "13:59:30 say \"Caravan\"",
+                       "13:59:30 notify Caravan: Game time 23:54",
+                       "14:00:00 alarm Brannoch Node",
+                       "14:00:00 notify Brannoch Node: Game time 0:00",
+                   }));
+    EXPECT_EQ(sounds, (std::vector<std::pair<std::int64_t, std::vector<std::string>>>{
+                          {At(12, 0, 0), {"node.wav"}},
+                          {At(12, 30, 0), {"custom.wav"}},
+                          {At(13, 0, 0), {"own.wav"}},
+                          {At(13, 50, 0), {"graveyard.wav"}},
+                          {At(13, 59, 0), {"reminder.wav"}},
+                          {At(13, 59, 30), {"own.wav"}},
+                          {At(14, 0, 0), {"node.wav"}},
+                      }))
+        << "the own alarms without a sound play the default one";
+    EXPECT_EQ(marks, (std::vector<std::int64_t>{At(12, 30, 0), At(13, 0, 0)}))
+        << "the mark comes with the first own alarm and again after it was dismissed";
+    EXPECT_FALSE(own.Alarms[3].On) << "a once alarm switches itself off";
+    EXPECT_TRUE(state.CustomAlarmPending) << "dismissing the own alarms' mark leaves the custom alarm's";
+}
+
 TEST_F(GameDay, AnAlarmWithoutASoundHasNoReminderNorNotificationWhileTheOtherAtItsMinuteHasBoth) {
     state.NodeSound.reset();
     switches.HourlyBell = true;
