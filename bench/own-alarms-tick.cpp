@@ -1,4 +1,4 @@
-// The tick's decisions with a long list of the player's own alarms against
+// The tick's input and decision with a long list of the player's own alarms against
 // none, timed in-process: the same moments, the same settings, nothing due.
 //
 //   own-alarms-tick [ALARMS] [TICKS]
@@ -40,21 +40,24 @@ OwnAlarmList LongList(int count, std::int32_t quietMinute) {
 }
 
 double MicrosecondsPerTick(const OwnAlarmList* list, std::int64_t start, int ticks) {
-    TickFacts facts;
-    facts.Clock = LocalTimeOfDayAt;
-    facts.GameTimeText = "2:00";
-    facts.SwitchedOn = {true, true, true, false};
-    facts.HasSound = {true, true, true, true};
-    facts.NotificationsOn = true;
-    facts.OwnAlarms = list;
+    // The four as a first start leaves them: sounds found, three switched on.
+    ClockState state;
+    for (AlarmSlot slot : AllAlarmSlots)
+        state.Sound(slot) = "alarm.wav";
+    TickChoices choices;
+    choices.NotificationsOn = true;
+    const DefaultSounds defaults{"reminder.wav", "own.wav"};
     TickMemory memory;
     const auto began = std::chrono::steady_clock::now();
     for (int tick = 0; tick < ticks; ++tick) {
         // A tick every second over a few game minutes, again and again.
-        facts.Moment = start + tick % 15;
-        const TickActions actions = DecideTick(facts, memory);
-        if (!actions.OwnAlarmsWentOff.empty() || !actions.OwnReminders.empty()) {
-            std::fprintf(stderr, "an own alarm was due at a tick timed\n");
+        const std::int64_t moment = start + tick % 15;
+        const TickInput input =
+            TickInputFrom(moment * 1000, LocalTimeOfDayAt, "2:00", state, false, {true, true, true, false},
+                          std::nullopt, choices, defaults, list, {});
+        const TickAnswer answer = DecideTick(input, memory);
+        if (!answer.OwnAlarmsWentOff.empty() || !answer.Reminded.empty()) {
+            std::fprintf(stderr, "an alarm was due at a tick timed\n");
             std::exit(1);
         }
     }

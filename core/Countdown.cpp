@@ -1,5 +1,6 @@
 #include "Countdown.h"
 
+#include <algorithm>
 #include <cstdio>
 
 const std::string& AlarmName(AlarmSlot slot) {
@@ -26,29 +27,42 @@ std::string FormatLocalTime(const LocalTimeOfDay& time) {
     return text;
 }
 
-std::string CountdownText(std::int64_t now, const AlarmForecast& forecast,
-                          const std::array<bool, 4>& switchedOn, const LocalClock& clock,
-                          const std::array<bool, 4>& hasSound,
-                          const std::vector<std::string>& ownAlarmLines) {
+std::string CountdownText(std::int64_t now, const AlarmList& list, const LocalClock& clock) {
     std::string text;
     const auto addLine = [&text](const std::string& line) { AppendCountdownLine(text, line); };
+    const auto when = [&](const ListedAlarm& alarm) {
+        return std::string(alarm.Name) + " in " + FormatTimeLeft(*alarm.NextStart - now) + ", at " +
+               FormatLocalTime(clock(*alarm.NextStart));
+    };
+    // The four, each switched-on one in slot order; the own alarms that are
+    // armed, the soonest few (ties in list order).
     bool anySilent = false;
-    for (AlarmSlot slot : AllAlarmSlots) {
-        const auto index = static_cast<std::size_t>(slot);
-        if (!switchedOn[index])
+    std::vector<const ListedAlarm*> own;
+    for (const ListedAlarm& alarm : list.Alarms) {
+        if (!alarm.On)
             continue;
-        const std::optional<std::int64_t>& start = forecast.Start(slot);
-        std::string line = start ? AlarmName(slot) + " in " + FormatTimeLeft(*start - now) + ", at " +
-                                       FormatLocalTime(clock(*start))
-                                 : AlarmName(slot) + ": never";
-        if (!hasSound[index]) {
+        if (!alarm.IsGame()) {
+            if (alarm.NextStart)
+                own.push_back(&alarm);
+            continue;
+        }
+        std::string line = alarm.NextStart ? when(alarm) : std::string(alarm.Name) + ": never";
+        if (!alarm.HasSound()) {
             line += " (silent)";
             anySilent = true;
         }
         addLine(line);
     }
-    for (const std::string& line : ownAlarmLines)
-        addLine(line);
+    const std::size_t shown = std::min(own.size(), OwnAlarmsInCountdown);
+    std::partial_sort(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(shown), own.end(),
+                      [](const ListedAlarm* a, const ListedAlarm* b) {
+                          return *a->NextStart != *b->NextStart ? *a->NextStart < *b->NextStart : a < b;
+                      });
+    for (std::size_t k = 0; k < shown; ++k)
+        addLine(when(*own[k]));
+    if (own.size() > shown)
+        addLine("+" + std::to_string(own.size() - shown) + " more");
+    const AlarmForecast& forecast = list.Forecast;
     if (forecast.Graveyard.EndsAt)
         addLine("Graveyard period: " + FormatTimeLeft(*forecast.Graveyard.EndsAt - now) + " left");
     if (forecast.Node.EndsAt)

@@ -3,10 +3,12 @@
 // Countdown texts: how long until each alarm, for the clock's tooltip and the
 // status command.
 
+#include "AlarmList.h"
 #include "ClockState.h"
 #include "NextOccurrence.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,17 +23,20 @@ std::string FormatTimeLeft(std::int64_t seconds);
 // A local time of day: "13:05:00".
 std::string FormatLocalTime(const LocalTimeOfDay& time);
 
-// The clock's countdown, one line per switched-on alarm in slot order, then
-// one for each period in force and how long it lasts:
+// The clock's countdown: one line per switched-on game alarm in slot order,
+// then the armed own alarms, the soonest few, then one for each period in
+// force and how long it lasts:
 //   Brannoch Node in 4 min 10 s, at 13:00:00
+//   Fishing at the north pier in 4 min 10 s, at 13:00:00
+//   +12 more
 //   Graveyard period: 12 min 30 s left
-// A switched-on alarm without a sound (hasSound false) is marked silent, and
-// a last line says where to choose one. The player's own alarms' lines follow
-// the four alarms'.
-std::string CountdownText(std::int64_t now, const AlarmForecast& forecast,
-                          const std::array<bool, 4>& switchedOn, const LocalClock& clock,
-                          const std::array<bool, 4>& hasSound = {true, true, true, true},
-                          const std::vector<std::string>& ownAlarmLines = {});
+// A switched-on game alarm without a sound is marked silent, and a last line
+// says where to choose one.
+std::string CountdownText(std::int64_t now, const AlarmList& list, const LocalClock& clock);
+
+// How many of the own alarms the countdown lists before "+N more", so that
+// it stays on the screen with a long list.
+constexpr std::size_t OwnAlarmsInCountdown = 5;
 
 // What the countdown says of the system clock: a warning when the system says
 // it is not synchronised, nothing when it is or when nobody says.

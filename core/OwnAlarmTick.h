@@ -1,55 +1,14 @@
 #pragma once
 
-// What the tick works out for the player's own alarms beside the four: when
-// each comes next, its reminder (a lead of its own, once per occurrence, only
-// while it is armed) and its lines in the countdown.
+// When each of the player's own alarms comes next.
 
 #include "OwnAlarms.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 // The next start of every alarm of the list at now, by its index in the list.
 std::vector<std::optional<std::int64_t>> NextOwnAlarmStarts(const OwnAlarmList& list, std::int64_t now,
                                                             const LocalClock& clock,
                                                             const GameTimeSettings& settings);
-
-class OwnReminderSchedule {
-public:
-    // Runs once per tick, beside the four alarms' reminders: the alarms whose
-    // reminders are given now, by Id. A reminder falls due at (start - lead)
-    // and stays due until the start; while another sound plays it waits.
-    // Those due together are given together, the soonest start first, ties in
-    // list order. Those returned count as given.
-    std::vector<std::uint64_t> Evaluate(std::int64_t now, const OwnAlarmList& list,
-                                        const std::vector<std::optional<std::int64_t>>& starts,
-                                        bool soundPlaying);
-
-    // The first moment at or after now at which one is due (now itself while
-    // one waits for a sound to end); none when none is ahead.
-    std::optional<std::int64_t>
-    NextReminderMoment(std::int64_t now, const OwnAlarmList& list,
-                       const std::vector<std::optional<std::int64_t>>& starts) const;
-
-private:
-    std::optional<std::int64_t> DueAt(const OwnAlarmList& list, const OwnAlarm& alarm,
-                                      const std::optional<std::int64_t>& start) const;
-
-    // The start of the occurrence each alarm was last reminded of, by Id.
-    std::unordered_map<std::uint64_t, std::int64_t> remindedStart_;
-};
-
-// How many of the own alarms the countdown lists before "+N more", so that
-// it stays on the screen with a long list.
-constexpr std::size_t OwnAlarmsInCountdown = 5;
-
-// The countdown's lines for the armed own alarms, soonest first (ties in list
-// order): "Fishing at the north pier in 4 min 10 s, at 13:00:00", then
-// "+12 more" when more are armed.
-std::vector<std::string> OwnCountdownLines(std::int64_t now, const OwnAlarmList& list,
-                                           const std::vector<std::optional<std::int64_t>>& starts,
-                                           const LocalClock& clock);

@@ -12,7 +12,39 @@ std::string FirstAndMore(const std::string& first, std::size_t count) {
     return count > 1 ? first + " and " + std::to_string(count - 1) + " more" : first;
 }
 
+// Where reminders of the same start stand: the four before the own ones, the
+// four by the alarm engine's priority (custom, node, graveyard, hourly bell).
+int TieRank(const ListedAlarm& alarm) {
+    if (!alarm.IsGame())
+        return 4;
+    return 3 - static_cast<int>(alarm.Slot());
+}
+
 } // namespace
+
+std::int64_t TickInput::Moment() const {
+    return MomentMs >= 0 ? MomentMs / 1000 : -((-MomentMs + 999) / 1000);
+}
+
+TickInput TickInputFrom(std::int64_t momentMs, const LocalClock& clock, const std::string& gameTimeText,
+                        const ClockState& state, bool swapDayNight, const std::array<bool, 4>& alarmSwitches,
+                        std::optional<AlarmSlot> gameAlarmGoingOff, const TickChoices& choices,
+                        const DefaultSounds& defaults, const OwnAlarmList* ownAlarms,
+                        const TickSurroundings& surroundings) {
+    TickInput input;
+    input.MomentMs = momentMs;
+    input.Clock = clock;
+    input.GameTimeText = gameTimeText;
+    input.TimeSettings = {swapDayNight, state.HourAdjust, state.MinuteAdjust, state.CustomAlarmTime};
+    input.Alarms = AlarmListAt(input.Moment(), clock, input.TimeSettings, state, alarmSwitches,
+                               choices.GameAlarms, ownAlarms);
+    input.GameAlarmGoingOff = gameAlarmGoingOff;
+    input.OwnAlarms = ownAlarms;
+    input.Choices = choices;
+    input.Defaults = defaults;
+    input.Surroundings = surroundings;
+    return input;
+}
 
 std::optional<AlarmNotice> NoticeFor(const std::vector<NoticeItem>& items) {
     if (items.empty())
@@ -35,201 +67,191 @@ std::optional<AlarmNotice> NoticeFor(const std::vector<NoticeItem>& items) {
     return notice;
 }
 
-AlarmNotice NoticeFor(AlarmSlot slot, const std::string& gameTimeText,
+AlarmNotice NoticeFor(const std::string& name, const std::string& gameTimeText,
                       std::optional<std::int64_t> secondsLeft) {
-    return *NoticeFor({{AlarmName(slot), gameTimeText, secondsLeft}});
+    return *NoticeFor({{name, gameTimeText, secondsLeft}});
 }
 
-AlarmNotice NoticeFor(const OwnAlarm& alarm, const std::string& gameTimeText,
-                      std::optional<std::int64_t> secondsLeft) {
-    return *NoticeFor({{alarm.Name, gameTimeText, secondsLeft}});
+std::optional<std::int64_t> ReminderSchedule::DueAt(const ListedAlarm& alarm) const {
+    if (!alarm.Armed() || !alarm.NextStart || alarm.LeadSeconds <= 0)
+        return std::nullopt;
+    if (const auto given = remindedStart_.find(alarm.Key);
+        given != remindedStart_.end() && given->second == *alarm.NextStart)
+        return std::nullopt;
+    return *alarm.NextStart - alarm.LeadSeconds;
+}
+
+std::vector<AlarmKey> ReminderSchedule::Evaluate(std::int64_t now, const AlarmList& list, bool soundPlaying) {
+    if (soundPlaying)
+        return {};
+    std::vector<const ListedAlarm*> due;
+    for (const ListedAlarm& alarm : list.Alarms)
+        if (const std::optional<std::int64_t> dueAt = DueAt(alarm); dueAt && now >= *dueAt)
+            due.push_back(&alarm);
+    std::stable_sort(due.begin(), due.end(), [](const ListedAlarm* a, const ListedAlarm* b) {
+        return *a->NextStart != *b->NextStart ? *a->NextStart < *b->NextStart : TieRank(*a) < TieRank(*b);
+    });
+    std::vector<AlarmKey> given;
+    given.reserve(due.size());
+    for (const ListedAlarm* alarm : due) {
+        remindedStart_[alarm->Key] = *alarm->NextStart;
+        given.push_back(alarm->Key);
+    }
+    return given;
+}
+
+std::optional<std::int64_t> ReminderSchedule::NextReminderMoment(std::int64_t now,
+                                                                 const AlarmList& list) const {
+    std::optional<std::int64_t> earliest;
+    for (const ListedAlarm& alarm : list.Alarms) {
+        const std::optional<std::int64_t> due = DueAt(alarm);
+        if (!due)
+            continue;
+        const std::int64_t moment = std::max(now, *due);
+        if (!earliest || moment < *earliest)
+            earliest = moment;
+    }
+    return earliest;
 }
 
 namespace {
 
-const OwnAlarmList NoOwnAlarms;
+// The list's place of each own alarm, by Id; made only when a tick needs it.
+class OwnPlaces {
+public:
+    explicit OwnPlaces(const AlarmList& list) : list_(list) {}
 
-// The list's index of each alarm that is there, by Id.
-std::unordered_map<std::uint64_t, std::size_t> IndexById(const OwnAlarmList& list) {
-    std::unordered_map<std::uint64_t, std::size_t> index;
-    index.reserve(list.Alarms.size());
-    for (std::size_t at = 0; at < list.Alarms.size(); ++at)
-        index.emplace(list.Alarms[at].Id, at);
-    return index;
-}
-
-// Once typing ends: the notification of each alarm that went off meanwhile,
-// if the settings as typed still give that occurrence. An alarm going off
-// again now notifies for itself.
-void ReleaseHeldNotices(const TickFacts& facts, const AlarmForecast& forecast, TickMemory& memory,
-                        std::vector<NoticeItem>& told) {
-    for (AlarmSlot slot : AllAlarmSlots) {
-        std::optional<HeldAlarmNotice>& held = memory.HeldAlarmNotices[static_cast<std::size_t>(slot)];
-        if (held && facts.NotificationsOn && facts.AlarmGoingOff != slot &&
-            held->NextStart == forecast.Start(slot))
-            told.push_back(std::move(held->Notice));
-        held.reset();
+    const ListedAlarm& Of(const AlarmKey& key) {
+        if (key.Kind == AlarmKind::Game)
+            return list_.Alarms[key.Value];
+        if (places_.empty())
+            for (std::size_t at = AllAlarmSlots.size(); at < list_.Alarms.size(); ++at)
+                places_.emplace(list_.Alarms[at].Key.Value, at);
+        return list_.Alarms[places_.at(key.Value)];
     }
-}
 
-void ReleaseHeldOwnNotices(const TickFacts& facts, const OwnAlarmList& list,
-                           const std::vector<std::optional<std::int64_t>>& starts, TickMemory& memory,
-                           const std::vector<std::uint64_t>& goingOffNow, std::vector<NoticeItem>& told) {
-    if (memory.HeldOwnNotices.empty())
-        return;
-    const std::unordered_map<std::uint64_t, std::size_t> index = IndexById(list);
-    // In list order, as they went off.
-    for (const OwnAlarm& alarm : list.Alarms) {
-        const auto held = memory.HeldOwnNotices.find(alarm.Id);
-        if (held == memory.HeldOwnNotices.end())
-            continue;
-        const bool goingOffAgain =
-            std::find(goingOffNow.begin(), goingOffNow.end(), alarm.Id) != goingOffNow.end();
-        if (facts.NotificationsOn && !goingOffAgain && held->second.NextStart == starts[index.at(alarm.Id)])
-            told.push_back(std::move(held->second.Notice));
-    }
-    memory.HeldOwnNotices.clear();
+private:
+    const AlarmList& list_;
+    std::unordered_map<std::uint64_t, std::size_t> places_;
+};
+
+std::string NameOf(const ListedAlarm& alarm) {
+    return std::string(alarm.Name);
 }
 
 } // namespace
 
-TickActions DecideTick(const TickFacts& facts, TickMemory& memory) {
-    TickActions actions;
-    const AlarmForecast forecast = ForecastAlarms(facts.Moment, facts.Clock, facts.TimeSettings);
-    const OwnAlarmList& own = facts.OwnAlarms ? *facts.OwnAlarms : NoOwnAlarms;
-    const std::vector<std::optional<std::int64_t>> ownStarts =
-        NextOwnAlarmStarts(own, facts.Moment, facts.Clock, facts.TimeSettings);
-    // The own alarms go off by the same latches as the four, in the game
-    // minute of this tick.
-    actions.OwnAlarmsWentOff = memory.OwnLatches.Evaluate(forecast.Now.Minute, own);
+TickAnswer DecideTick(const TickInput& input, TickMemory& memory) {
+    TickAnswer answer;
+    const std::int64_t now = input.Moment();
+    const AlarmList& list = input.Alarms;
+    const TickChoices& choices = input.Choices;
+    const TickSurroundings& around = input.Surroundings;
+    OwnPlaces places(list);
+
+    // The alarms that go off now: the one the alarm engine chose of the four,
+    // then the own ones, which go off by the same latches in the game minute
+    // of this tick.
+    static const OwnAlarmList noOwnAlarms;
+    answer.OwnAlarmsWentOff = memory.OwnLatches.Evaluate(list.Forecast.Now.Minute,
+                                                         input.OwnAlarms ? *input.OwnAlarms : noOwnAlarms);
+    std::vector<AlarmKey> wentOff;
+    wentOff.reserve(answer.OwnAlarmsWentOff.size() + 1);
+    if (input.GameAlarmGoingOff)
+        wentOff.push_back(AlarmKey::Game(*input.GameAlarmGoingOff));
+    for (std::uint64_t id : answer.OwnAlarmsWentOff)
+        wentOff.push_back(AlarmKey::Own(id));
 
     // Everything the tick tells goes into one notification: what went off
     // while a field was being typed in, the alarms going off now, then the
-    // reminders given now.
+    // reminders given now. Once typing ends, a held notification goes if the
+    // settings as typed still give that occurrence; an alarm going off again
+    // now notifies for itself.
     std::vector<NoticeItem> told;
-    const bool typing = facts.FieldBeingTyped;
-    if (!typing) {
-        ReleaseHeldNotices(facts, forecast, memory, told);
-        ReleaseHeldOwnNotices(facts, own, ownStarts, memory, actions.OwnAlarmsWentOff, told);
+    const bool typing = around.FieldBeingTyped;
+    if (!typing && !memory.HeldNotices.empty()) {
+        for (const ListedAlarm& alarm : list.Alarms) {
+            const auto held = memory.HeldNotices.find(alarm.Key);
+            if (held == memory.HeldNotices.end())
+                continue;
+            const bool goingOffAgain = std::find(wentOff.begin(), wentOff.end(), alarm.Key) != wentOff.end();
+            if (choices.NotificationsOn && !goingOffAgain && held->second.NextStart == alarm.NextStart)
+                told.push_back(std::move(held->second.Notice));
+        }
+        memory.HeldNotices.clear();
     }
 
-    // One sound per tick: the four alarms first, then the own ones in list
-    // order. Every alarm that went off is notified.
-    bool alarmHeard = false;
-    const auto hear = [&] {
-        if (memory.ReminderSounding && facts.SoundPlaying)
-            actions.AlarmSoundHow = AlarmSoundKind::OverReminder;
-        memory.ReminderSounding = false;
-        alarmHeard = true;
-    };
-    if (facts.AlarmGoingOff) {
-        const auto index = static_cast<std::size_t>(*facts.AlarmGoingOff);
-        if (facts.HasSound[index] && !facts.Muted) {
-            actions.AlarmSound = facts.AlarmGoingOff;
-            if (facts.Speaks[index])
-                actions.AlarmSpeech = SpokenAlarm(*facts.AlarmGoingOff);
-            hear();
+    // One sound per tick: the first that went off, the four before the own
+    // ones. Every alarm that went off is notified.
+    for (const AlarmKey& key : wentOff) {
+        const ListedAlarm& alarm = places.Of(key);
+        if (!answer.AlarmHeard && alarm.HasSound() && !choices.Muted) {
+            const bool overReminder = memory.ReminderSounding && around.SoundPlaying;
+            answer.Sounds.push_back({alarm.Sound ? *alarm.Sound : input.Defaults.OwnAlarm,
+                                     alarm.Speaks ? std::optional<std::string>(NameOf(alarm)) : std::nullopt,
+                                     overReminder ? TickSoundUse::AlarmOverReminder : TickSoundUse::Alarm});
+            memory.ReminderSounding = false;
+            answer.AlarmHeard = key;
         }
-        if (facts.NotificationsOn) {
-            NoticeItem notice{AlarmName(*facts.AlarmGoingOff), facts.GameTimeText, std::nullopt};
+        if (choices.NotificationsOn) {
+            NoticeItem notice{NameOf(alarm), input.GameTimeText, std::nullopt};
             if (typing)
-                memory.HeldAlarmNotices[index] =
-                    HeldAlarmNotice{std::move(notice), forecast.Start(*facts.AlarmGoingOff)};
+                memory.HeldNotices[key] = HeldAlarmNotice{std::move(notice), alarm.NextStart};
             else
                 told.push_back(std::move(notice));
         }
     }
-    std::unordered_map<std::uint64_t, std::size_t> ownIndex;
-    if (!actions.OwnAlarmsWentOff.empty()) {
-        ownIndex = IndexById(own);
-        for (std::uint64_t id : actions.OwnAlarmsWentOff) {
-            const std::size_t at = ownIndex.at(id);
-            if (!alarmHeard && !facts.Muted) {
-                actions.OwnAlarmSound = id;
-                if (own.Alarms[at].Speak)
-                    actions.AlarmSpeech = own.Alarms[at].Name;
-                hear();
-            }
-            if (facts.NotificationsOn) {
-                NoticeItem notice{own.Alarms[at].Name, facts.GameTimeText, std::nullopt};
-                if (typing)
-                    memory.HeldOwnNotices[id] = HeldAlarmNotice{std::move(notice), ownStarts[at]};
-                else
-                    told.push_back(std::move(notice));
-            }
-        }
+    if (!answer.OwnAlarmsWentOff.empty() && !memory.OwnAlarmPending) {
+        memory.OwnAlarmPending = true;
+        answer.StripChanged = true;
     }
 
     // Reminders count in real seconds on the local clock. Those that fall due
-    // together, the four's and the own ones', are given together: one sound,
-    // one line each in the notification; given one after another, each
-    // waiting for the sound before, a burst of them would outlast its alarm's
-    // start and the rest would be skipped. One that falls due while the alarm
-    // just started waits for it to end; one that falls due while a field is
-    // being typed in waits for the typing to end, and is then given for the
-    // settings as typed, if it is still due.
-    ArmedAlarms armed{};
-    for (std::size_t index = 0; index < armed.size(); ++index)
-        armed[index] = facts.SwitchedOn[index] && facts.HasSound[index];
+    // together are given together: one sound, one line each in the
+    // notification; given one after another, each waiting for the sound
+    // before, a burst of them would outlast its alarm's start and the rest
+    // would be skipped. One that falls due while the alarm just started waits
+    // for it to end; one that falls due while a field is being typed in waits
+    // for the typing to end, and is then given for the settings as typed, if
+    // it is still due.
+    std::optional<std::int64_t> wakeAtMs;
     if (!typing) {
-        const bool waitForSound = facts.SoundPlaying || alarmHeard;
-        actions.Reminders =
-            memory.Reminders.Evaluate(facts.Moment, forecast, armed, facts.ReminderLeadTimes, waitForSound);
-        actions.OwnReminders = memory.OwnReminders.Evaluate(facts.Moment, own, ownStarts, waitForSound);
-
-        struct Reminded {
-            std::int64_t Start;
-            NoticeItem Item;
-            bool Speaks;
-        };
-        std::vector<Reminded> reminded;
-        reminded.reserve(actions.Reminders.size() + actions.OwnReminders.size());
-        for (AlarmSlot slot : actions.Reminders) {
-            const std::int64_t start = *forecast.Start(slot);
-            reminded.push_back({start, {AlarmName(slot), facts.GameTimeText, start - facts.Moment}, false});
-        }
-        if (!actions.OwnReminders.empty() && ownIndex.empty())
-            ownIndex = IndexById(own);
-        for (std::uint64_t id : actions.OwnReminders) {
-            const std::size_t at = ownIndex.at(id);
-            const std::int64_t start = *ownStarts[at];
-            reminded.push_back({start,
-                                {own.Alarms[at].Name, facts.GameTimeText, start - facts.Moment},
-                                own.Alarms[at].Speak});
-        }
-        // Soonest first; on a tie the four before the own ones.
-        std::stable_sort(reminded.begin(), reminded.end(),
-                         [](const Reminded& a, const Reminded& b) { return a.Start < b.Start; });
-
-        if (!reminded.empty()) {
-            if (!facts.Muted) {
-                actions.ReminderSound = true;
-                memory.ReminderSounding = true;
-                // An own alarm that speaks says its reminders as well.
-                const bool speaks =
-                    facts.RemindersSpeak ||
-                    std::any_of(reminded.begin(), reminded.end(), [](const Reminded& r) { return r.Speaks; });
+        answer.Reminded = memory.Reminders.Evaluate(now, list, around.SoundPlaying || answer.AlarmHeard);
+        if (!answer.Reminded.empty()) {
+            if (!choices.Muted) {
+                bool speaks = choices.RemindersSpeak;
+                for (const AlarmKey& key : answer.Reminded)
+                    speaks = speaks || places.Of(key).SpeaksReminders;
+                const ListedAlarm& first = places.Of(answer.Reminded.front());
+                std::optional<std::string> speech;
                 if (speaks)
-                    actions.ReminderSpeech =
-                        SpokenReminder(FirstAndMore(reminded.front().Item.Name, reminded.size()),
-                                       *reminded.front().Item.SecondsLeft);
+                    speech = SpokenReminder(FirstAndMore(NameOf(first), answer.Reminded.size()),
+                                            *first.NextStart - now);
+                const std::string& sound =
+                    choices.ReminderSound.empty() ? input.Defaults.Reminder : choices.ReminderSound;
+                answer.Sounds.push_back({sound, std::move(speech), TickSoundUse::Reminder});
+                memory.ReminderSounding = true;
             }
-            if (facts.NotificationsOn)
-                for (Reminded& each : reminded)
-                    told.push_back(std::move(each.Item));
+            if (choices.NotificationsOn)
+                for (const AlarmKey& key : answer.Reminded) {
+                    const ListedAlarm& alarm = places.Of(key);
+                    told.push_back({NameOf(alarm), input.GameTimeText, *alarm.NextStart - now});
+                }
         }
-        actions.WakeAt =
-            memory.Reminders.NextReminderMoment(facts.Moment, forecast, armed, facts.ReminderLeadTimes);
-        if (const std::optional<std::int64_t> ownWake =
-                memory.OwnReminders.NextReminderMoment(facts.Moment, own, ownStarts))
-            actions.WakeAt = actions.WakeAt ? std::min(*actions.WakeAt, *ownWake) : *ownWake;
+        // A reminder due now waits for another sound to end: look again soon
+        // rather than spin.
+        if (const std::optional<std::int64_t> next = memory.Reminders.NextReminderMoment(now, list))
+            wakeAtMs = std::max(*next * 1000, input.MomentMs + ReminderRetryMs);
     }
-    actions.Notice = NoticeFor(told);
+    // Typing holds reminders back until the keys pause.
+    if (around.TypingPausesAtMs)
+        wakeAtMs = wakeAtMs ? std::min(*wakeAtMs, *around.TypingPausesAtMs) : *around.TypingPausesAtMs;
+    answer.WakeAtMs = wakeAtMs;
+    answer.Notice = NoticeFor(told);
 
-    actions.Countdown = CountdownText(facts.Moment, forecast, facts.SwitchedOn, facts.Clock, facts.HasSound,
-                                      OwnCountdownLines(facts.Moment, own, ownStarts, facts.Clock));
-    if (facts.Muted)
-        AppendCountdownLine(actions.Countdown, "Muted");
-    AppendCountdownLine(actions.Countdown, ClockSynchronizationNote(facts.ClockSynchronized));
-    return actions;
+    answer.Countdown = CountdownText(now, list, input.Clock);
+    if (choices.Muted)
+        AppendCountdownLine(answer.Countdown, "Muted");
+    AppendCountdownLine(answer.Countdown, ClockSynchronizationNote(around.ClockSynchronized));
+    return answer;
 }

@@ -1,43 +1,44 @@
 #pragma once
 
 // What the clock's tick does beyond showing the game time, evaluating the
-// alarms and laying out the strip: whether the alarm chosen is heard, the
-// reminders ahead of the alarms, the desktop notifications, the countdown
-// shown on the clock and the next moment the tick must wake for. One call per
-// tick decides all of it from plain facts, so that the window only carries
-// the answer out; a new rule for the tick belongs here.
+// four alarms and laying out the strip, as one call: from the moment, the
+// clock state, the switches, the player's choices and the own alarms to the
+// sounds to play (in order, with what to say instead), the one
+// notification, the countdown, the strip's mark for an own alarm and the
+// next moment to wake. Every rule is written once, over the one list of
+// alarms; the window only carries the answer out. A new rule for the tick
+// belongs here.
 
+#include "AlarmList.h"
 #include "ClockState.h"
 #include "NextOccurrence.h"
-#include "OwnAlarmTick.h"
 #include "OwnAlarms.h"
-#include "Reminders.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-// What the tick knows when it asks. New facts are added as fields with a
-// default, so that every caller and test keeps building.
-struct TickFacts {
-    // The moment of the tick's local reading, in whole seconds since
-    // 1970-01-01 UTC, and the local clock that turns moments into times.
-    std::int64_t Moment = 0;
-    LocalClock Clock;
-    // The game time text the tick shows.
-    std::string GameTimeText;
-    GameTimeSettings TimeSettings;
-    // The four alarm switches and whether each alarm has a sound, by slot.
-    std::array<bool, 4> SwitchedOn{};
-    std::array<bool, 4> HasSound{};
-    // The alarm that went off at this tick, if any.
-    std::optional<AlarmSlot> AlarmGoingOff;
-    ReminderLeads ReminderLeadTimes;
+// What the player chose for the additions: the preferences beyond the
+// settings file and the clock menu's switches.
+struct TickChoices {
+    GameAlarmChoices GameAlarms; // reminder leads and speech of the four
+    bool RemindersSpeak = false;
     bool Muted = false;
     bool NotificationsOn = false;
+    // The reminders' wave file; empty = DefaultSounds::Reminder.
+    std::string ReminderSound;
+};
+
+// The desktop's sounds for what the player gave no sound of its own.
+struct DefaultSounds {
+    std::string Reminder;
+    std::string OwnAlarm;
+};
+
+// What the outside world says at the tick.
+struct TickSurroundings {
     // Whether a sound of the clock is still playing.
     bool SoundPlaying = false;
     // Whether the system says its clock is synchronised; none when it does
@@ -45,22 +46,50 @@ struct TickFacts {
     std::optional<bool> ClockSynchronized;
     // Whether a field that moves the alarms or their reminders (the
     // adjustment, the custom alarm's time, a lead) is being typed in: from a
-    // key in it until it is left or the keys pause for TypingPauseMs. Its
-    // values meanwhile may be half-typed ("1" on the way to "17"), so
-    // reminders and notifications wait; the alarms' own sounds do not.
+    // key in it until it is left or the keys pause. Its values meanwhile may
+    // be half-typed ("1" on the way to "17"), so reminders and notifications
+    // wait; the alarms' own sounds do not. TypingPausesAt: the moment (in
+    // milliseconds since 1970-01-01 UTC) the typing counts as ended.
     bool FieldBeingTyped = false;
-    // By slot: whether the alarm is spoken rather than played; and whether
-    // the reminders are (the own alarms' too: they share the reminder sound).
-    // An own alarm that speaks says its reminders as well. A spoken warning
-    // keeps every rule of a sound.
-    std::array<bool, 4> Speaks{};
-    bool RemindersSpeak = false;
-    // The player's own alarms as they stand; none before the list is read.
-    const OwnAlarmList* OwnAlarms = nullptr;
+    std::optional<std::int64_t> TypingPausesAtMs;
 };
 
 // How long the keys must rest before a field being typed in counts as typed.
 constexpr std::int64_t TypingPauseMs = 1500;
+
+// Everything the tick's decision reads. Made by TickInputFrom, for the
+// window and the tests alike.
+struct TickInput {
+    // The moment of the tick's local reading, in milliseconds since
+    // 1970-01-01 UTC, and the local clock that turns seconds into times.
+    std::int64_t MomentMs = 0;
+    LocalClock Clock;
+    // The game time text the tick shows.
+    std::string GameTimeText;
+    GameTimeSettings TimeSettings;
+    // Every alarm, the four and the own ones, at the tick's second.
+    AlarmList Alarms;
+    // The game alarm the alarm engine chose at this tick, if any.
+    std::optional<AlarmSlot> GameAlarmGoingOff;
+    // The own alarms as they stand, for their latches; none before the list
+    // is read.
+    const OwnAlarmList* OwnAlarms = nullptr;
+    TickChoices Choices;
+    DefaultSounds Defaults;
+    TickSurroundings Surroundings;
+
+    std::int64_t Moment() const;
+};
+
+// The tick's input from what the window has at the tick: the moment read,
+// the clock state after the alarm engine ran and its choice, the six
+// switches' game-time ones (swap) and the four alarm switches, the player's
+// choices and the own alarms.
+TickInput TickInputFrom(std::int64_t momentMs, const LocalClock& clock, const std::string& gameTimeText,
+                        const ClockState& state, bool swapDayNight, const std::array<bool, 4>& alarmSwitches,
+                        std::optional<AlarmSlot> gameAlarmGoingOff, const TickChoices& choices,
+                        const DefaultSounds& defaults, const OwnAlarmList* ownAlarms,
+                        const TickSurroundings& surroundings);
 
 // A desktop notification as the tick words it.
 struct AlarmNotice {
@@ -74,6 +103,45 @@ struct NoticeItem {
     std::string GameTimeText;
     // A reminder's real seconds until its alarm starts.
     std::optional<std::int64_t> SecondsLeft;
+};
+
+// A notification's text. One alarm: its name, and "Game time 23:54", with
+// ", starts in 30 s" for a reminder. Several (the alarms first, then the
+// reminders, soonest first): "Fishing and 39 more", and under the game time
+// one line for each of the first few ("Fishing", or "Fishing in 20 s" for a
+// reminder) and "+35 more" for the rest. None: none.
+std::optional<AlarmNotice> NoticeFor(const std::vector<NoticeItem>& items);
+
+// How many names a notification lists before "+N more", so that it stays
+// within the desktop's bubble.
+constexpr std::size_t NamesInNotice = 5;
+
+// One alarm's notification.
+AlarmNotice NoticeFor(const std::string& name, const std::string& gameTimeText,
+                      std::optional<std::int64_t> secondsLeft = std::nullopt);
+
+// Reminders ahead of the alarms: a short sound LeadSeconds before an
+// alarm's start, once per occurrence, while the alarm is armed.
+class ReminderSchedule {
+public:
+    // Runs once per tick: the alarms whose reminders are given now. A
+    // reminder falls due at (start - lead) and stays due until the start;
+    // while another sound plays it waits. Those due together are given
+    // together, the soonest start first; on a tie the four before the own
+    // ones, the four by the alarm engine's priority, the own ones in list
+    // order. Those returned count as given.
+    std::vector<AlarmKey> Evaluate(std::int64_t now, const AlarmList& list, bool soundPlaying);
+
+    // The first moment at or after now at which one is due, as things stand
+    // (now itself while one waits for a sound to end); none when none is
+    // ahead before the next starts.
+    std::optional<std::int64_t> NextReminderMoment(std::int64_t now, const AlarmList& list) const;
+
+private:
+    std::optional<std::int64_t> DueAt(const ListedAlarm& alarm) const;
+
+    // The start of the occurrence each alarm was last reminded of.
+    std::unordered_map<AlarmKey, std::int64_t, AlarmKeyHash> remindedStart_;
 };
 
 // An alarm's notification held back while a field was being typed in, with
@@ -90,68 +158,54 @@ struct TickMemory {
     ReminderSchedule Reminders;
     // Whether the last sound the clock started was a reminder.
     bool ReminderSounding = false;
-    // By slot: the notification of an alarm that went off while a field was
-    // being typed in.
-    std::array<std::optional<HeldAlarmNotice>, 4> HeldAlarmNotices;
-    // The own alarms' latches, reminders given, and notifications held back
-    // while a field was being typed in (by Id).
+    // The notifications of alarms that went off while a field was being
+    // typed in.
+    std::unordered_map<AlarmKey, HeldAlarmNotice, AlarmKeyHash> HeldNotices;
+    // The own alarms' latches (the four's are the clock state's).
     OwnAlarmLatches OwnLatches;
-    OwnReminderSchedule OwnReminders;
-    std::unordered_map<std::uint64_t, HeldAlarmNotice> HeldOwnNotices;
+    // An own alarm went off and the player has not dismissed its mark on
+    // the strip yet (the custom alarm keeps its own in the clock state).
+    bool OwnAlarmPending = false;
 };
 
-// How the alarm's sound is played: a reminder never keeps an alarm from
-// being heard, so an alarm stops a reminder that is still sounding.
-enum class AlarmSoundKind { Plain, OverReminder };
+// What a sound is for: an alarm stops a reminder that is still sounding, so
+// that a reminder never keeps its alarm from being heard.
+enum class TickSoundUse { Alarm, AlarmOverReminder, Reminder };
 
-// What the tick must do now, in this order: the alarm's sound, the reminders'
-// sound, the notification, the countdown; then sleep until WakeAt at the
-// latest (or the next game minute).
-struct TickActions {
-    std::optional<AlarmSlot> AlarmSound;
-    AlarmSoundKind AlarmSoundHow = AlarmSoundKind::Plain;
-    // The reminders given now, the four's and the own ones' (by Id), each
-    // once: those that fall due together share one sound, ReminderSound
-    // (unless muted), and one notification.
-    std::vector<AlarmSlot> Reminders;
-    std::vector<std::uint64_t> OwnReminders;
-    bool ReminderSound = false;
-    // What to say instead of playing the alarm's or the reminder's sound,
-    // which stays the one played when speech fails; for the own alarm heard
-    // and the own reminders as well.
-    std::optional<std::string> AlarmSpeech;
-    std::optional<std::string> ReminderSpeech;
+struct TickSound {
+    std::string Path;
+    // What to say instead; the sound stays the one played when speech fails.
+    std::optional<std::string> Speech;
+    TickSoundUse Use = TickSoundUse::Alarm;
+};
+
+// What the tick must do now, in this order: the sounds, the notification,
+// the countdown, the strip; then sleep until WakeAtMs at the latest (or the
+// next game minute).
+struct TickAnswer {
+    // The alarm's sound, then the reminders' (at most one each).
+    std::vector<TickSound> Sounds;
+    // The alarm heard, and the alarms whose reminders are given now (each
+    // once; those that fall due together share one sound and one
+    // notification).
+    std::optional<AlarmKey> AlarmHeard;
+    std::vector<AlarmKey> Reminded;
     // The one notification of this tick: every alarm that went off and every
     // reminder given (a burst of them is one notification, not one each).
     std::optional<AlarmNotice> Notice;
     std::string Countdown;
-    // The next moment at which the tick has work of its own (a reminder
-    // falling due, or one waiting for a sound to end: the moment itself).
-    // None while a field is being typed in: the end of typing wakes it.
-    std::optional<std::int64_t> WakeAt;
-    // The own alarms that went off at this tick, by Id in list order: each is
-    // notified, a "once" one switches itself off, and the strip shows its mark.
+    // The own alarms that went off at this tick, by Id in list order: a
+    // "once" one switches itself off.
     std::vector<std::uint64_t> OwnAlarmsWentOff;
-    // The own alarm whose sound plays, when none of the four is heard: the
-    // first in list order of those that went off (AlarmSoundHow says how).
-    std::optional<std::uint64_t> OwnAlarmSound;
+    // Whether the strip must be laid out again: an own alarm's mark comes.
+    bool StripChanged = false;
+    // The next moment at which the tick has work of its own (a reminder
+    // falling due, one waiting for a sound to end, the end of typing), in
+    // milliseconds since 1970-01-01 UTC.
+    std::optional<std::int64_t> WakeAtMs;
 };
 
-TickActions DecideTick(const TickFacts& facts, TickMemory& memory);
+TickAnswer DecideTick(const TickInput& input, TickMemory& memory);
 
-// A notification's text. One alarm: its name, and "Game time 23:54", with
-// ", starts in 30 s" for a reminder. Several (the alarms first, then the
-// reminders, soonest first): "Fishing and 39 more", and under the game time
-// one line for each of the first few ("Fishing", or "Fishing in 20 s" for a
-// reminder) and "+35 more" for the rest. None: none.
-std::optional<AlarmNotice> NoticeFor(const std::vector<NoticeItem>& items);
-
-// How many names a notification lists before "+N more", so that it stays
-// within the desktop's bubble.
-constexpr std::size_t NamesInNotice = 5;
-
-// One alarm's notification.
-AlarmNotice NoticeFor(AlarmSlot slot, const std::string& gameTimeText,
-                      std::optional<std::int64_t> secondsLeft = std::nullopt);
-AlarmNotice NoticeFor(const OwnAlarm& alarm, const std::string& gameTimeText,
-                      std::optional<std::int64_t> secondsLeft = std::nullopt);
+// How soon a reminder that waits for another sound looks again.
+constexpr std::int64_t ReminderRetryMs = 100;

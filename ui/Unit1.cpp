@@ -280,56 +280,46 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     const std::optional<AlarmSlot> slot = EvaluateAlarms(game.Minute, alarms, State);
     Existing(Form4, "Form4").UpdateIndicators();
 
-    // Everything beyond the game time and its alarms is decided in one place,
+    // Everything beyond the game time and its alarms is decided in one call,
     // from what the tick knows now; the window only carries it out.
-    TickFacts facts;
-    facts.Moment = EpochOfLocalTime(now);
-    facts.Clock = LocalTimeOfDayAt;
-    facts.GameTimeText = text;
-    facts.TimeSettings = {switches.SwapDayNight, State.HourAdjust, State.MinuteAdjust, State.CustomAlarmTime};
-    facts.SwitchedOn = {alarms.HourlyBell, alarms.Graveyard, alarms.Node, alarms.Custom};
-    for (AlarmSlot each : AllAlarmSlots)
-        facts.HasSound[static_cast<std::size_t>(each)] = State.Sound(each).has_value();
-    facts.AlarmGoingOff = slot;
-    facts.ReminderLeadTimes = Preferences.ReminderLeadTimes;
-    facts.Muted = SoundsMuted();
-    facts.NotificationsOn = Notifications1->Checked();
-    facts.SoundPlaying = CurrentSeams().SoundPlaying();
-    facts.ClockSynchronized = CurrentSeams().ClockSynchronized();
-    facts.FieldBeingTyped = Typing && Typing->TypingAt(LocalMilliseconds(now));
-    facts.Speaks = Preferences.Speech.Alarms;
-    facts.RemindersSpeak = Preferences.Speech.Reminders;
-    if (OwnAlarmsKept && OwnAlarmsKept->Loaded())
-        facts.OwnAlarms = &OwnAlarmsKept->List();
-    const TickActions actions = DecideTick(facts, Additions);
+    const std::int64_t nowMs = LocalMilliseconds(now);
+    TickChoices choices;
+    choices.GameAlarms = {Preferences.ReminderLeadTimes, Preferences.Speech.Alarms};
+    choices.RemindersSpeak = Preferences.Speech.Reminders;
+    choices.Muted = SoundsMuted();
+    choices.NotificationsOn = Notifications1->Checked();
+    choices.ReminderSound = Preferences.ReminderSound;
+    TickSurroundings surroundings;
+    surroundings.SoundPlaying = CurrentSeams().SoundPlaying();
+    surroundings.ClockSynchronized = CurrentSeams().ClockSynchronized();
+    surroundings.FieldBeingTyped = Typing && Typing->TypingAt(nowMs);
+    if (Typing)
+        surroundings.TypingPausesAtMs = Typing->PausesAt(nowMs);
+    const OwnAlarmList* own = OwnAlarmsKept && OwnAlarmsKept->Loaded() ? &OwnAlarmsKept->List() : nullptr;
+    const std::array<bool, 4> alarmSwitches = {alarms.HourlyBell, alarms.Graveyard, alarms.Node,
+                                               alarms.Custom};
+    const TickInput input =
+        TickInputFrom(nowMs, LocalTimeOfDayAt, text, State, switches.SwapDayNight, alarmSwitches, slot,
+                      choices, {DefaultReminderSound(), DefaultOwnAlarmSound()}, own, surroundings);
+    const TickAnswer answer = DecideTick(input, Additions);
 
-    const ClockSound alarmHow = actions.AlarmSoundHow == AlarmSoundKind::OverReminder
-                                    ? ClockSound::AlarmOverReminder
-                                    : ClockSound::Alarm;
-    if (actions.AlarmSound)
-        SoundOrSay(*State.Sound(*actions.AlarmSound), actions.AlarmSpeech, alarmHow);
-    if (actions.OwnAlarmSound)
-        if (const OwnAlarm* alarm = OwnAlarmsKept->Find(*actions.OwnAlarmSound))
-            SoundOrSay(alarm->Sound.empty() ? DefaultOwnAlarmSound() : alarm->Sound, actions.AlarmSpeech,
-                       alarmHow);
-    if (actions.ReminderSound)
-        SoundOrSay(Preferences.ReminderSound.empty() ? DefaultReminderSound() : Preferences.ReminderSound,
-                   actions.ReminderSpeech, ClockSound::Reminder);
+    for (const TickSound& sound : answer.Sounds)
+        SoundOrSay(sound.Path, sound.Speech,
+                   sound.Use == TickSoundUse::Reminder            ? ClockSound::Reminder
+                   : sound.Use == TickSoundUse::AlarmOverReminder ? ClockSound::AlarmOverReminder
+                                                                  : ClockSound::Alarm);
     // An own alarm that went off shows the strip's mark until it is
     // dismissed, as the custom alarm does.
-    if (!actions.OwnAlarmsWentOff.empty() && !State.CustomAlarmPending) {
-        State.CustomAlarmPending = true;
+    if (answer.StripChanged)
         Form4->UpdateIndicators();
-    }
-    if (actions.Notice)
-        SendNotice(*actions.Notice);
-    NextAdditionsWake = actions.WakeAt;
-    Label1->SetHint(actions.Countdown);
-    Dock->ClockTicked(
-        {facts.Moment, facts.Clock, facts.TimeSettings, facts.SwitchedOn, switches.AmPmDisplay});
+    if (answer.Notice)
+        SendNotice(*answer.Notice);
+    NextAdditionsWake = answer.WakeAtMs;
+    Label1->SetHint(answer.Countdown);
+    Dock->ClockTicked({input.Moment(), input.Clock, input.TimeSettings, alarmSwitches, switches.AmPmDisplay});
     // Last: switching a "once" alarm off saves the list and asks for a tick.
-    if (!actions.OwnAlarmsWentOff.empty())
-        OwnAlarmsKept->SwitchOffOnce(actions.OwnAlarmsWentOff);
+    if (!answer.OwnAlarmsWentOff.empty())
+        OwnAlarmsKept->SwitchOffOnce(answer.OwnAlarmsWentOff);
 }
 
 void TForm1::SoundOrSay(const std::string& Sound, const std::optional<std::string>& Speech,
@@ -428,12 +418,6 @@ int TForm1::StripLeft(int StripWidth) const {
     return ::StripLeft(clock, StripWidth, StripEdgeFor(clock, WidestStripWidth, DesktopScreens()));
 }
 
-namespace {
-
-constexpr std::int64_t ReminderRetryMs = 100;
-
-} // namespace
-
 void TForm1::TickSoon() {
     Timer1->RestartWait(0);
 }
@@ -445,19 +429,9 @@ int TForm1::NextTickWait() const {
         MillisecondsToNextGameMinute(now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
     std::optional<std::int64_t> other = NextOtherMoment ? NextOtherMoment(now) : std::nullopt;
     const auto sooner = [&other](std::int64_t wait) { other = other ? std::min(*other, wait) : wait; };
-    if (NextAdditionsWake) {
-        const std::int64_t wait = (*NextAdditionsWake - EpochOfLocalTime(now)) * 1000 - now.wMilliseconds;
-        // A reminder due now waits for another sound to end: look again soon
-        // rather than spin.
-        sooner(std::max<std::int64_t>(wait, ReminderRetryMs));
-    }
-    // Typing in a field that moves the alarms holds reminders back until the
-    // keys pause.
-    if (Typing) {
-        const std::int64_t nowMs = LocalMilliseconds(now);
-        if (const std::optional<std::int64_t> pause = Typing->PausesAt(nowMs))
-            sooner(*pause - nowMs);
-    }
+    // The tick's own work: a reminder, the end of typing.
+    if (NextAdditionsWake)
+        sooner(*NextAdditionsWake - LocalMilliseconds(now));
     // The countdown counts seconds: while it may show, tick on every second.
     if (Label1->Widget() && Label1->Widget()->underMouse())
         sooner(1000 - now.wMilliseconds);

@@ -79,9 +79,10 @@ public:
     ClockPreferences LoadedPreferences;
     ClockPreferences Preferences;
 
-    // What the tick's additions remember (the reminders given so far), and
-    // the moment they next have work, as the last tick saw it: the tick wakes
-    // then.
+    // What the tick's additions remember (the reminders given so far, the
+    // own alarms' mark on the strip), and the moment they next have work, in
+    // milliseconds since 1970-01-01 UTC, as the last tick saw it: the tick
+    // wakes then.
     TickMemory Additions;
     std::optional<std::int64_t> NextAdditionsWake;
     // Typing in the panels' fields that move the alarms or their reminders:

@@ -34,7 +34,9 @@ void TForm4::FormCreate(TObject* /*Sender*/) {
 
 void TForm4::UpdateIndicators() {
     const ClockState& state = Form1->State;
-    if (!state.GraveyardActive && !state.NodeActive && !state.CustomAlarmPending) {
+    // The player's own alarms share the custom alarm's mark.
+    const bool alarmPending = state.CustomAlarmPending || Form1->Additions.OwnAlarmPending;
+    if (!state.GraveyardActive && !state.NodeActive && !alarmPending) {
         SetWidth(0);
         SetLeft(Form1->StripLeft(0));
         return;
@@ -51,7 +53,7 @@ void TForm4::UpdateIndicators() {
     };
     place(Image1, state.GraveyardActive);
     place(Image2, state.NodeActive);
-    place(Image3, state.CustomAlarmPending);
+    place(Image3, alarmPending);
     SetWidth(x + SpaceAfterLastPicture);
     // Docked at the clock's left edge, the strip's right edge stays there.
     SetLeft(Form1->StripLeft(Width()));
@@ -60,5 +62,6 @@ void TForm4::UpdateIndicators() {
 void TForm4::Image3MouseDown(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/, int /*X*/,
                              int /*Y*/) {
     Form1->State.CustomAlarmPending = false;
+    Form1->Additions.OwnAlarmPending = false;
     UpdateIndicators();
 }

@@ -7,6 +7,7 @@
 // countdown.
 
 #include "OwnAlarms.h"
+#include "AlarmEngine.h"
 #include "Countdown.h"
 #include "GameClock.h"
 #include "OwnAlarmTick.h"
@@ -249,8 +250,16 @@ constexpr std::int64_t At(int hour, int minute, int second) {
     return Day0 + hour * 3600 + minute * 60 + second;
 }
 
-// The tick as the window runs it, with the four alarms' engine left out
-// (each case says which of them goes off), over a stretch of real time.
+// The four alarms with a sound each.
+ClockState WithSounds() {
+    ClockState state;
+    for (AlarmSlot slot : AllAlarmSlots)
+        state.Sound(slot) = "alarm.wav";
+    return state;
+}
+
+// The tick as the window runs it, the hourly bell on beside the own alarms,
+// over a stretch of real time.
 class OwnAlarmTicks : public ::testing::Test {
 protected:
     OwnAlarmTicks() {
@@ -261,42 +270,39 @@ protected:
             list.Alarms[i].Id = 10 + i;
     }
 
-    TickActions Tick(std::int64_t t) {
+    TickAnswer Tick(std::int64_t t) {
+        // The four as the window runs them: only the hourly bell is on.
         const GameTime game = GameTimeAt(t, Utc, settings);
-        TickFacts facts;
-        facts.Moment = t;
-        facts.Clock = Utc;
-        facts.GameTimeText = FormatGameTime(game.Minute, false);
-        facts.TimeSettings = settings;
-        facts.SwitchedOn = {true, false, false, false};
-        facts.HasSound = {true, true, true, true};
-        if (game.Minute % 60 == 0 && game.Minute != lastBellMinute)
-            facts.AlarmGoingOff = AlarmSlot::Hourly;
-        lastBellMinute = game.Minute % 60 == 0 ? game.Minute : -1;
-        facts.Muted = muted;
-        facts.NotificationsOn = true;
-        facts.SoundPlaying = soundPlaying;
-        facts.FieldBeingTyped = typing;
-        facts.RemindersSpeak = remindersSpeak;
-        facts.OwnAlarms = &list;
-        TickActions actions = DecideTick(facts, memory);
-        const auto name = [this](std::uint64_t id) { return list.Alarms[id - 10].Name; };
+        state.HourAdjust = settings.HourAdjust;
+        state.MinuteAdjust = settings.MinuteAdjust;
+        const std::optional<AlarmSlot> slot = EvaluateAlarms(game.Minute, {true, false, false, false}, state);
+        TickChoices choices;
+        choices.RemindersSpeak = remindersSpeak;
+        choices.Muted = muted;
+        choices.NotificationsOn = true;
+        TickSurroundings surroundings;
+        surroundings.SoundPlaying = soundPlaying;
+        surroundings.FieldBeingTyped = typing;
+        const TickInput input = TickInputFrom(t * 1000, Utc, FormatGameTime(game.Minute, false), state,
+                                              settings.SwapDayNight, {true, false, false, false}, slot,
+                                              choices, {"reminder.wav", "own.wav"}, &list, surroundings);
+        TickAnswer actions = DecideTick(input, memory);
+        const auto name = [&input](const AlarmKey& key) { return std::string(input.Alarms.Find(key)->Name); };
         const std::string when = FormatLocalTime(Utc(t));
-        if (actions.AlarmSound)
-            log.push_back(when + " sound " + AlarmName(*actions.AlarmSound));
-        if (actions.OwnAlarmSound)
-            log.push_back(
-                when + " sound " + name(*actions.OwnAlarmSound) +
-                (actions.AlarmSoundHow == AlarmSoundKind::OverReminder ? " over its reminder" : ""));
-        if (actions.ReminderSound) {
-            std::string names;
-            for (std::uint64_t id : actions.OwnReminders)
-                names += (names.empty() ? "" : ", ") + name(id);
-            log.push_back(when + " reminder " + names);
+        for (const TickSound& sound : actions.Sounds) {
+            if (sound.Use == TickSoundUse::Reminder) {
+                std::string names;
+                for (const AlarmKey& key : actions.Reminded)
+                    names += (names.empty() ? "" : ", ") + name(key);
+                log.push_back(when + " reminder " + names);
+            } else {
+                log.push_back(when + " sound " + name(*actions.AlarmHeard) +
+                              (sound.Use == TickSoundUse::AlarmOverReminder ? " over its reminder" : ""));
+            }
         }
-        for (const std::optional<std::string>& said : {actions.AlarmSpeech, actions.ReminderSpeech})
-            if (said)
-                log.push_back(when + " say \"" + *said + "\"");
+        for (const TickSound& sound : actions.Sounds)
+            if (sound.Speech)
+                log.push_back(when + " say \"" + *sound.Speech + "\"");
         if (actions.Notice)
             log.push_back(when + " notify " + actions.Notice->Summary + ": " + actions.Notice->Body);
         // What the window does: a "once" alarm switches itself off.
@@ -317,7 +323,7 @@ protected:
 
     OwnAlarmList list;
     GameTimeSettings settings;
-    std::int32_t lastBellMinute = -1;
+    ClockState state = WithSounds();
     bool muted = false;
     bool soundPlaying = false;
     bool typing = false;
@@ -482,10 +488,10 @@ TEST_F(OwnAlarmTicks, RemindersThatFallDueTogetherAreAllGivenInOneSoundWhateverT
     // Game 6:30 is local 12:32:30, 7:30 is 12:37:30.
     for (std::int64_t t = At(12, 32, 0); t <= At(12, 37, 40); ++t) {
         soundPlaying = t < soundEnds;
-        const TickActions actions = Tick(t);
-        if (actions.ReminderSound || actions.AlarmSound || actions.OwnAlarmSound)
+        const TickAnswer actions = Tick(t);
+        if (!actions.Sounds.empty())
             soundEnds = t + SoundOnTheClock;
-        remindersGiven += actions.OwnReminders.size();
+        remindersGiven += actions.Reminded.size();
     }
     EXPECT_EQ(remindersGiven, 2u * Count) << "every reminder of both occurrences, once";
 
@@ -537,7 +543,7 @@ TEST_F(OwnAlarmTicks, TheCountdownListsTheSoonestFewAfterTheFourAndCountsTheRest
         list.Alarms.back().Id = 13 + i;
     }
     list.Groups[0].On = false; // fishing is not listed
-    const TickActions actions = Tick(At(12, 32, 0));
+    const TickAnswer actions = Tick(At(12, 32, 0));
     const std::string expected = "Hourly bell in 3 min 0 s, at 12:35:00\n"
                                  "Merchant caravan in 30 s, at 12:32:30\n"
                                  "Hourly check in 4 min 15 s, at 12:36:15\n"

@@ -1,5 +1,6 @@
 #include "Reminders.h"
 #include "Countdown.h"
+#include "TickAdditions.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,30 @@ LocalTimeOfDay Utc(std::int64_t t) {
     const std::int64_t seconds = t % 86400;
     return {static_cast<std::uint16_t>(seconds / 3600), static_cast<std::uint16_t>(seconds / 60 % 60),
             static_cast<std::uint16_t>(seconds % 60)};
+}
+
+// Whether each of the four can sound: switched on, with a sound.
+using ArmedAlarms = std::array<bool, 4>;
+
+// The four alarms as the tick lists them at a moment.
+struct FourAlarms {
+    explicit FourAlarms(const ArmedAlarms& hasSound = {true, true, true, true}) {
+        for (AlarmSlot slot : AllAlarmSlots)
+            if (hasSound[static_cast<std::size_t>(slot)])
+                state.Sound(slot) = "alarm.wav";
+    }
+    AlarmList At(std::int64_t now, const GameTimeSettings& settings, const ArmedAlarms& switchedOn,
+                 const ReminderLeads& leads = {}) const {
+        return AlarmListAt(now, Utc, settings, state, switchedOn, {leads, {}}, nullptr);
+    }
+    ClockState state;
+};
+
+std::vector<AlarmSlot> Slots(const std::vector<AlarmKey>& keys) {
+    std::vector<AlarmSlot> slots;
+    for (const AlarmKey& key : keys)
+        slots.push_back(static_cast<AlarmSlot>(key.Value));
+    return slots;
 }
 
 constexpr ArmedAlarms AllArmed = {true, true, true, true};
@@ -44,6 +69,7 @@ constexpr std::int64_t ReminderLength = 2;
 
 std::vector<std::pair<std::int64_t, AlarmSlot>> Play(const Scenario& s, GameTimeSettings settings = {}) {
     ReminderSchedule schedule;
+    const FourAlarms four;
     std::vector<std::pair<std::int64_t, AlarmSlot>> heard;
     std::int64_t reminderEnds = s.first;
     for (std::int64_t t = s.first; t <= s.last; t += s.step) {
@@ -51,10 +77,10 @@ std::vector<std::pair<std::int64_t, AlarmSlot>> Play(const Scenario& s, GameTime
         bool playing = t < reminderEnds;
         for (const Interval& sound : s.otherSounds)
             playing = playing || (t >= sound.from && t < sound.until);
-        const AlarmForecast forecast = ForecastAlarms(now, Utc, settings);
+        const AlarmList list = four.At(now, settings, s.armed(t), s.leads);
         // Several ticks see each second; those given together share one sound.
         for (int tick = 0; tick < 4; ++tick) {
-            for (AlarmSlot slot : schedule.Evaluate(now, forecast, s.armed(t), s.leads, playing)) {
+            for (AlarmSlot slot : Slots(schedule.Evaluate(now, list, playing))) {
                 heard.emplace_back(t, slot);
                 reminderEnds = t + ReminderLength;
                 playing = true;
@@ -172,22 +198,21 @@ TEST(Reminders, ComeOncePerOccurrenceAtTheFirstTickOfTheirWindow) {
 
 TEST(Reminders, AChangeThatBringsAnAlarmIntoItsWindowRemindsAtOnce) {
     ReminderSchedule schedule;
+    const FourAlarms four;
     const ReminderLeads leads{{0, 0, 60, 0}};
     GameTimeSettings settings;
     // Ten real minutes ahead of the node: no reminder yet.
     std::int64_t now = NodeStart - 600;
-    EXPECT_TRUE(schedule.Evaluate(now, ForecastAlarms(now, Utc, settings), NodeOnly, leads, false).empty());
+    EXPECT_TRUE(schedule.Evaluate(now, four.At(now, settings, NodeOnly, leads), false).empty());
     // A second later the adjustment moves the game time from 22:00 to 23:56:
     // the node is 19 s away.
     ++now;
     settings.HourAdjust = 2;
     settings.MinuteAdjust = -4;
-    const AlarmForecast forecast = ForecastAlarms(now, Utc, settings);
-    ASSERT_EQ(*forecast.Start(AlarmSlot::Node) - now, 19);
-    EXPECT_EQ(schedule.Evaluate(now, forecast, NodeOnly, leads, false),
-              std::vector<AlarmSlot>{AlarmSlot::Node});
-    EXPECT_TRUE(
-        schedule.Evaluate(now + 1, ForecastAlarms(now + 1, Utc, settings), NodeOnly, leads, false).empty());
+    const AlarmList list = four.At(now, settings, NodeOnly, leads);
+    ASSERT_EQ(*list.Forecast.Start(AlarmSlot::Node) - now, 19);
+    EXPECT_EQ(Slots(schedule.Evaluate(now, list, false)), std::vector<AlarmSlot>{AlarmSlot::Node});
+    EXPECT_TRUE(schedule.Evaluate(now + 1, four.At(now + 1, settings, NodeOnly, leads), false).empty());
 }
 
 // A tick that sleeps until the next reminder moment hears each reminder at the
@@ -198,27 +223,27 @@ TEST(Reminders, TheNextReminderMomentIsWhenTheNextReminderFallsDue) {
     for (const ReminderLeads& leads : leadSets) {
         for (const ArmedAlarms& armed : armedSets) {
             const GameTimeSettings settings{false, 0, 0, 1300};
+            const FourAlarms four;
             ReminderSchedule everySecond;
             std::vector<std::int64_t> heardEverySecond;
             for (std::int64_t now = NodeStart - 7300; now <= NodeStart + 7300; ++now)
-                if (!everySecond.Evaluate(now, ForecastAlarms(now, Utc, settings), armed, leads, false)
-                         .empty())
+                if (!everySecond.Evaluate(now, four.At(now, settings, armed, leads), false).empty())
                     heardEverySecond.push_back(now);
 
             ReminderSchedule sleeper;
             std::vector<std::int64_t> heardBySleeper;
             std::int64_t now = NodeStart - 7300;
             while (now <= NodeStart + 7300) {
-                const AlarmForecast forecast = ForecastAlarms(now, Utc, settings);
-                if (!sleeper.Evaluate(now, forecast, armed, leads, false).empty())
+                const AlarmList list = four.At(now, settings, armed, leads);
+                const AlarmForecast& forecast = list.Forecast;
+                if (!sleeper.Evaluate(now, list, false).empty())
                     heardBySleeper.push_back(now);
                 // Wake at the next reminder moment, or when the next alarm starts.
                 std::int64_t wake = now + 7200;
                 for (AlarmSlot slot : AllAlarmSlots)
                     if (forecast.Start(slot))
                         wake = std::min(wake, *forecast.Start(slot));
-                if (std::optional<std::int64_t> moment =
-                        sleeper.NextReminderMoment(now, forecast, armed, leads))
+                if (std::optional<std::int64_t> moment = sleeper.NextReminderMoment(now, list))
                     wake = std::min(wake, std::max(*moment, now + 1));
                 now = wake;
             }
@@ -262,38 +287,41 @@ TEST(Countdown, TellsTimeLeftInMinutesAndSecondsAndHoursOverOne) {
 TEST(Countdown, ListsSwitchedOnAlarmsInThePanelsOrderThenThePeriodsInForce) {
     // Local 14:00:01: game 0:00 and a second; both periods are in force.
     const std::int64_t now = NodeStart + 1;
-    const AlarmForecast forecast = ForecastAlarms(now, Utc, {false, 0, 0, 1440});
-    EXPECT_EQ(CountdownText(now, forecast, {true, false, true, true}, Utc),
+    const FourAlarms four;
+    EXPECT_EQ(CountdownText(now, four.At(now, {false, 0, 0, 1440}, {true, false, true, true}), Utc),
               "Hourly bell in 4 min 59 s, at 14:05:00\n"
               "Brannoch Node in 1 h 59 min 59 s, at 16:00:00\n"
               "Custom Alarm: never\n"
               "Graveyard period: 24 min 59 s left\n"
               "Brannoch Node hour: 4 min 59 s left");
     const std::int64_t later = NodeStart + 600;
-    EXPECT_EQ(CountdownText(later, ForecastAlarms(later, Utc, {}), {false, true, false, false}, Utc),
+    EXPECT_EQ(CountdownText(later, four.At(later, {}, {false, true, false, false}), Utc),
               "Graveyard in 1 h 40 min 0 s, at 15:50:00\nGraveyard period: 15 min 0 s left");
-    EXPECT_EQ(CountdownText(later, ForecastAlarms(later, Utc, {false, 0, 0, 700}), {}, Utc),
+    EXPECT_EQ(CountdownText(later, four.At(later, {false, 0, 0, 700}, {}), Utc),
               "Graveyard period: 15 min 0 s left");
 }
 
 TEST(Countdown, MarksSwitchedOnAlarmsWithoutASoundAsSilentAndSaysWhereToChooseOne) {
     const std::int64_t now = NodeStart + 1;
-    const AlarmForecast forecast = ForecastAlarms(now, Utc, {false, 0, 0, 1440});
+    const GameTimeSettings settings{false, 0, 0, 1440};
+    const auto countdown = [&](const ArmedAlarms& switchedOn, const ArmedAlarms& hasSound) {
+        return CountdownText(now, FourAlarms(hasSound).At(now, settings, switchedOn), Utc);
+    };
     // The graveyard alarm is off: its missing sound does not matter.
-    EXPECT_EQ(CountdownText(now, forecast, {true, false, true, true}, Utc, {false, false, true, false}),
+    EXPECT_EQ(countdown({true, false, true, true}, {false, false, true, false}),
               "Hourly bell in 4 min 59 s, at 14:05:00 (silent)\n"
               "Brannoch Node in 1 h 59 min 59 s, at 16:00:00\n"
               "Custom Alarm: never (silent)\n"
               "Graveyard period: 24 min 59 s left\n"
               "Brannoch Node hour: 4 min 59 s left\n"
               "Silent: no sound; choose one in the Alarms panel (Sound)");
-    EXPECT_EQ(CountdownText(now, forecast, {false, true, false, false}, Utc, {true, false, true, true}),
+    EXPECT_EQ(countdown({false, true, false, false}, {true, false, true, true}),
               "Graveyard in 1 h 49 min 59 s, at 15:50:00 (silent)\n"
               "Graveyard period: 24 min 59 s left\n"
               "Brannoch Node hour: 4 min 59 s left\n"
               "Silent: no sound; choose one in the Alarms panel (Sound)");
     // Only switched-off alarms lack a sound: nothing is silent.
-    EXPECT_EQ(CountdownText(now, forecast, {true, false, false, false}, Utc, {true, false, false, false}),
+    EXPECT_EQ(countdown({true, false, false, false}, {true, false, false, false}),
               "Hourly bell in 4 min 59 s, at 14:05:00\n"
               "Graveyard period: 24 min 59 s left\n"
               "Brannoch Node hour: 4 min 59 s left");

@@ -51,48 +51,52 @@ protected:
     }
 
     // One tick at moment t, as the window runs it: the game time, the alarm
-    // engine, then the decision; what it says is written to the log.
-    TickActions Tick(std::int64_t t) {
+    // engine, then the decision; what it does is written to the log.
+    TickAnswer Tick(std::int64_t t) {
         const LocalTimeOfDay local = Utc(t);
-        const GameTime game = ComputeGameTime(local.Hour, local.Minute, local.Second, false, hourAdjust, 0);
+        state.HourAdjust = hourAdjust;
+        const GameTime game = ComputeGameTime(local.Hour, local.Minute, local.Second, false, state.HourAdjust,
+                                              state.MinuteAdjust);
         const std::string text = FormatGameTime(game.Minute, false);
         const std::optional<AlarmSlot> slot = EvaluateAlarms(game.Minute, switches, state);
 
-        TickFacts facts;
-        facts.Moment = t;
-        facts.Clock = Utc;
-        facts.GameTimeText = text;
-        facts.TimeSettings = {false, hourAdjust, 0, state.CustomAlarmTime};
-        facts.SwitchedOn = {switches.HourlyBell, switches.Graveyard, switches.Node, switches.Custom};
-        for (AlarmSlot each : AllAlarmSlots)
-            facts.HasSound[static_cast<std::size_t>(each)] = state.Sound(each).has_value();
-        facts.AlarmGoingOff = slot;
-        facts.ReminderLeadTimes = leads;
-        facts.Muted = muted;
-        facts.NotificationsOn = notificationsOn;
-        facts.SoundPlaying = soundPlaying;
-        facts.FieldBeingTyped = typing;
-        facts.Speaks = speaks;
-        facts.RemindersSpeak = remindersSpeak;
-        const TickActions actions = DecideTick(facts, memory);
+        TickChoices choices;
+        choices.GameAlarms = {leads, speaks};
+        choices.RemindersSpeak = remindersSpeak;
+        choices.Muted = muted;
+        choices.NotificationsOn = notificationsOn;
+        TickSurroundings surroundings;
+        surroundings.SoundPlaying = soundPlaying;
+        surroundings.FieldBeingTyped = typing;
+        const TickInput input = TickInputFrom(
+            t * 1000, Utc, text, state, false,
+            {switches.HourlyBell, switches.Graveyard, switches.Node, switches.Custom}, slot, choices,
+            {"reminder.wav", "own.wav"}, own.Alarms.empty() ? nullptr : &own, surroundings);
+        TickAnswer answer = DecideTick(input, memory);
 
-        if (actions.AlarmSound)
-            log.push_back(
-                Clock(t) + " alarm " + AlarmName(*actions.AlarmSound) +
-                (actions.AlarmSoundHow == AlarmSoundKind::OverReminder ? " over its reminder" : ""));
-        if (actions.ReminderSound) {
-            std::string names;
-            for (AlarmSlot reminded : actions.Reminders)
-                names += (names.empty() ? "" : ", ") + AlarmName(reminded);
-            log.push_back(Clock(t) + " reminder " + names);
+        const auto name = [&input](const AlarmKey& key) { return std::string(input.Alarms.Find(key)->Name); };
+        for (const TickSound& sound : answer.Sounds) {
+            if (sound.Use == TickSoundUse::Reminder) {
+                std::string names;
+                for (const AlarmKey& reminded : answer.Reminded)
+                    names += (names.empty() ? "" : ", ") + name(reminded);
+                log.push_back(Clock(t) + " reminder " + names);
+            } else {
+                log.push_back(Clock(t) + " alarm " + name(*answer.AlarmHeard) +
+                              (sound.Use == TickSoundUse::AlarmOverReminder ? " over its reminder" : ""));
+            }
         }
-        if (actions.AlarmSpeech)
-            log.push_back(Clock(t) + " say \"" + *actions.AlarmSpeech + "\"");
-        if (actions.ReminderSpeech)
-            log.push_back(Clock(t) + " say \"" + *actions.ReminderSpeech + "\"");
-        if (actions.Notice)
-            log.push_back(Clock(t) + " notify " + actions.Notice->Summary + ": " + actions.Notice->Body);
-        return actions;
+        for (const TickSound& sound : answer.Sounds)
+            if (sound.Speech)
+                log.push_back(Clock(t) + " say \"" + *sound.Speech + "\"");
+        if (answer.Notice)
+            log.push_back(Clock(t) + " notify " + answer.Notice->Summary + ": " + answer.Notice->Body);
+        // What the window does: a "once" alarm switches itself off.
+        for (std::uint64_t id : answer.OwnAlarmsWentOff)
+            for (OwnAlarm& alarm : own.Alarms)
+                if (alarm.Id == id && alarm.Once)
+                    alarm.On = false;
+        return answer;
     }
 
     ClockState state;
@@ -105,6 +109,8 @@ protected:
     bool typing = false;
     std::array<bool, 4> speaks{};
     bool remindersSpeak = false;
+    // The player's own alarms beside the four; none unless a case adds some.
+    OwnAlarmList own;
     TickMemory memory;
     std::vector<std::string> log;
 };
@@ -126,13 +132,13 @@ TEST_F(GameDay, EachAlarmAndReminderIsHeardOrHeldBackAndNotifiedOnceAsThePlayerS
         {At(13, 54, 1), [this] { soundPlaying = true; }},
         {At(13, 55, 2), [this] { soundPlaying = false; }},
     };
-    std::map<std::int64_t, TickActions> seen;
+    std::map<std::int64_t, TickAnswer> seen;
     const std::vector<std::int64_t> looked = {At(12, 10, 0), At(12, 29, 30), At(12, 31, 0),
                                               At(13, 43, 0), At(13, 44, 2),  At(13, 59, 40)};
     for (std::int64_t t = At(12, 0, 0); t <= At(14, 0, 0); ++t) {
         if (const auto change = player.find(t); change != player.end())
             change->second();
-        TickActions actions = Tick(t);
+        TickAnswer actions = Tick(t);
         if (std::find(looked.begin(), looked.end(), t) != looked.end())
             seen[t] = std::move(actions);
     }
@@ -182,11 +188,89 @@ TEST_F(GameDay, EachAlarmAndReminderIsHeardOrHeldBackAndNotifiedOnceAsThePlayerS
                                               "Custom Alarm in 30 min 20 s, at 14:30:00\n"
                                               "Graveyard period: 25 min 20 s left");
     // The next moment with work: the next reminder; one held back by another
-    // sound is due at once.
-    EXPECT_EQ(seen[At(12, 10, 0)].WakeAt, At(12, 29, 50));
-    EXPECT_EQ(seen[At(13, 43, 0)].WakeAt, At(13, 44, 0));
-    EXPECT_EQ(seen[At(13, 44, 2)].WakeAt, At(13, 44, 2));
-    EXPECT_EQ(seen[At(13, 59, 40)].WakeAt, At(14, 29, 50)) << "the custom alarm's next reminder";
+    // sound is looked at again shortly.
+    EXPECT_EQ(seen[At(12, 10, 0)].WakeAtMs, At(12, 29, 50) * 1000);
+    EXPECT_EQ(seen[At(13, 43, 0)].WakeAtMs, At(13, 44, 0) * 1000);
+    EXPECT_EQ(seen[At(13, 44, 2)].WakeAtMs, At(13, 44, 2) * 1000 + ReminderRetryMs);
+    EXPECT_EQ(seen[At(13, 59, 40)].WakeAtMs, At(14, 29, 50) * 1000) << "the custom alarm's next reminder";
+}
+
+// The four and the player's own alarms over the same game day, through the
+// one call: one sound per tick, the four first; reminders of both kinds that
+// fall due together share one sound and one notification; an own alarm's
+// mark on the strip comes once, until it is dismissed.
+TEST_F(GameDay, TheFourAndTheOwnAlarmsShareOneSoundOneNotificationAndOneReminderPerTick) {
+    notificationsOn = true;
+    const auto alarm = [](const char* name, std::int32_t hour, std::int32_t minute, std::uint64_t id) {
+        OwnAlarm made;
+        made.Name = name;
+        made.Hour = hour;
+        made.Minute = minute;
+        made.Id = id;
+        return made;
+    };
+    // Game 22:00 is local 13:50:00 (the graveyard alarm), 6:00 is 12:30:00
+    // (the custom alarm), 23:54 is 13:59:30, 0:00 is 14:00:00 (the node).
+    own.Alarms = {alarm("Raid", 22, 0, 1), alarm("Fishing", 6, 0, 2), alarm("Caravan", 23, 54, 3),
+                  alarm("Ferry", 12, 0, 4)};
+    own.Alarms[1].Sound = "fish.wav";
+    own.Alarms[2].LeadSeconds = 30; // its reminder falls with the node's
+    own.Alarms[2].Speak = true;
+    own.Alarms[3].Once = true;
+    leads.Seconds = {0, 0, 60, 0};
+    std::vector<std::pair<std::int64_t, std::vector<std::string>>> sounds;
+    std::vector<std::int64_t> marks;
+    for (std::int64_t t = At(12, 0, 0); t <= At(14, 0, 0); ++t) {
+        const TickAnswer answer = Tick(t);
+        if (!answer.Sounds.empty()) {
+            std::vector<std::string> paths;
+            for (const TickSound& sound : answer.Sounds)
+                paths.push_back(sound.Path);
+            sounds.emplace_back(t, paths);
+        }
+        if (answer.StripChanged) {
+            marks.push_back(t);
+            if (t == At(12, 30, 0))
+                memory.OwnAlarmPending = false; // the player dismisses the mark
+        }
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "12:00:00 alarm Brannoch Node",
+                       "12:00:00 notify Brannoch Node: Game time 0:00",
+                       // The custom alarm is heard; the own alarm of its minute only notified.
+                       "12:30:00 alarm Custom Alarm",
+                       "12:30:00 notify Custom Alarm and 1 more: Game time 6:00\nCustom Alarm\nFishing",
+                       "13:00:00 alarm Ferry",
+                       "13:00:00 notify Ferry: Game time 12:00",
+                       "13:50:00 alarm Graveyard",
+                       "13:50:00 notify Graveyard and 1 more: Game time 22:00\nGraveyard\nRaid",
+                       // Both reminders at once, the soonest first; the caravan
+                       // speaks, so the shared reminder is said.
+                       "13:59:00 reminder Caravan, Brannoch Node",
+                       "13:59:00 say \"Caravan and 1 more in 30 seconds\"",
+                       "13:59:00 notify Caravan and 1 more: Game time 23:48\n"
+                       "Caravan in 30 s\n"
+                       "Brannoch Node in 1 min 0 s",
+                       "13:59:30 alarm Caravan",
+                       "13:59:30 say \"Caravan\"",
+                       "13:59:30 notify Caravan: Game time 23:54",
+                       "14:00:00 alarm Brannoch Node",
+                       "14:00:00 notify Brannoch Node: Game time 0:00",
+                   }));
+    EXPECT_EQ(sounds, (std::vector<std::pair<std::int64_t, std::vector<std::string>>>{
+                          {At(12, 0, 0), {"node.wav"}},
+                          {At(12, 30, 0), {"custom.wav"}},
+                          {At(13, 0, 0), {"own.wav"}},
+                          {At(13, 50, 0), {"graveyard.wav"}},
+                          {At(13, 59, 0), {"reminder.wav"}},
+                          {At(13, 59, 30), {"own.wav"}},
+                          {At(14, 0, 0), {"node.wav"}},
+                      }))
+        << "the own alarms without a sound play the default one";
+    EXPECT_EQ(marks, (std::vector<std::int64_t>{At(12, 30, 0), At(13, 0, 0)}))
+        << "the mark comes with the first own alarm and again after it was dismissed";
+    EXPECT_FALSE(own.Alarms[3].On) << "a once alarm switches itself off";
+    EXPECT_TRUE(state.CustomAlarmPending) << "dismissing the own alarms' mark leaves the custom alarm's";
 }
 
 TEST_F(GameDay, AnAlarmWithoutASoundHasNoReminderNorNotificationWhileTheOtherAtItsMinuteHasBoth) {
@@ -252,10 +336,10 @@ TEST_F(GameDay, NothingSwitchedOnLeavesNothingToDoButTheCountdownSaysSo) {
     switches = {};
     muted = true;
     notificationsOn = true;
-    const TickActions actions = Tick(At(12, 30, 0)); // outside both periods
+    const TickAnswer actions = Tick(At(12, 30, 0)); // outside both periods
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(actions.Countdown, "No alarm is switched on\nMuted");
-    EXPECT_EQ(actions.WakeAt, std::nullopt);
+    EXPECT_EQ(actions.WakeAtMs, std::nullopt);
 }
 
 // Everything one tick tells is one notification: a burst of alarms in one
@@ -336,8 +420,8 @@ TEST_P(TypingInAField, HoldsRemindersAndNotificationsUntilItEndsThenGivesThemOnc
     for (const TypedValue& value : c.values) {
         state.CustomAlarmTime = value.customAlarmTime.value_or(state.CustomAlarmTime);
         hourAdjust = value.hourAdjust.value_or(hourAdjust);
-        const TickActions actions = Tick(c.typedAt);
-        EXPECT_EQ(actions.WakeAt, std::nullopt) << "the end of typing wakes the clock";
+        const TickAnswer actions = Tick(c.typedAt);
+        EXPECT_EQ(actions.WakeAtMs, std::nullopt) << "the end of typing wakes the clock";
     }
     for (std::int64_t t = c.typedAt; t <= c.typedAt + 20; ++t) {
         typing = t < c.typingEndsAt;

@@ -2,6 +2,7 @@
 // session end, exceptions in handlers, and how the clock looks.
 
 #include "ClockFixture.h"
+#include "Countdown.h"
 #include "DosPath.h"
 #include "OwnAlarmsFile.h"
 #include "SessionEnd.h"
@@ -882,7 +883,7 @@ TEST_F(ClockSwitches, NotificationsAreOffUntilTheMenuTurnsThemOn) {
     EXPECT_EQ(notified.size(), 1u);
 
     // A reminder tells how long is left.
-    Form1->SendNotice(NoticeFor(AlarmSlot::Node, "11:59 PM", 30));
+    Form1->SendNotice(NoticeFor(AlarmName(AlarmSlot::Node), "11:59 PM", 30));
     ASSERT_EQ(notified.size(), 2u);
     EXPECT_EQ(notified[1].Summary, "Brannoch Node");
     EXPECT_EQ(notified[1].Body, "Game time 11:59 PM, starts in 30 s");
@@ -1040,7 +1041,9 @@ TEST_F(ClockSwitches, OwnAlarmsAreReadAfterTheFirstFrameThenSoundNotifyAndMarkTh
     ASSERT_EQ(notified.size(), 1u);
     EXPECT_EQ(notified[0].Summary, "Fishing and 1 more");
     EXPECT_EQ(notified[0].Body, "Game time 13:05\nFishing\nCaravan");
-    EXPECT_TRUE(Form1->State.CustomAlarmPending);
+    // The mark is the own alarms' own: the custom alarm's stays as it was.
+    EXPECT_TRUE(Form1->Additions.OwnAlarmPending);
+    EXPECT_FALSE(Form1->State.CustomAlarmPending);
     EXPECT_EQ(Form4->Width(), 35);
     // "Once": switched off, and saved so at once.
     EXPECT_FALSE(Form1->OwnAlarms().List().Alarms[0].On);
