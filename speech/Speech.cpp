@@ -2,13 +2,14 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
-#include <QMetaObject>
-#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -26,7 +27,7 @@ constexpr std::chrono::seconds UnderWayAllowance{70};
 // within two seconds gets its sound instead: later, it would no longer mark
 // its moment, and a reminder a few seconds ahead would run into its alarm.
 constexpr std::chrono::milliseconds StartAllowance{2000};
-constexpr unsigned long EndWaitMs = 1000;
+constexpr std::chrono::milliseconds EndWait{1000};
 
 const std::string NoAnswer = "the speech service does not answer";
 const std::string NoStart = "the speech did not start within 2 seconds";
@@ -74,14 +75,60 @@ struct Request {
 
 std::atomic<bool> moduleLoaded{false};
 
+// Work for the thread the mailbox lives in, run from its event loop. What
+// crosses between threads waits in the mailbox behind a lock of the standard
+// library, never inside Qt's event: Qt's own locks are out of the sight of
+// ThreadSanitizer, which then checks every hand-over of the clock's.
+class Mailbox : public QObject {
+    Q_OBJECT
+
+public:
+    Mailbox() { connect(this, &Mailbox::Posted, this, &Mailbox::Deliver, Qt::QueuedConnection); }
+
+    void Post(std::function<void()> work) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            work_.push_back(std::move(work));
+        }
+        emit Posted();
+    }
+
+signals:
+    void Posted();
+
+private:
+    void Deliver() {
+        std::deque<std::function<void()>> work;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            work.swap(work_);
+        }
+        for (std::function<void()>& item : work)
+            item();
+    }
+
+    std::mutex mutex_;
+    std::deque<std::function<void()>> work_;
+};
+
 // The speech thread and what lives on it. The engine is made, used and
-// destroyed on that thread only; the caller's thread reaches it through
-// queued calls, and reads only the shared atomics.
+// destroyed on that thread only; the caller's thread reaches it through its
+// mailbox, and reads only the shared atomics.
 class SpeechThread {
 public:
     SpeechThread(std::vector<std::string> candidates) : candidates_(std::move(candidates)) {
         thread_.setObjectName(QStringLiteral("speech"));
-        home_.moveToThread(&thread_);
+        mailbox_.moveToThread(&thread_);
+        // The thread's last step of its own, once its event loop has ended:
+        // what comes after is Qt's, and leaves this alone.
+        QObject::connect(
+            &thread_, &QThread::finished, &thread_,
+            [this] {
+                std::lock_guard<std::mutex> lock(endMutex_);
+                loopEnded_ = true;
+                loopEndedChanged_.notify_all();
+            },
+            Qt::DirectConnection);
         thread_.start();
     }
 
@@ -97,27 +144,28 @@ public:
 
     // Runs work on the speech thread, noting how long it is inside it.
     template <class Work> void Post(Work work) {
-        QMetaObject::invokeMethod(
-            &home_,
-            [shared = shared, work = std::move(work)]() mutable {
-                shared->insideSince.store(Now());
-                work();
-                shared->insideSince.store(0);
-                shared->heldUp.store(false);
-            },
-            Qt::QueuedConnection);
+        mailbox_.Post([shared = shared, work = std::move(work)]() mutable {
+            shared->insideSince.store(Now());
+            work();
+            shared->insideSince.store(0);
+            shared->heldUp.store(false);
+        });
     }
 
     // Destroys the engine on its own thread and ends the thread; false when
     // it did not end within the wait.
-    bool End(unsigned long waitMs) {
+    bool End(std::chrono::milliseconds wait) {
         Post([this] {
             engine_.reset();
             thread_.quit();
         });
-        return thread_.wait(waitMs);
+        std::unique_lock<std::mutex> lock(endMutex_);
+        return loopEndedChanged_.wait_for(lock, wait, [this] { return loopEnded_; }) && thread_.wait();
     }
-    bool Ended() const { return thread_.isFinished(); }
+    bool Ended() {
+        std::lock_guard<std::mutex> lock(endMutex_);
+        return loopEnded_ && thread_.wait();
+    }
 
     const std::shared_ptr<Shared> shared = std::make_shared<Shared>();
 
@@ -151,10 +199,13 @@ private:
 
     std::vector<std::string> candidates_;
     QThread thread_;
-    QObject home_;
+    Mailbox mailbox_;
     bool loaded_ = false;
     std::unique_ptr<SpeechEngine> engine_;
     std::string loadProblem_;
+    std::mutex endMutex_;
+    std::condition_variable loopEndedChanged_;
+    bool loopEnded_ = false;
 };
 
 std::mutex mutex;
@@ -165,10 +216,16 @@ std::vector<SpeechThread*> leftBehind;
 // None: the places SpeechModuleCandidates names, asked when the thread starts.
 std::optional<std::vector<std::string>> moduleCandidates;
 
-// In the caller's thread: runs work there from any thread.
-template <class Work> void Answer(QPointer<QObject> home, Work work) {
-    if (home)
-        QMetaObject::invokeMethod(home.data(), std::move(work), Qt::QueuedConnection);
+// The mailbox of the callers' thread: the one of the first request, where
+// the answers come back. It lives as long as the program.
+Mailbox& Callers() {
+    static Mailbox* callers = new Mailbox;
+    return *callers;
+}
+
+// Whether the callers' thread runs an event loop, for the allowances' timers.
+bool CallersHaveLoop() {
+    return QCoreApplication::instance() != nullptr;
 }
 
 SpeechThread& Running() {
@@ -227,14 +284,14 @@ void SayAloud(const std::string& text, const SpeechStyle& style,
     const std::shared_ptr<Shared> shared = thread.shared;
     const auto request = std::make_shared<Request>(++shared->latest);
     shared->busyUntil.store((Clock::now() + UnderWayAllowance).time_since_epoch().count());
-    QPointer<QObject> caller = QCoreApplication::instance();
+    Mailbox& caller = Callers();
 
     // Fails the request with reason in the caller's thread, unless it has
     // been taken over by then.
-    const auto fail = [shared, request, failed, caller](const std::string& reason) {
+    const auto fail = [shared, request, failed, &caller](const std::string& reason) {
         if (shared->latest.load() != request->Number)
             return;
-        Answer(caller, [shared, request, failed, reason] {
+        caller.Post([shared, request, failed, reason] {
             if (shared->latest.load() != request->Number)
                 return;
             shared->busyUntil.store(0);
@@ -252,8 +309,8 @@ void SayAloud(const std::string& text, const SpeechStyle& style,
 
     // In the caller's thread: a warning not heard in time gets its sound,
     // and the engine is told to leave it unsaid.
-    if (caller)
-        QTimer::singleShot(StartAllowance, caller, [shared, request, failed] {
+    if (CallersHaveLoop())
+        QTimer::singleShot(StartAllowance, &caller, [shared, request, failed] {
             if (!request->Advance(Request::Waiting, Request::Over) ||
                 shared->latest.load() != request->Number)
                 return;
@@ -316,7 +373,7 @@ void AskSpeechVoices(
     std::function<void(const std::vector<std::string>& voices, const std::string& problem)> answer) {
     std::lock_guard<std::mutex> lock(mutex);
     SpeechThread& thread = Running();
-    QPointer<QObject> caller = QCoreApplication::instance();
+    Mailbox& caller = Callers();
     // Answered once: by the thread, or without voices when the speech
     // service holds it up.
     const auto answered = std::make_shared<std::atomic<bool>>(false);
@@ -325,17 +382,17 @@ void AskSpeechVoices(
             answer({}, NoAnswer);
     };
     if (thread.shared->Held()) {
-        Answer(caller, noAnswer);
+        caller.Post(noAnswer);
         return;
     }
-    if (caller)
-        QTimer::singleShot(StartAllowance, caller, noAnswer);
-    thread.Post([&thread, answer, answered, caller] {
+    if (CallersHaveLoop())
+        QTimer::singleShot(StartAllowance, &caller, noAnswer);
+    thread.Post([&thread, answer, answered, &caller] {
         SpeechEngine* engine = thread.Engine();
         const std::string problem = WhyNot(thread, engine);
         const std::vector<std::string> voices =
             problem.empty() ? engine->Voices() : std::vector<std::string>{};
-        Answer(caller, [answer, answered, voices, problem] {
+        caller.Post([answer, answered, voices, problem] {
             if (!answered->exchange(true))
                 answer(voices, problem);
         });
@@ -346,7 +403,7 @@ void ShutdownSpeech() {
     std::lock_guard<std::mutex> lock(mutex);
     if (!speech)
         return;
-    if (speech->End(EndWaitMs))
+    if (speech->End(EndWait))
         delete speech;
     else
         leftBehind.push_back(speech);
@@ -369,3 +426,5 @@ bool SpeechLeftBehind() {
 bool SpeechModuleLoaded() {
     return moduleLoaded.load();
 }
+
+#include "Speech.moc"
