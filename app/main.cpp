@@ -69,10 +69,16 @@ int main(int argc, char** argv) {
     DeliverWaitingNotifications();
     // Everything is saved and the channel closed by now. A speech thread left
     // inside a speech service that did not let go would still be running Qt's
-    // code while the program's libraries tear down their globals: end without
-    // that tear-down.
-    if (SpeechLeftBehind()) {
-        std::fflush(nullptr);
+    // code while the program's libraries tear down their globals, and the
+    // sound library of Qt's speech may abort in its own tear-down: end without
+    // it. Only the program's own streams are flushed: the speech service's
+    // reader thread holds the lock of its socket's stream while it waits for
+    // an answer, and flushing every stream would wait with it.
+    if (SpeechLeftBehind() || SpeechModuleLoaded()) {
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(stdout);
+        std::fflush(stderr);
         std::_Exit(0);
     }
     return 0;

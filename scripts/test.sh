@@ -4,8 +4,9 @@
 # it; the Debian package built from the same compiled objects (through ccache)
 # and checked as installed (lintian, AppStream, installed with dpkg and used by
 # an unprivileged user, then removed); then the unit, window and sound tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer. Installs what it
-# needs first. Any failure fails the command.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, and the threaded
+# units and the speech under ThreadSanitizer. Installs what it needs first. Any
+# failure fails the command.
 #
 # The end-to-end tests run once, on the normal build: they drive the program
 # through X tools and a sound server, where the sanitizers have never found
@@ -113,5 +114,13 @@ TSAN_TESTS="win32_sound_prefix_race_tests win32_dospath_tests win32_registry_tes
 cmake --build build-tsan -j"$JOBS" --target $TSAN_TESTS
 TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure \
   -R "^($(echo $TSAN_TESTS | tr ' ' '|'))\$"
+
+echo "== speech under ThreadSanitizer (its thread and module, several warnings at once)"
+# A build with the windows, of these targets only. Qt and glib are not built
+# for ThreadSanitizer: the suppressions leave out only the calls they make.
+cmake -S . -B build-tsan-speech -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVORAN_TSAN=ON >/dev/null
+cmake --build build-tsan-speech -j"$JOBS" --target speech_tests speech_module_tests
+TSAN_OPTIONS="halt_on_error=1 suppressions=$ROOT/tests/data/tsan-qt.supp" \
+  ctest --test-dir build-tsan-speech --output-on-failure -R '^(speech_tests|speech_module_tests)$'
 
 echo "== all tests passed"

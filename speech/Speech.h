@@ -14,21 +14,24 @@
 
 // Says text, ending whatever the clock was still saying. Failed runs later,
 // in the caller's thread, with the reason when it cannot be said (no speech
-// module, no engine that works, an engine's error, no start within a few
-// seconds); it never runs once the text has been said, nor for a text
-// superseded by a later one or by StopSpeech.
+// module, no engine that works, an engine's error, not heard within two
+// seconds, a speech service that holds the speech thread up: then at once);
+// it never runs once the text has been said, nor for a text superseded by a
+// later one or by StopSpeech.
 void SayAloud(const std::string& text, const SpeechStyle& style,
               std::function<void(const std::string& reason)> failed);
 
-// True from SayAloud until the text has been said or given up on; never
-// blocks, and a speech thread that hangs is given up on after a minute.
+// True from SayAloud until the text has been said or given up on (when it is
+// not heard within two seconds, or does not end within a minute); never
+// blocks.
 bool SpeechUnderWay();
 
 // Ends what is being said.
 void StopSpeech();
 
 // The voices the desktop's speech has, or the reason there are none; answered
-// in the caller's thread. Loads the speech module, as a first speech would.
+// in the caller's thread, within two seconds. Loads the speech module, as a
+// first speech would.
 void AskSpeechVoices(
     std::function<void(const std::vector<std::string>& voices, const std::string& problem)> answer);
 
@@ -39,6 +42,11 @@ void ShutdownSpeech();
 // Whether a speech thread left behind by ShutdownSpeech is still inside a
 // speech service that did not let go in time.
 bool SpeechLeftBehind();
+// Whether a speech module was loaded in this run. Qt's multimedia, which
+// flite plays through, tears its connection to the sound server down at
+// exit while that connection's own thread still runs, and now and then
+// aborts the program there.
+bool SpeechModuleLoaded();
 
 // Where the speech module is looked for, first to last: beside the program,
 // then in the folder the install put it in (when there is one).

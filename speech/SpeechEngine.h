@@ -19,7 +19,7 @@ struct SpeechStyle {
 };
 
 // One speech engine, used on one thread only: the one that made it, which
-// runs an event loop.
+// runs an event loop. It is made, called and destroyed there.
 class SpeechEngine {
 public:
     virtual ~SpeechEngine() = default;
@@ -27,11 +27,12 @@ public:
     virtual std::string Problem() const = 0;
     // The names of the voices it has.
     virtual std::vector<std::string> Voices() const = 0;
-    // Starts saying text, ending anything still being said. Ended runs once,
-    // from the event loop: with an empty text once it has been said, with the
-    // reason when it could not be (no start within a few seconds included).
+    // Says text once anything still being said has ended, ending that first:
+    // a text is never started over another one. Started runs once the
+    // speech is heard; ended runs once, with an empty text once it has been
+    // said or with the reason it could not be. Both run from the event loop.
     // A later Say or Stop ends it without a call.
-    virtual void Say(const std::string& text, const SpeechStyle& style,
+    virtual void Say(const std::string& text, const SpeechStyle& style, std::function<void()> started,
                      std::function<void(const std::string& failure)> ended) = 0;
     virtual void Stop() = 0;
 };

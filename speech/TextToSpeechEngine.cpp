@@ -1,6 +1,11 @@
 // The speech module: Qt's text-to-speech behind the clock's SpeechEngine. The
 // desktop's speech service comes first; where none runs, the next engine that
 // works (flite speaks on its own).
+//
+// Qt's engines are given one text at a time: flite synthesises on a thread of
+// its own and crashes when it is given a text, or told to stop, while it is
+// still busy with the one before. A warning that comes while the engine is
+// saying another one waits until the engine has reported that one's end.
 
 #include "SpeechEngine.h"
 
@@ -10,14 +15,15 @@
 #include <QVoice>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
-// Said aloud, a warning starts within a moment; one that has not started
-// within this is taken for failed, so that its sound plays instead.
-constexpr int StartAllowanceMs = 5000;
 // No warning is nearly this long; past it the engine counts as stuck.
 constexpr int LengthAllowanceMs = 60000;
+// An engine that reported an error reports its end right after it; one that
+// does not within this is not waited for any longer.
+constexpr int SettleAllowanceMs = 1000;
 
 // The default voice is the desktop's for the locale, in the language of the
 // texts: they are English (the clock has no translations), so a locale of
@@ -53,11 +59,19 @@ public:
         speech_->setLocale(TextLocale());
         QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, speech_.get(),
                          [this](QTextToSpeech::State state) { StateChanged(state); });
-        guard_.setSingleShot(true);
-        QObject::connect(&guard_, &QTimer::timeout, [this] {
-            speech_->stop();
-            End(started_ ? "the speech did not end" : "the speech did not start");
+        // Some engines tell the reason only after the error state.
+        QObject::connect(speech_.get(), &QTextToSpeech::errorOccurred, speech_.get(),
+                         [this](QTextToSpeech::ErrorReason, const QString& reason) {
+                             if (busy_ && !reason.isEmpty())
+                                 Fail(VoiceFailed(reason.toStdString()));
+                         });
+        lengthGuard_.setSingleShot(true);
+        QObject::connect(&lengthGuard_, &QTimer::timeout, [this] {
+            Fail("the speech did not end");
+            StopSaid();
         });
+        settleGuard_.setSingleShot(true);
+        QObject::connect(&settleGuard_, &QTimer::timeout, [this] { Settled(); });
     }
 
     std::string Problem() const override { return problem_; }
@@ -70,33 +84,68 @@ public:
         return names;
     }
 
-    void Say(const std::string& text, const SpeechStyle& style,
+    void Say(const std::string& text, const SpeechStyle& style, std::function<void()> started,
              std::function<void(const std::string&)> ended) override {
-        Stop();
         if (!speech_) {
             ended(problem_);
             return;
         }
-        ChooseVoice(style.Voice);
-        speech_->setRate(style.Rate);
-        speech_->setVolume(style.Volume);
-        ended_ = std::move(ended);
-        started_ = false;
-        guard_.start(StartAllowanceMs);
-        speech_->say(QString::fromStdString(text));
+        current_ = {};
+        next_ = Warning{text, style, std::move(started), std::move(ended)};
+        if (busy_)
+            StopSaid();
+        else
+            SayNext();
     }
 
     void Stop() override {
-        ended_ = nullptr;
-        guard_.stop();
-        if (speech_ && speech_->state() == QTextToSpeech::Speaking)
-            speech_->stop();
+        current_ = {};
+        next_.reset();
+        if (busy_)
+            StopSaid();
     }
 
 private:
+    struct Warning {
+        std::string Text;
+        SpeechStyle Style;
+        std::function<void()> Started;
+        std::function<void(const std::string&)> Ended;
+    };
+    struct Callbacks {
+        std::function<void()> Started;
+        std::function<void(const std::string&)> Ended;
+    };
+
     static std::string ReasonOf(const QTextToSpeech& speech) {
         const QString text = speech.errorString();
         return text.isEmpty() ? std::string("it reports an error") : text.toStdString();
+    }
+
+    void SayNext() {
+        if (!next_)
+            return;
+        Warning warning = std::move(*next_);
+        next_.reset();
+        ChooseVoice(warning.Style.Voice);
+        speech_->setRate(warning.Style.Rate);
+        speech_->setVolume(warning.Style.Volume);
+        current_ = {std::move(warning.Started), std::move(warning.Ended)};
+        busy_ = true;
+        heard_ = false;
+        failed_ = false;
+        stopAsked_ = false;
+        speech_->say(QString::fromStdString(warning.Text));
+    }
+
+    // Asks the engine to end the text it says. Only while the engine reports
+    // it under way, as flite takes a stop then only: one that comes earlier
+    // is asked for when it has begun; a text that failed is ending anyway.
+    void StopSaid() {
+        if (heard_ && !failed_ && !stopAsked_) {
+            stopAsked_ = true;
+            speech_->stop();
+        }
     }
 
     void ChooseVoice(const std::string& name) {
@@ -116,31 +165,66 @@ private:
     }
 
     void StateChanged(QTextToSpeech::State state) {
-        if (!ended_)
+        // Nothing of the clock's is under way: a report of the engine's own.
+        if (!busy_)
             return;
-        if (state == QTextToSpeech::Speaking && !started_) {
-            started_ = true;
-            guard_.start(LengthAllowanceMs);
-        } else if (state == QTextToSpeech::Ready && started_) {
-            End({});
+        if (state == QTextToSpeech::Speaking && !heard_) {
+            heard_ = true;
+            lengthGuard_.start(LengthAllowanceMs);
+            if (auto started = std::exchange(current_.Started, nullptr))
+                started();
+            // Taken over or stopped before it was heard.
+            if (!current_.Ended)
+                StopSaid();
         } else if (state == QTextToSpeech::Error) {
-            // Some voices of some engines cannot be played on some sound
-            // servers: the player can choose another one in the panel.
-            End("the voice " + speech_->voice().name().toStdString() + " failed: " + ReasonOf(*speech_));
+            failed_ = true;
+            if (!speech_->errorString().isEmpty())
+                Fail(VoiceFailed(ReasonOf(*speech_)));
+            settleGuard_.start(SettleAllowanceMs);
+        } else if (state == QTextToSpeech::Ready) {
+            Settled();
         }
     }
 
-    void End(const std::string& failure) {
-        guard_.stop();
-        if (auto ended = std::exchange(ended_, nullptr))
+    // Some voices of some engines cannot be played on some sound servers:
+    // the player can choose another one in the panel.
+    std::string VoiceFailed(const std::string& reason) const {
+        return "the voice " + speech_->voice().name().toStdString() + " failed: " + reason;
+    }
+
+    void Fail(const std::string& failure) {
+        current_.Started = nullptr;
+        if (auto ended = std::exchange(current_.Ended, nullptr))
             ended(failure);
+    }
+
+    // The engine is done with the text: the next one may be given.
+    void Settled() {
+        busy_ = false;
+        lengthGuard_.stop();
+        settleGuard_.stop();
+        if (failed_)
+            Fail(VoiceFailed(ReasonOf(*speech_)));
+        else if (!heard_)
+            Fail("the speech engine ended without saying it");
+        current_.Started = nullptr;
+        if (auto ended = std::exchange(current_.Ended, nullptr))
+            ended({});
+        SayNext();
     }
 
     std::unique_ptr<QTextToSpeech> speech_;
     std::string problem_;
-    std::function<void(const std::string&)> ended_;
-    bool started_ = false;
-    QTimer guard_;
+    // The warning said, and the one waiting for the engine to end it.
+    Callbacks current_;
+    std::optional<Warning> next_;
+    // The engine has a text of ours that it has not reported ended.
+    bool busy_ = false;
+    bool heard_ = false;
+    bool failed_ = false;
+    bool stopAsked_ = false;
+    QTimer lengthGuard_;
+    QTimer settleGuard_;
 };
 
 } // namespace

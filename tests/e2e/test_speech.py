@@ -1,17 +1,22 @@
 """Warnings said aloud, heard at the sink: the node hour's name at game 0:00 and
 its reminder ahead of it, nothing while muted, the wave file when the clock
-has no speech, and a quick end when the clock is closed while it speaks.
+has no speech or its speech service does not answer, warnings said over one
+another faster than the engine ends them, and a quick end when the clock is
+closed while it speaks.
 
 The private desktop runs no speech service, so the clock speaks through the
 flite engine on its own, into the recorded null sink."""
 
 import os
+import socket
 import sys
+import threading
 import time
 import unittest
 
-from harness import (GAME_SOUNDS, NODE_ALARM, ON_TIME, SPEECH_MODULE, ClockTestCase, SoundSink, _frequency,
-                     local_time_for_game, settings_bytes)
+from harness import (GAME_SOUNDS, NODE_ALARM, ON_TIME, REMINDERS_PANEL_SIZE, REMINDERS_SPEECH_PANEL_SIZE,
+                     SPEECH_MODULE, ClockTestCase, SoundSink, _frequency, local_time_for_game, settings_bytes,
+                     wait_until)
 
 NODE_SOUND = GAME_SOUNDS[2]
 # The first speech loads the speech module and its engine on the way.
@@ -24,6 +29,9 @@ WORD_GAP = 0.5
 # game minute than its alarm (one lasts five real seconds), and the test waits
 # a quarter as long.
 LEAD = 6
+# The middles of the reminders panel's "Speech..." and "Say it" buttons.
+SPEECH_BUTTON = (64, 182)
+SAY_IT_BUTTON = (64, 356)
 
 
 def utterances(sounds):
@@ -126,6 +134,77 @@ class SpokenWarnings(ClockTestCase):
         self.assertEqual(1, len(warnings), f"one warning for both: {clock.log()}")
         self.assertIn("talvoran.sound", warnings[0])
         self.assertIn("speech module is not installed", warnings[0])
+
+    def hung_speech_service(self):
+        """A speech service's socket that takes every connection and never
+        answers: the clock's speech waits inside it for good."""
+        path = os.path.join(self.root, "hung-speech.sock")
+        server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        server.bind(path)
+        server.listen(8)
+        held = []
+
+        def take():
+            while True:
+                try:
+                    held.append(server.accept()[0])
+                except OSError:
+                    return
+        threading.Thread(target=take, daemon=True).start()
+
+        def close():
+            server.shutdown(socket.SHUT_RDWR)
+            server.close()
+            for connection in held:
+                connection.close()
+            os.remove(path)
+        self.addCleanup(close)
+        return "unix_socket:" + path
+
+    def test_a_speech_service_that_does_not_answer_gets_the_wave_files_and_the_clock_ends_within_two_seconds(self):
+        clock = self.install(self.SPOKEN)
+        clock.extra_env = {"SPEECHD_ADDRESS": self.hung_speech_service()}
+        recorded_from = self.sink.now_sample()
+        midnight = self.start_before_midnight(clock)
+        time.sleep(midnight + 2.0 - time.time())
+
+        sounds = self.sink.sounds(recorded_from)
+        self.assertEqual(2, len(sounds), f"the reminder's sound and the node's wave file: {sounds}\n{clock.log()}")
+        # The reminder waits two seconds for its speech; by the alarm the
+        # service is known not to answer, and the wave file plays at once.
+        self.assertStartsAt(sounds[0].start, midnight - LEAD, "the reminder's sound", ON_TIME + 2.0)
+        self.assertSoundAt(sounds[1], NODE_SOUND, midnight, "the node's wave file")
+        warnings = [line for line in clock.log().splitlines() if "Could not speak" in line]
+        self.assertEqual(1, len(warnings), f"one warning for both: {clock.log()}")
+        self.assertIn("the speech service does not answer", warnings[0])
+
+        closed = time.time()
+        self.close_through_window_manager(clock)
+        ended = time.time() - closed
+        print(f"\nended {ended:.3f} s after the close", file=sys.stderr)
+        self.assertLess(ended, 2.0, "quitting waits for the speech service")
+        with open(clock.preferences_path) as f:
+            self.assertEqual(self.SPOKEN, f.read(), "the preferences kept")
+
+    def test_say_it_pressed_again_and_again_says_each_over_the_last_and_the_clock_runs_on(self):
+        # Each press ends the warning being said and says another, as an
+        # alarm does over its reminder: ten of them, faster than flite ends one.
+        clock = self.install("")
+        clock.write_settings(settings_bytes(flags=0))
+        recorded_from = self.sink.now_sample()
+        clock.start()
+        panel = clock.open_panel("r", REMINDERS_PANEL_SIZE)
+        self.desktop.click(panel.x + SPEECH_BUTTON[0], panel.y + SPEECH_BUTTON[1])
+        tall = wait_until(lambda: clock.panel(REMINDERS_SPEECH_PANEL_SIZE), what="the panel's speech part")
+        for _ in range(10):
+            self.desktop.click(tall.x + SAY_IT_BUTTON[0], tall.y + SAY_IT_BUTTON[1])
+            time.sleep(0.2)
+        # Long enough for the last one to be said whole.
+        time.sleep(3.0)
+
+        self.assertTrue(clock.running, f"the clock ended\n{clock.log()}")
+        self.assertTrue(self.sink.sounds(recorded_from), f"nothing was heard\n{clock.log()}")
+        self.close_through_window_manager(clock)
 
     def test_closing_the_clock_while_it_speaks_ends_it_within_two_seconds(self):
         clock = self.install(self.SPOKEN)

@@ -99,6 +99,50 @@ TEST_F(SpeechThreadTest, WithoutTheModuleEveryWarningFailsAndNoVoiceIsOffered) {
     EXPECT_EQ(voices, (std::vector<std::string>{"first", "second"}));
 }
 
+TEST_F(SpeechThreadTest, AWarningNotHeardWithinTwoSecondsFailsAndTheNextOneIsSaid) {
+    QElapsedTimer waited;
+    waited.start();
+    Say("silent");
+    ASSERT_TRUE(WaitFor([this] { return !failures.empty(); }));
+    EXPECT_GE(waited.elapsed(), 1900);
+    EXPECT_EQ(failures, std::vector<std::string>{"the speech did not start within 2 seconds"});
+    EXPECT_TRUE(failedInCaller);
+    EXPECT_FALSE(SpeechUnderWay());
+
+    Say("speak 50");
+    ASSERT_TRUE(WaitFor([] { return !SpeechUnderWay(); }));
+    EXPECT_EQ(failures.size(), 1u) << failures.back();
+}
+
+TEST_F(SpeechThreadTest, WhileTheSpeechServiceHoldsTheThreadEveryWarningFailsWithinTwoSeconds) {
+    // Held for longer than a warning may wait.
+    constexpr int HeldMs = 3000;
+    QElapsedTimer held;
+    held.start();
+    Say("hang 3000");
+    ASSERT_TRUE(WaitFor([this] { return !failures.empty(); }));
+    EXPECT_LE(held.elapsed(), 2500);
+    EXPECT_EQ(failures, std::vector<std::string>{"the speech service does not answer"});
+    EXPECT_FALSE(SpeechUnderWay());
+
+    // The next ones, and the question for the voices, are answered at once.
+    QElapsedTimer waited;
+    waited.start();
+    Say("speak 50");
+    std::optional<std::string> problem;
+    AskSpeechVoices([&](const std::vector<std::string>&, const std::string& why) { problem = why; });
+    ASSERT_TRUE(WaitFor([&] { return failures.size() == 2 && problem; }));
+    EXPECT_LT(waited.elapsed(), 500);
+    EXPECT_EQ(failures[1], "the speech service does not answer");
+    EXPECT_EQ(*problem, "the speech service does not answer");
+
+    // Once the service has let go, warnings are said again.
+    QTest::qWait(static_cast<int>(HeldMs + 100 - held.elapsed()));
+    Say("speak 50");
+    ASSERT_TRUE(WaitFor([] { return !SpeechUnderWay(); }));
+    EXPECT_EQ(failures.size(), 2u) << failures.back();
+}
+
 TEST_F(SpeechThreadTest, TheEndWaitsAtMostASecondForASpeechServiceThatDoesNotAnswer) {
     // Held for longer than the end waits, so that the thread is left behind.
     Say("hang 1500");

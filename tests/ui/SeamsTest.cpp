@@ -8,6 +8,7 @@
 #include "Speech.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QWidget>
@@ -91,7 +92,7 @@ TEST(Seams, NestedGuardsReplaceWhatTheyNameKeepTheRestAndGiveBackTheOnesBefore) 
 }
 
 // The real way of saying a warning, with a speech module of the tests' own
-// whose texts say what it does ("speak MS", "fail WHY").
+// whose texts say what it does ("speak MS", "fail WHY", "hang MS").
 class RealSpeech : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -156,6 +157,25 @@ TEST_F(RealSpeech, AWarningKeepsTheRulesOfASoundAndAFailureIsToldOnceForEachReas
     ASSERT_TRUE(WaitFor([] { return warnings.size() == 2; }));
     EXPECT_EQ(warnings[1], "talvoran.sound: Could not speak (no engine): the sound plays instead");
     EXPECT_EQ(notes.size(), 1u) << "a warning taken over was reported";
+}
+
+TEST_F(RealSpeech, AnAlarmOverItsReminderHeldUpByTheSpeechServicePlaysItsSoundWithinTwoSeconds) {
+    // The reminder holds the speech thread for longer than a warning waits.
+    Say("hang 3000", ClockSound::Reminder);
+    // Half a second: the thread is inside the service when the alarm comes.
+    QTest::qWait(500);
+    QElapsedTimer alarm;
+    alarm.start();
+    Say("speak 50", ClockSound::AlarmOverReminder);
+    ASSERT_TRUE(WaitFor([] { return !warnings.empty(); }));
+    EXPECT_LE(alarm.elapsed(), 2500);
+    // Told once, for the alarm: the reminder it took over from is no longer
+    // the clock's concern.
+    EXPECT_EQ(warnings,
+              std::vector<std::string>{"talvoran.sound: Could not speak (the speech service does not "
+                                       "answer): the sound plays instead"});
+    EXPECT_TRUE(notes.empty()) << notes.front();
+    EXPECT_FALSE(SpeechUnderWay());
 }
 
 TEST_F(RealSpeech, AnAlarmPlayedOverItsReminderStillBeingSaidEndsTheSpeech) {
