@@ -25,19 +25,23 @@ public:
     // stays due until the start; while another sound plays it waits. The
     // soonest start goes first, ties in list order. The one returned counts as
     // given.
+    // starts: NextOwnAlarmStarts, armed: ArmedOwnAlarms of the list.
     std::optional<std::uint64_t> Evaluate(std::int64_t now, const OwnAlarmList& list,
                                           const std::vector<std::optional<std::int64_t>>& starts,
-                                          bool soundPlaying);
+                                          const std::vector<bool>& armed, bool soundPlaying);
 
     // The first moment at or after now at which one is due (now itself while
     // one waits for a sound to end); none when none is ahead.
-    std::optional<std::int64_t>
-    NextReminderMoment(std::int64_t now, const OwnAlarmList& list,
-                       const std::vector<std::optional<std::int64_t>>& starts) const;
+    std::optional<std::int64_t> NextReminderMoment(std::int64_t now, const OwnAlarmList& list,
+                                                   const std::vector<std::optional<std::int64_t>>& starts,
+                                                   const std::vector<bool>& armed) const;
 
 private:
-    std::optional<std::int64_t> DueAt(const OwnAlarmList& list, const OwnAlarm& alarm,
-                                      const std::optional<std::int64_t>& start) const;
+    // When the alarm's reminder of that start falls due, if it has one that
+    // is still to be given.
+    static std::optional<std::int64_t> ReminderAt(const OwnAlarm& alarm,
+                                                  const std::optional<std::int64_t>& start, bool armed);
+    bool Given(const OwnAlarm& alarm, std::int64_t start) const;
 
     // The start of the occurrence each alarm was last reminded of, by Id.
     std::unordered_map<std::uint64_t, std::int64_t> remindedStart_;
@@ -52,4 +56,4 @@ constexpr std::size_t OwnAlarmsInCountdown = 5;
 // "+12 more" when more are armed.
 std::vector<std::string> OwnCountdownLines(std::int64_t now, const OwnAlarmList& list,
                                            const std::vector<std::optional<std::int64_t>>& starts,
-                                           const LocalClock& clock);
+                                           const std::vector<bool>& armed, const LocalClock& clock);

@@ -4,6 +4,7 @@
 #include "SpokenWarnings.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -31,13 +32,21 @@ namespace {
 
 const OwnAlarmList NoOwnAlarms;
 
-// The list's index of each alarm that is there, by Id.
-std::unordered_map<std::uint64_t, std::size_t> IndexById(const OwnAlarmList& list) {
-    std::unordered_map<std::uint64_t, std::size_t> index;
-    index.reserve(list.Alarms.size());
-    for (std::size_t at = 0; at < list.Alarms.size(); ++at)
-        index.emplace(list.Alarms[at].Id, at);
-    return index;
+// The list's index of each alarm named, for Ids in list order: one walk
+// beside the list, however many there are.
+std::vector<std::size_t> IndexesInListOrder(const OwnAlarmList& list, const std::vector<std::uint64_t>& ids) {
+    std::vector<std::size_t> indexes;
+    indexes.reserve(ids.size());
+    for (std::size_t at = 0; at < list.Alarms.size() && indexes.size() < ids.size(); ++at)
+        if (list.Alarms[at].Id == ids[indexes.size()])
+            indexes.push_back(at);
+    return indexes;
+}
+
+std::size_t IndexOf(const OwnAlarmList& list, std::uint64_t id) {
+    const auto found = std::find_if(list.Alarms.begin(), list.Alarms.end(),
+                                    [id](const OwnAlarm& alarm) { return alarm.Id == id; });
+    return static_cast<std::size_t>(found - list.Alarms.begin());
 }
 
 // Once typing ends: the notification of each alarm that went off meanwhile,
@@ -59,15 +68,15 @@ void ReleaseHeldOwnNotices(const TickFacts& facts, const OwnAlarmList& list,
                            TickActions& actions) {
     if (memory.HeldOwnNotices.empty())
         return;
-    const std::unordered_map<std::uint64_t, std::size_t> index = IndexById(list);
+    const std::unordered_set<std::uint64_t> goingOffAgain(actions.OwnAlarmsWentOff.begin(),
+                                                          actions.OwnAlarmsWentOff.end());
     // In list order, as they went off.
-    for (const OwnAlarm& alarm : list.Alarms) {
-        const auto held = memory.HeldOwnNotices.find(alarm.Id);
+    for (std::size_t at = 0; at < list.Alarms.size() && at < starts.size(); ++at) {
+        const std::uint64_t id = list.Alarms[at].Id;
+        const auto held = memory.HeldOwnNotices.find(id);
         if (held == memory.HeldOwnNotices.end())
             continue;
-        const bool goingOffAgain = std::find(actions.OwnAlarmsWentOff.begin(), actions.OwnAlarmsWentOff.end(),
-                                             alarm.Id) != actions.OwnAlarmsWentOff.end();
-        if (facts.NotificationsOn && !goingOffAgain && held->second.NextStart == starts[index.at(alarm.Id)])
+        if (facts.NotificationsOn && !goingOffAgain.count(id) && held->second.NextStart == starts[at])
             actions.Notices.push_back(std::move(held->second.Notice));
     }
     memory.HeldOwnNotices.clear();
@@ -79,11 +88,14 @@ TickActions DecideTick(const TickFacts& facts, TickMemory& memory) {
     TickActions actions;
     const AlarmForecast forecast = ForecastAlarms(facts.Moment, facts.Clock, facts.TimeSettings);
     const OwnAlarmList& own = facts.OwnAlarms ? *facts.OwnAlarms : NoOwnAlarms;
+    // Worked out once for the whole list: a long list must cost one walk
+    // through it per step of the tick, never one per alarm.
     const std::vector<std::optional<std::int64_t>> ownStarts =
         NextOwnAlarmStarts(own, facts.Moment, facts.Clock, facts.TimeSettings);
+    const std::vector<bool> ownArmed = ArmedOwnAlarms(own);
     // The own alarms go off by the same latches as the four, in the game
     // minute of this tick.
-    actions.OwnAlarmsWentOff = memory.OwnLatches.Evaluate(forecast.Now.Minute, own);
+    actions.OwnAlarmsWentOff = memory.OwnLatches.Evaluate(forecast.Now.Minute, own, ownArmed);
 
     const bool typing = facts.FieldBeingTyped;
     if (!typing) {
@@ -118,9 +130,8 @@ TickActions DecideTick(const TickFacts& facts, TickMemory& memory) {
         }
     }
     if (!actions.OwnAlarmsWentOff.empty()) {
-        const std::unordered_map<std::uint64_t, std::size_t> index = IndexById(own);
-        for (std::uint64_t id : actions.OwnAlarmsWentOff) {
-            const std::size_t at = index.at(id);
+        for (std::size_t at : IndexesInListOrder(own, actions.OwnAlarmsWentOff)) {
+            const std::uint64_t id = own.Alarms[at].Id;
             if (!alarmHeard && !facts.Muted) {
                 actions.OwnAlarmSound = id;
                 if (own.Alarms[at].Speak)
@@ -166,9 +177,10 @@ TickActions DecideTick(const TickFacts& facts, TickMemory& memory) {
             remind(NoticeFor(*reminder, facts.GameTimeText, left));
         }
         // One reminder at a time: an own one due now waits for the four's.
-        if (const std::optional<std::uint64_t> ownReminder = memory.OwnReminders.Evaluate(
-                facts.Moment, own, ownStarts, facts.SoundPlaying || alarmHeard || reminder.has_value())) {
-            const std::size_t at = IndexById(own).at(*ownReminder);
+        if (const std::optional<std::uint64_t> ownReminder =
+                memory.OwnReminders.Evaluate(facts.Moment, own, ownStarts, ownArmed,
+                                             facts.SoundPlaying || alarmHeard || reminder.has_value())) {
+            const std::size_t at = IndexOf(own, *ownReminder);
             const OwnAlarm& alarm = own.Alarms[at];
             const std::optional<std::int64_t> left = secondsLeft(ownStarts[at]);
             if (!facts.Muted) {
@@ -181,12 +193,12 @@ TickActions DecideTick(const TickFacts& facts, TickMemory& memory) {
         actions.WakeAt =
             memory.Reminders.NextReminderMoment(facts.Moment, forecast, armed, facts.ReminderLeadTimes);
         if (const std::optional<std::int64_t> ownWake =
-                memory.OwnReminders.NextReminderMoment(facts.Moment, own, ownStarts))
+                memory.OwnReminders.NextReminderMoment(facts.Moment, own, ownStarts, ownArmed))
             actions.WakeAt = actions.WakeAt ? std::min(*actions.WakeAt, *ownWake) : *ownWake;
     }
 
     actions.Countdown = CountdownText(facts.Moment, forecast, facts.SwitchedOn, facts.Clock, facts.HasSound,
-                                      OwnCountdownLines(facts.Moment, own, ownStarts, facts.Clock));
+                                      OwnCountdownLines(facts.Moment, own, ownStarts, ownArmed, facts.Clock));
     if (facts.Muted)
         AppendCountdownLine(actions.Countdown, "Muted");
     AppendCountdownLine(actions.Countdown, ClockSynchronizationNote(facts.ClockSynchronized));

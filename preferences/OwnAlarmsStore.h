@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class OwnAlarmsStore : public QObject {
@@ -73,11 +74,15 @@ signals:
     void Changed();
 
 private:
-    void Commit(OwnAlarmList list);
+    // Saves the list as it now stands and announces it.
+    void Commit();
     void GiveIds(OwnAlarmList& list);
+    void IndexIds();
 
     std::string path_;
     OwnAlarmList list_;
+    // Each alarm's place in the list, by Id.
+    std::unordered_map<std::uint64_t, std::size_t> indexById_;
     std::uint64_t nextId_ = 1;
     bool loaded_ = false;
     // False when an unreadable file could not be set aside: it is never
