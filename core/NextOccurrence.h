@@ -118,3 +118,11 @@ OccurrencesInWindow OccurrencesBetween(std::int64_t from, std::int64_t to, const
 // finds the first.
 std::vector<std::int64_t> GameMinuteStartsBetween(std::int64_t from, std::int64_t to, const LocalClock& clock,
                                                   const GameTimeSettings& settings, GameMinuteTarget target);
+
+// The same for many targets at once, in their order, for a window of at most
+// two real hours: as NextGameMinuteStarts, one look at the local clock serves
+// them all while its UTC offset holds through the window.
+std::vector<std::vector<std::int64_t>> GameMinuteStartsBetween(std::int64_t from, std::int64_t to,
+                                                               const LocalClock& clock,
+                                                               const GameTimeSettings& settings,
+                                                               const std::vector<GameMinuteTarget>& targets);

@@ -18,6 +18,13 @@ std::vector<std::optional<std::int64_t>> NextOwnAlarmStarts(const OwnAlarmList& 
                                                             const LocalClock& clock,
                                                             const GameTimeSettings& settings);
 
+// Every start in [from, to) of every alarm of the list, by its index in the
+// list, as OwnAlarmStartsBetween finds them one by one; for a window of at
+// most a game day.
+std::vector<std::vector<std::int64_t>> OwnAlarmStartsBetween(const OwnAlarmList& list, std::int64_t from,
+                                                             std::int64_t to, const LocalClock& clock,
+                                                             const GameTimeSettings& settings);
+
 class OwnReminderSchedule {
 public:
     // Runs once per tick, after the four alarms' reminders: the alarm whose

@@ -92,7 +92,9 @@ TickActions DecideTick(const TickFacts& facts, TickMemory& memory) {
     // through it per step of the tick, never one per alarm.
     const std::vector<std::optional<std::int64_t>> ownStarts =
         NextOwnAlarmStarts(own, facts.Moment, facts.Clock, facts.TimeSettings);
-    const std::vector<bool> ownArmed = ArmedOwnAlarms(own);
+    const bool armedGiven = facts.OwnAlarmsArmed && facts.OwnAlarmsArmed->size() == own.Alarms.size();
+    const std::vector<bool> armedFound = armedGiven ? std::vector<bool>() : ArmedOwnAlarms(own);
+    const std::vector<bool>& ownArmed = armedGiven ? *facts.OwnAlarmsArmed : armedFound;
     // The own alarms go off by the same latches as the four, in the game
     // minute of this tick.
     actions.OwnAlarmsWentOff = memory.OwnLatches.Evaluate(forecast.Now.Minute, own, ownArmed);

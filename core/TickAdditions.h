@@ -57,6 +57,9 @@ struct TickFacts {
     bool RemindersSpeak = false;
     // The player's own alarms as they stand; none before the list is read.
     const OwnAlarmList* OwnAlarms = nullptr;
+    // ArmedOwnAlarms of that list, when whoever keeps it has it already: it
+    // changes only with the list, and a long list of groups takes a while.
+    const std::vector<bool>* OwnAlarmsArmed = nullptr;
 };
 
 // How long the keys must rest before a field being typed in counts as typed.

@@ -13,7 +13,7 @@ void OwnAlarmsStore::Load() {
     writable_ = loaded.Writable;
     GiveIds(loaded.List);
     list_ = std::move(loaded.List);
-    IndexIds();
+    FollowList();
     loaded_ = true;
     // No file, or an empty one, changes nothing anyone shows.
     if (!list_.Alarms.empty() || !list_.Groups.empty() || !loadNotice_.empty())
@@ -156,7 +156,7 @@ OwnAlarm OwnAlarmsStore::NewAlarmDefaults() const {
 }
 
 void OwnAlarmsStore::Commit() {
-    IndexIds();
+    FollowList();
     if (!writable_)
         saveError_ = "the unreadable file there is left as it is";
     if (!path_.empty() && writable_) {
@@ -174,7 +174,8 @@ void OwnAlarmsStore::GiveIds(OwnAlarmList& list) {
             alarm.Id = nextId_++;
 }
 
-void OwnAlarmsStore::IndexIds() {
+void OwnAlarmsStore::FollowList() {
+    armed_ = ArmedOwnAlarms(list_);
     indexById_.clear();
     indexById_.reserve(list_.Alarms.size());
     for (std::size_t at = 0; at < list_.Alarms.size(); ++at)

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 TDayBandPanel* DayBandPanel = nullptr;
 
@@ -240,6 +241,13 @@ protected:
         // pins with their initial, the own alarms as squares with their name.
         // Lines and ticks on whole screen pixels; only the round heads and
         // rings are smoothed.
+        // The pins' moments in order, for the room after each head: a long
+        // list must not compare every pin with every other.
+        std::vector<std::int64_t> pins;
+        for (const BandMark& mark : band.Marks)
+            if (mark.Kind != BandMarkKind::HourlyBell)
+                pins.push_back(mark.Moment);
+        std::sort(pins.begin(), pins.end());
         for (std::size_t index = 0; index < band.Marks.size(); ++index) {
             const BandMark& mark = band.Marks[index];
             const double x = column(mark.Moment);
@@ -285,13 +293,12 @@ protected:
                 painter.setFont(font);
             } else {
                 // The own alarm's name where there is room before the next head.
-                double next = right;
-                for (const BandMark& other : band.Marks)
-                    if (other.Kind != BandMarkKind::HourlyBell && other.Moment > mark.Moment)
-                        next = std::min(next, column(other.Moment) - HeadSize / 2.0);
-                const QString name = QString::fromStdString(mark.Name);
+                const auto later = std::upper_bound(pins.begin(), pins.end(), mark.Moment);
+                const double next =
+                    later == pins.end() ? right : std::min(right, column(*later) - HeadSize / 2.0);
                 const double room = next - (head.right() + 3) - 3;
-                if (metrics.horizontalAdvance(name) <= room) {
+                const QString name = room > 0 ? QString::fromStdString(mark.Name) : QString();
+                if (room > 0 && metrics.horizontalAdvance(name) <= room) {
                     painter.setPen(text);
                     painter.drawText(QRectF(head.right() + 3, HeadTop, room, HeadSize),
                                      Qt::AlignVCenter | Qt::AlignLeft, name);

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 TOwnAlarmsPanel* OwnAlarmsPanel = nullptr;
 
@@ -175,11 +177,14 @@ void TOwnAlarmsPanel::FillGroups() {
                      groups[static_cast<std::size_t>(row)].Name;
     if (!sameGroups)
         Groups->clear();
+    // Every group's alarms counted in one walk through the list.
+    std::unordered_map<std::string_view, int> counts;
+    for (const OwnAlarm& alarm : table_.List().Alarms)
+        ++counts[alarm.Group];
     for (std::size_t row = 0; row < groups.size(); ++row) {
         const OwnAlarmGroup& group = groups[row];
-        const auto count =
-            std::count_if(table_.List().Alarms.begin(), table_.List().Alarms.end(),
-                          [&group](const OwnAlarm& alarm) { return alarm.Group == group.Name; });
+        const auto counted = counts.find(group.Name);
+        const int count = counted == counts.end() ? 0 : counted->second;
         QListWidgetItem* item =
             sameGroups ? Groups->item(static_cast<int>(row)) : new QListWidgetItem(Groups);
         item->setText(QStringLiteral("%1 (%2)").arg(QString::fromStdString(group.Name)).arg(count));

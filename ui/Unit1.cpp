@@ -318,8 +318,10 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     facts.FieldBeingTyped = Typing && Typing->TypingAt(LocalMilliseconds(now));
     facts.Speaks = Preferences.Speech.Alarms;
     facts.RemindersSpeak = Preferences.Speech.Reminders;
-    if (OwnAlarmsKept && OwnAlarmsKept->Loaded())
+    if (OwnAlarmsKept && OwnAlarmsKept->Loaded()) {
         facts.OwnAlarms = &OwnAlarmsKept->List();
+        facts.OwnAlarmsArmed = &OwnAlarmsKept->Armed();
+    }
     const TickActions actions = DecideTick(facts, Additions);
 
     const ClockSound alarmHow = actions.AlarmSoundHow == AlarmSoundKind::OverReminder
@@ -550,11 +552,14 @@ std::vector<NamedMarks> TForm1::OwnAlarmMarks(std::int64_t From, std::int64_t To
     if (!OwnAlarmsKept || !OwnAlarmsKept->Loaded())
         return marks;
     const OwnAlarmList& list = OwnAlarmsKept->List();
-    const GameTimeSettings settings = LiveTimeSettings();
     // In list order, so that a mark's index is the alarm's place in the list.
-    for (const OwnAlarm& alarm : list.Alarms)
-        marks.push_back({alarm.Name, OwnAlarmStartsBetween(alarm, From, To, LocalTimeOfDayAt, settings),
-                         IsArmed(list, alarm)});
+    // Every alarm's starts and switch are found in one walk through the list.
+    std::vector<std::vector<std::int64_t>> starts =
+        OwnAlarmStartsBetween(list, From, To, LocalTimeOfDayAt, LiveTimeSettings());
+    const std::vector<bool>& armed = OwnAlarmsKept->Armed();
+    marks.reserve(list.Alarms.size());
+    for (std::size_t index = 0; index < list.Alarms.size(); ++index)
+        marks.push_back({list.Alarms[index].Name, std::move(starts[index]), armed[index]});
     return marks;
 }
 
