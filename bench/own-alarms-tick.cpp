@@ -1,7 +1,10 @@
 // The tick's decisions with a long list of the player's own alarms against
 // none, timed in-process: the same moments, the same settings, nothing due.
 //
-//   own-alarms-tick [ALARMS] [TICKS]
+//   own-alarms-tick [ALARMS] [TICKS] [GROUPS]
+//
+// GROUPS (default 10): a third of them off; as many as the alarms gives each
+// alarm a group of its own.
 
 #include "TickAdditions.h"
 
@@ -10,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,11 +26,13 @@ LocalTimeOfDay LocalAt(std::int64_t epochSecond) {
 }
 
 // Alarms at every game minute but the hour around the moments timed, a
-// tenth of them hourly (none of those near the minute timed either), in ten
-// groups, every other one with a reminder.
-OwnAlarmList LongList(int count, std::int32_t quietMinute) {
+// tenth of them hourly (none of those near the minute timed either), in the
+// groups asked for (three in four of them in a group, or every one in its
+// own), every other one with a reminder.
+OwnAlarmList LongList(int count, int groups, std::int32_t quietMinute) {
     OwnAlarmList list;
-    for (int group = 0; group < 10; ++group)
+    const bool eachItsOwn = groups >= count;
+    for (int group = 0; group < groups; ++group)
         list.Groups.push_back({"Group " + std::to_string(group), group % 3 != 0, {}});
     for (int index = 0; index < count; ++index) {
         OwnAlarm alarm;
@@ -39,14 +45,16 @@ OwnAlarmList LongList(int count, std::int32_t quietMinute) {
             alarm.Minute = (quietMinute % 60 + 20 + index % 20) % 60;
         }
         alarm.LeadSeconds = index % 2 ? 30 : 0;
-        alarm.Group = index % 4 ? "Group " + std::to_string(index % 10) : std::string();
+        alarm.Group = eachItsOwn || index % 4 ? "Group " + std::to_string(index % groups) : std::string();
         alarm.Id = static_cast<std::uint64_t>(index + 1);
         list.Alarms.push_back(alarm);
     }
     return list;
 }
 
-double MicrosecondsPerTick(const OwnAlarmList* list, std::int64_t start, int ticks) {
+// armed: as the clock's store keeps it beside the list.
+double MicrosecondsPerTick(const OwnAlarmList* list, const std::vector<bool>* armed, std::int64_t start,
+                           int ticks) {
     TickFacts facts;
     facts.Clock = LocalAt;
     facts.GameTimeText = "2:00";
@@ -54,6 +62,7 @@ double MicrosecondsPerTick(const OwnAlarmList* list, std::int64_t start, int tic
     facts.HasSound = {true, true, true, true};
     facts.NotificationsOn = true;
     facts.OwnAlarms = list;
+    facts.OwnAlarmsArmed = armed;
     TickMemory memory;
     const auto began = std::chrono::steady_clock::now();
     for (int tick = 0; tick < ticks; ++tick) {
@@ -74,14 +83,17 @@ double MicrosecondsPerTick(const OwnAlarmList* list, std::int64_t start, int tic
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int ticks = argc > 2 ? std::atoi(argv[2]) : 2000;
+    const int groups = argc > 3 ? std::atoi(argv[3]) : 10;
     const std::int64_t start = static_cast<std::int64_t>(std::time(nullptr));
     const std::int32_t quietMinute = GameTimeAt(start, LocalAt, {}).Minute;
-    const OwnAlarmList list = LongList(count, quietMinute);
+    const OwnAlarmList list = LongList(count, groups, quietMinute);
     // Warm up both, then time them in turn.
-    MicrosecondsPerTick(nullptr, start, ticks / 10);
-    MicrosecondsPerTick(&list, start, ticks / 10);
-    const double none = MicrosecondsPerTick(nullptr, start, ticks);
-    const double many = MicrosecondsPerTick(&list, start, ticks);
-    std::printf("none_us=%.1f alarms_us=%.1f alarms=%d ticks=%d\n", none, many, count, ticks);
+    const std::vector<bool> armed = ArmedOwnAlarms(list);
+    MicrosecondsPerTick(nullptr, nullptr, start, ticks / 10);
+    MicrosecondsPerTick(&list, &armed, start, ticks / 10);
+    const double none = MicrosecondsPerTick(nullptr, nullptr, start, ticks);
+    const double many = MicrosecondsPerTick(&list, &armed, start, ticks);
+    std::printf("none_us=%.1f alarms_us=%.1f alarms=%d groups=%d ticks=%d\n", none, many, count, groups,
+                ticks);
     return 0;
 }
