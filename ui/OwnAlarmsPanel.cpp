@@ -216,17 +216,29 @@ std::vector<std::uint64_t> TOwnAlarmsPanel::SelectedIds() const {
 }
 
 void TOwnAlarmsPanel::Select(const std::vector<std::uint64_t>& Ids) {
-    QItemSelection selection;
+    std::vector<int> shown;
     QModelIndex first;
     for (std::uint64_t id : Ids) {
         const std::optional<int> row = table_.RowOf(id);
         if (!row)
             continue;
-        const QModelIndex left = rows_.mapFromSource(table_.index(*row, 0));
-        const QModelIndex right = rows_.mapFromSource(table_.index(*row, OwnAlarmsTable::ColumnCount - 1));
-        selection.select(left, right);
+        const QModelIndex at = rows_.mapFromSource(table_.index(*row, OwnAlarmsTable::NameColumn));
         if (!first.isValid())
-            first = rows_.mapFromSource(table_.index(*row, OwnAlarmsTable::NameColumn));
+            first = at;
+        shown.push_back(at.row());
+    }
+    // Rows side by side in the view are chosen as one stretch: a choice of
+    // many single rows would make every later question about it (a row
+    // drawn, the rows chosen) walk all of them.
+    std::sort(shown.begin(), shown.end());
+    QItemSelection selection;
+    for (std::size_t from = 0; from < shown.size();) {
+        std::size_t to = from + 1;
+        while (to < shown.size() && shown[to] <= shown[to - 1] + 1)
+            ++to;
+        selection.select(rows_.index(shown[from], 0),
+                         rows_.index(shown[to - 1], OwnAlarmsTable::ColumnCount - 1));
+        from = to;
     }
     List->selectionModel()->select(selection,
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
