@@ -237,6 +237,51 @@ TEST(OwnAlarmEntry, NamesTimesAndLeadsAreCheckedAsThePanelAndTheFileNeedThem) {
     }
 }
 
+TEST(OwnAlarmGroups, WhetherEachAlarmIsArmedIsFoundForTheWholeListAsForOneAtATime) {
+    const auto alarm = [](bool on, std::string group) {
+        OwnAlarm made = Alarm("a", 6, 30, OwnRepeat::Daily, std::move(group));
+        made.On = on;
+        return made;
+    };
+    struct Case {
+        const char* name;
+        std::vector<OwnAlarmGroup> groups;
+        std::vector<OwnAlarm> alarms;
+        std::vector<bool> armed;
+    };
+    const Case cases[] = {
+        {"no group is off",
+         {{"raid", true, {}}},
+         {alarm(true, ""), alarm(false, ""), alarm(true, "raid"), alarm(false, "raid"), alarm(true, "gone")},
+         {true, false, true, false, true}},
+        {"a group off, another on, one named that the list lacks",
+         {{"raid", false, {}}, {"market", true, {}}},
+         {alarm(true, "raid"), alarm(true, "market"), alarm(false, "market"), alarm(true, "gone"),
+          alarm(true, "")},
+         {false, true, false, true, true}},
+        {"a name given twice: the first counts, on",
+         {{"raid", true, {}}, {"raid", false, {}}},
+         {alarm(true, "raid")},
+         {true}},
+        {"a name given twice: the first counts, off",
+         {{"raid", false, {}}, {"raid", true, {}}},
+         {alarm(true, "raid")},
+         {false}},
+        {"no groups", {}, {alarm(true, "raid"), alarm(false, "")}, {true, false}},
+    };
+    for (const Case& c : cases) {
+        const OwnAlarmList list{c.groups, c.alarms, {}};
+        EXPECT_EQ(ArmedOwnAlarms(list), c.armed) << c.name;
+        const OwnGroupIndex index(list);
+        for (std::size_t k = 0; k < list.Alarms.size(); ++k) {
+            EXPECT_EQ(IsArmed(list, list.Alarms[k]), c.armed[k]) << c.name << ", alarm " << k;
+            EXPECT_EQ(index.IsArmed(list.Alarms[k]), c.armed[k]) << c.name << ", alarm " << k;
+        }
+        for (const char* name : {"raid", "market", "gone", ""})
+            EXPECT_EQ(index.Find(name), FindOwnGroup(list, name)) << c.name << ", group " << name;
+    }
+}
+
 LocalTimeOfDay Utc(std::int64_t t) {
     return Zones[0].Clock()(t);
 }
@@ -475,6 +520,102 @@ TEST_F(OwnAlarmTicks, TheCountdownListsTheSoonestFewAfterTheFourAndCountsTheRest
                                  "Extra 2 in 28 min 10 s, at 13:00:10\n"
                                  "+5 more";
     EXPECT_EQ(actions.Countdown, expected);
+}
+
+TEST(OwnReminderTurns, TheSoonestNotYetGivenGoesFirstAndEachOccurrenceOnce) {
+    OwnAlarmList list;
+    list.Alarms = {Alarm("later", 6, 30), Alarm("sooner", 6, 29), Alarm("switched off", 6, 29),
+                   Alarm("never", 6, 29), Alarm("same start, later in the list", 6, 29)};
+    for (std::size_t i = 0; i < list.Alarms.size(); ++i) {
+        list.Alarms[i].Id = i + 1;
+        list.Alarms[i].LeadSeconds = 30;
+    }
+    const std::vector<bool> armed = {true, true, false, true, true};
+    const std::vector<std::optional<std::int64_t>> starts = {100, 90, 90, std::nullopt, 90};
+    OwnReminderSchedule schedule;
+    EXPECT_EQ(schedule.NextReminderMoment(50, list, starts, armed), 60);
+    EXPECT_EQ(schedule.Evaluate(59, list, starts, armed, false), std::nullopt);
+    // Both starting at 90 are due: the first in the list, then the other.
+    EXPECT_EQ(schedule.Evaluate(61, list, starts, armed, false), 2u);
+    EXPECT_EQ(schedule.NextReminderMoment(61, list, starts, armed), 61) << "the other one still due";
+    EXPECT_EQ(schedule.Evaluate(61, list, starts, armed, true), std::nullopt) << "while a sound plays";
+    EXPECT_EQ(schedule.Evaluate(62, list, starts, armed, false), 5u);
+    EXPECT_EQ(schedule.NextReminderMoment(62, list, starts, armed), 70) << "the two given are passed over";
+    EXPECT_EQ(schedule.Evaluate(70, list, starts, armed, false), 1u);
+    EXPECT_EQ(schedule.Evaluate(71, list, starts, armed, false), std::nullopt);
+    EXPECT_EQ(schedule.NextReminderMoment(71, list, starts, armed), std::nullopt);
+    // The next occurrence of one given is reminded of again.
+    std::vector<std::optional<std::int64_t>> tomorrow = starts;
+    tomorrow[1] = 90 + 7200;
+    EXPECT_EQ(schedule.NextReminderMoment(95, list, tomorrow, armed), 90 + 7200 - 30);
+    EXPECT_EQ(schedule.Evaluate(90 + 7200 - 30, list, tomorrow, armed, false), 2u);
+}
+
+// A list of 300,000 alarms, each in a group of its own (every third group
+// off, every fifth alarm off), at every game minute, each with a reminder:
+// the tick decides as for a short list, and each of its steps walks the list
+// once, not once per alarm.
+TEST(OwnAlarmLongLists, AGroupForEachAlarmGoesOffRemindsAndCountsAsForAShortList) {
+    constexpr int Count = 300000;
+    OwnAlarmList list;
+    list.Groups.reserve(Count);
+    list.Alarms.reserve(Count);
+    const auto armed = [](int i) { return i % 3 != 0 && i % 5 != 0; };
+    // 1439 alarms a round, so that each minute's alarms fall in every kind
+    // of group.
+    const auto minuteOf = [](int i) { return i % 1439; };
+    for (int i = 0; i < Count; ++i) {
+        const std::string group = "Group " + std::to_string(i);
+        list.Groups.push_back({group, i % 3 != 0, {}});
+        OwnAlarm alarm =
+            Alarm("Alarm " + std::to_string(i), minuteOf(i) / 60, minuteOf(i) % 60, OwnRepeat::Daily, group);
+        alarm.On = i % 5 != 0;
+        alarm.LeadSeconds = 20;
+        alarm.Id = static_cast<std::uint64_t>(i) + 1;
+        list.Alarms.push_back(std::move(alarm));
+    }
+    const auto armedAt = [&](std::int32_t minute) {
+        std::vector<std::uint64_t> ids;
+        for (int i = 0; i < Count; ++i)
+            if (minuteOf(i) == minute && armed(i))
+                ids.push_back(static_cast<std::uint64_t>(i) + 1);
+        return ids;
+    };
+    int armedCount = 0;
+    for (int i = 0; i < Count; ++i)
+        armedCount += armed(i);
+
+    TickMemory memory;
+    const auto tick = [&](std::int64_t t) {
+        TickFacts facts;
+        facts.Moment = t;
+        facts.Clock = Utc;
+        facts.GameTimeText = "6:30";
+        facts.SwitchedOn = {true, false, false, false};
+        facts.HasSound = {true, true, true, true};
+        facts.OwnAlarms = &list;
+        return DecideTick(facts, memory);
+    };
+    // Game 6:29 is local 12:32:25 to 12:32:29, 6:30 from 12:32:30.
+    const TickActions first = tick(At(12, 32, 29));
+    EXPECT_EQ(first.OwnAlarmsWentOff, armedAt(6 * 60 + 29)) << "the first tick inside their minute";
+    EXPECT_EQ(first.OwnAlarmSound, armedAt(6 * 60 + 29).front());
+    // 6:30's reminders have been due since 12:32:10; the sound of 6:29
+    // keeps them waiting.
+    EXPECT_EQ(first.OwnReminderSound, std::nullopt);
+    EXPECT_EQ(first.WakeAt, At(12, 32, 29));
+    EXPECT_EQ(tick(At(12, 32, 29)).OwnReminderSound, armedAt(6 * 60 + 30).front())
+        << "the first in list order";
+
+    const TickActions second = tick(At(12, 32, 30));
+    EXPECT_EQ(second.OwnAlarmsWentOff, armedAt(6 * 60 + 30));
+    EXPECT_TRUE(tick(At(12, 32, 31)).OwnAlarmsWentOff.empty()) << "latched for the rest of their minute";
+    const std::string countdown = tick(At(12, 32, 32)).Countdown;
+    const std::string more = "+" + std::to_string(armedCount - 5) + " more";
+    EXPECT_EQ(countdown.substr(countdown.size() - more.size()), more) << countdown;
+    EXPECT_NE(countdown.find("Alarm " + std::to_string(armedAt(6 * 60 + 31).front() - 1) + " in 3 s"),
+              std::string::npos)
+        << countdown;
 }
 
 } // namespace
