@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -199,6 +200,13 @@ OwnAlarmList WithTheirGroups(const OwnAlarmList& list, std::vector<OwnAlarm> ala
     return part;
 }
 
+// "23.4 MiB".
+std::string MebibytesText(std::size_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(bytes) / (1024 * 1024));
+    return text;
+}
+
 std::string NowStamp() {
     return QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
 }
@@ -261,17 +269,35 @@ ParsedOwnAlarms ParseOwnAlarms(const std::string& jsonText) {
 }
 
 std::string OwnAlarmsJson(const OwnAlarmList& list) {
+    // The document as Qt lays it out, with both lists empty; then each entry
+    // of each list on a line of its own. A long list so stays within what
+    // the clock reads (a key and a value on a line each took ten times the
+    // bytes of a tight file), and is written without a document of all of
+    // it held at once.
     QJsonObject root = WithUnknownKeys(list.UnknownKeys);
     root["version"] = FileVersion;
-    QJsonArray groups;
-    for (const OwnAlarmGroup& group : list.Groups)
-        groups.append(GroupJson(group));
-    QJsonArray alarms;
-    for (const OwnAlarm& alarm : list.Alarms)
-        alarms.append(AlarmJson(alarm));
-    root["groups"] = groups;
-    root["alarms"] = alarms;
-    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+    root["groups"] = QJsonArray();
+    root["alarms"] = QJsonArray();
+    const std::string frame = QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+    std::string text;
+    std::size_t copied = 0;
+    const auto fill = [&](const char* key, std::size_t count, const auto& entry) {
+        const std::string empty = std::string("\n    \"") + key + "\": [\n";
+        const std::size_t at = frame.find(empty, copied) + empty.size();
+        text.append(frame, copied, at - copied);
+        copied = at;
+        for (std::size_t k = 0; k < count; ++k) {
+            const QByteArray line = QJsonDocument(entry(k)).toJson(QJsonDocument::Compact);
+            text += "        ";
+            text.append(line.constData(), static_cast<std::size_t>(line.size()));
+            text += k + 1 < count ? ",\n" : "\n";
+        }
+    };
+    // In the document's order: its keys are sorted.
+    fill("alarms", list.Alarms.size(), [&list](std::size_t k) { return AlarmJson(list.Alarms[k]); });
+    fill("groups", list.Groups.size(), [&list](std::size_t k) { return GroupJson(list.Groups[k]); });
+    text.append(frame, copied, std::string::npos);
+    return text;
 }
 
 OwnAlarmList OwnAlarmsOfGroup(const OwnAlarmList& list, const std::string& group) {
@@ -351,8 +377,12 @@ OwnAlarmsMerge MergeOwnAlarms(OwnAlarmList& into, const OwnAlarmList& from) {
 
 std::string WriteOwnAlarmsFile(const std::string& path, const OwnAlarmList& list) {
     const QString shown = Shown(path);
-    QDir().mkpath(QFileInfo(shown).absolutePath());
     const std::string text = OwnAlarmsJson(list);
+    // A file the clock would refuse to read is never written.
+    if (text.size() > LargestAlarmsFileBytes)
+        return "the list would take " + MebibytesText(text.size()) + ", more than the " +
+               MebibytesText(LargestAlarmsFileBytes) + " an alarms file may have; it is left as it was";
+    QDir().mkpath(QFileInfo(shown).absolutePath());
     QSaveFile out(shown);
     if (!out.open(QIODevice::WriteOnly))
         return out.errorString().toStdString();

@@ -412,7 +412,7 @@ TEST_F(OwnAlarmsOnDisk, TheStoreTellsOfABadFileAndNeverWritesOverOneItCouldNotSe
 }
 
 TEST_F(OwnAlarmsOnDisk, TheStoreTakesALongListAndRefusesAChangeOfItWhole) {
-    constexpr int Count = 100000;
+    constexpr int Count = 60000;
     OwnAlarmList imported = *ParseOwnAlarms(ListOfAGroupForEachAlarm(Count)).List;
     for (OwnAlarm& alarm : imported.Alarms)
         alarm.Once = true;
@@ -431,7 +431,7 @@ TEST_F(OwnAlarmsOnDisk, TheStoreTakesALongListAndRefusesAChangeOfItWhole) {
     const std::string before = Read(path_);
     EXPECT_FALSE(store.ChangeMany(all, [](OwnAlarm& alarm) {
         alarm.Group = "Raid";
-        if (alarm.Name == "A77777")
+        if (alarm.Name == "A44444")
             alarm.Name.clear();
     }));
     EXPECT_EQ(Read(path_), before);
@@ -448,6 +448,30 @@ TEST_F(OwnAlarmsOnDisk, TheStoreTakesALongListAndRefusesAChangeOfItWhole) {
     EXPECT_EQ(store.Remove({all[0], all[Count - 1]}), 2);
     EXPECT_EQ(store.Find(all[1])->Name, "A1") << "each alarm is found at its new place";
     EXPECT_EQ(store.Find(all[0]), nullptr);
+}
+
+TEST_F(OwnAlarmsOnDisk, AListTooLongToBeReadBackIsNeverWrittenAndTheFileStaysAsItWas) {
+    // 100,000 alarms in few bytes each, from a file the clock reads: as the
+    // clock writes them, with their groups, more than it reads.
+    OwnAlarmsStore store(path_.string());
+    store.Load();
+    OwnAlarm first;
+    first.Name = "First";
+    ASSERT_NE(store.Add(first), 0u);
+    ASSERT_TRUE(store.SaveError().empty()) << store.SaveError();
+    const std::string before = Read(path_);
+    store.Import(*ParseOwnAlarms(ListOfAGroupForEachAlarm(100000)).List);
+    EXPECT_NE(store.SaveError().find("more than the 16.0 MiB an alarms file may have"), std::string::npos)
+        << store.SaveError();
+    EXPECT_EQ(Read(path_), before);
+    const LoadedOwnAlarms again = LoadOwnAlarmsFile(path_.string());
+    EXPECT_TRUE(again.Notice.empty()) << again.Notice;
+    ASSERT_EQ(again.List.Alarms.size(), 1u);
+    EXPECT_EQ(again.List.Alarms[0].Name, "First");
+    // An export of it is refused the same way, and leaves no file.
+    const fs::path exported = folder_ / "exported.json";
+    EXPECT_NE(WriteOwnAlarmsFile(exported.string(), store.List()), "");
+    EXPECT_FALSE(fs::exists(exported));
 }
 
 } // namespace
