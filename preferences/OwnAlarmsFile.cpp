@@ -381,7 +381,7 @@ std::string WriteOwnAlarmsFile(const std::string& path, const OwnAlarmList& list
     // A file the clock would refuse to read is never written.
     if (text.size() > LargestAlarmsFileBytes)
         return "the list would take " + MebibytesText(text.size()) + ", more than the " +
-               MebibytesText(LargestAlarmsFileBytes) + " an alarms file may have; it is left as it was";
+               MebibytesText(LargestAlarmsFileBytes) + " an alarms file may have; the file is left as it was";
     QDir().mkpath(QFileInfo(shown).absolutePath());
     QSaveFile out(shown);
     if (!out.open(QIODevice::WriteOnly))

@@ -583,15 +583,23 @@ TEST_F(MyAlarms, ALongListOfGroupsIsShownInTheListAndTheBandAndTakesOneSwitchFor
               Count - GroupsOff);
     EXPECT_FALSE(DayBandPanel->View()->grab().isNull());
 
-    // All chosen, one key switches them all off, saved at once; the choice stays.
+    // All chosen, one key switches them all off; the choice stays. Written
+    // one line each with their groups, they would take more than an alarms
+    // file may have: the file stays as it was, and the panel says why.
+    const auto fileText = [this] {
+        std::ifstream in(AlarmsPath(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string before = fileText();
     Open();
     panel.List->setFocus();
     panel.List->selectAll();
     QTest::keyClick(panel.List, Qt::Key_Space);
-    const OwnAlarmList saved = SavedAlarms();
-    ASSERT_EQ(saved.Alarms.size(), static_cast<std::size_t>(Count));
-    EXPECT_EQ(std::count_if(saved.Alarms.begin(), saved.Alarms.end(), [](const OwnAlarm& a) { return a.On; }),
-              0);
+    EXPECT_EQ(fileText(), before);
+    EXPECT_TRUE(panel.Message->text().startsWith("The alarms could not be saved: the list would take "))
+        << panel.Message->text().toStdString();
     EXPECT_EQ(panel.SelectedIds().size(), static_cast<std::size_t>(Count));
     int off = 0;
     for (int row = 0; row < Count; ++row)
