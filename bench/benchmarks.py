@@ -473,16 +473,17 @@ def write_own_alarms(folder, count, groups):
     return os.path.getsize(path)
 
 
-def run_measured(command, env, cwd):
+def run_measured(command, env, cwd, work):
     """Runs a command to its end: its wall-clock time in ms and its peak
-    resident memory in MiB."""
+    resident memory in MiB, as /usr/bin/time reads it (a child of this
+    script's own would count the script's memory from before its exec)."""
+    figures = os.path.join(work, "time-figures")
     began = time.monotonic()
-    process = subprocess.Popen(command, env=env, cwd=cwd, stdout=subprocess.DEVNULL, preexec_fn=die_with_parent)
-    _, status, usage = os.wait4(process.pid, 0)
-    process.returncode = os.waitstatus_to_exitcode(status)
-    if process.returncode != 0:
-        raise RuntimeError(f"{command} ended with {process.returncode}")
-    return (time.monotonic() - began) * 1000, usage.ru_maxrss / 1024
+    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", figures, *command], env=env, cwd=cwd,
+                   stdout=subprocess.DEVNULL, check=True, timeout=3600, preexec_fn=die_with_parent)
+    elapsed = (time.monotonic() - began) * 1000
+    with open(figures) as f:
+        return elapsed, int(f.read().split()[-1]) / 1024
 
 
 def bench_own_alarms(args, desktop, sink, work, report):
@@ -526,8 +527,8 @@ def bench_own_alarms(args, desktop, sink, work, report):
 
     status = {}
     for name, clock in (("plain", plain), ("listed", listed)):
-        status[name] = [run_measured([clock.executable, "--status", "--json"], clock.environment(), clock.home)
-                        for _ in range(args.starts)]
+        status[name] = [run_measured([clock.executable, "--status", "--json"], clock.environment(), clock.home,
+                                     work) for _ in range(args.starts)]
     status_ms = {name: [ms for ms, _ in status[name]] for name in status}
     status_mib = {name: [mib for _, mib in status[name]] for name in status}
 
