@@ -411,12 +411,16 @@ TEST_F(OwnAlarmsOnDisk, TheStoreTellsOfABadFileAndNeverWritesOverOneItCouldNotSe
     EXPECT_NE(stuck.LoadNotice().find("not saved"), std::string::npos) << stuck.LoadNotice();
 }
 
-TEST_F(OwnAlarmsOnDisk, TheStoreTakesALongListAndRefusesAChangeOfItWhole) {
-    constexpr int Count = 60000;
+// A store that keeps its list in memory only: 300,000 alarms are more than
+// the alarms file may take.
+TEST(OwnAlarmsInMemory, TheStoreTakesALongListAndRefusesAChangeOfItWhole) {
+    constexpr int Count = 300000;
     OwnAlarmList imported = *ParseOwnAlarms(ListOfAGroupForEachAlarm(Count)).List;
     for (OwnAlarm& alarm : imported.Alarms)
         alarm.Once = true;
-    OwnAlarmsStore store(path_.string());
+    OwnAlarmsStore store("");
+    int changes = 0;
+    QObject::connect(&store, &OwnAlarmsStore::Changed, [&changes] { ++changes; });
     store.Load();
     const OwnAlarmsMerge merge = store.Import(imported);
     EXPECT_EQ(std::make_tuple(merge.AlarmsAdded, merge.GroupsAdded), std::make_tuple(Count, Count));
@@ -427,22 +431,21 @@ TEST_F(OwnAlarmsOnDisk, TheStoreTakesALongListAndRefusesAChangeOfItWhole) {
     std::vector<std::uint64_t> all;
     for (const OwnAlarm& alarm : store.List().Alarms)
         all.push_back(alarm.Id);
-    // One bad result among them all: nothing changes, nothing is written.
-    const std::string before = Read(path_);
+    // One bad result among them all: nothing changes.
+    const int changesBefore = changes;
     EXPECT_FALSE(store.ChangeMany(all, [](OwnAlarm& alarm) {
         alarm.Group = "Raid";
-        if (alarm.Name == "A44444")
+        if (alarm.Name == "A177777")
             alarm.Name.clear();
     }));
-    EXPECT_EQ(Read(path_), before);
+    EXPECT_EQ(changes, changesBefore);
     EXPECT_EQ(store.List().Alarms[5].Group, "G5");
+    EXPECT_EQ(store.List().Groups.size(), static_cast<std::size_t>(Count)) << "no group made";
 
     // Every one of them went off at once: each "once" alarm is switched off.
     store.SwitchOffOnce(all);
-    const OwnAlarmList saved = *ParseOwnAlarms(Read(path_)).List;
-    ASSERT_EQ(saved.Alarms.size(), static_cast<std::size_t>(Count));
-    EXPECT_TRUE(
-        std::none_of(saved.Alarms.begin(), saved.Alarms.end(), [](const OwnAlarm& a) { return a.On; }));
+    EXPECT_TRUE(std::none_of(store.List().Alarms.begin(), store.List().Alarms.end(),
+                             [](const OwnAlarm& alarm) { return alarm.On; }));
     EXPECT_EQ(store.Armed(), std::vector<bool>(Count, false));
     EXPECT_EQ(store.Find(all[Count - 1])->Name, "A" + std::to_string(Count - 1));
     EXPECT_EQ(store.Remove({all[0], all[Count - 1]}), 2);
