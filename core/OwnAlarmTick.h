@@ -19,8 +19,8 @@ std::vector<std::optional<std::int64_t>> NextOwnAlarmStarts(const OwnAlarmList& 
                                                             const GameTimeSettings& settings);
 
 // Every start in [from, to) of every alarm of the list, by its index in the
-// list, as OwnAlarmStartsBetween finds them one by one; for a window of at
-// most a game day.
+// list, as OwnAlarmStartsBetween finds them one by one, and for a window of up
+// to a game day at one look at the local clock for them all.
 std::vector<std::vector<std::int64_t>> OwnAlarmStartsBetween(const OwnAlarmList& list, std::int64_t from,
                                                              std::int64_t to, const LocalClock& clock,
                                                              const GameTimeSettings& settings);
@@ -44,8 +44,8 @@ public:
                                                    const std::vector<bool>& armed) const;
 
 private:
-    // When the alarm's reminder of that start falls due, if it has one that
-    // is still to be given.
+    // When the alarm's reminder of that start falls due, if it has one and
+    // is armed; whether it was given already is asked apart, of fewer.
     static std::optional<std::int64_t> ReminderAt(const OwnAlarm& alarm,
                                                   const std::optional<std::int64_t>& start, bool armed);
     bool Given(const OwnAlarm& alarm, std::int64_t start) const;

@@ -77,6 +77,30 @@ TEST(OwnAlarmsFile, ReadsAFriendsFileAndWritesItBackWithWhatItDoesNotKnow) {
     EXPECT_EQ(again.List->Alarms[2].UnknownKeys, "") << "a key this version knows is no unknown one";
 }
 
+TEST(OwnAlarmsFile, IsWrittenWithEachAlarmAndGroupOnALineOfItsOwn) {
+    // A line each keeps a long list within the bytes the clock reads back.
+    const std::string expected =
+        "{\n"
+        "    \"alarms\": [\n"
+        "        {\"group\":\"Raid nights\",\"lead\":60,\"name\":\"Fishing at the north pier\","
+        "\"note\":{\"bait\":[\"worms\",3]},\"on\":true,\"once\":false,\"repeat\":\"daily\","
+        "\"sound\":\"/home/ann/sounds/bell.wav\",\"speak\":false,\"time\":\"6:30\"},\n"
+        "        {\"group\":\"\",\"lead\":0,\"name\":\"Merchant caravan \\\"east\\\" \\\\ 隊商\",\"on\":true,"
+        "\"once\":false,\"repeat\":\"daily\",\"sound\":\"\",\"speak\":false,\"time\":\"14:00\"},\n"
+        "        {\"group\":\"\",\"lead\":299,\"name\":\"Every quarter past\",\"on\":true,\"once\":true,"
+        "\"repeat\":\"hourly\",\"sound\":\"\",\"speak\":true,\"time\":\"0:15\"}\n"
+        "    ],\n"
+        "    \"groups\": [\n"
+        "        {\"colour\":\"red\",\"name\":\"Raid nights\",\"on\":false}\n"
+        "    ],\n"
+        "    \"shared_by\": \"Ann\",\n"
+        "    \"version\": 1\n"
+        "}\n";
+    EXPECT_EQ(OwnAlarmsJson(*ParseOwnAlarms(Shared).List), expected);
+    EXPECT_EQ(OwnAlarmsJson({}),
+              "{\n    \"alarms\": [\n    ],\n    \"groups\": [\n    ],\n    \"version\": 1\n}\n");
+}
+
 TEST(OwnAlarmsFile, RefusesAFileWholeNamingItsFirstBadEntry) {
     struct Case {
         const char* name;
