@@ -490,7 +490,7 @@ TEST_F(OwnAlarmsOnDisk, AListTooLongToBeReadBackIsNeverWrittenAndTheFileStaysAsI
     store.Import(*ParseOwnAlarms(ListOfAGroupForEachAlarm(100000)).List);
     EXPECT_NE(store.SaveError().find("more than the 16.0 MiB an alarms file may have"), std::string::npos)
         << store.SaveError();
-    EXPECT_EQ(Read(path_), before);
+    EXPECT_TRUE(Read(path_) == before) << "the file was written over";
     const LoadedOwnAlarms again = LoadOwnAlarmsFile(path_.string());
     EXPECT_TRUE(again.Notice.empty()) << again.Notice;
     ASSERT_EQ(again.List.Alarms.size(), 1u);

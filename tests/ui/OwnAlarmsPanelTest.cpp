@@ -597,7 +597,7 @@ TEST_F(MyAlarms, ALongListOfGroupsIsShownInTheListAndTheBandAndTakesOneSwitchFor
     panel.List->setFocus();
     panel.List->selectAll();
     QTest::keyClick(panel.List, Qt::Key_Space);
-    EXPECT_EQ(fileText(), before);
+    EXPECT_TRUE(fileText() == before) << "the file was written over";
     EXPECT_TRUE(panel.Message->text().startsWith("The alarms could not be saved: the list would take "))
         << panel.Message->text().toStdString();
     EXPECT_EQ(panel.SelectedIds().size(), static_cast<std::size_t>(Count));
