@@ -281,14 +281,18 @@ void WriteStatusJson(std::ostream& out, const StatusReport& report, std::int64_t
     const QJsonValue own = QLatin1String("own");
     const QJsonValue daily = QLatin1String("daily");
     const QJsonValue hourly = QLatin1String("hourly");
+    // One object serves every own alarm: its keys stay, their values are
+    // replaced.
+    QJsonObject object;
     for (const OwnAlarmReport& listed : report.OwnAlarms) {
         const OwnAlarm& alarm = *listed.Alarm;
-        QJsonObject object;
         // Whether it goes off when its time comes: it and its group are on.
         object.insert(key("armed"), listed.Armed);
         object.insert(key("group"), alarm.Group.empty() ? QJsonValue() : QString::fromStdString(alarm.Group));
         if (listed.GroupOn)
             object.insert(key("group_on"), *listed.GroupOn);
+        else
+            object.remove(key("group_on"));
         object.insert(key("kind"), own);
         object.insert(key("name"), QString::fromStdString(alarm.Name));
         object.insert(key("next_at"), nextAt(listed.NextStart));
