@@ -271,9 +271,9 @@ ParsedOwnAlarms ParseOwnAlarms(const std::string& jsonText) {
 std::string OwnAlarmsJson(const OwnAlarmList& list) {
     // The document as Qt lays it out, with both lists empty; then each entry
     // of each list on a line of its own. A long list so stays within what
-    // the clock reads (a key and a value on a line each took ten times the
-    // bytes of a tight file), and is written without a document of all of
-    // it held at once.
+    // the clock reads (a key and a value on a line each took six to ten
+    // times the bytes of a tight file), and is written without a document of
+    // all of it held at once.
     QJsonObject root = WithUnknownKeys(list.UnknownKeys);
     root["version"] = FileVersion;
     root["groups"] = QJsonArray();
