@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
@@ -29,6 +28,7 @@
 #include <ostream>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -157,12 +157,13 @@ StatusReport ReportOf(const ClockState& state, std::int64_t now, const LocalCloc
     if (ownAlarms) {
         const std::vector<std::optional<std::int64_t>> starts =
             NextOwnAlarmStarts(*ownAlarms, now, clock, SettingsOf(state));
+        const OwnGroupIndex groups(*ownAlarms);
+        report.OwnAlarms.reserve(ownAlarms->Alarms.size());
         for (std::size_t index = 0; index < ownAlarms->Alarms.size(); ++index) {
             const OwnAlarm& alarm = ownAlarms->Alarms[index];
-            const OwnAlarmGroup* group =
-                alarm.Group.empty() ? nullptr : FindOwnGroup(*ownAlarms, alarm.Group);
+            const OwnAlarmGroup* group = alarm.Group.empty() ? nullptr : groups.Find(alarm.Group);
             report.OwnAlarms.push_back({&alarm, group ? std::optional<bool>(group->On) : std::nullopt,
-                                        IsArmed(*ownAlarms, alarm), starts[index]});
+                                        groups.IsArmed(alarm), starts[index]});
         }
     }
     return report;
@@ -176,6 +177,120 @@ std::optional<OwnAlarmList> OwnAlarmsForReport(const SettingsPaths& paths) {
     if (!QFileInfo::exists(QString::fromStdString(path)))
         return OwnAlarmList{};
     return ReadOwnAlarmsImport(path).List;
+}
+
+void WriteStatusText(std::ostream& text, const StatusReport& report, std::int64_t now,
+                     const LocalClock& clock, std::optional<bool> clockSynchronized) {
+    text << "Game time " << report.GameTimeText << "\n";
+    const auto when = [&](const std::optional<std::int64_t>& start) {
+        if (!start)
+            return std::string("never");
+        return "in " + FormatTimeLeft(*start - now) + ", at " + FormatLocalTime(clock(*start));
+    };
+    for (const AlarmReport& alarm : report.Alarms) {
+        std::string name = AlarmName(alarm.Slot);
+        name.resize(14, ' ');
+        text << name << (alarm.On ? "on   " : "off  ") << when(alarm.NextStart);
+        if (alarm.Period && alarm.Period->EndsAt)
+            text << "; in force for " << FormatTimeLeft(*alarm.Period->EndsAt - now);
+        text << "\n";
+    }
+    // A name from a shared list is printed so that it can neither steer the
+    // terminal nor start a line of its own.
+    for (const OwnAlarmReport& own : report.OwnAlarms) {
+        text << PrintableText(own.Alarm->Name, QuotedNameLength) << "  ";
+        if (!own.Alarm->On)
+            text << "off  ";
+        else if (own.GroupOn == false)
+            text << "off (group " << PrintableText(own.Alarm->Group, QuotedNameLength) << " is off)  ";
+        else
+            text << "on  ";
+        text << when(own.NextStart) << "\n";
+    }
+    if (const std::string note = ClockSynchronizationNote(clockSynchronized); !note.empty())
+        text << note << "\n";
+}
+
+void WriteStatusJson(std::ostream& out, const StatusReport& report, std::int64_t now,
+                     const LocalStampFormatter& stamp, std::optional<bool> clockSynchronized) {
+    // A JSON object keeps its keys sorted: each is inserted in that order, so
+    // that every insertion lands at the end, and by a Latin-1 key, so that no
+    // key is made as a QString first. A list of a thousand alarms is written
+    // for every call of a status bar.
+    const auto key = [](const char* name) { return QLatin1String(name); };
+    // Alarms share their next starts: a day holds some 1,500 of them.
+    std::unordered_map<std::int64_t, QJsonValue> stamps;
+    const auto nextAt = [&](const std::optional<std::int64_t>& start) {
+        if (!start)
+            return QJsonValue();
+        const auto [found, made] = stamps.try_emplace(*start);
+        if (made)
+            found->second = QString::fromStdString(stamp(*start));
+        return found->second;
+    };
+    const auto nextIn = [&](const std::optional<std::int64_t>& start) {
+        return start ? QJsonValue(static_cast<qint64>(*start - now)) : QJsonValue();
+    };
+    // The report is written out one alarm at a time: a document holding
+    // every alarm's object took many times the list's own memory.
+    bool first = true;
+    const auto append = [&](const QJsonObject& object) {
+        if (!first)
+            out << ',';
+        first = false;
+        const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
+        out.write(json.constData(), json.size());
+    };
+    out << "{\"alarms\":[";
+    for (const AlarmReport& alarm : report.Alarms) {
+        QJsonObject object;
+        if (alarm.Period)
+            object.insert(key("active"), alarm.Period->InForce);
+        if (alarm.Period && alarm.Period->EndsAt)
+            object.insert(key("ends_in"), static_cast<qint64>(*alarm.Period->EndsAt - now));
+        object.insert(key("kind"), QLatin1String("game"));
+        object.insert(key("name"), QString::fromStdString(AlarmName(alarm.Slot)));
+        object.insert(key("next_at"), nextAt(alarm.NextStart));
+        object.insert(key("next_in"), nextIn(alarm.NextStart));
+        object.insert(key("on"), alarm.On);
+        append(object);
+    }
+    const QJsonValue own = QLatin1String("own");
+    const QJsonValue daily = QLatin1String("daily");
+    const QJsonValue hourly = QLatin1String("hourly");
+    // One object serves every own alarm: its keys stay, their values are
+    // replaced.
+    QJsonObject object;
+    for (const OwnAlarmReport& listed : report.OwnAlarms) {
+        const OwnAlarm& alarm = *listed.Alarm;
+        // Whether it goes off when its time comes: it and its group are on.
+        object.insert(key("armed"), listed.Armed);
+        object.insert(key("group"), alarm.Group.empty() ? QJsonValue() : QString::fromStdString(alarm.Group));
+        if (listed.GroupOn)
+            object.insert(key("group_on"), *listed.GroupOn);
+        else
+            object.remove(key("group_on"));
+        object.insert(key("kind"), own);
+        object.insert(key("name"), QString::fromStdString(alarm.Name));
+        object.insert(key("next_at"), nextAt(listed.NextStart));
+        object.insert(key("next_in"), nextIn(listed.NextStart));
+        object.insert(key("on"), alarm.On);
+        object.insert(key("repeat"), alarm.Repeat == OwnRepeat::Hourly ? hourly : daily);
+        object.insert(key("time"), QString::fromStdString(OwnAlarmTimeText(alarm)));
+        append(object);
+    }
+    out << ']';
+    // The keys after "alarms", as the document writes them: its own braces
+    // left out.
+    QJsonObject rest;
+    if (clockSynchronized)
+        rest.insert(key("clock_synchronized"), *clockSynchronized);
+    rest.insert(key("game_minute"), report.GameMinute);
+    rest.insert(key("game_time"), QString::fromStdString(report.GameTimeText));
+    const QByteArray tail = QJsonDocument(rest).toJson(QJsonDocument::Compact);
+    out << ',';
+    out.write(tail.constData() + 1, tail.size() - 1);
+    out << '\n';
 }
 
 // A status bar runs the report every few seconds: a time service that is
@@ -196,8 +311,12 @@ int Status(bool json, std::ostream& out) {
     const OwnAlarmList* own = ownAlarms ? &*ownAlarms : nullptr;
     const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
     const std::optional<bool> synchronized = ClockSynchronizedNow(TimeServiceWait);
-    out << (json ? StatusJson(state, now, LocalTimeOfDayAt, LocalStampAt, synchronized, own)
-                 : StatusText(state, now, LocalTimeOfDayAt, synchronized, own));
+    // Written as it is made: the report of a long list is never held whole.
+    const StatusReport report = ReportOf(state, now, LocalTimeOfDayAt, own);
+    if (json)
+        WriteStatusJson(out, report, now, LocalStampAt, synchronized);
+    else
+        WriteStatusText(out, report, now, LocalTimeOfDayAt, synchronized);
     out.flush();
     return out ? 0 : 1;
 }
@@ -300,102 +419,17 @@ int ExportAlarms(const std::string& program, const std::string& file, std::ostre
 
 std::string StatusText(const ClockState& state, std::int64_t now, const LocalClock& clock,
                        std::optional<bool> clockSynchronized, const OwnAlarmList* ownAlarms) {
-    const StatusReport report = ReportOf(state, now, clock, ownAlarms);
     std::ostringstream text;
-    text << "Game time " << report.GameTimeText << "\n";
-    const auto when = [&](const std::optional<std::int64_t>& start) {
-        if (!start)
-            return std::string("never");
-        return "in " + FormatTimeLeft(*start - now) + ", at " + FormatLocalTime(clock(*start));
-    };
-    for (const AlarmReport& alarm : report.Alarms) {
-        std::string name = AlarmName(alarm.Slot);
-        name.resize(14, ' ');
-        text << name << (alarm.On ? "on   " : "off  ") << when(alarm.NextStart);
-        if (alarm.Period && alarm.Period->EndsAt)
-            text << "; in force for " << FormatTimeLeft(*alarm.Period->EndsAt - now);
-        text << "\n";
-    }
-    // A name from a shared list is printed so that it can neither steer the
-    // terminal nor start a line of its own.
-    for (const OwnAlarmReport& own : report.OwnAlarms) {
-        text << PrintableText(own.Alarm->Name, QuotedNameLength) << "  ";
-        if (!own.Alarm->On)
-            text << "off  ";
-        else if (own.GroupOn == false)
-            text << "off (group " << PrintableText(own.Alarm->Group, QuotedNameLength) << " is off)  ";
-        else
-            text << "on  ";
-        text << when(own.NextStart) << "\n";
-    }
-    if (const std::string note = ClockSynchronizationNote(clockSynchronized); !note.empty())
-        text << note << "\n";
+    WriteStatusText(text, ReportOf(state, now, clock, ownAlarms), now, clock, clockSynchronized);
     return text.str();
 }
 
 std::string StatusJson(const ClockState& state, std::int64_t now, const LocalClock& clock,
                        const LocalStampFormatter& stamp, std::optional<bool> clockSynchronized,
                        const OwnAlarmList* ownAlarms) {
-    const StatusReport report = ReportOf(state, now, clock, ownAlarms);
-    // A JSON object keeps its keys sorted: each is inserted in that order, so
-    // that every insertion lands at the end, and by a Latin-1 key, so that no
-    // key is made as a QString first. A list of a thousand alarms is written
-    // for every call of a status bar.
-    const auto key = [](const char* name) { return QLatin1String(name); };
-    const auto nextAt = [&](const std::optional<std::int64_t>& start) {
-        return start ? QJsonValue(QString::fromStdString(stamp(*start))) : QJsonValue();
-    };
-    const auto nextIn = [&](const std::optional<std::int64_t>& start) {
-        return start ? QJsonValue(static_cast<qint64>(*start - now)) : QJsonValue();
-    };
-    QJsonArray alarms;
-    for (const AlarmReport& alarm : report.Alarms) {
-        QJsonObject object;
-        if (alarm.Period)
-            object.insert(key("active"), alarm.Period->InForce);
-        if (alarm.Period && alarm.Period->EndsAt)
-            object.insert(key("ends_in"), static_cast<qint64>(*alarm.Period->EndsAt - now));
-        object.insert(key("kind"), QLatin1String("game"));
-        object.insert(key("name"), QString::fromStdString(AlarmName(alarm.Slot)));
-        object.insert(key("next_at"), nextAt(alarm.NextStart));
-        object.insert(key("next_in"), nextIn(alarm.NextStart));
-        object.insert(key("on"), alarm.On);
-        alarms.append(object);
-    }
-    const QJsonValue own = QLatin1String("own");
-    const QJsonValue daily = QLatin1String("daily");
-    const QJsonValue hourly = QLatin1String("hourly");
-    for (const OwnAlarmReport& listed : report.OwnAlarms) {
-        const OwnAlarm& alarm = *listed.Alarm;
-        QJsonObject object;
-        // Whether it goes off when its time comes: it and its group are on.
-        object.insert(key("armed"), listed.Armed);
-        object.insert(key("group"), alarm.Group.empty() ? QJsonValue() : QString::fromStdString(alarm.Group));
-        if (listed.GroupOn)
-            object.insert(key("group_on"), *listed.GroupOn);
-        object.insert(key("kind"), own);
-        object.insert(key("name"), QString::fromStdString(alarm.Name));
-        object.insert(key("next_at"), nextAt(listed.NextStart));
-        object.insert(key("next_in"), nextIn(listed.NextStart));
-        object.insert(key("on"), alarm.On);
-        object.insert(key("repeat"), alarm.Repeat == OwnRepeat::Hourly ? hourly : daily);
-        object.insert(key("time"), QString::fromStdString(OwnAlarmTimeText(alarm)));
-        alarms.append(object);
-    }
-    QJsonObject root;
-    root.insert(key("alarms"), alarms);
-    if (clockSynchronized)
-        root.insert(key("clock_synchronized"), *clockSynchronized);
-    root.insert(key("game_minute"), report.GameMinute);
-    root.insert(key("game_time"), QString::fromStdString(report.GameTimeText));
-    // Copied once, with room for the line's end: a copy that grows would take
-    // fresh pages for a few hundred kilobytes.
-    const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Compact);
-    std::string text;
-    text.reserve(static_cast<std::size_t>(json.size()) + 1);
-    text.append(json.constData(), static_cast<std::size_t>(json.size()));
-    text += '\n';
-    return text;
+    std::ostringstream text;
+    WriteStatusJson(text, ReportOf(state, now, clock, ownAlarms), now, stamp, clockSynchronized);
+    return text.str();
 }
 
 std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {

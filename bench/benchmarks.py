@@ -430,68 +430,138 @@ def bench_registry(args, desktop, sink, work, report):
 GOAL_OWN_TICK_EXTRA_MS = 1.0
 GOAL_OWN_STARTUP_RATIO = 1.05
 GOAL_OWN_STATUS_MS = 50
+# A long list (more than a thousand alarms, up to 100,000): the whole tick
+# and the whole status command.
+GOAL_LONG_LIST_TICK_MS = 10
+GOAL_LONG_LIST_STATUS_MS = 1000
 
 
-def own_alarms_file(count):
-    """A list of the player's own alarms: daily and hourly ones, in ten groups
-    (some off), half with a reminder, in many scripts."""
-    groups = [{"name": f"Group {g}", "on": g % 3 != 0} for g in range(10)]
+def own_alarms_file(count, groups=10):
+    """A list of the player's own alarms: daily and hourly ones, in `groups`
+    groups (every third off). A short list in many scripts, half of it with a
+    reminder, every fifth alarm off, a quarter without a group; a long one in
+    few bytes, so that it stays within the alarms file's limit: a reminder on
+    every eighth alarm, every tenth off. As many groups as alarms gives each
+    alarm one of its own: then only the first thousand groups are listed, the
+    others come into being by their alarms."""
+    long_list = count > 10000
+    each_its_own = groups >= count
+    name_of_group = (lambda g: f"G{g}") if long_list else (lambda g: f"Group {g}")
+    listed = range(min(groups, 1000)) if each_its_own else range(groups)
+    groups_listed = [{"name": name_of_group(g), "on": g % 3 != 0} for g in listed]
     alarms = []
     for index in range(count):
         minute = index * 7 % 1440
-        alarms.append({"name": f"Alarm {index} – 釣り “{index}”", "time": f"{minute // 60}:{minute % 60:02d}",
-                       "repeat": "hourly" if index % 10 == 0 else "daily", "lead": 30 if index % 2 else 0,
-                       "on": index % 5 != 0, "group": f"Group {index % 10}" if index % 4 else ""})
-    return {"version": 1, "groups": groups, "alarms": alarms}
+        alarm = {"name": f"A{index}" if long_list else f"Alarm {index} – 釣り “{index}”",
+                 "time": f"{minute // 60}:{minute % 60:02d}",
+                 "repeat": "hourly" if index % 10 == 0 else "daily",
+                 "lead": 30 if (index % 8 == 1 if long_list else index % 2) else 0,
+                 "on": index % (10 if long_list else 5) != 0,
+                 "group": name_of_group(index % groups) if each_its_own or index % 4 else ""}
+        if long_list:   # what is left out reads as its default
+            alarm = {key: value for key, value in alarm.items()
+                     if (key, value) not in (("repeat", "daily"), ("lead", 0), ("on", True), ("group", ""))}
+        alarms.append(alarm)
+    return {"version": 1, "groups": groups_listed, "alarms": alarms}
+
+
+def write_own_alarms(folder, count, groups):
+    path = os.path.join(folder, "TalvoranClock-alarms.json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(own_alarms_file(count, groups), f, ensure_ascii=False,
+                  separators=(",", ":") if count > 10000 else None)
+    return os.path.getsize(path)
+
+
+def run_measured(command, env, cwd, work):
+    """Runs a command to its end: its wall-clock time in ms and its peak
+    resident memory in MiB, as /usr/bin/time reads it (a child of this
+    script's own would count the script's memory from before its exec)."""
+    figures = os.path.join(work, "time-figures")
+    began = time.monotonic()
+    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", figures, *command], env=env, cwd=cwd,
+                   stdout=subprocess.DEVNULL, check=True, timeout=3600, preexec_fn=die_with_parent)
+    elapsed = (time.monotonic() - began) * 1000
+    with open(figures) as f:
+        return elapsed, int(f.read().split()[-1]) / 1024
 
 
 def bench_own_alarms(args, desktop, sink, work, report):
-    """1,000 own alarms against none: the tick's decisions, the start to the
-    first frame, and the status command."""
-    tick = subprocess.run([os.path.join(args.bench_build, "own-alarms-tick"), str(args.own_alarms), "5000"],
-                          stdout=subprocess.PIPE, text=True, check=True, timeout=600)
+    """Own alarms against none: the tick's decisions, the start to the first
+    frame and how long the clock then keeps from answering while it reads the
+    list, its memory and its processor time once idle, and the status
+    command."""
+    count, groups = args.own_alarms, args.own_groups
+    long_list = count > 1000
+    ticks = args.own_ticks or (5000 if not long_list else max(3, 2_000_000 // count))
+    tick = subprocess.run([os.path.join(args.bench_build, "own-alarms-tick"), str(count), str(ticks), str(groups)],
+                          stdout=subprocess.PIPE, text=True, check=True, timeout=24 * 3600)
     figures = parse_watch(tick.stdout.strip())
     extra_ms = (figures["alarms_us"] - figures["none_us"]) / 1000
 
     plain = install_clock(args, desktop, sink, work, "clock-no-own-alarms")
     listed = install_clock(args, desktop, sink, work, "clock-own-alarms")
-    with open(os.path.join(listed.folder, "TalvoranClock-alarms.json"), "w", encoding="utf-8") as f:
-        json.dump(own_alarms_file(args.own_alarms), f, ensure_ascii=False)
+    size = write_own_alarms(listed.folder, count, groups)
     env = plain.environment()
-    plain_runs, listed_runs = [], []
+    # Each start is held until the clock has answered again after reading
+    # the list: a clock that hangs for minutes is waited for.
+    watch = ("--hold", "3", "--ping", "--timeout", "3600")
+    runs = {"plain": [], "listed": []}
     for run in range(args.starts + 1):     # the first pair warms the caches and is not counted
         pair = [("plain", plain), ("listed", listed)]
         if run % 2:
             pair.reverse()
-        seen = {name: frame_watch(args, env, [clock.executable], "--hold", "1") for name, clock in pair}
+        seen = {name: frame_watch(args, env, [clock.executable], *watch) for name, clock in pair}
         if run:
-            plain_runs.append(seen["plain"]["first_frame_ms"])
-            listed_runs.append(seen["listed"]["first_frame_ms"])
-    ratios = [l / p for l, p in zip(listed_runs, plain_runs)]
+            for name in runs:
+                runs[name].append(seen[name])
+    frame = {name: [r["first_frame_ms"] for r in runs[name]] for name in runs}
+    ratios = [l / p for l, p in zip(frame["listed"], frame["plain"])]
+    answer = {name: [r["ping_max_ms"] for r in runs[name]] for name in runs}
+    peak = {name: [r["peak_rss_kib"] / 1024 for r in runs[name]] for name in runs}
+    # Once the list is read: the processor time of 20 s of rest.
+    idle = {name: frame_watch(args, env, [clock.executable], "--hold", "1", "--ping", "--timeout", "3600",
+                              "--settle", "2", "--idle", "20")
+            for name, clock in (("plain", plain), ("listed", listed))}
+    idle_percent = {name: 100 * r["cpu_seconds"] / r["idle_seconds"] for name, r in idle.items()}
 
-    def status_ms(clock):
-        times = []
-        for _ in range(args.starts):
-            began = time.monotonic()
-            subprocess.run([clock.executable, "--status", "--json"], env=clock.environment(), cwd=clock.home,
-                           stdout=subprocess.DEVNULL, check=True, timeout=60)
-            times.append((time.monotonic() - began) * 1000)
-        return times
+    status = {}
+    for name, clock in (("plain", plain), ("listed", listed)):
+        status[name] = [run_measured([clock.executable, "--status", "--json"], clock.environment(), clock.home,
+                                     work) for _ in range(args.starts)]
+    status_ms = {name: [ms for ms, _ in status[name]] for name in status}
+    status_mib = {name: [mib for _, mib in status[name]] for name in status}
 
-    plain_status, listed_status = status_ms(plain), status_ms(listed)
-    report("ownalarms", [
-        f"{args.own_alarms} own alarms against none",
-        f"  tick's decisions, nothing due: {figures['none_us']:.1f} us without, {figures['alarms_us']:.1f} us with; "
-        f"{extra_ms:.3f} ms more against the goal of {GOAL_OWN_TICK_EXTRA_MS} ms "
-        f"({met(extra_ms <= GOAL_OWN_TICK_EXTRA_MS)})",
+    shape = "each in a group of its own" if groups >= count else f"in {groups} groups"
+    lines = [f"{count} own alarms {shape} ({size / 1024 / 1024:.1f} MiB) against none"]
+    if long_list:
+        tick_ms = figures["alarms_us"] / 1000
+        lines.append(f"  tick's decisions, nothing due: {figures['none_us']:.1f} us without, {tick_ms:.3f} ms with, "
+                     f"{ticks} ticks; against the goal of {GOAL_LONG_LIST_TICK_MS} ms "
+                     f"({met(tick_ms <= GOAL_LONG_LIST_TICK_MS)})")
+    else:
+        lines.append(f"  tick's decisions, nothing due: {figures['none_us']:.1f} us without, "
+                     f"{figures['alarms_us']:.1f} us with; {extra_ms:.3f} ms more against the goal of "
+                     f"{GOAL_OWN_TICK_EXTRA_MS} ms ({met(extra_ms <= GOAL_OWN_TICK_EXTRA_MS)})")
+    status_goal = GOAL_LONG_LIST_STATUS_MS if long_list else GOAL_OWN_STATUS_MS
+    lines += [
         f"  start to first frame, {args.starts} runs each, alternating",
-        f"    without  {spread(plain_runs)} ms",
-        f"    with     {spread(listed_runs)} ms",
+        f"    without  {spread(frame['plain'])} ms",
+        f"    with     {spread(frame['listed'])} ms",
         f"    ratio with/without {spread(ratios, '{:.2f}')}; against the goal of {GOAL_OWN_STARTUP_RATIO}: "
         f"{median(ratios):.2f} ({met(median(ratios) <= GOAL_OWN_STARTUP_RATIO)})",
-        f"  --status --json, whole command: without {spread(plain_status)} ms, with {spread(listed_status)} ms; "
-        f"against the goal of {GOAL_OWN_STATUS_MS} ms ({met(median(listed_status) < GOAL_OWN_STATUS_MS)})",
-    ])
+        f"  the longest wait for an answer (_NET_WM_PING) in the 3 s after the first frame, the list read meanwhile:",
+        f"    without  {spread(answer['plain'])} ms",
+        f"    with     {spread(answer['listed'])} ms",
+        f"  peak memory at the end of that: without {spread(peak['plain'])} MiB, with {spread(peak['listed'])} MiB",
+        f"  processor time over 20 s of rest once the list is read: without {idle_percent['plain']:.2f} %, "
+        f"with {idle_percent['listed']:.2f} % of a core",
+        f"  --status --json, whole command: without {spread(status_ms['plain'])} ms, with "
+        f"{spread(status_ms['listed'])} ms; against the goal of {status_goal} ms "
+        f"({met(median(status_ms['listed']) < status_goal)})",
+        f"    its peak memory: without {spread(status_mib['plain'])} MiB, with {spread(status_mib['listed'])} MiB",
+    ]
+    report("ownalarms", lines)
 
 
 GOAL_OWN_PANEL_MS = 200
@@ -503,8 +573,7 @@ def bench_own_alarms_panel(args, desktop, sink, work, report):
     panel on screen, its first opening (the panel is made then, its list
     filled and every alarm's next start found) and a later one."""
     clock = install_clock(args, desktop, sink, work, "clock-own-alarms-panel")
-    with open(os.path.join(clock.folder, "TalvoranClock-alarms.json"), "w", encoding="utf-8") as f:
-        json.dump(own_alarms_file(args.own_alarms), f, ensure_ascii=False)
+    write_own_alarms(clock.folder, args.own_alarms, args.own_groups)
     size = clock.scaled(OWN_PANEL_SIZE)
 
     def panel_shown(size=size):
@@ -563,6 +632,10 @@ def main():
     parser.add_argument("--alarms", type=int, default=8)
     parser.add_argument("--registry-starts", type=int, default=3)
     parser.add_argument("--own-alarms", type=int, default=1000, help="own alarms in the ownalarms benchmark")
+    parser.add_argument("--own-groups", type=int, default=10,
+                        help="their groups (as many as the alarms: each alarm in one of its own)")
+    parser.add_argument("--own-ticks", type=int, default=0,
+                        help="ticks timed in the ownalarms benchmark (default: 5000, fewer for a long list)")
     parser.add_argument("--prefixes", type=int, default=12, help="other games' prefixes in the first start's search")
     parser.add_argument("--realtime", action="store_true",
                         help="run everything (X server, window manager, sound server, programs) at a real-time "

@@ -13,7 +13,12 @@
  *
  * --hold: seconds to keep the program running after its first frame before
  * its peak memory is read (default 1). --idle: seconds of idle measurement
- * after the hold and a further --settle seconds (default 0: none).
+ * after the hold and a further --settle seconds (default 0: none). --ping:
+ * through the hold, ask the window of the first frame whether it answers
+ * (_NET_WM_PING, which the window manager sends to find a program that hangs,
+ * answered by the program's own event loop), one question at a time, 20 ms
+ * apart; a question still open at the hold's end is waited for (up to
+ * --timeout).
  * The program is then ended with SIGTERM (SIGKILL after 5 s).
  *
  * Prints one line of key=value pairs on standard output: first_frame_ms
@@ -27,7 +32,8 @@
  * showing the 24-hour game time without adjustment), title_lag_max_ms (how
  * long after its game minute's start a title was set, at the latest),
  * switches (voluntary and involuntary context switches of all its threads)
- * and threads (the same per thread: name:count,...).
+ * and threads (the same per thread: name:count,...); with --ping, pings
+ * (questions answered) and ping_max_ms (the longest wait for an answer).
  * Exit status 0 when a first frame was seen, 1 otherwise.
  */
 #define _GNU_SOURCE
@@ -66,6 +72,12 @@ static bool frameSeen;
 static bool counting;
 static long repaints, titleChanges, wrongTitles;
 static double titleLagMax;
+static xcb_window_t frameWindow;
+static xcb_atom_t atomProtocols, atomPing;
+static bool pinging, pingOpen;
+static uint32_t pingSerial;
+static double pingSentAt, nextPingAt, pingMax;
+static long pingsAnswered;
 
 static double Now(void) {
     struct timespec ts;
@@ -195,8 +207,41 @@ static bool ShowsTextColour(xcb_window_t id) {
 }
 
 static void CheckFirstFrame(Watched* w) {
-    if (!frameSeen && w->ours && TitleIsTime(w->id) && ShowsTextColour(w->id))
+    if (!frameSeen && w->ours && TitleIsTime(w->id) && ShowsTextColour(w->id)) {
         frameSeen = true;
+        frameWindow = w->id;
+    }
+}
+
+/* Asks the window whether it answers, as a window manager does; the serial
+ * stands in the time stamp's place, which the answer gives back. */
+static void SendPing(void) {
+    xcb_client_message_event_t event;
+    memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = frameWindow;
+    event.type = atomProtocols;
+    event.data.data32[0] = atomPing;
+    event.data.data32[1] = ++pingSerial;
+    event.data.data32[2] = frameWindow;
+    xcb_send_event(connection, 0, frameWindow, XCB_EVENT_MASK_NO_EVENT, (const char*)&event);
+    xcb_flush(connection);
+    pingOpen = true;
+    pingSentAt = Now();
+}
+
+/* The answer comes to the root window. */
+static void PingAnswered(const xcb_client_message_event_t* event) {
+    if (!pingOpen || event->type != atomProtocols || event->data.data32[0] != atomPing ||
+        event->data.data32[1] != pingSerial)
+        return;
+    const double waited = Now() - pingSentAt;
+    if (waited > pingMax)
+        pingMax = waited;
+    ++pingsAnswered;
+    pingOpen = false;
+    nextPingAt = Now() + 0.02;
 }
 
 static void Mapped(xcb_window_t id) {
@@ -232,6 +277,9 @@ static void HandleEvent(xcb_generic_event_t* event, uint8_t damageEventBase) {
     }
     case XCB_MAP_NOTIFY:
         Mapped(((const xcb_map_notify_event_t*)event)->window);
+        break;
+    case XCB_CLIENT_MESSAGE:
+        PingAnswered((const xcb_client_message_event_t*)event);
         break;
     case XCB_PROPERTY_NOTIFY: {
         const xcb_property_notify_event_t* property = (const xcb_property_notify_event_t*)event;
@@ -376,6 +424,8 @@ static void Pump(double deadline, bool untilFrame, uint8_t damageEventBase) {
             if (untilFrame && frameSeen)
                 return;
         }
+        if (pinging && !pingOpen && Now() >= nextPingAt)
+            SendPing();
         xcb_flush(connection);
         if (xcb_connection_has_error(connection))
             Fail("lost the X connection");
@@ -385,7 +435,8 @@ static void Pump(double deadline, bool untilFrame, uint8_t damageEventBase) {
         if (untilFrame && !ChildRunning())
             return;
         struct pollfd pfd = {.fd = fd, .events = POLLIN};
-        poll(&pfd, 1, left > 0.1 ? 100 : (int)(left * 1000) + 1);
+        const double step = pinging ? 0.01 : 0.1;
+        poll(&pfd, 1, left > step ? (int)(step * 1000) : (int)(left * 1000) + 1);
     }
 }
 
@@ -404,12 +455,17 @@ static void EndChild(void) {
 
 int main(int argc, char** argv) {
     double hold = 1, settle = 0, idle = 0, timeout = 30;
+    bool ping = false;
     int first = 1;
     for (; first < argc; ++first) {
         const char* option = argv[first];
         if (strcmp(option, "--") == 0) {
             ++first;
             break;
+        }
+        if (strcmp(option, "--ping") == 0) {
+            ping = true;
+            continue;
         }
         if (first + 1 >= argc)
             Fail("an option lacks its value");
@@ -428,8 +484,8 @@ int main(int argc, char** argv) {
             Fail("unknown option");
     }
     if (first >= argc)
-        Fail("usage: frame-watch [--text-colour RRGGBB] [--hold S] [--settle S] [--idle S] -- PROGRAM "
-             "[ARG...]");
+        Fail("usage: frame-watch [--text-colour RRGGBB] [--hold S] [--settle S] [--idle S] [--ping] -- "
+             "PROGRAM [ARG...]");
 
     int screenNumber = 0;
     connection = xcb_connect(NULL, &screenNumber);
@@ -448,7 +504,12 @@ int main(int argc, char** argv) {
     atomPid = Atom("_NET_WM_PID");
     atomName = Atom("_NET_WM_NAME");
     atomUtf8 = Atom("UTF8_STRING");
-    const uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    atomProtocols = Atom("WM_PROTOCOLS");
+    atomPing = Atom("_NET_WM_PING");
+    /* A window answers a ping to the root window, for those who hear its
+     * structure's changes. */
+    const uint32_t rootMask =
+        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | (ping ? XCB_EVENT_MASK_STRUCTURE_NOTIFY : 0);
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &rootMask);
     free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), NULL)); /* in force now */
 
@@ -470,7 +531,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Pump(firstFrame + hold + settle, false, damageEventBase);
+    pinging = ping;
+    Pump(firstFrame + hold, false, damageEventBase);
+    /* A program that hangs past the hold is waited for, to tell how long. */
+    while (pinging && pingOpen && Now() < firstFrame + timeout && ChildRunning())
+        Pump(Now() + 0.1, false, damageEventBase);
+    if (pinging && pingOpen)
+        pingMax = Now() - pingSentAt;
+    pinging = false;
+    Pump(Now() + settle, false, damageEventBase);
     double idleSeconds = 0, cpu = 0, ticks = 0;
     long gameMinutes = 0, switches = 0;
     char threadList[1024] = "";
@@ -512,9 +581,12 @@ int main(int argc, char** argv) {
         "first_frame_ms=%.1f peak_rss_kib=%ld rss_kib=%ld idle_seconds=%.1f cpu_seconds=%.4f "
         "stat_cpu_seconds=%.2f "
         "repaints=%ld title_changes=%ld game_minutes=%ld wrong_titles=%ld title_lag_max_ms=%.1f switches=%ld "
-        "threads=%s\n",
+        "threads=%s",
         (firstFrame - start) * 1000, peak, resident, idleSeconds, cpu, ticks, repaints, titleChanges,
         gameMinutes, wrongTitles, titleLagMax, switches, threadList[0] ? threadList : "none");
+    if (ping)
+        printf(" pings=%ld ping_max_ms=%.1f", pingsAnswered, pingMax * 1000);
+    printf("\n");
     xcb_disconnect(connection);
     return 0;
 }

@@ -1,7 +1,10 @@
 // The tick's input and decision with a long list of the player's own alarms against
 // none, timed in-process: the same moments, the same settings, nothing due.
 //
-//   own-alarms-tick [ALARMS] [TICKS]
+//   own-alarms-tick [ALARMS] [TICKS] [GROUPS]
+//
+// GROUPS (default 10): a third of them off; as many as the alarms gives each
+// alarm a group of its own.
 
 #include "LocalClock.h"
 #include "TickAdditions.h"
@@ -11,15 +14,18 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
 // Alarms at every game minute but the hour around the moments timed, a
-// tenth of them hourly (none of those near the minute timed either), in ten
-// groups, every other one with a reminder.
-OwnAlarmList LongList(int count, std::int32_t quietMinute) {
+// tenth of them hourly (none of those near the minute timed either), in the
+// groups asked for (three in four of them in a group, or every one in its
+// own), every other one with a reminder.
+OwnAlarmList LongList(int count, int groups, std::int32_t quietMinute) {
     OwnAlarmList list;
-    for (int group = 0; group < 10; ++group)
+    const bool eachItsOwn = groups >= count;
+    for (int group = 0; group < groups; ++group)
         list.Groups.push_back({"Group " + std::to_string(group), group % 3 != 0, {}});
     for (int index = 0; index < count; ++index) {
         OwnAlarm alarm;
@@ -32,14 +38,16 @@ OwnAlarmList LongList(int count, std::int32_t quietMinute) {
             alarm.Minute = (quietMinute % 60 + 20 + index % 20) % 60;
         }
         alarm.LeadSeconds = index % 2 ? 30 : 0;
-        alarm.Group = index % 4 ? "Group " + std::to_string(index % 10) : std::string();
+        alarm.Group = eachItsOwn || index % 4 ? "Group " + std::to_string(index % groups) : std::string();
         alarm.Id = static_cast<std::uint64_t>(index + 1);
         list.Alarms.push_back(alarm);
     }
     return list;
 }
 
-double MicrosecondsPerTick(const OwnAlarmList* list, std::int64_t start, int ticks) {
+// armed: as the clock's store keeps it beside the list.
+double MicrosecondsPerTick(const OwnAlarmList* list, const std::vector<bool>* armed, std::int64_t start,
+                           int ticks) {
     // The four as a first start leaves them: sounds found, three switched on.
     ClockState state;
     for (AlarmSlot slot : AllAlarmSlots)
@@ -54,7 +62,7 @@ double MicrosecondsPerTick(const OwnAlarmList* list, std::int64_t start, int tic
         const std::int64_t moment = start + tick % 15;
         const TickInput input =
             TickInputFrom(moment * 1000, LocalTimeOfDayAt, "2:00", state, false, {true, true, true, false},
-                          std::nullopt, choices, defaults, list, {});
+                          std::nullopt, choices, defaults, list, {}, armed);
         const TickAnswer answer = DecideTick(input, memory);
         if (!answer.OwnAlarmsWentOff.empty() || !answer.Reminded.empty()) {
             std::fprintf(stderr, "an alarm was due at a tick timed\n");
@@ -70,14 +78,17 @@ double MicrosecondsPerTick(const OwnAlarmList* list, std::int64_t start, int tic
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int ticks = argc > 2 ? std::atoi(argv[2]) : 2000;
+    const int groups = argc > 3 ? std::atoi(argv[3]) : 10;
     const std::int64_t start = static_cast<std::int64_t>(std::time(nullptr));
     const std::int32_t quietMinute = GameTimeAt(start, LocalTimeOfDayAt, {}).Minute;
-    const OwnAlarmList list = LongList(count, quietMinute);
+    const OwnAlarmList list = LongList(count, groups, quietMinute);
     // Warm up both, then time them in turn.
-    MicrosecondsPerTick(nullptr, start, ticks / 10);
-    MicrosecondsPerTick(&list, start, ticks / 10);
-    const double none = MicrosecondsPerTick(nullptr, start, ticks);
-    const double many = MicrosecondsPerTick(&list, start, ticks);
-    std::printf("none_us=%.1f alarms_us=%.1f alarms=%d ticks=%d\n", none, many, count, ticks);
+    const std::vector<bool> armed = ArmedOwnAlarms(list);
+    MicrosecondsPerTick(nullptr, nullptr, start, ticks / 10);
+    MicrosecondsPerTick(&list, &armed, start, ticks / 10);
+    const double none = MicrosecondsPerTick(nullptr, nullptr, start, ticks);
+    const double many = MicrosecondsPerTick(&list, &armed, start, ticks);
+    std::printf("none_us=%.1f alarms_us=%.1f alarms=%d groups=%d ticks=%d\n", none, many, count, groups,
+                ticks);
     return 0;
 }

@@ -14,7 +14,8 @@ const ListedAlarm* AlarmList::Find(const AlarmKey& key) const {
 
 AlarmList AlarmListAt(std::int64_t now, const LocalClock& clock, const GameTimeSettings& settings,
                       const ClockState& state, const std::array<bool, 4>& switchedOn,
-                      const GameAlarmChoices& choices, const OwnAlarmList* ownAlarms) {
+                      const GameAlarmChoices& choices, const OwnAlarmList* ownAlarms,
+                      const std::vector<bool>* ownAlarmsArmed) {
     AlarmList list;
     list.Forecast = ForecastAlarms(now, clock, settings);
     list.Alarms.reserve(AllAlarmSlots.size() + (ownAlarms ? ownAlarms->Alarms.size() : 0));
@@ -33,8 +34,13 @@ AlarmList AlarmListAt(std::int64_t now, const LocalClock& clock, const GameTimeS
     }
     if (!ownAlarms)
         return list;
+    // Worked out once for the whole list: a long list costs one walk through
+    // it, never one through its groups per alarm.
     const std::vector<std::optional<std::int64_t>> starts =
         NextOwnAlarmStarts(*ownAlarms, now, clock, settings);
+    const bool armedGiven = ownAlarmsArmed && ownAlarmsArmed->size() == ownAlarms->Alarms.size();
+    const std::vector<bool> armedFound = armedGiven ? std::vector<bool>() : ArmedOwnAlarms(*ownAlarms);
+    const std::vector<bool>& armed = armedGiven ? *ownAlarmsArmed : armedFound;
     for (std::size_t at = 0; at < ownAlarms->Alarms.size(); ++at) {
         const OwnAlarm& alarm = ownAlarms->Alarms[at];
         ListedAlarm entry;
@@ -47,7 +53,7 @@ AlarmList AlarmListAt(std::int64_t now, const LocalClock& clock, const GameTimeS
                                 ? alarm.LeadSeconds
                                 : 0;
         entry.Speaks = entry.SpeaksReminders = alarm.Speak;
-        entry.On = IsArmed(*ownAlarms, alarm);
+        entry.On = armed[at];
         list.Alarms.push_back(entry);
     }
     return list;

@@ -89,6 +89,9 @@ struct AlarmList {
 
 // The list at the moment now: the four from the clock state and their
 // switches, then every own alarm of ownAlarms (none when it is null).
+// ownAlarmsArmed: ArmedOwnAlarms of ownAlarms, when the caller has it; null,
+// or one of another length, has it worked out here.
 AlarmList AlarmListAt(std::int64_t now, const LocalClock& clock, const GameTimeSettings& settings,
                       const ClockState& state, const std::array<bool, 4>& switchedOn,
-                      const GameAlarmChoices& choices, const OwnAlarmList* ownAlarms);
+                      const GameAlarmChoices& choices, const OwnAlarmList* ownAlarms,
+                      const std::vector<bool>* ownAlarmsArmed = nullptr);

@@ -279,3 +279,41 @@ std::vector<std::int64_t> GameMinuteStartsBetween(std::int64_t from, std::int64_
     sought.CustomAlarmTime = target.MinuteOfDay;
     return Forecaster(clock, sought).EntriesBetween(from, to, TargetFor(target));
 }
+
+std::vector<std::vector<std::int64_t>> GameMinuteStartsBetween(std::int64_t from, std::int64_t to,
+                                                               const LocalClock& clock,
+                                                               const GameTimeSettings& settings,
+                                                               const std::vector<GameMinuteTarget>& targets) {
+    std::vector<std::vector<std::int64_t>> starts(targets.size());
+    if (targets.empty() || to <= from)
+        return starts;
+    const Forecaster forecaster(clock, settings);
+    // The offset changes at most once in two hours: the same at both ends
+    // of a window of a game day and in its middle means the same throughout.
+    constexpr std::int64_t GameDayInSeconds = GameSecondsPerDay / GameSecondsPerRealSecond;
+    const std::int32_t offset = forecaster.OffsetAt(from - 1);
+    const bool steady = to - from <= GameDayInSeconds &&
+                        forecaster.OffsetAt(from - 1 + (to - from) / 2) == offset &&
+                        forecaster.OffsetAt(to) == offset;
+    const std::int32_t second = forecaster.At(from - 1).Second;
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        if (!IsMinuteOfDay(targets[index].MinuteOfDay))
+            continue;
+        if (!steady) {
+            starts[index] = GameMinuteStartsBetween(from, to, clock, settings, targets[index]);
+            continue;
+        }
+        // The first start after the second before the window, as NextEntry
+        // counts it, then one every period.
+        const Target sought = TargetFor(targets[index]);
+        const std::int32_t distance = Modulo(sought.Start - second, sought.Modulus);
+        const std::int64_t period = sought.Modulus / GameSecondsPerRealSecond;
+        for (std::int64_t start =
+                 from - 1 +
+                 (distance == 0 ? period
+                                : (distance + GameSecondsPerRealSecond - 1) / GameSecondsPerRealSecond);
+             start < to; start += period)
+            starts[index].push_back(start);
+    }
+    return starts;
+}

@@ -118,3 +118,11 @@ OccurrencesInWindow OccurrencesBetween(std::int64_t from, std::int64_t to, const
 // finds the first.
 std::vector<std::int64_t> GameMinuteStartsBetween(std::int64_t from, std::int64_t to, const LocalClock& clock,
                                                   const GameTimeSettings& settings, GameMinuteTarget target);
+
+// The same for many targets at once, in their order: as NextGameMinuteStarts
+// does, one look at the local clock serves them all in a window of up to a
+// game day (two real hours) through which its UTC offset holds.
+std::vector<std::vector<std::int64_t>> GameMinuteStartsBetween(std::int64_t from, std::int64_t to,
+                                                               const LocalClock& clock,
+                                                               const GameTimeSettings& settings,
+                                                               const std::vector<GameMinuteTarget>& targets);

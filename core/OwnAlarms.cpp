@@ -158,6 +158,44 @@ bool IsArmed(const OwnAlarmList& list, const OwnAlarm& alarm) {
     return !group || group->On;
 }
 
+OwnGroupIndex::OwnGroupIndex(const OwnAlarmList& list) {
+    byName_.reserve(list.Groups.size());
+    // The first of a name wins, as FindOwnGroup finds it.
+    for (const OwnAlarmGroup& group : list.Groups)
+        byName_.emplace(group.Name, &group);
+}
+
+const OwnAlarmGroup* OwnGroupIndex::Find(const std::string& name) const {
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second;
+}
+
+bool OwnGroupIndex::IsArmed(const OwnAlarm& alarm) const {
+    if (!alarm.On)
+        return false;
+    if (alarm.Group.empty())
+        return true;
+    const OwnAlarmGroup* group = Find(alarm.Group);
+    return !group || group->On;
+}
+
+std::vector<bool> ArmedOwnAlarms(const OwnAlarmList& list) {
+    std::vector<bool> armed;
+    armed.reserve(list.Alarms.size());
+    // Mostly every group is on: then no group need be looked up.
+    const bool anyGroupOff = std::any_of(list.Groups.begin(), list.Groups.end(),
+                                         [](const OwnAlarmGroup& group) { return !group.On; });
+    if (!anyGroupOff) {
+        for (const OwnAlarm& alarm : list.Alarms)
+            armed.push_back(alarm.On);
+        return armed;
+    }
+    const OwnGroupIndex groups(list);
+    for (const OwnAlarm& alarm : list.Alarms)
+        armed.push_back(groups.IsArmed(alarm));
+    return armed;
+}
+
 bool IsOwnTriggerMinute(const OwnAlarm& alarm, std::int32_t gameMinuteOfDay) {
     if (alarm.Repeat == OwnRepeat::Hourly)
         return gameMinuteOfDay % 60 == alarm.Minute;
@@ -187,15 +225,20 @@ std::vector<std::int64_t> OwnAlarmStartsBetween(const OwnAlarm& alarm, std::int6
 }
 
 std::vector<std::uint64_t> OwnAlarmLatches::Evaluate(std::int32_t gameMinuteOfDay, const OwnAlarmList& list) {
+    return Evaluate(gameMinuteOfDay, list, ArmedOwnAlarms(list));
+}
+
+std::vector<std::uint64_t> OwnAlarmLatches::Evaluate(std::int32_t gameMinuteOfDay, const OwnAlarmList& list,
+                                                     const std::vector<bool>& armed) {
     std::vector<std::uint64_t> wentOff;
-    for (const OwnAlarm& alarm : list.Alarms) {
-        if (!IsArmed(list, alarm))
+    for (std::size_t index = 0; index < list.Alarms.size() && index < armed.size(); ++index) {
+        if (!armed[index])
             continue;
-        bool& rung = rung_[alarm.Id];
+        const OwnAlarm& alarm = list.Alarms[index];
         if (!IsOwnTriggerMinute(alarm, gameMinuteOfDay)) {
-            rung = false;
-        } else if (!rung) {
-            rung = true;
+            if (!rung_.empty())
+                rung_.erase(alarm.Id);
+        } else if (rung_.insert(alarm.Id).second) {
             wentOff.push_back(alarm.Id);
         }
     }
@@ -203,9 +246,11 @@ std::vector<std::uint64_t> OwnAlarmLatches::Evaluate(std::int32_t gameMinuteOfDa
 }
 
 void OwnAlarmLatches::Prune(const OwnAlarmList& list) {
+    if (rung_.empty())
+        return;
     std::unordered_set<std::uint64_t> present;
     for (const OwnAlarm& alarm : list.Alarms)
         present.insert(alarm.Id);
     for (auto it = rung_.begin(); it != rung_.end();)
-        it = present.count(it->first) ? std::next(it) : rung_.erase(it);
+        it = present.count(*it) ? std::next(it) : rung_.erase(it);
 }

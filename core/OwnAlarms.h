@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 enum class OwnRepeat { Daily, Hourly };
@@ -81,6 +83,23 @@ const OwnAlarmGroup* FindOwnGroup(const OwnAlarmList& list, const std::string& n
 // exists) is on.
 bool IsArmed(const OwnAlarmList& list, const OwnAlarm& alarm);
 
+// The groups of a list by name, so that a long list of groups costs one
+// look-up per alarm rather than a walk through all of them. It refers to the
+// list's groups: the list must stay as it is while the index is used.
+class OwnGroupIndex {
+public:
+    explicit OwnGroupIndex(const OwnAlarmList& list);
+    // As FindOwnGroup and IsArmed.
+    const OwnAlarmGroup* Find(const std::string& name) const;
+    bool IsArmed(const OwnAlarm& alarm) const;
+
+private:
+    std::unordered_map<std::string_view, const OwnAlarmGroup*> byName_;
+};
+
+// IsArmed for every alarm of the list, by its index in the list.
+std::vector<bool> ArmedOwnAlarms(const OwnAlarmList& list);
+
 // Whether the alarm is in its trigger minute at this game minute of day.
 bool IsOwnTriggerMinute(const OwnAlarm& alarm, std::int32_t gameMinuteOfDay);
 
@@ -104,11 +123,17 @@ std::vector<std::int64_t> OwnAlarmStartsBetween(const OwnAlarm& alarm, std::int6
 class OwnAlarmLatches {
 public:
     // Runs once per tick: the Ids of the alarms that go off now, in list order.
+    // armed: ArmedOwnAlarms of the list, when the caller has it already.
     std::vector<std::uint64_t> Evaluate(std::int32_t gameMinuteOfDay, const OwnAlarmList& list);
+    std::vector<std::uint64_t> Evaluate(std::int32_t gameMinuteOfDay, const OwnAlarmList& list,
+                                        const std::vector<bool>& armed);
 
     // Forgets alarms no longer in the list.
     void Prune(const OwnAlarmList& list);
 
 private:
-    std::unordered_map<std::uint64_t, bool> rung_;
+    // The alarms latched: gone off in their trigger minute and not released
+    // since. Only those are kept, so that a tick outside every alarm's minute
+    // looks nothing up.
+    std::unordered_set<std::uint64_t> rung_;
 };

@@ -4,6 +4,8 @@
 #include "SpokenWarnings.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -30,14 +32,20 @@ TickInput TickInputFrom(std::int64_t momentMs, const LocalClock& clock, const st
                         const ClockState& state, bool swapDayNight, const std::array<bool, 4>& alarmSwitches,
                         std::optional<AlarmSlot> gameAlarmGoingOff, const TickChoices& choices,
                         const DefaultSounds& defaults, const OwnAlarmList* ownAlarms,
-                        const TickSurroundings& surroundings) {
+                        const TickSurroundings& surroundings, const std::vector<bool>* ownAlarmsArmed) {
     TickInput input;
     input.MomentMs = momentMs;
     input.Clock = clock;
     input.GameTimeText = gameTimeText;
     input.TimeSettings = {swapDayNight, state.HourAdjust, state.MinuteAdjust, state.CustomAlarmTime};
+    // Which own alarms are armed, worked out once for the tick (or kept by
+    // the list's keeper): the list and the latches both ask it of every one.
+    if (ownAlarms)
+        input.OwnAlarmsArmed = ownAlarmsArmed && ownAlarmsArmed->size() == ownAlarms->Alarms.size()
+                                   ? *ownAlarmsArmed
+                                   : ArmedOwnAlarms(*ownAlarms);
     input.Alarms = AlarmListAt(input.Moment(), clock, input.TimeSettings, state, alarmSwitches,
-                               choices.GameAlarms, ownAlarms);
+                               choices.GameAlarms, ownAlarms, &input.OwnAlarmsArmed);
     input.GameAlarmGoingOff = gameAlarmGoingOff;
     input.OwnAlarms = ownAlarms;
     input.Choices = choices;
@@ -72,21 +80,26 @@ AlarmNotice NoticeFor(const std::string& name, const std::string& gameTimeText,
     return *NoticeFor({{name, gameTimeText, secondsLeft}});
 }
 
-std::optional<std::int64_t> ReminderSchedule::DueAt(const ListedAlarm& alarm) const {
+std::optional<std::int64_t> ReminderSchedule::DueAt(const ListedAlarm& alarm) {
     if (!alarm.Armed() || !alarm.NextStart || alarm.LeadSeconds <= 0)
-        return std::nullopt;
-    if (const auto given = remindedStart_.find(alarm.Key);
-        given != remindedStart_.end() && given->second == *alarm.NextStart)
         return std::nullopt;
     return *alarm.NextStart - alarm.LeadSeconds;
 }
 
+bool ReminderSchedule::Given(const ListedAlarm& alarm) const {
+    const auto given = remindedStart_.find(alarm.Key);
+    return given != remindedStart_.end() && given->second == *alarm.NextStart;
+}
+
+// Both walk the whole list at every tick: whether a reminder was given is
+// asked only of one that is due now or would be the earliest, since a long
+// list holds many alarms with a reminder and few that are due.
 std::vector<AlarmKey> ReminderSchedule::Evaluate(std::int64_t now, const AlarmList& list, bool soundPlaying) {
     if (soundPlaying)
         return {};
     std::vector<const ListedAlarm*> due;
     for (const ListedAlarm& alarm : list.Alarms)
-        if (const std::optional<std::int64_t> dueAt = DueAt(alarm); dueAt && now >= *dueAt)
+        if (const std::optional<std::int64_t> dueAt = DueAt(alarm); dueAt && now >= *dueAt && !Given(alarm))
             due.push_back(&alarm);
     std::stable_sort(due.begin(), due.end(), [](const ListedAlarm* a, const ListedAlarm* b) {
         return *a->NextStart != *b->NextStart ? *a->NextStart < *b->NextStart : TieRank(*a) < TieRank(*b);
@@ -108,7 +121,7 @@ std::optional<std::int64_t> ReminderSchedule::NextReminderMoment(std::int64_t no
         if (!due)
             continue;
         const std::int64_t moment = std::max(now, *due);
-        if (!earliest || moment < *earliest)
+        if ((!earliest || moment < *earliest) && !Given(alarm))
             earliest = moment;
     }
     return earliest;
@@ -116,24 +129,31 @@ std::optional<std::int64_t> ReminderSchedule::NextReminderMoment(std::int64_t no
 
 namespace {
 
-// The list's place of each own alarm, by Id; made only when a tick needs it.
-class OwnPlaces {
-public:
-    explicit OwnPlaces(const AlarmList& list) : list_(list) {}
-
-    const ListedAlarm& Of(const AlarmKey& key) {
-        if (key.Kind == AlarmKind::Game)
-            return list_.Alarms[key.Value];
-        if (places_.empty())
-            for (std::size_t at = AllAlarmSlots.size(); at < list_.Alarms.size(); ++at)
-                places_.emplace(list_.Alarms[at].Key.Value, at);
-        return list_.Alarms[places_.at(key.Value)];
+// The entries of the alarms named, in the order named: the four at their
+// slots, the own ones found in one walk beside the list, however many there
+// are, and with no map of the whole list by Id made at a tick.
+std::vector<const ListedAlarm*> EntriesOf(const AlarmList& list, const std::vector<AlarmKey>& keys) {
+    std::vector<const ListedAlarm*> entries(keys.size(), nullptr);
+    // The own ones sought: each Id with its place among the keys, by Id.
+    std::vector<std::pair<std::uint64_t, std::size_t>> sought;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (keys[k].Kind == AlarmKind::Game)
+            entries[k] = &list.Alarms[keys[k].Value];
+        else
+            sought.emplace_back(keys[k].Value, k);
     }
-
-private:
-    const AlarmList& list_;
-    std::unordered_map<std::uint64_t, std::size_t> places_;
-};
+    std::sort(sought.begin(), sought.end());
+    std::size_t left = sought.size();
+    for (std::size_t at = AllAlarmSlots.size(); at < list.Alarms.size() && left > 0; ++at) {
+        const std::uint64_t id = list.Alarms[at].Key.Value;
+        auto found =
+            std::lower_bound(sought.begin(), sought.end(), id,
+                             [](const auto& entry, std::uint64_t value) { return entry.first < value; });
+        for (; found != sought.end() && found->first == id; ++found, --left)
+            entries[found->second] = &list.Alarms[at];
+    }
+    return entries;
+}
 
 std::string NameOf(const ListedAlarm& alarm) {
     return std::string(alarm.Name);
@@ -147,14 +167,16 @@ TickAnswer DecideTick(const TickInput& input, TickMemory& memory) {
     const AlarmList& list = input.Alarms;
     const TickChoices& choices = input.Choices;
     const TickSurroundings& around = input.Surroundings;
-    OwnPlaces places(list);
 
     // The alarms that go off now: the one the alarm engine chose of the four,
     // then the own ones, which go off by the same latches in the game minute
     // of this tick.
     static const OwnAlarmList noOwnAlarms;
-    answer.OwnAlarmsWentOff = memory.OwnLatches.Evaluate(list.Forecast.Now.Minute,
-                                                         input.OwnAlarms ? *input.OwnAlarms : noOwnAlarms);
+    const OwnAlarmList& own = input.OwnAlarms ? *input.OwnAlarms : noOwnAlarms;
+    answer.OwnAlarmsWentOff =
+        input.OwnAlarmsArmed.size() == own.Alarms.size()
+            ? memory.OwnLatches.Evaluate(list.Forecast.Now.Minute, own, input.OwnAlarmsArmed)
+            : memory.OwnLatches.Evaluate(list.Forecast.Now.Minute, own);
     std::vector<AlarmKey> wentOff;
     wentOff.reserve(answer.OwnAlarmsWentOff.size() + 1);
     if (input.GameAlarmGoingOff)
@@ -170,12 +192,13 @@ TickAnswer DecideTick(const TickInput& input, TickMemory& memory) {
     std::vector<NoticeItem> told;
     const bool typing = around.FieldBeingTyped;
     if (!typing && !memory.HeldNotices.empty()) {
+        const std::unordered_set<AlarmKey, AlarmKeyHash> goingOffAgain(wentOff.begin(), wentOff.end());
         for (const ListedAlarm& alarm : list.Alarms) {
             const auto held = memory.HeldNotices.find(alarm.Key);
             if (held == memory.HeldNotices.end())
                 continue;
-            const bool goingOffAgain = std::find(wentOff.begin(), wentOff.end(), alarm.Key) != wentOff.end();
-            if (choices.NotificationsOn && !goingOffAgain && held->second.NextStart == alarm.NextStart)
+            if (choices.NotificationsOn && !goingOffAgain.count(alarm.Key) &&
+                held->second.NextStart == alarm.NextStart)
                 told.push_back(std::move(held->second.Notice));
         }
         memory.HeldNotices.clear();
@@ -183,8 +206,10 @@ TickAnswer DecideTick(const TickInput& input, TickMemory& memory) {
 
     // One sound per tick: the first that went off, the four before the own
     // ones. Every alarm that went off is notified.
-    for (const AlarmKey& key : wentOff) {
-        const ListedAlarm& alarm = places.Of(key);
+    const std::vector<const ListedAlarm*> wentOffEntries = EntriesOf(list, wentOff);
+    for (std::size_t k = 0; k < wentOff.size(); ++k) {
+        const AlarmKey& key = wentOff[k];
+        const ListedAlarm& alarm = *wentOffEntries[k];
         if (!answer.AlarmHeard && alarm.HasSound() && !choices.Muted) {
             const bool overReminder = memory.ReminderSounding && around.SoundPlaying;
             answer.Sounds.push_back({alarm.Sound ? *alarm.Sound : input.Defaults.OwnAlarm,
@@ -217,12 +242,13 @@ TickAnswer DecideTick(const TickInput& input, TickMemory& memory) {
     std::optional<std::int64_t> wakeAtMs;
     if (!typing) {
         answer.Reminded = memory.Reminders.Evaluate(now, list, around.SoundPlaying || answer.AlarmHeard);
-        if (!answer.Reminded.empty()) {
+        const std::vector<const ListedAlarm*> reminded = EntriesOf(list, answer.Reminded);
+        if (!reminded.empty()) {
             if (!choices.Muted) {
                 bool speaks = choices.RemindersSpeak;
-                for (const AlarmKey& key : answer.Reminded)
-                    speaks = speaks || places.Of(key).SpeaksReminders;
-                const ListedAlarm& first = places.Of(answer.Reminded.front());
+                for (const ListedAlarm* alarm : reminded)
+                    speaks = speaks || alarm->SpeaksReminders;
+                const ListedAlarm& first = *reminded.front();
                 std::optional<std::string> speech;
                 if (speaks)
                     speech = SpokenReminder(FirstAndMore(NameOf(first), answer.Reminded.size()),
@@ -233,10 +259,8 @@ TickAnswer DecideTick(const TickInput& input, TickMemory& memory) {
                 memory.ReminderSounding = true;
             }
             if (choices.NotificationsOn)
-                for (const AlarmKey& key : answer.Reminded) {
-                    const ListedAlarm& alarm = places.Of(key);
-                    told.push_back({NameOf(alarm), input.GameTimeText, *alarm.NextStart - now});
-                }
+                for (const ListedAlarm* alarm : reminded)
+                    told.push_back({NameOf(*alarm), input.GameTimeText, *alarm->NextStart - now});
         }
         // A reminder due now waits for another sound to end: look again soon
         // rather than spin.

@@ -72,8 +72,9 @@ struct TickInput {
     // The game alarm the alarm engine chose at this tick, if any.
     std::optional<AlarmSlot> GameAlarmGoingOff;
     // The own alarms as they stand, for their latches; none before the list
-    // is read.
+    // is read. OwnAlarmsArmed: ArmedOwnAlarms of that list, by its index.
     const OwnAlarmList* OwnAlarms = nullptr;
+    std::vector<bool> OwnAlarmsArmed;
     TickChoices Choices;
     DefaultSounds Defaults;
     TickSurroundings Surroundings;
@@ -84,12 +85,16 @@ struct TickInput {
 // The tick's input from what the window has at the tick: the moment read,
 // the clock state after the alarm engine ran and its choice, the six
 // switches' game-time ones (swap) and the four alarm switches, the player's
-// choices and the own alarms.
+// choices and the own alarms. ownAlarmsArmed: ArmedOwnAlarms of ownAlarms
+// when whoever keeps the list has it already (it changes only with the list,
+// and a long list of groups takes a while); null, or one of another length,
+// has it worked out here.
 TickInput TickInputFrom(std::int64_t momentMs, const LocalClock& clock, const std::string& gameTimeText,
                         const ClockState& state, bool swapDayNight, const std::array<bool, 4>& alarmSwitches,
                         std::optional<AlarmSlot> gameAlarmGoingOff, const TickChoices& choices,
                         const DefaultSounds& defaults, const OwnAlarmList* ownAlarms,
-                        const TickSurroundings& surroundings);
+                        const TickSurroundings& surroundings,
+                        const std::vector<bool>* ownAlarmsArmed = nullptr);
 
 // A desktop notification as the tick words it.
 struct AlarmNotice {
@@ -138,7 +143,10 @@ public:
     std::optional<std::int64_t> NextReminderMoment(std::int64_t now, const AlarmList& list) const;
 
 private:
-    std::optional<std::int64_t> DueAt(const ListedAlarm& alarm) const;
+    // When the alarm's reminder of its next start falls due, if it has one
+    // and is armed; whether it was given already is asked apart, of fewer.
+    static std::optional<std::int64_t> DueAt(const ListedAlarm& alarm);
+    bool Given(const ListedAlarm& alarm) const;
 
     // The start of the occurrence each alarm was last reminded of.
     std::unordered_map<AlarmKey, std::int64_t, AlarmKeyHash> remindedStart_;

@@ -6,6 +6,7 @@
 
 #include "DesktopScreens.h"
 #include "LocalTime.h"
+#include "OwnAlarmTick.h"
 #include "OwnAlarmsPanel.h"
 #include "OwnAlarmsStore.h"
 #include "PanelDock.h"
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -239,6 +241,13 @@ protected:
         // pins with their initial, the own alarms as squares with their name.
         // Lines and ticks on whole screen pixels; only the round heads and
         // rings are smoothed.
+        // The pins' moments in order, for the room after each head: a long
+        // list must not compare every pin with every other.
+        std::vector<std::int64_t> pins;
+        for (const BandMark& mark : band.Marks)
+            if (mark.Kind != BandMarkKind::HourlyBell)
+                pins.push_back(mark.Moment);
+        std::sort(pins.begin(), pins.end());
         for (std::size_t index = 0; index < band.Marks.size(); ++index) {
             const BandMark& mark = band.Marks[index];
             const double x = column(mark.Moment);
@@ -284,13 +293,12 @@ protected:
                 painter.setFont(font);
             } else {
                 // The own alarm's name where there is room before the next head.
-                double next = right;
-                for (const BandMark& other : band.Marks)
-                    if (other.Kind != BandMarkKind::HourlyBell && other.Moment > mark.Moment)
-                        next = std::min(next, column(other.Moment) - HeadSize / 2.0);
-                const QString name = QString::fromStdString(mark.Name);
+                const auto later = std::upper_bound(pins.begin(), pins.end(), mark.Moment);
+                const double next =
+                    later == pins.end() ? right : std::min(right, column(*later) - HeadSize / 2.0);
                 const double room = next - (head.right() + 3) - 3;
-                if (metrics.horizontalAdvance(name) <= room) {
+                const QString name = room > 0 ? QString::fromStdString(mark.Name) : QString();
+                if (room > 0 && metrics.horizontalAdvance(name) <= room) {
                     painter.setPen(text);
                     painter.drawText(QRectF(head.right() + 3, HeadTop, room, HeadSize),
                                      Qt::AlignVCenter | Qt::AlignLeft, name);
@@ -486,11 +494,14 @@ std::vector<NamedMarks> DayBandPanel::OwnAlarmMarks(std::int64_t From, std::int6
     if (!store.Loaded() || !facts_)
         return marks;
     const OwnAlarmList& list = store.List();
-    const GameTimeSettings settings = clock_.LiveTimeSettings();
     // In list order, so that a mark's index is the alarm's place in the list.
-    for (const OwnAlarm& alarm : list.Alarms)
-        marks.push_back({alarm.Name, OwnAlarmStartsBetween(alarm, From, To, facts_->Clock, settings),
-                         IsArmed(list, alarm)});
+    // Every alarm's starts and switch are found in one walk through the list.
+    std::vector<std::vector<std::int64_t>> starts =
+        OwnAlarmStartsBetween(list, From, To, facts_->Clock, clock_.LiveTimeSettings());
+    const std::vector<bool>& armed = store.Armed();
+    marks.reserve(list.Alarms.size());
+    for (std::size_t index = 0; index < list.Alarms.size(); ++index)
+        marks.push_back({list.Alarms[index].Name, std::move(starts[index]), armed[index]});
     return marks;
 }
 

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -164,11 +166,14 @@ void OwnAlarmsPanel::FillGroups() {
                      groups[static_cast<std::size_t>(row)].Name;
     if (!sameGroups)
         Groups->clear();
+    // Every group's alarms counted in one walk through the list.
+    std::unordered_map<std::string_view, int> counts;
+    for (const OwnAlarm& alarm : table_.List().Alarms)
+        ++counts[alarm.Group];
     for (std::size_t row = 0; row < groups.size(); ++row) {
         const OwnAlarmGroup& group = groups[row];
-        const auto count =
-            std::count_if(table_.List().Alarms.begin(), table_.List().Alarms.end(),
-                          [&group](const OwnAlarm& alarm) { return alarm.Group == group.Name; });
+        const auto counted = counts.find(group.Name);
+        const int count = counted == counts.end() ? 0 : counted->second;
         QListWidgetItem* item =
             sameGroups ? Groups->item(static_cast<int>(row)) : new QListWidgetItem(Groups);
         item->setText(QStringLiteral("%1 (%2)").arg(QString::fromStdString(group.Name)).arg(count));
@@ -200,17 +205,29 @@ std::vector<std::uint64_t> OwnAlarmsPanel::SelectedIds() const {
 }
 
 void OwnAlarmsPanel::Select(const std::vector<std::uint64_t>& Ids) {
-    QItemSelection selection;
+    std::vector<int> shown;
     QModelIndex first;
     for (std::uint64_t id : Ids) {
         const std::optional<int> row = table_.RowOf(id);
         if (!row)
             continue;
-        const QModelIndex left = rows_.mapFromSource(table_.index(*row, 0));
-        const QModelIndex right = rows_.mapFromSource(table_.index(*row, OwnAlarmsTable::ColumnCount - 1));
-        selection.select(left, right);
+        const QModelIndex at = rows_.mapFromSource(table_.index(*row, OwnAlarmsTable::NameColumn));
         if (!first.isValid())
-            first = rows_.mapFromSource(table_.index(*row, OwnAlarmsTable::NameColumn));
+            first = at;
+        shown.push_back(at.row());
+    }
+    // Rows side by side in the view are chosen as one stretch: a choice of
+    // many single rows would make every later question about it (a row
+    // drawn, the rows chosen) walk all of them.
+    std::sort(shown.begin(), shown.end());
+    QItemSelection selection;
+    for (std::size_t from = 0; from < shown.size();) {
+        std::size_t to = from + 1;
+        while (to < shown.size() && shown[to] <= shown[to - 1] + 1)
+            ++to;
+        selection.select(rows_.index(shown[from], 0),
+                         rows_.index(shown[to - 1], OwnAlarmsTable::ColumnCount - 1));
+        from = to;
     }
     List->selectionModel()->select(selection,
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

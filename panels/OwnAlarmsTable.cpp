@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Countdown.h"
 #include "GameClock.h"
+#include "OwnAlarmTick.h"
 
 #include <limits>
 
@@ -30,6 +31,19 @@ void OwnAlarmsTable::ShowList(const OwnAlarmList& list, const OwnAlarmsMoment& m
     beginResetModel();
     list_ = list;
     moment_ = moment;
+    // What every row needs, found once per list: the view sorts and paints
+    // by asking row after row.
+    rowById_.clear();
+    rowById_.reserve(list_.Alarms.size());
+    for (std::size_t row = 0; row < list_.Alarms.size(); ++row)
+        rowById_.emplace(list_.Alarms[row].Id, static_cast<int>(row));
+    const OwnGroupIndex groups(list_);
+    groupOff_.clear();
+    groupOff_.reserve(list_.Alarms.size());
+    for (const OwnAlarm& alarm : list_.Alarms) {
+        const OwnAlarmGroup* group = alarm.Group.empty() ? nullptr : groups.Find(alarm.Group);
+        groupOff_.push_back(group && !group->On);
+    }
     ComputeNextStarts();
     endResetModel();
 }
@@ -54,24 +68,15 @@ void OwnAlarmsTable::SetTextColors(const QColor& text, const QColor& greyed) {
 }
 
 std::optional<int> OwnAlarmsTable::RowOf(std::uint64_t id) const {
-    for (std::size_t row = 0; row < list_.Alarms.size(); ++row)
-        if (list_.Alarms[row].Id == id)
-            return static_cast<int>(row);
-    return std::nullopt;
+    const auto found = rowById_.find(id);
+    return found == rowById_.end() ? std::nullopt : std::optional<int>(found->second);
 }
 
 void OwnAlarmsTable::ComputeNextStarts() {
-    nextStarts_.clear();
-    nextStarts_.reserve(list_.Alarms.size());
-    for (const OwnAlarm& alarm : list_.Alarms)
-        nextStarts_.push_back(moment_.Clock
-                                  ? NextOwnAlarmStart(alarm, moment_.Now, moment_.Clock, moment_.Settings)
-                                  : std::nullopt);
-}
-
-bool OwnAlarmsTable::GroupIsOff(const OwnAlarm& alarm) const {
-    const OwnAlarmGroup* group = alarm.Group.empty() ? nullptr : FindOwnGroup(list_, alarm.Group);
-    return group && !group->On;
+    if (moment_.Clock)
+        nextStarts_ = NextOwnAlarmStarts(list_, moment_.Now, moment_.Clock, moment_.Settings);
+    else
+        nextStarts_.assign(list_.Alarms.size(), std::nullopt);
 }
 
 int OwnAlarmsTable::rowCount(const QModelIndex& parent) const {
@@ -87,7 +92,7 @@ QVariant OwnAlarmsTable::data(const QModelIndex& index, int role) const {
         return {};
     const auto row = static_cast<std::size_t>(index.row());
     const OwnAlarm& alarm = list_.Alarms[row];
-    const bool groupOff = GroupIsOff(alarm);
+    const bool groupOff = groupOff_[row];
 
     switch (role) {
     case IdRole:

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 // What the rows are shown for: the moment, the local clock, the game time's
@@ -62,11 +63,13 @@ public:
 
 private:
     void ComputeNextStarts();
-    bool GroupIsOff(const OwnAlarm& alarm) const;
 
     OwnAlarmList list_;
     OwnAlarmsMoment moment_;
     std::vector<std::optional<std::int64_t>> nextStarts_;
+    // By row: whether the alarm's group is off; and each alarm's row by Id.
+    std::vector<bool> groupOff_;
+    std::unordered_map<std::uint64_t, int> rowById_;
     QColor text_;
     QColor greyed_;
 };

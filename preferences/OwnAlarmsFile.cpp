@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -235,6 +237,13 @@ OwnAlarmList WithTheirGroups(const OwnAlarmList& list, std::vector<OwnAlarm> ala
     return part;
 }
 
+// "23.4 MiB".
+std::string MebibytesText(std::size_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(bytes) / (1024 * 1024));
+    return text;
+}
+
 std::string NowStamp() {
     return QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
 }
@@ -278,12 +287,15 @@ ParsedOwnAlarms ParseOwnAlarms(const std::string& jsonText) {
 
     OwnAlarmList list;
     list.UnknownKeys = UnknownKeysOf(root, {"version", "groups", "alarms"});
+    // The names of the groups so far, so that each is looked up at once in
+    // a list of any length.
+    std::unordered_set<std::string> groupNames;
     const QJsonArray groupArray = groups.toArray();
     for (qsizetype index = 0; index < groupArray.size(); ++index) {
         OwnAlarmGroup group;
         if (const std::optional<std::string> problem = ReadGroup(groupArray[index], group))
             return Refused(GroupLabel(index, groupArray[index].toObject()) + ": " + *problem);
-        if (FindOwnGroup(list, group.Name))
+        if (!groupNames.insert(group.Name).second)
             return Refused(GroupLabel(index, groupArray[index].toObject()) + ": the name is given twice");
         list.Groups.push_back(std::move(group));
     }
@@ -294,7 +306,7 @@ ParsedOwnAlarms ParseOwnAlarms(const std::string& jsonText) {
         if (const std::optional<std::string> problem = ReadAlarm(alarmArray[index], alarm))
             return Refused(AlarmLabel(index, alarmArray[index].toObject()) + ": " + *problem);
         // A group an alarm names but the list does not hold comes into being, on.
-        if (!alarm.Group.empty() && !FindOwnGroup(list, alarm.Group))
+        if (!alarm.Group.empty() && groupNames.insert(alarm.Group).second)
             list.Groups.push_back({alarm.Group, true, {}});
         list.Alarms.push_back(std::move(alarm));
     }
@@ -302,17 +314,35 @@ ParsedOwnAlarms ParseOwnAlarms(const std::string& jsonText) {
 }
 
 std::string OwnAlarmsJson(const OwnAlarmList& list) {
+    // The document as Qt lays it out, with both lists empty; then each entry
+    // of each list on a line of its own. A long list so stays within what
+    // the clock reads (a key and a value on a line each took six to ten
+    // times the bytes of a tight file), and is written without a document of
+    // all of it held at once.
     QJsonObject root = WithUnknownKeys(list.UnknownKeys);
     root["version"] = FileVersion;
-    QJsonArray groups;
-    for (const OwnAlarmGroup& group : list.Groups)
-        groups.append(GroupJson(group));
-    QJsonArray alarms;
-    for (const OwnAlarm& alarm : list.Alarms)
-        alarms.append(AlarmJson(alarm));
-    root["groups"] = groups;
-    root["alarms"] = alarms;
-    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+    root["groups"] = QJsonArray();
+    root["alarms"] = QJsonArray();
+    const std::string frame = QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+    std::string text;
+    std::size_t copied = 0;
+    const auto fill = [&](const char* key, std::size_t count, const auto& entry) {
+        const std::string empty = std::string("\n    \"") + key + "\": [\n";
+        const std::size_t at = frame.find(empty, copied) + empty.size();
+        text.append(frame, copied, at - copied);
+        copied = at;
+        for (std::size_t k = 0; k < count; ++k) {
+            const QByteArray line = QJsonDocument(entry(k)).toJson(QJsonDocument::Compact);
+            text += "        ";
+            text.append(line.constData(), static_cast<std::size_t>(line.size()));
+            text += k + 1 < count ? ",\n" : "\n";
+        }
+    };
+    // In the document's order: its keys are sorted.
+    fill("alarms", list.Alarms.size(), [&list](std::size_t k) { return AlarmJson(list.Alarms[k]); });
+    fill("groups", list.Groups.size(), [&list](std::size_t k) { return GroupJson(list.Groups[k]); });
+    text.append(frame, copied, std::string::npos);
+    return text;
 }
 
 OwnAlarmList OwnAlarmsOfGroup(const OwnAlarmList& list, const std::string& group) {
@@ -336,27 +366,54 @@ OwnAlarmList ChosenOwnAlarms(const OwnAlarmList& list, const std::vector<std::ui
     return WithTheirGroups(list, std::move(alarms));
 }
 
+namespace {
+
+// What makes two alarms the same one for an import (IsSameOwnAlarm), as one
+// number: alarms that are the same have the same one.
+std::size_t SameAlarmKey(const OwnAlarm& alarm) {
+    const std::int32_t time =
+        alarm.Repeat == OwnRepeat::Hourly ? alarm.Minute : 60 + OwnAlarmMinuteOfDay(alarm);
+    return std::hash<std::string>()(alarm.Name) * 31 + static_cast<std::size_t>(time);
+}
+
+} // namespace
+
 OwnAlarmsMerge MergeOwnAlarms(OwnAlarmList& into, const OwnAlarmList& from) {
     OwnAlarmsMerge merge;
+    // Each alarm and group is looked up at once, so that a long list merges
+    // in one walk through both: the groups by name, the kept alarms by key.
+    std::unordered_set<std::string> groupNames;
+    for (const OwnAlarmGroup& group : into.Groups)
+        groupNames.insert(group.Name);
+    const auto addGroup = [&](const OwnAlarmGroup& group) {
+        if (!groupNames.insert(group.Name).second)
+            return;
+        into.Groups.push_back(group);
+        ++merge.GroupsAdded;
+    };
     for (const OwnAlarmGroup& group : from.Groups)
-        if (!FindOwnGroup(into, group.Name)) {
-            into.Groups.push_back(group);
-            ++merge.GroupsAdded;
-        }
+        addGroup(group);
+    // One of each alike alarm is enough to find it by.
+    std::unordered_multimap<std::size_t, std::size_t> kept;
+    const auto isKept = [&](const OwnAlarm& alarm, std::size_t key) {
+        const auto [first, last] = kept.equal_range(key);
+        return std::any_of(
+            first, last, [&](const auto& entry) { return IsSameOwnAlarm(into.Alarms[entry.second], alarm); });
+    };
+    for (std::size_t at = 0; at < into.Alarms.size(); ++at)
+        if (const std::size_t key = SameAlarmKey(into.Alarms[at]); !isKept(into.Alarms[at], key))
+            kept.emplace(key, at);
     for (const OwnAlarm& alarm : from.Alarms) {
-        const bool there =
-            std::any_of(into.Alarms.begin(), into.Alarms.end(),
-                        [&alarm](const OwnAlarm& kept) { return IsSameOwnAlarm(kept, alarm); });
-        if (there) {
+        const std::size_t key = SameAlarmKey(alarm);
+        if (isKept(alarm, key)) {
             ++merge.AlarmsAlreadyThere;
             continue;
         }
         OwnAlarm added = alarm;
         added.Id = 0;
-        if (!added.Group.empty() && !FindOwnGroup(into, added.Group)) {
-            into.Groups.push_back({added.Group, true, {}});
-            ++merge.GroupsAdded;
-        }
+        if (!added.Group.empty())
+            addGroup({added.Group, true, {}});
+        kept.emplace(key, into.Alarms.size());
         into.Alarms.push_back(std::move(added));
         ++merge.AlarmsAdded;
     }
@@ -364,7 +421,12 @@ OwnAlarmsMerge MergeOwnAlarms(OwnAlarmList& into, const OwnAlarmList& from) {
 }
 
 std::string WriteOwnAlarmsFile(const std::string& path, const OwnAlarmList& list) {
-    return WriteWholeFile(path, OwnAlarmsJson(list));
+    const std::string text = OwnAlarmsJson(list);
+    // A file the clock would refuse to read is never written.
+    if (text.size() > LargestAlarmsFileBytes)
+        return "the list would take " + MebibytesText(text.size()) + ", more than the " +
+               MebibytesText(LargestAlarmsFileBytes) + " an alarms file may have";
+    return WriteWholeFile(path, text);
 }
 
 LoadedOwnAlarms LoadOwnAlarmsFile(const std::string& path) {

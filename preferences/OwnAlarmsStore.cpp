@@ -13,6 +13,7 @@ void OwnAlarmsStore::Load() {
     writable_ = loaded.Writable;
     GiveIds(loaded.List);
     list_ = std::move(loaded.List);
+    FollowList();
     loaded_ = true;
     // No file, or an empty one, changes nothing anyone shows.
     if (!list_.Alarms.empty() || !list_.Groups.empty() || !loadNotice_.empty())
@@ -20,22 +21,23 @@ void OwnAlarmsStore::Load() {
 }
 
 const OwnAlarm* OwnAlarmsStore::Find(std::uint64_t id) const {
-    const auto found = std::find_if(list_.Alarms.begin(), list_.Alarms.end(),
-                                    [id](const OwnAlarm& alarm) { return alarm.Id == id; });
-    return found == list_.Alarms.end() ? nullptr : &*found;
+    const auto found = indexById_.find(id);
+    return found == indexById_.end() ? nullptr : &list_.Alarms[found->second];
 }
+
+// Every change is made in place once it is known to be sound: a long list is
+// never copied whole for a change to a few of its alarms.
 
 std::uint64_t OwnAlarmsStore::Add(OwnAlarm alarm, std::optional<std::size_t> position) {
     if (OwnAlarmProblem(alarm))
         return 0;
-    OwnAlarmList list = list_;
     alarm.Id = nextId_++;
-    if (!alarm.Group.empty() && !FindOwnGroup(list, alarm.Group))
-        list.Groups.push_back({alarm.Group, true, {}});
-    const std::size_t at = std::min(position.value_or(list.Alarms.size()), list.Alarms.size());
+    if (!alarm.Group.empty() && !FindOwnGroup(list_, alarm.Group))
+        list_.Groups.push_back({alarm.Group, true, {}});
+    const std::size_t at = std::min(position.value_or(list_.Alarms.size()), list_.Alarms.size());
     const std::uint64_t id = alarm.Id;
-    list.Alarms.insert(list.Alarms.begin() + static_cast<std::ptrdiff_t>(at), std::move(alarm));
-    Commit(std::move(list));
+    list_.Alarms.insert(list_.Alarms.begin() + static_cast<std::ptrdiff_t>(at), std::move(alarm));
+    Commit();
     return id;
 }
 
@@ -46,84 +48,89 @@ bool OwnAlarmsStore::Change(std::uint64_t id, OwnAlarm alarm) {
 
 bool OwnAlarmsStore::ChangeMany(const std::vector<std::uint64_t>& ids,
                                 const std::function<void(OwnAlarm&)>& edit) {
-    const std::unordered_set<std::uint64_t> chosen(ids.begin(), ids.end());
-    OwnAlarmList list = list_;
-    bool any = false;
-    for (OwnAlarm& alarm : list.Alarms) {
-        if (!chosen.count(alarm.Id))
-            continue;
-        const std::uint64_t id = alarm.Id;
+    std::vector<std::size_t> places;
+    for (std::uint64_t id : std::unordered_set<std::uint64_t>(ids.begin(), ids.end()))
+        if (const auto found = indexById_.find(id); found != indexById_.end())
+            places.push_back(found->second);
+    if (places.empty())
+        return false;
+    // In list order, each as it will be, all checked before any is changed.
+    std::sort(places.begin(), places.end());
+    std::vector<OwnAlarm> changed;
+    changed.reserve(places.size());
+    for (std::size_t at : places) {
+        OwnAlarm alarm = list_.Alarms[at];
         edit(alarm);
-        alarm.Id = id;
+        alarm.Id = list_.Alarms[at].Id;
         if (OwnAlarmProblem(alarm))
             return false;
-        if (!alarm.Group.empty() && !FindOwnGroup(list, alarm.Group))
-            list.Groups.push_back({alarm.Group, true, {}});
-        any = true;
+        changed.push_back(std::move(alarm));
     }
-    if (!any)
-        return false;
-    Commit(std::move(list));
+    std::unordered_set<std::string> groups;
+    for (const OwnAlarmGroup& group : list_.Groups)
+        groups.insert(group.Name);
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        if (!changed[k].Group.empty() && groups.insert(changed[k].Group).second)
+            list_.Groups.push_back({changed[k].Group, true, {}});
+        list_.Alarms[places[k]] = std::move(changed[k]);
+    }
+    Commit();
     return true;
 }
 
 int OwnAlarmsStore::Remove(const std::vector<std::uint64_t>& ids) {
     const std::unordered_set<std::uint64_t> chosen(ids.begin(), ids.end());
-    OwnAlarmList list = list_;
     const auto removed =
-        std::remove_if(list.Alarms.begin(), list.Alarms.end(),
+        std::remove_if(list_.Alarms.begin(), list_.Alarms.end(),
                        [&chosen](const OwnAlarm& alarm) { return chosen.count(alarm.Id) > 0; });
-    const auto count = static_cast<int>(std::distance(removed, list.Alarms.end()));
+    const auto count = static_cast<int>(std::distance(removed, list_.Alarms.end()));
     if (count == 0)
         return 0;
-    list.Alarms.erase(removed, list.Alarms.end());
-    Commit(std::move(list));
+    list_.Alarms.erase(removed, list_.Alarms.end());
+    Commit();
     return count;
 }
 
 bool OwnAlarmsStore::AddGroup(const std::string& name, bool on) {
     if (!IsValidOwnAlarmName(name) || FindOwnGroup(list_, name))
         return false;
-    OwnAlarmList list = list_;
-    list.Groups.push_back({name, on, {}});
-    Commit(std::move(list));
+    list_.Groups.push_back({name, on, {}});
+    Commit();
     return true;
 }
 
 bool OwnAlarmsStore::SetGroupOn(const std::string& name, bool on) {
-    OwnAlarmList list = list_;
-    const auto found = std::find_if(list.Groups.begin(), list.Groups.end(),
+    const auto found = std::find_if(list_.Groups.begin(), list_.Groups.end(),
                                     [&name](const OwnAlarmGroup& group) { return group.Name == name; });
-    if (found == list.Groups.end())
+    if (found == list_.Groups.end())
         return false;
     if (found->On == on)
         return true;
     found->On = on;
-    Commit(std::move(list));
+    Commit();
     return true;
 }
 
 bool OwnAlarmsStore::RemoveGroup(const std::string& name) {
-    OwnAlarmList list = list_;
-    const auto found = std::find_if(list.Groups.begin(), list.Groups.end(),
+    const auto found = std::find_if(list_.Groups.begin(), list_.Groups.end(),
                                     [&name](const OwnAlarmGroup& group) { return group.Name == name; });
-    if (found == list.Groups.end())
+    if (found == list_.Groups.end())
         return false;
-    list.Groups.erase(found);
-    for (OwnAlarm& alarm : list.Alarms)
+    list_.Groups.erase(found);
+    for (OwnAlarm& alarm : list_.Alarms)
         if (alarm.Group == name)
             alarm.Group.clear();
-    Commit(std::move(list));
+    Commit();
     return true;
 }
 
 OwnAlarmsMerge OwnAlarmsStore::Import(const OwnAlarmList& from) {
-    OwnAlarmList list = list_;
-    const OwnAlarmsMerge merge = MergeOwnAlarms(list, from);
+    // A merge only adds at the end: nothing added, nothing changed.
+    const OwnAlarmsMerge merge = MergeOwnAlarms(list_, from);
     if (merge.AlarmsAdded == 0 && merge.GroupsAdded == 0)
         return merge;
-    GiveIds(list);
-    Commit(std::move(list));
+    GiveIds(list_);
+    Commit();
     return merge;
 }
 
@@ -148,8 +155,8 @@ OwnAlarm OwnAlarmsStore::NewAlarmDefaults() const {
     return alarm;
 }
 
-void OwnAlarmsStore::Commit(OwnAlarmList list) {
-    list_ = std::move(list);
+void OwnAlarmsStore::Commit() {
+    FollowList();
     Save();
     emit Changed();
 }
@@ -178,4 +185,12 @@ void OwnAlarmsStore::GiveIds(OwnAlarmList& list) {
     for (OwnAlarm& alarm : list.Alarms)
         if (alarm.Id == 0)
             alarm.Id = nextId_++;
+}
+
+void OwnAlarmsStore::FollowList() {
+    armed_ = ArmedOwnAlarms(list_);
+    indexById_.clear();
+    indexById_.reserve(list_.Alarms.size());
+    for (std::size_t at = 0; at < list_.Alarms.size(); ++at)
+        indexById_.emplace(list_.Alarms[at].Id, at);
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class OwnAlarmsStore : public QObject {
@@ -28,6 +29,8 @@ public:
     bool Loaded() const { return loaded_; }
 
     const OwnAlarmList& List() const { return list_; }
+    // ArmedOwnAlarms of the list, kept with it.
+    const std::vector<bool>& Armed() const { return armed_; }
     const OwnAlarm* Find(std::uint64_t id) const;
     const std::string& Path() const { return path_; }
 
@@ -78,12 +81,18 @@ signals:
     void Changed();
 
 private:
-    void Commit(OwnAlarmList list);
+    // Saves the list as it now stands and announces it.
+    void Commit();
     void Save();
     void GiveIds(OwnAlarmList& list);
+    // What is kept beside the list: each alarm's place and whether it is armed.
+    void FollowList();
 
     std::string path_;
     OwnAlarmList list_;
+    // Each alarm's place in the list, by Id.
+    std::unordered_map<std::uint64_t, std::size_t> indexById_;
+    std::vector<bool> armed_;
     std::uint64_t nextId_ = 1;
     bool loaded_ = false;
     // False when an unreadable file could not be set aside: it is never

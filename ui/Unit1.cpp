@@ -295,12 +295,15 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     surroundings.FieldBeingTyped = Typing && Typing->TypingAt(nowMs);
     if (Typing)
         surroundings.TypingPausesAtMs = Typing->PausesAt(nowMs);
-    const OwnAlarmList* own = OwnAlarmsKept && OwnAlarmsKept->Loaded() ? &OwnAlarmsKept->List() : nullptr;
+    const bool ownRead = OwnAlarmsKept && OwnAlarmsKept->Loaded();
+    const OwnAlarmList* own = ownRead ? &OwnAlarmsKept->List() : nullptr;
+    // The store keeps which of its alarms are armed: the tick need not work it out.
+    const std::vector<bool>* ownArmed = ownRead ? &OwnAlarmsKept->Armed() : nullptr;
     const std::array<bool, 4> alarmSwitches = {alarms.HourlyBell, alarms.Graveyard, alarms.Node,
                                                alarms.Custom};
     const TickInput input =
         TickInputFrom(nowMs, LocalTimeOfDayAt, text, State, switches.SwapDayNight, alarmSwitches, slot,
-                      choices, {DefaultReminderSound(), DefaultOwnAlarmSound()}, own, surroundings);
+                      choices, {DefaultReminderSound(), DefaultOwnAlarmSound()}, own, surroundings, ownArmed);
     const TickAnswer answer = DecideTick(input, Additions);
 
     for (const TickSound& sound : answer.Sounds)

@@ -330,6 +330,20 @@ std::string Describe(const std::vector<std::int64_t>& moments) {
     return text;
 }
 
+// Game minutes as a long list of alarms names them: daily ones over the
+// whole day, hourly ones over the hour, and one that is no game minute.
+const std::vector<GameMinuteTarget> ManyTargets = [] {
+    std::vector<GameMinuteTarget> targets;
+    for (std::int32_t minute = 0; minute < 1440; minute += 37)
+        targets.push_back({minute, false});
+    for (std::int32_t minute : {0, 1, 59, 1439})
+        targets.push_back({minute, false});
+    for (std::int32_t minute = 0; minute < 1440; minute += 97)
+        targets.push_back({minute, true});
+    targets.push_back({1440, false});
+    return targets;
+}();
+
 TEST(OccurrencesBetween, AgreesWithTheSecondBySecondModelOverSummerTimeAndWrappingAdjustments) {
     // Windows of a game day (the band's), and a short one, starting before,
     // at and after each zone's change, some exactly on a game minute's start
@@ -377,6 +391,14 @@ TEST(OccurrencesBetween, AgreesWithTheSecondBySecondModelOverSummerTimeAndWrappi
                     EXPECT_EQ(GameMinuteStartsBetween(from, to, clock, c.settings, {0, true}),
                               found.StartsOf(AlarmSlot::Hourly))
                         << where;
+                    // Many at once, as a long list asks, give each one's own.
+                    const std::vector<std::vector<std::int64_t>> together =
+                        GameMinuteStartsBetween(from, to, clock, c.settings, ManyTargets);
+                    for (std::size_t k = 0; k < ManyTargets.size(); ++k)
+                        EXPECT_EQ(together[k],
+                                  GameMinuteStartsBetween(from, to, clock, c.settings, ManyTargets[k]))
+                            << where << ", minute " << ManyTargets[k].MinuteOfDay
+                            << (ManyTargets[k].Hourly ? " hourly" : " daily");
                     const auto graveyard = ModelAnswer(model, from, to, InGraveyardPeriod).spans;
                     EXPECT_EQ(found.Graveyard, graveyard)
                         << where << ": graveyard " << Describe(found.Graveyard) << "instead of "
@@ -407,6 +429,30 @@ TEST(OccurrencesBetween, AJumpIntoThePeriodBeginsItButStartsOnlyTheAlarmsWhoseMi
     EXPECT_TRUE(found.StartsOf(AlarmSlot::Graveyard).empty());
     EXPECT_EQ(found.StartsOf(AlarmSlot::Hourly), std::vector<std::int64_t>{jump});
     EXPECT_TRUE(found.Node.empty());
+}
+
+TEST(OccurrencesBetween, ManyGameMinutesAtOnceAskTheLocalClockAFewTimesWhileItsOffsetHolds) {
+    // A long list's alarms over a game day: one look at the clock serves
+    // them all, unless the offset changes inside the window.
+    std::vector<GameMinuteTarget> targets;
+    for (std::int32_t minute = 0; minute < 1440; ++minute)
+        targets.push_back({minute, minute % 10 == 0});
+    for (const Zone& zone : {Zones[0], Zones[1]}) {
+        int looks = 0;
+        const LocalClock clock = zone.Clock();
+        const LocalClock counted = [&](std::int64_t t) {
+            ++looks;
+            return clock(t);
+        };
+        const std::int64_t from = Day0 - 2 * Hour;
+        const std::vector<std::vector<std::int64_t>> starts =
+            GameMinuteStartsBetween(from, from + 7200, counted, {}, targets);
+        std::size_t total = 0;
+        for (const std::vector<std::int64_t>& each : starts)
+            total += each.size();
+        EXPECT_EQ(total, 1296u + 144u * 24u) << zone.name << ": each daily once, each hourly 24 times";
+        EXPECT_LE(looks, 8) << zone.name;
+    }
 }
 
 } // namespace

@@ -241,6 +241,51 @@ TEST(OwnAlarmEntry, NamesTimesAndLeadsAreCheckedAsThePanelAndTheFileNeedThem) {
     }
 }
 
+TEST(OwnAlarmGroups, WhetherEachAlarmIsArmedIsFoundForTheWholeListAsForOneAtATime) {
+    const auto alarm = [](bool on, std::string group) {
+        OwnAlarm made = Alarm("a", 6, 30, OwnRepeat::Daily, std::move(group));
+        made.On = on;
+        return made;
+    };
+    struct Case {
+        const char* name;
+        std::vector<OwnAlarmGroup> groups;
+        std::vector<OwnAlarm> alarms;
+        std::vector<bool> armed;
+    };
+    const Case cases[] = {
+        {"no group is off",
+         {{"raid", true, {}}},
+         {alarm(true, ""), alarm(false, ""), alarm(true, "raid"), alarm(false, "raid"), alarm(true, "gone")},
+         {true, false, true, false, true}},
+        {"a group off, another on, one named that the list lacks",
+         {{"raid", false, {}}, {"market", true, {}}},
+         {alarm(true, "raid"), alarm(true, "market"), alarm(false, "market"), alarm(true, "gone"),
+          alarm(true, "")},
+         {false, true, false, true, true}},
+        {"a name given twice: the first counts, on",
+         {{"raid", true, {}}, {"raid", false, {}}},
+         {alarm(true, "raid")},
+         {true}},
+        {"a name given twice: the first counts, off",
+         {{"raid", false, {}}, {"raid", true, {}}},
+         {alarm(true, "raid")},
+         {false}},
+        {"no groups", {}, {alarm(true, "raid"), alarm(false, "")}, {true, false}},
+    };
+    for (const Case& c : cases) {
+        const OwnAlarmList list{c.groups, c.alarms, {}};
+        EXPECT_EQ(ArmedOwnAlarms(list), c.armed) << c.name;
+        const OwnGroupIndex index(list);
+        for (std::size_t k = 0; k < list.Alarms.size(); ++k) {
+            EXPECT_EQ(IsArmed(list, list.Alarms[k]), c.armed[k]) << c.name << ", alarm " << k;
+            EXPECT_EQ(index.IsArmed(list.Alarms[k]), c.armed[k]) << c.name << ", alarm " << k;
+        }
+        for (const char* name : {"raid", "market", "gone", ""})
+            EXPECT_EQ(index.Find(name), FindOwnGroup(list, name)) << c.name << ", group " << name;
+    }
+}
+
 LocalTimeOfDay Utc(std::int64_t t) {
     return Zones[0].Clock()(t);
 }
@@ -552,6 +597,147 @@ TEST_F(OwnAlarmTicks, TheCountdownListsTheSoonestFewAfterTheFourAndCountsTheRest
                                  "Extra 2 in 28 min 10 s, at 13:00:10\n"
                                  "+5 more";
     EXPECT_EQ(actions.Countdown, expected);
+}
+
+TEST(OwnReminderTurns, ThoseDueTogetherAreGivenTogetherSoonestFirstAndEachOccurrenceOnce) {
+    OwnAlarmList list;
+    list.Alarms = {Alarm("later", 6, 30), Alarm("sooner", 6, 29), Alarm("switched off", 6, 29),
+                   Alarm("never", 6, 29), Alarm("same start, later in the list", 6, 29)};
+    const std::vector<bool> armed = {true, true, false, true, true};
+    const std::vector<std::optional<std::int64_t>> starts = {100, 90, 90, std::nullopt, 90};
+    const auto listAt = [&](const std::vector<std::optional<std::int64_t>>& next) {
+        AlarmList made;
+        for (std::size_t i = 0; i < list.Alarms.size(); ++i) {
+            ListedAlarm entry;
+            entry.Key = AlarmKey::Own(i + 1);
+            entry.Name = list.Alarms[i].Name;
+            entry.NextStart = next[i];
+            entry.PlaysDefault = true;
+            entry.LeadSeconds = 30;
+            entry.On = armed[i];
+            made.Alarms.push_back(entry);
+        }
+        return made;
+    };
+    const auto ids = [](const std::vector<AlarmKey>& keys) {
+        std::vector<std::uint64_t> given;
+        for (const AlarmKey& key : keys)
+            given.push_back(key.Value);
+        return given;
+    };
+    const AlarmList today = listAt(starts);
+    ReminderSchedule schedule;
+    EXPECT_EQ(schedule.NextReminderMoment(50, today), 60);
+    EXPECT_TRUE(schedule.Evaluate(59, today, false).empty());
+    EXPECT_TRUE(schedule.Evaluate(61, today, true).empty()) << "while a sound plays";
+    EXPECT_EQ(schedule.NextReminderMoment(61, today), 61) << "still due";
+    // Both starting at 90 are due: in list order, at once.
+    EXPECT_EQ(ids(schedule.Evaluate(61, today, false)), (std::vector<std::uint64_t>{2, 5}));
+    EXPECT_EQ(schedule.NextReminderMoment(61, today), 70) << "the two given are passed over";
+    EXPECT_TRUE(schedule.Evaluate(62, today, false).empty());
+    EXPECT_EQ(ids(schedule.Evaluate(70, today, false)), std::vector<std::uint64_t>{1});
+    EXPECT_TRUE(schedule.Evaluate(71, today, false).empty());
+    EXPECT_EQ(schedule.NextReminderMoment(71, today), std::nullopt);
+    // The next occurrence of one given is reminded of again.
+    std::vector<std::optional<std::int64_t>> later = starts;
+    later[1] = 90 + 7200;
+    const AlarmList tomorrow = listAt(later);
+    EXPECT_EQ(schedule.NextReminderMoment(95, tomorrow), 90 + 7200 - 30);
+    EXPECT_EQ(ids(schedule.Evaluate(90 + 7200 - 30, tomorrow, false)), std::vector<std::uint64_t>{2});
+}
+
+// A list of 300,000 alarms, each in a group of its own (every third group
+// off, every fifth alarm off), at every game minute, each with a reminder:
+// the tick decides as for a short list, and each of its steps walks the list
+// once, not once per alarm.
+TEST(OwnAlarmLongLists, AGroupForEachAlarmGoesOffRemindsAndCountsAsForAShortList) {
+    constexpr int Count = 300000;
+    OwnAlarmList list;
+    list.Groups.reserve(Count);
+    list.Alarms.reserve(Count);
+    const auto armed = [](int i) { return i % 3 != 0 && i % 5 != 0; };
+    // 1439 alarms a round, so that each minute's alarms fall in every kind
+    // of group.
+    const auto minuteOf = [](int i) { return i % 1439; };
+    for (int i = 0; i < Count; ++i) {
+        const std::string group = "Group " + std::to_string(i);
+        list.Groups.push_back({group, i % 3 != 0, {}});
+        OwnAlarm alarm =
+            Alarm("Alarm " + std::to_string(i), minuteOf(i) / 60, minuteOf(i) % 60, OwnRepeat::Daily, group);
+        alarm.On = i % 5 != 0;
+        alarm.LeadSeconds = 20;
+        alarm.Id = static_cast<std::uint64_t>(i) + 1;
+        list.Alarms.push_back(std::move(alarm));
+    }
+    const auto armedAt = [&](std::int32_t minute) {
+        std::vector<std::uint64_t> ids;
+        for (int i = 0; i < Count; ++i)
+            if (minuteOf(i) == minute && armed(i))
+                ids.push_back(static_cast<std::uint64_t>(i) + 1);
+        return ids;
+    };
+    int armedCount = 0;
+    for (int i = 0; i < Count; ++i)
+        armedCount += armed(i);
+
+    const std::vector<std::uint64_t> armedAt629 = armedAt(6 * 60 + 29);
+    const std::vector<std::uint64_t> armedAt630 = armedAt(6 * 60 + 30);
+    // As the window has it: the store keeps which alarms are armed.
+    const std::vector<bool> armedFlags = ArmedOwnAlarms(list);
+    const ClockState state = WithSounds();
+    TickMemory memory;
+    const auto tick = [&](std::int64_t t) {
+        const TickInput input =
+            TickInputFrom(t * 1000, Utc, "6:30", state, false, {true, false, false, false}, std::nullopt, {},
+                          {"reminder.wav", "own.wav"}, &list, {}, &armedFlags);
+        return DecideTick(input, memory);
+    };
+    const auto ids = [](const std::vector<AlarmKey>& keys) {
+        std::vector<std::uint64_t> own;
+        for (const AlarmKey& key : keys)
+            own.push_back(key.Value);
+        return own;
+    };
+    // Game 6:29 is local 12:32:25 to 12:32:29, 6:30 from 12:32:30.
+    const TickAnswer first = tick(At(12, 32, 29));
+    EXPECT_EQ(first.OwnAlarmsWentOff, armedAt629) << "the first tick inside their minute";
+    ASSERT_TRUE(first.AlarmHeard);
+    EXPECT_EQ(*first.AlarmHeard, AlarmKey::Own(armedAt629.front()));
+    // 6:30's reminders have been due since 12:32:10; the sound of 6:29
+    // keeps them waiting.
+    EXPECT_TRUE(first.Reminded.empty());
+    EXPECT_EQ(first.WakeAtMs, At(12, 32, 29) * 1000 + ReminderRetryMs);
+    // Due together, given together: those of 6:30 to 6:33 (20 s ahead of
+    // 12:32:35 to 12:32:45), soonest first, each minute's in list order.
+    std::vector<std::uint64_t> dueTogether;
+    for (std::int32_t minute = 6 * 60 + 30; minute <= 6 * 60 + 33; ++minute)
+        for (std::uint64_t id : armedAt(minute))
+            dueTogether.push_back(id);
+    EXPECT_EQ(ids(tick(At(12, 32, 29)).Reminded), dueTogether);
+
+    const TickAnswer second = tick(At(12, 32, 30));
+    EXPECT_EQ(second.OwnAlarmsWentOff, armedAt630);
+    // 6:34's reminder falls due now and waits for the alarm's sound; those
+    // given are not given again.
+    EXPECT_TRUE(second.Reminded.empty());
+    EXPECT_EQ(ids(tick(At(12, 32, 30)).Reminded), armedAt(6 * 60 + 34));
+    EXPECT_TRUE(tick(At(12, 32, 31)).OwnAlarmsWentOff.empty()) << "latched for the rest of their minute";
+    const std::string countdown = tick(At(12, 32, 32)).Countdown;
+    const std::string more = "+" + std::to_string(armedCount - 5) + " more";
+    EXPECT_EQ(countdown.substr(countdown.size() - more.size()), more) << countdown;
+    EXPECT_NE(countdown.find("Alarm " + std::to_string(armedAt(6 * 60 + 31).front() - 1) + " in 3 s"),
+              std::string::npos)
+        << countdown;
+}
+
+TEST_F(OwnAlarmTicks, ArmedFlagsOfAnotherListAreNotTrusted) {
+    // Flags the keeper made before the list grew: worked out again.
+    const std::vector<bool> stale = {false};
+    const TickInput input =
+        TickInputFrom(At(12, 32, 30) * 1000, Utc, "6:30", state, false, {false, false, false, false},
+                      std::nullopt, {}, {"reminder.wav", "own.wav"}, &list, {}, &stale);
+    EXPECT_EQ(input.OwnAlarmsArmed, ArmedOwnAlarms(list));
+    EXPECT_EQ(DecideTick(input, memory).OwnAlarmsWentOff, (std::vector<std::uint64_t>{10, 11}));
 }
 
 } // namespace

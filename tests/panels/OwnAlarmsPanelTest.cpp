@@ -24,6 +24,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -679,6 +680,81 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedTimeCase{"HourlyMinuteBeyondTheHour", ":60", true, std::nullopt},
                       TypedTimeCase{"Letters", "six", false, std::nullopt}),
     [](const ::testing::TestParamInfo<TypedTimeCase>& row) { return std::string(row.param.name); });
+
+// 150,000 alarms, each in a group of its own (the first thousand groups
+// listed, every third of them off), one at every game minute.
+std::string LongListOfGroups(int count) {
+    std::string text = R"({"version": 1, "groups": [)";
+    for (int g = 0; g < 1000; ++g)
+        text += (g ? "," : "") + std::string(R"({"name": "G)") + std::to_string(g) + R"(", "on": )" +
+                (g % 3 ? "true" : "false") + "}";
+    text += R"(], "alarms": [)";
+    for (int i = 0; i < count; ++i)
+        text += (i ? "," : "") + std::string(R"({"name": "A)") + std::to_string(i) + R"(", "time": ")" +
+                std::to_string(i / 60 % 24) + ":" + (i % 60 < 10 ? "0" : "") + std::to_string(i % 60) +
+                R"(", "group": "G)" + std::to_string(i) + R"("})";
+    return text + "]}";
+}
+
+TEST_F(MyAlarms, ALongListOfGroupsIsShownInTheListAndTheBandAndTakesOneSwitchForAll) {
+    constexpr int Count = 150000;
+    constexpr int GroupsOff = 334; // G0, G3, ... G999
+    WriteAlarms(LongListOfGroups(Count));
+    Start();
+    ASSERT_TRUE(WaitFor([] { return Form1->OwnAlarms().Loaded(); }));
+    OwnAlarmsPanel& panel = Open();
+    const QAbstractItemModel* rows = panel.List->model();
+    ASSERT_EQ(rows->rowCount(), Count);
+    ASSERT_EQ(panel.Groups->count(), Count);
+    EXPECT_EQ(panel.Groups->item(3)->text(), "G3 (1)");
+    EXPECT_EQ(panel.Groups->item(3)->checkState(), Qt::Unchecked);
+    // Soonest first, the alarms of the groups that are off at the end.
+    qlonglong previous = std::numeric_limits<qlonglong>::min();
+    int greyed = 0;
+    for (int row = 0; row < Count; ++row) {
+        const qlonglong start = ShownRole(row, 0, OwnAlarmsTable::NextStartRole).toLongLong();
+        if (start < previous) {
+            ADD_FAILURE() << "row " << row << " comes sooner than the one before";
+            break;
+        }
+        previous = start;
+        greyed += ShownRole(row, OwnAlarmsTable::LeftColumn, Qt::DisplayRole).toString() == "group off";
+    }
+    EXPECT_EQ(greyed, GroupsOff);
+
+    // The band: every alarm armed once in its game day.
+    Form1->Day1->Action()->trigger();
+    ASSERT_NE(Made<DayBandPanel>(), nullptr);
+    ASSERT_TRUE(WaitFor([] { return Made<DayBandPanel>()->Content().has_value(); }));
+    const std::vector<BandMark>& marks = Made<DayBandPanel>()->Content()->Marks;
+    EXPECT_EQ(std::count_if(marks.begin(), marks.end(),
+                            [](const BandMark& mark) { return mark.Kind == BandMarkKind::Named; }),
+              Count - GroupsOff);
+    EXPECT_FALSE(Made<DayBandPanel>()->View()->grab().isNull());
+
+    // All chosen, one key switches them all off; the choice stays. Written
+    // one line each with their groups, they would take more than an alarms
+    // file may have: the file stays as it was, and the panel says why.
+    const auto fileText = [this] {
+        std::ifstream in(AlarmsPath(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string before = fileText();
+    Open();
+    panel.List->setFocus();
+    panel.List->selectAll();
+    QTest::keyClick(panel.List, Qt::Key_Space);
+    EXPECT_TRUE(fileText() == before) << "the file was written over";
+    EXPECT_TRUE(panel.Message->text().startsWith("The alarms could not be saved: the list would take "))
+        << panel.Message->text().toStdString();
+    EXPECT_EQ(panel.SelectedIds().size(), static_cast<std::size_t>(Count));
+    int off = 0;
+    for (int row = 0; row < Count; ++row)
+        off += ShownRole(row, OwnAlarmsTable::LeftColumn, Qt::DisplayRole).toString() == "off";
+    EXPECT_EQ(off, Count - GroupsOff) << "the others say their group is off";
+}
 
 } // namespace
 

@@ -9,10 +9,12 @@
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -73,6 +75,30 @@ TEST(OwnAlarmsFile, ReadsAFriendsFileAndWritesItBackWithWhatItDoesNotKnow) {
     EXPECT_EQ(std::make_tuple(again.List->Alarms[1].Speak, again.List->Alarms[2].Speak),
               std::make_tuple(false, true));
     EXPECT_EQ(again.List->Alarms[2].UnknownKeys, "") << "a key this version knows is no unknown one";
+}
+
+TEST(OwnAlarmsFile, IsWrittenWithEachAlarmAndGroupOnALineOfItsOwn) {
+    // A line each keeps a long list within the bytes the clock reads back.
+    const std::string expected =
+        "{\n"
+        "    \"alarms\": [\n"
+        "        {\"group\":\"Raid nights\",\"lead\":60,\"name\":\"Fishing at the north pier\","
+        "\"note\":{\"bait\":[\"worms\",3]},\"on\":true,\"once\":false,\"repeat\":\"daily\","
+        "\"sound\":\"/home/ann/sounds/bell.wav\",\"speak\":false,\"time\":\"6:30\"},\n"
+        "        {\"group\":\"\",\"lead\":0,\"name\":\"Merchant caravan \\\"east\\\" \\\\ 隊商\",\"on\":true,"
+        "\"once\":false,\"repeat\":\"daily\",\"sound\":\"\",\"speak\":false,\"time\":\"14:00\"},\n"
+        "        {\"group\":\"\",\"lead\":299,\"name\":\"Every quarter past\",\"on\":true,\"once\":true,"
+        "\"repeat\":\"hourly\",\"sound\":\"\",\"speak\":true,\"time\":\"0:15\"}\n"
+        "    ],\n"
+        "    \"groups\": [\n"
+        "        {\"colour\":\"red\",\"name\":\"Raid nights\",\"on\":false}\n"
+        "    ],\n"
+        "    \"shared_by\": \"Ann\",\n"
+        "    \"version\": 1\n"
+        "}\n";
+    EXPECT_EQ(OwnAlarmsJson(*ParseOwnAlarms(Shared).List), expected);
+    EXPECT_EQ(OwnAlarmsJson({}),
+              "{\n    \"alarms\": [\n    ],\n    \"groups\": [\n    ],\n    \"version\": 1\n}\n");
 }
 
 TEST(OwnAlarmsFile, RefusesAFileWholeNamingItsFirstBadEntry) {
@@ -185,6 +211,124 @@ TEST(OwnAlarmsFile, AnImportAddsWhatIsNewAndNeverDoublesOrRemoves) {
     // The same once more: nothing changes.
     const OwnAlarmsMerge again = MergeOwnAlarms(mine, theirs);
     EXPECT_EQ(std::make_tuple(again.AlarmsAdded, again.AlarmsAlreadyThere), std::make_tuple(0, 3));
+}
+
+TEST(OwnAlarmsFile, AnImportFindsWhatIsThereByNameTimeAndRepeatAndMakesTheGroupsItBrings) {
+    struct Case {
+        const char* name;
+        const char* mine;
+        const char* theirs;
+        std::tuple<int, int, int> merged; // alarms added, already there, groups added
+        std::vector<std::string> alarms;  // the list's alarms after it, in order
+        std::vector<std::string> groups;
+    };
+    const Case cases[] = {
+        {"the same alarm twice in the file: added once",
+         R"({"alarms": [{"name": "A", "time": "3:00"}]})",
+         R"({"alarms": [{"name": "B", "time": "3:00"}, {"name": "B", "time": "3:00"}, {"name": "A", "time": "3:00"}]})",
+         {1, 2, 0},
+         {"A", "B"},
+         {}},
+        {"the same name at another time or repeat is another alarm",
+         R"({"alarms": [{"name": "A", "time": "3:00"}]})",
+         R"({"alarms": [{"name": "A", "time": "4:00"}, {"name": "A", "time": "3:00", "repeat": "hourly"},
+                        {"name": "a", "time": "3:00"}]})",
+         {3, 0, 0},
+         {"A", "A", "A", "a"},
+         {}},
+        {"an hourly alarm is the same at any hour",
+         R"({"alarms": [{"name": "H", "time": "3:15", "repeat": "hourly"}]})",
+         R"({"alarms": [{"name": "H", "time": "7:15", "repeat": "hourly"}, {"name": "H", "time": "7:16", "repeat": "hourly"}]})",
+         {1, 1, 0},
+         {"H", "H"},
+         {}},
+        {"groups: those there kept, new ones at the end in the file's order",
+         R"({"groups": [{"name": "Raid", "on": false}], "alarms": [{"name": "A", "time": "3:00", "group": "Raid"}]})",
+         R"({"groups": [{"name": "Raid", "on": true}, {"name": "Market"}],
+             "alarms": [{"name": "A", "time": "3:00", "group": "Fair"}, {"name": "B", "time": "3:00", "group": "Fishing"},
+                        {"name": "C", "time": "3:00", "group": "Raid"}]})",
+         {2, 1, 3},
+         {"A", "B", "C"},
+         {"Raid", "Market", "Fair", "Fishing"}},
+    };
+    for (const Case& c : cases) {
+        OwnAlarmList mine = *ParseOwnAlarms(c.mine).List;
+        const OwnAlarmsMerge merge = MergeOwnAlarms(mine, *ParseOwnAlarms(c.theirs).List);
+        EXPECT_EQ(std::make_tuple(merge.AlarmsAdded, merge.AlarmsAlreadyThere, merge.GroupsAdded), c.merged)
+            << c.name;
+        std::vector<std::string> alarms, groups;
+        for (const OwnAlarm& alarm : mine.Alarms)
+            alarms.push_back(alarm.Name);
+        for (const OwnAlarmGroup& group : mine.Groups)
+            groups.push_back(group.Name);
+        EXPECT_EQ(alarms, c.alarms) << c.name;
+        EXPECT_EQ(groups, c.groups) << c.name;
+    }
+    OwnAlarmList mine = *ParseOwnAlarms(cases[3].mine).List;
+    OwnAlarmList theirs = *ParseOwnAlarms(cases[3].theirs).List;
+    MergeOwnAlarms(mine, theirs);
+    EXPECT_FALSE(mine.Groups[0].On) << "a group already there keeps its switch";
+    // A group an added alarm names, that its list does not hold, is made on.
+    theirs.Alarms[1].Name = "D";
+    theirs.Alarms[1].Group = "Tavern";
+    EXPECT_EQ(MergeOwnAlarms(mine, theirs).GroupsAdded, 1);
+    EXPECT_EQ(mine.Groups.back().Name, "Tavern");
+    EXPECT_TRUE(mine.Groups.back().On);
+}
+
+// A list of 300,000 alarms, each naming a group of its own, the first
+// thousand groups listed (every third off), the others made by their alarms.
+std::string ListOfAGroupForEachAlarm(int count, const std::string& lastGroupListed = {}) {
+    std::string text = R"({"version": 1, "groups": [)";
+    for (int g = 0; g < 1000; ++g)
+        text += (g ? "," : "") + std::string(R"({"name": "G)") + std::to_string(g) + R"(", "on": )" +
+                (g % 3 ? "true" : "false") + "}";
+    if (!lastGroupListed.empty())
+        text += R"(, {"name": ")" + lastGroupListed + R"("})";
+    text += R"(], "alarms": [)";
+    for (int i = 0; i < count; ++i)
+        text += (i ? "," : "") + std::string(R"({"name": "A)") + std::to_string(i) + R"(", "time": ")" +
+                std::to_string(i / 60 % 24) + ":" + (i % 60 < 10 ? "0" : "") + std::to_string(i % 60) +
+                R"(", "group": "G)" + std::to_string(i) + R"("})";
+    return text + "]}";
+}
+
+TEST(OwnAlarmsFile, AListOfAGroupForEachAlarmIsReadAndMergedWholeInListOrder) {
+    constexpr int Count = 300000;
+    const ParsedOwnAlarms parsed = ParseOwnAlarms(ListOfAGroupForEachAlarm(Count));
+    ASSERT_TRUE(parsed.List) << parsed.Error;
+    const OwnAlarmList& list = *parsed.List;
+    ASSERT_EQ(list.Alarms.size(), static_cast<std::size_t>(Count));
+    ASSERT_EQ(list.Groups.size(), static_cast<std::size_t>(Count));
+    for (int k : {0, 3, 999, 1000, 123456, Count - 1}) {
+        EXPECT_EQ(list.Groups[static_cast<std::size_t>(k)].Name, "G" + std::to_string(k));
+        EXPECT_EQ(list.Groups[static_cast<std::size_t>(k)].On, k >= 1000 || k % 3 != 0) << k;
+    }
+    const ParsedOwnAlarms twice = ParseOwnAlarms(ListOfAGroupForEachAlarm(Count, "G0"));
+    EXPECT_FALSE(twice.List);
+    EXPECT_EQ(twice.Error, "group 1001 (\"G0\"): the name is given twice");
+
+    // Into a list of its first half: the other half is added, in order, and
+    // each alarm that comes twice is there already.
+    OwnAlarmList mine;
+    mine.Alarms.assign(list.Alarms.begin(), list.Alarms.begin() + Count / 2);
+    mine.Groups.assign(list.Groups.begin(), list.Groups.begin() + Count / 2);
+    OwnAlarmList theirs = list;
+    theirs.Alarms.insert(theirs.Alarms.end(), list.Alarms.begin(), list.Alarms.end());
+    const OwnAlarmsMerge merge = MergeOwnAlarms(mine, theirs);
+    EXPECT_EQ(std::make_tuple(merge.AlarmsAdded, merge.AlarmsAlreadyThere, merge.GroupsAdded),
+              std::make_tuple(Count / 2, Count / 2 + Count, Count / 2));
+    ASSERT_EQ(mine.Alarms.size(), static_cast<std::size_t>(Count));
+    ASSERT_EQ(mine.Groups.size(), static_cast<std::size_t>(Count));
+    for (std::size_t k = 0; k < mine.Alarms.size(); ++k)
+        if (mine.Alarms[k].Name != list.Alarms[k].Name || mine.Groups[k].Name != list.Groups[k].Name) {
+            ADD_FAILURE() << "out of order at " << k << ": " << mine.Alarms[k].Name << ", "
+                          << mine.Groups[k].Name;
+            break;
+        }
+    const OwnAlarmsMerge again = MergeOwnAlarms(mine, theirs);
+    EXPECT_EQ(std::make_tuple(again.AlarmsAdded, again.AlarmsAlreadyThere, again.GroupsAdded),
+              std::make_tuple(0, 2 * Count, 0));
 }
 
 TEST(OwnAlarmsFile, ExportsAGroupOrChosenAlarmsWithTheGroupsTheyName) {
@@ -338,6 +482,72 @@ TEST_F(OwnAlarmsOnDisk, TheStoreTellsOfABadFileAndNeverWritesOverOneItCouldNotSe
     fs::permissions(locked, fs::perms::owner_all);
     EXPECT_EQ(Read(locked / OwnAlarmsFileName), "{ torn");
     EXPECT_NE(stuck.LoadNotice().find("not saved"), std::string::npos) << stuck.LoadNotice();
+}
+
+// A store that keeps its list in memory only: 300,000 alarms are more than
+// the alarms file may take.
+TEST(OwnAlarmsInMemory, TheStoreTakesALongListAndRefusesAChangeOfItWhole) {
+    constexpr int Count = 300000;
+    OwnAlarmList imported = *ParseOwnAlarms(ListOfAGroupForEachAlarm(Count)).List;
+    for (OwnAlarm& alarm : imported.Alarms)
+        alarm.Once = true;
+    OwnAlarmsStore store("");
+    int changes = 0;
+    QObject::connect(&store, &OwnAlarmsStore::Changed, [&changes] { ++changes; });
+    store.Load();
+    const OwnAlarmsMerge merge = store.Import(imported);
+    EXPECT_EQ(std::make_tuple(merge.AlarmsAdded, merge.GroupsAdded), std::make_tuple(Count, Count));
+    ASSERT_EQ(store.List().Alarms.size(), static_cast<std::size_t>(Count));
+    EXPECT_EQ(store.Armed(), ArmedOwnAlarms(store.List()));
+    EXPECT_FALSE(store.Armed()[3]) << "group G3 is off";
+
+    std::vector<std::uint64_t> all;
+    for (const OwnAlarm& alarm : store.List().Alarms)
+        all.push_back(alarm.Id);
+    // One bad result among them all: nothing changes.
+    const int changesBefore = changes;
+    EXPECT_FALSE(store.ChangeMany(all, [](OwnAlarm& alarm) {
+        alarm.Group = "Raid";
+        if (alarm.Name == "A177777")
+            alarm.Name.clear();
+    }));
+    EXPECT_EQ(changes, changesBefore);
+    EXPECT_EQ(store.List().Alarms[5].Group, "G5");
+    EXPECT_EQ(store.List().Groups.size(), static_cast<std::size_t>(Count)) << "no group made";
+
+    // Every one of them went off at once: each "once" alarm is switched off.
+    store.SwitchOffOnce(all);
+    EXPECT_TRUE(std::none_of(store.List().Alarms.begin(), store.List().Alarms.end(),
+                             [](const OwnAlarm& alarm) { return alarm.On; }));
+    EXPECT_EQ(store.Armed(), std::vector<bool>(Count, false));
+    EXPECT_EQ(store.Find(all[Count - 1])->Name, "A" + std::to_string(Count - 1));
+    EXPECT_EQ(store.Remove({all[0], all[Count - 1]}), 2);
+    EXPECT_EQ(store.Find(all[1])->Name, "A1") << "each alarm is found at its new place";
+    EXPECT_EQ(store.Find(all[0]), nullptr);
+}
+
+TEST_F(OwnAlarmsOnDisk, AListTooLongToBeReadBackIsNeverWrittenAndTheFileStaysAsItWas) {
+    // 100,000 alarms in few bytes each, from a file the clock reads: as the
+    // clock writes them, with their groups, more than it reads.
+    OwnAlarmsStore store(path_.string());
+    store.Load();
+    OwnAlarm first;
+    first.Name = "First";
+    ASSERT_NE(store.Add(first), 0u);
+    ASSERT_TRUE(store.SaveError().empty()) << store.SaveError();
+    const std::string before = Read(path_);
+    store.Import(*ParseOwnAlarms(ListOfAGroupForEachAlarm(100000)).List);
+    EXPECT_NE(store.SaveError().find("more than the 16.0 MiB an alarms file may have"), std::string::npos)
+        << store.SaveError();
+    EXPECT_TRUE(Read(path_) == before) << "the file was written over";
+    const LoadedOwnAlarms again = LoadOwnAlarmsFile(path_.string());
+    EXPECT_TRUE(again.Notice.empty()) << again.Notice;
+    ASSERT_EQ(again.List.Alarms.size(), 1u);
+    EXPECT_EQ(again.List.Alarms[0].Name, "First");
+    // An export of it is refused the same way, and leaves no file.
+    const fs::path exported = folder_ / "exported.json";
+    EXPECT_NE(WriteOwnAlarmsFile(exported.string(), store.List()), "");
+    EXPECT_FALSE(fs::exists(exported));
 }
 
 } // namespace
