@@ -1,5 +1,7 @@
 #include "LocalClock.h"
 
+#include "../tools/ScopedTimeZone.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,28 +11,6 @@
 #include <string>
 
 namespace {
-
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ"))
-            previous_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (previous_)
-            setenv("TZ", previous_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
 
 // 2026-03-29 01:00:00 UTC: Berlin's clocks go from 02:00 to 03:00.
 constexpr std::int64_t SpringChange = 1774746000;

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "../tools/ScopedTimeZone.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -90,26 +92,9 @@ struct SavedSettings {
 
 // The local clock in UTC for one test, the zone before it restored after it:
 // the tests' wall-clock readings then map to moments without summer time.
-class UtcForTheTest {
+class UtcForTheTest : public ScopedTimeZone {
 public:
-    UtcForTheTest() {
-        if (const char* zone = std::getenv("TZ"))
-            previous_ = zone;
-        setenv("TZ", "UTC0", 1);
-        tzset();
-    }
-    ~UtcForTheTest() {
-        if (previous_)
-            setenv("TZ", previous_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    UtcForTheTest(const UtcForTheTest&) = delete;
-    UtcForTheTest& operator=(const UtcForTheTest&) = delete;
-
-private:
-    std::optional<std::string> previous_;
+    UtcForTheTest() : ScopedTimeZone("UTC0") {}
 };
 
 class ClockFixture : public ::testing::Test {
