@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "AlarmList.h"
 #include "ClockAnswers.h"
 #include "ClockSynchronization.h"
 #include "Countdown.h"
@@ -21,6 +22,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -123,48 +125,59 @@ std::optional<PeriodForecast> PeriodOf(const AlarmForecast& forecast, AlarmSlot 
     return std::nullopt;
 }
 
-// What both forms of the report say, worked out once.
-struct AlarmReport {
-    AlarmSlot Slot = AlarmSlot::Hourly;
-    bool On = false;
-    std::optional<std::int64_t> NextStart;
-    std::optional<PeriodForecast> Period; // the graveyard period or the node hour
+// One alarm of the report: its entry in the list of alarms, and what only
+// the report shows of it.
+struct StatusRow {
+    const ListedAlarm* Entry = nullptr;
+    // A game alarm: the graveyard period or the node hour.
+    std::optional<PeriodForecast> Period;
+    // An own alarm: the alarm itself (its own switch, group, repeat and
+    // time) and its group, none without one.
+    const OwnAlarm* Own = nullptr;
+    const OwnAlarmGroup* Group = nullptr;
 };
 
-struct OwnAlarmReport {
-    const OwnAlarm* Alarm = nullptr;
-    std::optional<bool> GroupOn; // none without a group
-    bool Armed = false;
-    std::optional<std::int64_t> NextStart;
-};
-
+// What both forms of the report say, worked out once. Its rows point into
+// its list: it is never copied.
 struct StatusReport {
     std::string GameTimeText;
     std::int32_t GameMinute = 0;
-    std::vector<AlarmReport> Alarms;       // in slot order
-    std::vector<OwnAlarmReport> OwnAlarms; // in list order
+    AlarmList List;
+    std::vector<StatusRow> Rows; // in the list's order
+
+    StatusReport() = default;
+    StatusReport(StatusReport&&) = default;
+    StatusReport(const StatusReport&) = delete;
+    StatusReport& operator=(const StatusReport&) = delete;
 };
 
 StatusReport ReportOf(const ClockState& state, std::int64_t now, const LocalClock& clock,
                       const OwnAlarmList* ownAlarms) {
-    const AlarmForecast forecast = ForecastAlarms(now, clock, SettingsOf(state));
+    std::array<bool, 4> switchedOn{};
+    for (AlarmSlot slot : AllAlarmSlots)
+        switchedOn[static_cast<std::size_t>(slot)] = SwitchedOn(state, slot);
     StatusReport report;
+    // Reminder leads and speech are not reported: the choices stay unset.
+    report.List = AlarmListAt(now, clock, SettingsOf(state), state, switchedOn, {}, ownAlarms);
+    const AlarmForecast& forecast = report.List.Forecast;
     report.GameTimeText = FormatGameTime(forecast.Now.Minute, state.HasFlag(ClockState::AmPmDisplay));
     report.GameMinute = forecast.Now.Minute;
-    for (AlarmSlot slot : AllAlarmSlots)
-        report.Alarms.push_back(
-            {slot, SwitchedOn(state, slot), forecast.Start(slot), PeriodOf(forecast, slot)});
-    if (ownAlarms) {
-        const std::vector<std::optional<std::int64_t>> starts =
-            NextOwnAlarmStarts(*ownAlarms, now, clock, SettingsOf(state));
-        const OwnGroupIndex groups(*ownAlarms);
-        report.OwnAlarms.reserve(ownAlarms->Alarms.size());
-        for (std::size_t index = 0; index < ownAlarms->Alarms.size(); ++index) {
-            const OwnAlarm& alarm = ownAlarms->Alarms[index];
-            const OwnAlarmGroup* group = alarm.Group.empty() ? nullptr : groups.Find(alarm.Group);
-            report.OwnAlarms.push_back({&alarm, group ? std::optional<bool>(group->On) : std::nullopt,
-                                        groups.IsArmed(alarm), starts[index]});
+    const std::optional<OwnGroupIndex> groups =
+        ownAlarms ? std::optional<OwnGroupIndex>(*ownAlarms) : std::nullopt;
+    report.Rows.reserve(report.List.Alarms.size());
+    // The own alarms follow the four in the list's order: an entry's alarm
+    // is the one at its place, found without a search.
+    for (std::size_t at = 0; at < report.List.Alarms.size(); ++at) {
+        const ListedAlarm& entry = report.List.Alarms[at];
+        StatusRow row;
+        row.Entry = &entry;
+        if (entry.IsGame()) {
+            row.Period = PeriodOf(forecast, entry.Slot());
+        } else {
+            row.Own = &ownAlarms->Alarms[at - AllAlarmSlots.size()];
+            row.Group = row.Own->Group.empty() ? nullptr : groups->Find(row.Own->Group);
         }
+        report.Rows.push_back(row);
     }
     return report;
 }
@@ -187,25 +200,27 @@ void WriteStatusText(std::ostream& text, const StatusReport& report, std::int64_
             return std::string("never");
         return "in " + FormatTimeLeft(*start - now) + ", at " + FormatLocalTime(clock(*start));
     };
-    for (const AlarmReport& alarm : report.Alarms) {
-        std::string name = AlarmName(alarm.Slot);
-        name.resize(14, ' ');
-        text << name << (alarm.On ? "on   " : "off  ") << when(alarm.NextStart);
-        if (alarm.Period && alarm.Period->EndsAt)
-            text << "; in force for " << FormatTimeLeft(*alarm.Period->EndsAt - now);
+    for (const StatusRow& row : report.Rows) {
+        const ListedAlarm& alarm = *row.Entry;
+        if (alarm.IsGame()) {
+            std::string name(alarm.Name);
+            name.resize(14, ' ');
+            text << name << (alarm.On ? "on   " : "off  ") << when(alarm.NextStart);
+            if (row.Period && row.Period->EndsAt)
+                text << "; in force for " << FormatTimeLeft(*row.Period->EndsAt - now);
+        } else {
+            // A name from a shared list is printed so that it can neither
+            // steer the terminal nor start a line of its own.
+            text << PrintableText(alarm.Name, QuotedNameLength) << "  ";
+            if (!row.Own->On)
+                text << "off  ";
+            else if (row.Group && !row.Group->On)
+                text << "off (group " << PrintableText(row.Own->Group, QuotedNameLength) << " is off)  ";
+            else
+                text << "on  ";
+            text << when(alarm.NextStart);
+        }
         text << "\n";
-    }
-    // A name from a shared list is printed so that it can neither steer the
-    // terminal nor start a line of its own.
-    for (const OwnAlarmReport& own : report.OwnAlarms) {
-        text << PrintableText(own.Alarm->Name, QuotedNameLength) << "  ";
-        if (!own.Alarm->On)
-            text << "off  ";
-        else if (own.GroupOn == false)
-            text << "off (group " << PrintableText(own.Alarm->Group, QuotedNameLength) << " is off)  ";
-        else
-            text << "on  ";
-        text << when(own.NextStart) << "\n";
     }
     if (const std::string note = ClockSynchronizationNote(clockSynchronized); !note.empty())
         text << note << "\n";
@@ -242,41 +257,41 @@ void WriteStatusJson(std::ostream& out, const StatusReport& report, std::int64_t
         out.write(json.constData(), json.size());
     };
     out << "{\"alarms\":[";
-    for (const AlarmReport& alarm : report.Alarms) {
-        QJsonObject object;
-        if (alarm.Period)
-            object.insert(key("active"), alarm.Period->InForce);
-        if (alarm.Period && alarm.Period->EndsAt)
-            object.insert(key("ends_in"), static_cast<qint64>(*alarm.Period->EndsAt - now));
-        object.insert(key("kind"), QLatin1String("game"));
-        object.insert(key("name"), QString::fromStdString(AlarmName(alarm.Slot)));
-        object.insert(key("next_at"), nextAt(alarm.NextStart));
-        object.insert(key("next_in"), nextIn(alarm.NextStart));
-        object.insert(key("on"), alarm.On);
-        append(object);
-    }
+    const QJsonValue game = QLatin1String("game");
     const QJsonValue own = QLatin1String("own");
     const QJsonValue daily = QLatin1String("daily");
     const QJsonValue hourly = QLatin1String("hourly");
-    // One object serves every own alarm: its keys stay, their values are
-    // replaced.
+    // One object serves every alarm: its keys stay, their values are
+    // replaced, and a key that a row has not is taken out.
     QJsonObject object;
-    for (const OwnAlarmReport& listed : report.OwnAlarms) {
-        const OwnAlarm& alarm = *listed.Alarm;
-        // Whether it goes off when its time comes: it and its group are on.
-        object.insert(key("armed"), listed.Armed);
-        object.insert(key("group"), alarm.Group.empty() ? QJsonValue() : QString::fromStdString(alarm.Group));
-        if (listed.GroupOn)
-            object.insert(key("group_on"), *listed.GroupOn);
+    const auto insertOrRemove = [&](const char* name, bool present, const QJsonValue& value) {
+        if (present)
+            object.insert(key(name), value);
         else
-            object.remove(key("group_on"));
-        object.insert(key("kind"), own);
-        object.insert(key("name"), QString::fromStdString(alarm.Name));
-        object.insert(key("next_at"), nextAt(listed.NextStart));
-        object.insert(key("next_in"), nextIn(listed.NextStart));
-        object.insert(key("on"), alarm.On);
-        object.insert(key("repeat"), alarm.Repeat == OwnRepeat::Hourly ? hourly : daily);
-        object.insert(key("time"), QString::fromStdString(OwnAlarmTimeText(alarm)));
+            object.remove(key(name));
+    };
+    for (const StatusRow& row : report.Rows) {
+        const ListedAlarm& alarm = *row.Entry;
+        const OwnAlarm* ownAlarm = row.Own;
+        insertOrRemove("active", row.Period.has_value(), row.Period && row.Period->InForce);
+        // Whether it goes off when its time comes: it and its group are on.
+        insertOrRemove("armed", ownAlarm != nullptr, alarm.On);
+        insertOrRemove("ends_in", row.Period && row.Period->EndsAt.has_value(),
+                       row.Period && row.Period->EndsAt ? static_cast<qint64>(*row.Period->EndsAt - now) : 0);
+        insertOrRemove("group", ownAlarm != nullptr,
+                       ownAlarm && !ownAlarm->Group.empty() ? QString::fromStdString(ownAlarm->Group)
+                                                            : QJsonValue());
+        insertOrRemove("group_on", row.Group != nullptr, row.Group && row.Group->On);
+        object.insert(key("kind"), ownAlarm ? own : game);
+        object.insert(key("name"),
+                      QString::fromUtf8(alarm.Name.data(), static_cast<qsizetype>(alarm.Name.size())));
+        object.insert(key("next_at"), nextAt(alarm.NextStart));
+        object.insert(key("next_in"), nextIn(alarm.NextStart));
+        object.insert(key("on"), ownAlarm ? ownAlarm->On : alarm.On);
+        insertOrRemove("repeat", ownAlarm != nullptr,
+                       ownAlarm && ownAlarm->Repeat == OwnRepeat::Hourly ? hourly : daily);
+        insertOrRemove("time", ownAlarm != nullptr,
+                       ownAlarm ? QString::fromStdString(OwnAlarmTimeText(*ownAlarm)) : QString());
         append(object);
     }
     out << ']';
