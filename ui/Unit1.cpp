@@ -131,9 +131,11 @@ void SaveClockAtExit() {
 void BringClockForward() {
     if (!Form1)
         return;
-    Form1->Show();
+    // Raised and flashed, not activated: the program the player is in (a
+    // full-screen game, say) keeps the keyboard.
+    Form1->BringToFront();
     if (Form4)
-        Form4->Show();
+        Form4->BringToFront();
     Form1->Flash();
 }
 

@@ -176,7 +176,8 @@ void CloseClockForSessionEnd();
 void SaveClockAtExit();
 
 // A later start of the program with the same settings file: the clock (and
-// its strip) come to the front and the clock flashes briefly.
+// its strip) come to the front and the clock flashes briefly; the window
+// that has the keyboard keeps it.
 void BringClockForward();
 
 // The clock's switches and time settings as they stand now (the switches as

@@ -291,6 +291,12 @@ void TForm::Show() {
         Widget()->activateWindow();
 }
 
+void TForm::BringToFront() {
+    SetVisible(true);
+    if (!loading_)
+        Widget()->raise();
+}
+
 void TForm::Close() {
     Widget()->close();
 }

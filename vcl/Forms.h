@@ -66,6 +66,9 @@ public:
     void SetVisible(bool Visible) override;
     // Shows the form and brings it to the front.
     void Show();
+    // Shows the form and raises it above its siblings without taking the
+    // keyboard from the window that has it.
+    void BringToFront();
     void Hide() { SetVisible(false); }
     void Close();
     // Draws the eye to the window: it shows inverted twice, briefly, and its

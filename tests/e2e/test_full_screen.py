@@ -61,6 +61,18 @@ class OverAFullScreenGame(ClockTestCase):
         os.makedirs(folder, exist_ok=True)
         self.desktop.screenshot(os.path.join(folder, name))
 
+    def start_again(self, clock):
+        """A second start of the same user's clock, which hands over to the running one and ends."""
+        home = os.path.join(clock.folder, "again")
+        os.makedirs(home, exist_ok=True)
+        env = base_environment(home)
+        env.update(self.desktop.env, WINEPREFIX=clock.wine_prefix)
+        # The same user's session: the running clock is found in its runtime folder.
+        env.update(XDG_RUNTIME_DIR=clock.environment()["XDG_RUNTIME_DIR"])
+        again = spawn([clock.executable], env, cwd=home)
+        self.addCleanup(stop_process, again)
+        self.assertEqual(0, again.wait(PATIENCE))
+
     def test_the_clock_and_its_strip_stay_over_the_game_without_taking_its_focus(self):
         clock = self.new_clock()
         clock.write_settings(settings_bytes(left=200, top=150))
@@ -71,15 +83,7 @@ class OverAFullScreenGame(ClockTestCase):
         self.assertEqual(game, self.desktop.active_window(), "the game keeps the focus")
 
         # A second start brings the clock forward without taking the game's keyboard.
-        home = os.path.join(clock.folder, "again")
-        os.makedirs(home, exist_ok=True)
-        env = base_environment(home)
-        env.update(self.desktop.env, WINEPREFIX=clock.wine_prefix)
-        # The same user's session: the running clock is found in its runtime folder.
-        env.update(XDG_RUNTIME_DIR=clock.environment()["XDG_RUNTIME_DIR"])
-        again = spawn([clock.executable], env, cwd=home)
-        self.addCleanup(stop_process, again)
-        self.assertEqual(0, again.wait(PATIENCE))
+        self.start_again(clock)
         self.assertShowsOverTheGame(clock, "the clock after a second start")
         self.assertEqual(game, self.desktop.active_window(), "the game keeps the focus after a second start")
 
@@ -123,9 +127,12 @@ class OverAFullScreenGame(ClockTestCase):
         clock.write_settings(settings_bytes(left=200, top=150))
         clock.write_preferences("[Display]\nOverFullScreen=false\n")
         clock.start(IN_THE_GRAVEYARD)
-        self.start_game()
+        game = self.start_game()
         wait_until(lambda: self.face_and_strip(clock)[2] == (CLOCK_SIZE[0] + STRIP_WITH_ONE_PICTURE[0]) *
                    CLOCK_SIZE[1], timeout=5, what="the game to cover the clock and its strip")
+        # A second start brings the clock forward, but the game keeps its keyboard.
+        self.start_again(clock)
+        self.assertEqual(game, self.desktop.active_window(), "the game keeps the focus after a second start")
         self.assertEqual(0, clock.close_through_window_manager())
 
 
