@@ -81,7 +81,12 @@ std::string BoxText(const std::exception& E) {
 // program's place.
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {}
+    // Qt opens tooltips only over the active window; the clock sits beside a
+    // game that keeps the focus, so its tooltips (the countdown) open over
+    // every window whichever has the focus.
+    explicit FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {
+        setAttribute(Qt::WA_AlwaysShowToolTips);
+    }
 
     void Detach() { form_ = nullptr; }
 

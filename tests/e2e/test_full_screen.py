@@ -10,6 +10,7 @@ from harness import (CLOCK_SIZE, PATIENCE, STRIP_WITH_ONE_PICTURE, ClockTestCase
 GAME_TITLE = "A full-screen game"
 GAME_COLOUR = (0x20, 0x40, 0xFF)
 CLOCK_FACE = (0xCC, 0x99, 0x66)      # the clock's default window colour
+TOOLTIP_COLOUR = (0xFF, 0xFF, 0xDC)  # Qt's tooltip background
 # Game 23:10 lies in the graveyard period: the strip shows the tombstone.
 IN_THE_GRAVEYARD = local_time_for_game(23 * 60 + 10, into_minute=1)
 
@@ -20,8 +21,9 @@ def count_of(colour, pixels):
 
 class OverAFullScreenGame(ClockTestCase):
 
-    def start_game(self):
-        """Another program's window, made full screen and given the focus as a game takes it."""
+    def start_game(self, full_screen=True):
+        """Another program's window, made full screen (or left as it opens) and given the focus as a game takes
+        it."""
         game = spawn(["xmessage", "-title", GAME_TITLE, "-bg", "#2040ff", "-fg", "#2040ff", "-buttons", "",
                       "playing"], self.desktop.env)
         self.addCleanup(stop_process, game)
@@ -30,11 +32,13 @@ class OverAFullScreenGame(ClockTestCase):
             found = self.desktop.run("xdotool", "search", "--name", "^" + GAME_TITLE + "$", check=False).split()
             return int(found[0]) if found else None
         wid = wait_until(game_window, what="the game's window")
-        self.desktop.run("wmctrl", "-i", "-r", hex(wid), "-b", "add,fullscreen")
+        if full_screen:
+            self.desktop.run("wmctrl", "-i", "-r", hex(wid), "-b", "add,fullscreen")
         self.desktop.run("wmctrl", "-i", "-a", hex(wid))
         wait_until(lambda: self.desktop.active_window() == wid, what="the game to have the focus")
-        wait_until(lambda: self.desktop.window(wid).size == (self.desktop.width, self.desktop.height),
-                   what="the game to fill the screen")
+        if full_screen:
+            wait_until(lambda: self.desktop.window(wid).size == (self.desktop.width, self.desktop.height),
+                       what="the game to fill the screen")
         return wid
 
     def face_and_strip(self, clock):
@@ -104,6 +108,38 @@ class OverAFullScreenGame(ClockTestCase):
         self.assertEqual(0, clock.wait_for_exit())
         settings = parse_settings(clock.read_settings())
         self.assertEqual((350, 350), (settings["left"], settings["top"]))
+
+    def tooltip_below(self, clock):
+        """How many pixels of a tooltip's colour show in the band below the clock, where its countdown opens."""
+        here = clock.geometry()
+        return count_of(TOOLTIP_COLOUR, self.desktop.pixels(here.x, here.y + CLOCK_SIZE[1], 2 * CLOCK_SIZE[0], 100))
+
+    def assertCountdownShowsOnHover(self, clock, game, what):
+        self.desktop.move_pointer(600, 500)  # away from the clock
+        wait_until(lambda: self.tooltip_below(clock) == 0, timeout=5, what=f"{what}: no tooltip before the hover")
+        # Onto the clock in two steps, as a hand moves it: Qt drops a motion to
+        # the place where it saw the pointer last (it sees none over the game).
+        x, y = clock.centre()
+        self.desktop.move_pointer(x - 4, y)
+        self.desktop.move_pointer(x, y)
+        try:
+            # Qt opens a tooltip once the pointer has rested 700 ms.
+            wait_until(lambda: self.tooltip_below(clock) > 1000, timeout=5, what=what)
+        except HarnessError:
+            self.fail(f"{what}: {self.tooltip_below(clock)} pixels of the tooltip below the clock")
+        self.assertEqual(game, self.desktop.active_window(), f"{what}: the game keeps the focus")
+
+    def test_the_countdown_shows_on_hover_while_the_game_keeps_the_focus(self):
+        clock = self.new_clock()
+        clock.write_settings(settings_bytes(left=200, top=150))
+        clock.start(IN_THE_GRAVEYARD)
+        game = self.start_game(full_screen=False)
+        self.assertCountdownShowsOnHover(clock, game, "the countdown beside a focused window")
+        self.desktop.run("wmctrl", "-i", "-r", hex(game), "-b", "add,fullscreen")
+        wait_until(lambda: self.desktop.window(game).size == (self.desktop.width, self.desktop.height),
+                   what="the game to fill the screen")
+        self.assertShowsOverTheGame(clock, "the clock over the full-screen game")
+        self.assertCountdownShowsOnHover(clock, game, "the countdown over a focused full-screen game")
 
     def test_the_clock_comes_back_to_the_window_manager_when_the_game_leaves_full_screen(self):
         clock = self.new_clock()

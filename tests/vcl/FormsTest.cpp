@@ -6,8 +6,10 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSettings>
+#include <QToolTip>
 #include <QWindow>
 
 #include <stdexcept>
@@ -561,4 +563,64 @@ TEST_F(FormsTest, AFlashShowsTheWindowInvertedTwiceAndThenAsItWas) {
     }
     const TColor inverted = 0x00996633;
     EXPECT_EQ(seen, (std::vector<TColor>{inverted, 0x006699CC, inverted, 0x006699CC}));
+}
+
+namespace {
+
+// Opens tooltips as soon as the pointer rests, instead of Qt's 700 ms.
+class PromptTooltipStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+} // namespace
+
+TEST_F(FormsTest, AHintOpensOnHoverWhileAnotherWindowHasTheFocusAndLeavesItThere) {
+    struct Case {
+        const char* focused;
+        bool aForm;
+    };
+    for (const Case c : {Case{"another program's window", false}, Case{"a panel of the program", true}}) {
+        SCOPED_TRACE(c.focused);
+        TTestForm* clock = nullptr;
+        app.CreateForm(clock);
+        clock->Label1->SetHint("Hourly bell in 4 min 59 s");
+        clock->Label1->SetShowHint(true);
+        PromptTooltipStyle style;
+        clock->Label1->Widget()->setStyle(&style);
+        ShowAndWait(clock);
+
+        std::unique_ptr<TTestForm> panel;
+        std::unique_ptr<QWidget> plain;
+        QWidget* focused = nullptr;
+        if (c.aForm) {
+            panel = std::make_unique<TTestForm>(nullptr);
+            focused = panel->Widget();
+        } else {
+            plain = std::make_unique<QWidget>();
+            plain->resize(100, 40);
+            focused = plain.get();
+        }
+        focused->move(300, 300);
+        focused->show();
+        focused->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(focused));
+        ASSERT_FALSE(clock->Widget()->isActiveWindow());
+
+        // The pointer comes from the focused window, as from the game.
+        QTest::mouseMove(focused->windowHandle(), QPoint(10, 10));
+        QTest::mouseMove(clock->Widget()->windowHandle(), clock->Label1->Widget()->geometry().center());
+        EXPECT_TRUE(WaitFor([] { return QToolTip::isVisible(); }, 1000)) << "no tooltip";
+        EXPECT_EQ(QToolTip::text(), "Hourly bell in 4 min 59 s");
+        EXPECT_EQ(QApplication::activeWindow(), focused) << "the tooltip took the focus";
+
+        QToolTip::hideText();
+        clock->Label1->Widget()->setStyle(nullptr);
+        delete clock;
+    }
 }
