@@ -42,6 +42,8 @@ TEST=(
   valgrind
   # desktop integration test, benchmarks
   desktop-file-utils libxcb-damage0-dev
+  # the other desktops players use (each on a display of its own), a compositor, the clipboard
+  xfwm4 mutter i3-wm picom xclip
 )
 
 case "${1:-}" in

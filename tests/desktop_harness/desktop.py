@@ -1,4 +1,5 @@
-"""A desktop of its own: Xvfb with openbox, the queries a test makes of its
+"""A desktop of its own: Xvfb with a window manager (openbox unless a test
+asks for another one), the queries a test makes of its
 windows (through a connection of its own), and the input a user gives
 (through xdotool)."""
 
@@ -51,11 +52,33 @@ def _agreed_title(net_wm_name, wm_name):
 _GONE = (Xlib.error.BadWindow, Xlib.error.BadDrawable, Xlib.error.BadMatch)
 
 
+# The window managers a test can ask for, each as it starts on a display of
+# its own. i3 reads its configuration from the file given; mutter and xfwm4
+# (its settings service) need a session bus, which each gets from
+# dbus-run-session.
+I3_CONFIG = """\
+# i3 config file (v4)
+font pango:monospace 8
+default_border none
+focus_follows_mouse no
+"""
+
+WINDOW_MANAGERS = {
+    "openbox": lambda home: ["openbox", "--sm-disable"],
+    "xfwm4": lambda home: ["dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"],
+    "mutter": lambda home: ["dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"],
+    "i3": lambda home: ["i3", "-c", os.path.join(home, "i3.config")],
+}
+
+
 class Desktop:
     """An X server of its own with a window manager, and the X tools to use it.
     Its logs and its home folder go into root."""
 
-    def __init__(self, root, width=1024, height=768):
+    def __init__(self, root, width=1024, height=768, window_manager="openbox"):
+        if window_manager not in WINDOW_MANAGERS:
+            raise HarnessError(f"no such window manager in the harness: {window_manager}")
+        self.window_manager = window_manager
         self.root = root
         self.width, self.height = width, height
         self.display = None
@@ -88,15 +111,19 @@ class Desktop:
                 os.close(write_end)
         self.display = ":" + number.decode().strip()
         self._env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
-        self._wm = spawn(["openbox", "--sm-disable"], self._env,
-                         stderr=open(os.path.join(self.root, "openbox.log"), "wb"))
+        with open(os.path.join(home, "i3.config"), "w") as config:
+            config.write(I3_CONFIG)
+        name = self.window_manager
+        self._wm = spawn(WINDOW_MANAGERS[name](home), self._env,
+                         stderr=open(os.path.join(self.root, name + ".log"), "wb"))
         wait_until(lambda: subprocess.run(["wmctrl", "-m"], env=self._env, stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL).returncode == 0,
-                   what="openbox to manage the display")
-        # openbox announces itself before it takes on windows: a window mapped
-        # in between is never shown (a busy machine makes that gap seconds
-        # long). Once it shows a window of the harness's own, it shows the next.
-        wait_until(self._window_manager_shows_a_window, what="openbox to show a new window")
+                   what=name + " to manage the display")
+        # A window manager announces itself before it takes on windows: a
+        # window mapped in between is never shown (a busy machine makes that
+        # gap seconds long). Once it shows a window of the harness's own, it
+        # shows the next.
+        wait_until(self._window_manager_shows_a_window, what=name + " to show a new window")
         return self
 
     def _window_manager_shows_a_window(self):

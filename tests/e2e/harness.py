@@ -40,6 +40,8 @@ class ClockTestCase(unittest.TestCase):
 
     # Without a sound server of its own, the clock's sounds go nowhere.
     hears_sound = False
+    # The desktop's window manager: one of desktop_harness.desktop.WINDOW_MANAGERS.
+    window_manager = "openbox"
 
     @classmethod
     def setUpClass(cls):
@@ -51,7 +53,7 @@ class ClockTestCase(unittest.TestCase):
             print(f"\nkeeping {cls.root}", file=sys.stderr)
         else:
             cls.addClassCleanup(shutil.rmtree, cls.root, True)
-        cls.desktop = Desktop(cls.root)
+        cls.desktop = Desktop(cls.root, window_manager=cls.window_manager)
         cls.addClassCleanup(cls.desktop.stop)
         cls.desktop.start()
         cls.sink = SoundSink(cls.root)
