@@ -2,6 +2,7 @@
 
 #include "AlarmList.h"
 #include "ClockAnswers.h"
+#include "ClockPreferences.h"
 #include "ClockSynchronization.h"
 #include "Countdown.h"
 #include "GameClock.h"
@@ -39,7 +40,8 @@ constexpr int RunningClockPatienceMs = 300;
 
 std::string Usage(const std::string& program) {
     return "Usage: " + program +
-           " [--status [--json] | --import-alarms FILE | --export-alarms FILE | --help | --version]\n";
+           " [--status [--json] | --import-alarms FILE | --export-alarms FILE |\n"
+           "       --click-through=on|off | --help | --version]\n";
 }
 
 constexpr const char* Help =
@@ -51,12 +53,16 @@ constexpr const char* Help =
     "  --import-alarms FILE  add the alarms of FILE to your own alarms (a running\n"
     "                    clock takes them over at once); nothing is deleted\n"
     "  --export-alarms FILE  write your own alarms to FILE, to share them\n"
+    "  --click-through=off   let the clock take clicks again (=on: let them pass\n"
+    "                    to the window below); a running clock switches at once,\n"
+    "                    else the clock starts so next time\n"
     "  --help            print this help and exit\n"
     "  --version         print the version and exit\n"
     "\n"
     "The settings are read from TalvoranClock.cfg as the clock reads them, your own\n"
-    "alarms from TalvoranClock-alarms.json beside it; only --import-alarms changes a\n"
-    "file of the clock's.\n";
+    "alarms from TalvoranClock-alarms.json beside it; only --import-alarms and\n"
+    "--click-through (TalvoranClock.ini, when no clock runs) change a file of the\n"
+    "clock's.\n";
 
 // The name the program was started as, so that the usage shows the command
 // the user typed ("talvoran-clock" when installed, "TalvoranClock" in a build).
@@ -73,6 +79,9 @@ std::string WhatIsWrong(const std::vector<std::string_view>& options) {
     for (std::string_view command : {"--import-alarms", "--export-alarms"})
         if (std::count(options.begin(), options.end(), command) > 0)
             return std::string(command) + " takes one file and no other option";
+    for (std::string_view option : options)
+        if (option.substr(0, 15) == "--click-through")
+            return "--click-through takes =on or =off and no other option";
     constexpr std::string_view Known[] = {"--status", "--json", "--help", "--version"};
     for (std::string_view option : options)
         if (std::find(std::begin(Known), std::end(Known), option) == std::end(Known))
@@ -430,6 +439,43 @@ int ExportAlarms(const std::string& program, const std::string& file, std::ostre
     return 0;
 }
 
+constexpr std::string_view ClickThroughOption = "--click-through";
+
+int SetClickThrough(const std::string& program, bool on, std::ostream& out, std::ostream& err) {
+    const SettingsPaths paths = ClockSettingsFiles();
+    const char* const state = on ? "on" : "off";
+    std::chrono::steady_clock::time_point giveUp =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(ImportPatienceMs);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        // No clock runs: the next one starts with it, and none starts meanwhile.
+        int status = 1;
+        const bool done = SingleInstance::WhileNoClockRuns(SettingsKey(paths), [&] {
+            const std::string path = PreferencesPathBeside(SettingsKey(paths));
+            if (const std::string why = SaveClickThrough(path, on); !why.empty()) {
+                err << program << ": " << why << "\n";
+                return;
+            }
+            out << "No clock is running: click-through is " << state << " when it starts\n";
+            status = 0;
+        });
+        if (done)
+            return status;
+        if (const std::optional<bool> now = SingleInstance::SetClickThroughOfRunningClock(
+                SettingsKey(paths), on, RunningClockPatienceMs)) {
+            if (*now != on) {
+                err << program << ": the running clock kept click-through " << (*now ? "on" : "off") << "\n";
+                return 1;
+            }
+            out << "Click-through is " << state << " in the running clock\n";
+            return 0;
+        }
+        // The clock is starting or ending: it is asked again.
+        QThread::msleep(ImportRetryMs);
+    }
+    err << program << ": the running clock did not answer; click-through is unchanged\n";
+    return 1;
+}
+
 } // namespace
 
 std::string StatusText(const ClockState& state, std::int64_t now, const LocalClock& clock,
@@ -472,6 +518,16 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostrea
         return Status(false, out);
     if (only({"--status", "--json"}))
         return Status(true, out);
+    if (options.front().substr(0, ClickThroughOption.size()) == ClickThroughOption) {
+        const std::string_view wanted = options.front();
+        const bool known = wanted == "--click-through=on" || wanted == "--click-through=off";
+        if (options.size() != 1 || !known) {
+            err << program << ": " << ClickThroughOption << " takes =on or =off and no other option\n"
+                << Usage(program) << "Try '" << program << " --help' for more.\n";
+            return 2;
+        }
+        return SetClickThrough(program, wanted == "--click-through=on", out, err);
+    }
     for (std::string_view command : {"--import-alarms", "--export-alarms"})
         if (options.front() == command) {
             if (options.size() != 2 || options[1].empty()) {

@@ -49,12 +49,13 @@ constexpr int ListenBacklog = 50;
 constexpr std::size_t MaxStateBytes = 256 * 1024;
 // No alarms file the clock reads is larger: neither are a command's alarms.
 constexpr std::size_t MaxAlarmsBytes = 16 * 1024 * 1024;
-// "raise", "state", "alarms SIZE" or "go".
+// "raise", "state", "alarms SIZE", "click-through on" or "go".
 constexpr qsizetype MaxRequestLineBytes = 64;
 // Read at one turn of the clock's loop: a large list arrives over many turns.
 constexpr std::size_t ReadChunkBytes = 64 * 1024;
 constexpr int ChunksPerTurn = 4;
 const QByteArray AlarmsRequest = "alarms ";
+const QByteArray ClickThroughRequest = "click-through ";
 
 long SystemPeerUserId(int descriptor) {
     ucred credentials{};
@@ -124,7 +125,8 @@ int ConnectWithin(const std::string& path, int timeoutMs) {
 } // namespace
 
 // A caller says in one line what it wants: "raise" (a later start), "state"
-// (a status report) or "alarms SIZE" followed by SIZE bytes (a command's
+// (a status report), "click-through on" or "off" (answered with the one line
+// of ClickThroughReplyLine) or "alarms SIZE" followed by SIZE bytes (a command's
 // alarms to import). For alarms the clock says "working" at once and then
 // every WorkingIntervalMs while it takes and reads them, "ready" once it has
 // read them, and imports them only when the caller then says "go"; its
@@ -258,6 +260,15 @@ private:
     void Ask(const QByteArray& line, const QByteArray& rest) {
         if (line == "state" && clock_.OnStateAsked) {
             Reply(clock_.OnStateAsked());
+            return;
+        }
+        if (line.startsWith(ClickThroughRequest) && clock_.OnClickThroughAsked) {
+            const QByteArray wanted = line.mid(ClickThroughRequest.size());
+            if (wanted != "on" && wanted != "off") {
+                HangUp();
+                return;
+            }
+            Reply(ClickThroughReplyLine(clock_.OnClickThroughAsked(wanted == "on")) + "\n");
             return;
         }
         if (line.startsWith(AlarmsRequest) && clock_.OnImportAsked) {
@@ -664,6 +675,18 @@ std::optional<std::string> SingleInstance::Ask(const std::string& SettingsPath, 
     if (answer.empty())
         return std::nullopt;
     return answer;
+}
+
+std::optional<bool> SingleInstance::SetClickThroughOfRunningClock(const std::string& SettingsPath, bool On,
+                                                                  int timeoutMs) {
+    const std::optional<std::string> answer =
+        Ask(SettingsPath, std::string(ClickThroughRequest.constData()) + (On ? "on\n" : "off\n"), timeoutMs);
+    if (!answer)
+        return std::nullopt;
+    std::string line = *answer;
+    if (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    return ReadClickThroughReplyLine(line);
 }
 
 SingleInstance::ImportAnswer SingleInstance::HandAlarmsToRunningClock(const std::string& SettingsPath,

@@ -43,6 +43,15 @@ public:
     // that asks for them.
     std::function<std::string()> OnStateAsked;
 
+    // Runs in the first clock when a later command turns click-through on or
+    // off; gives whether it is on now.
+    std::function<bool(bool On)> OnClickThroughAsked;
+    // Has the running clock of the settings file turn click-through on or
+    // off: whether it is on there now, or none when no clock of this user
+    // runs for it or it did not answer within timeoutMs.
+    static std::optional<bool> SetClickThroughOfRunningClock(const std::string& SettingsPath, bool On,
+                                                             int timeoutMs);
+
     // Runs in the first clock when a later command hands it alarms to import:
     // the bytes of the file the command read (the clock opens no path a
     // caller names, and alone writes its alarms file). It runs on a thread of

@@ -142,3 +142,19 @@ bool ReadLiveStatusJson(const std::string& json, ClockState& state) {
     state = std::move(live);
     return true;
 }
+
+std::string ClickThroughReplyLine(bool on) {
+    QJsonObject object;
+    object.insert(QLatin1String("click_through"), on);
+    return LineOf(object);
+}
+
+std::optional<bool> ReadClickThroughReplyLine(const std::string& line) {
+    const std::optional<QJsonObject> object = ObjectOf(line);
+    if (!object)
+        return std::nullopt;
+    const QJsonValue value = object->value(QLatin1String("click_through"));
+    if (!value.isBool())
+        return std::nullopt;
+    return value.toBool();
+}

@@ -38,3 +38,8 @@ std::string ImportReplyMessage(const ImportReply& reply);
 // for a text that does not hold them all.
 std::string LiveStatusJson(const ClockState& state);
 bool ReadLiveStatusJson(const std::string& json, ClockState& state);
+
+// Whether click-through is on in the running clock after a command asked it
+// to switch it: one line, and back; none for a line that is not such a reply.
+std::string ClickThroughReplyLine(bool on);
+std::optional<bool> ReadClickThroughReplyLine(const std::string& line);

@@ -35,6 +35,10 @@ constexpr std::string_view SpeechRemindersKey = "Reminders";
 constexpr std::string_view VoiceKey = "Voice";
 constexpr std::string_view RateKey = "Rate";
 constexpr std::string_view VolumeKey = "Volume";
+constexpr std::string_view OverlayGroup = "Overlay";
+constexpr std::string_view OpacityKey = "Opacity";
+constexpr std::string_view ClickThroughKey = "ClickThrough";
+constexpr std::string_view LockedKey = "Locked";
 
 const char* const UrgencyNames[] = {"low", "normal", "critical"};
 
@@ -158,6 +162,14 @@ SpeechPreferences ReadSpeech(const PreferencesText& file) {
     return speech;
 }
 
+OverlayPreferences ReadOverlay(const PreferencesText& file) {
+    OverlayPreferences overlay;
+    overlay.Opacity = ReadWholeNumber(file, OverlayGroup, OpacityKey, MostSeeThrough, Opaque, Opaque);
+    overlay.ClickThrough = ReadSwitch(file, OverlayGroup, ClickThroughKey);
+    overlay.Locked = ReadSwitch(file, OverlayGroup, LockedKey);
+    return overlay;
+}
+
 NotificationUrgency ReadUrgency(const PreferencesText& file) {
     const std::optional<std::string> value = file.Value(NotificationsGroup, UrgencyKey);
     const std::string text = Lowered(value.value_or(""));
@@ -227,6 +239,7 @@ ClockPreferences LoadPreferences(const std::string& path) {
     preferences.OverFullScreen = ReadOverFullScreen(*file);
     preferences.Mute = ReadSwitch(*file, SoundGroup, MuteKey);
     preferences.Speech = ReadSpeech(*file);
+    preferences.Overlay = ReadOverlay(*file);
     return preferences;
 }
 
@@ -282,10 +295,23 @@ std::string SavePreferences(const std::string& path, const ClockPreferences& loa
         file.SetValue(SpeechGroup, RateKey, std::to_string(current.Speech.Rate));
     if (current.Speech.Volume != loaded.Speech.Volume)
         file.SetValue(SpeechGroup, VolumeKey, std::to_string(current.Speech.Volume));
+    if (current.Overlay.Opacity != loaded.Overlay.Opacity)
+        file.SetValue(OverlayGroup, OpacityKey, std::to_string(current.Overlay.Opacity));
+    if (current.Overlay.ClickThrough != loaded.Overlay.ClickThrough)
+        file.SetValue(OverlayGroup, ClickThroughKey, SwitchText(current.Overlay.ClickThrough));
+    if (current.Overlay.Locked != loaded.Overlay.Locked)
+        file.SetValue(OverlayGroup, LockedKey, SwitchText(current.Overlay.Locked));
     const std::string changed = file.Text();
     if (changed == text)
         return {};
     if (const std::string why = WriteWholeFile(path, changed); !why.empty())
         return notSaved(why);
     return {};
+}
+
+std::string SaveClickThrough(const std::string& path, bool clickThrough) {
+    const ClockPreferences loaded = LoadPreferences(path);
+    ClockPreferences changed = loaded;
+    changed.Overlay.ClickThrough = clickThrough;
+    return SavePreferences(path, loaded, changed);
 }

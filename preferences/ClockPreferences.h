@@ -52,6 +52,26 @@ struct SpeechPreferences {
     }
 };
 
+// The see-through range of the clock and its strip, in percent of opaque.
+constexpr int MostSeeThrough = 20;
+constexpr int Opaque = 100;
+
+// [Overlay]: the clock out of a game's way.
+struct OverlayPreferences {
+    // Opacity: MostSeeThrough to Opaque percent, for the clock and its strip
+    // (the panels and dialogs stay opaque).
+    int Opacity = Opaque;
+    // ClickThrough: clicks and the wheel over the clock and its strip go to
+    // the window below them.
+    bool ClickThrough = false;
+    // Locked: a drag does not move the clock.
+    bool Locked = false;
+
+    bool operator==(const OverlayPreferences& other) const {
+        return Opacity == other.Opacity && ClickThrough == other.ClickThrough && Locked == other.Locked;
+    }
+};
+
 struct ClockPreferences {
     // [Reminders] HourlyBell, Graveyard, BrannochNode, CustomAlarm: lead times
     // in real seconds, 0 = no reminder.
@@ -77,13 +97,14 @@ struct ClockPreferences {
     // [Sound] Mute: no alarm or reminder sound.
     bool Mute = false;
     SpeechPreferences Speech;
+    OverlayPreferences Overlay;
 
     bool operator==(const ClockPreferences& other) const {
         return ReminderLeadTimes.Seconds == other.ReminderLeadTimes.Seconds &&
                ReminderSound == other.ReminderSound && WinePrefix == other.WinePrefix &&
                NotificationsEnabled == other.NotificationsEnabled && Urgency == other.Urgency &&
                Scale == other.Scale && OverFullScreen == other.OverFullScreen && Mute == other.Mute &&
-               Speech == other.Speech;
+               Speech == other.Speech && Overlay == other.Overlay;
     }
     bool operator!=(const ClockPreferences& other) const { return !(*this == other); }
 };
@@ -95,8 +116,8 @@ std::string_view ReminderKey(AlarmSlot slot);
 // whole number below its alarm's period counts as 0, an urgency other than
 // low, normal or critical as critical, a scale not in DisplayScales as the
 // desktop's, a switch that is not true or false as off (OverFullScreen: on),
-// a speech rate or volume out of range or not whole as the default; a warning
-// says so.
+// a speech rate, volume or opacity out of range or not whole as the default;
+// a warning says so.
 ClockPreferences LoadPreferences(const std::string& path);
 
 // [Display] Scale alone, read quietly: the program needs it before its first
@@ -110,3 +131,7 @@ std::optional<double> LoadDisplayScale(const std::string& path);
 // the player (empty when the file holds the values, or nothing changed).
 std::string SavePreferences(const std::string& path, const ClockPreferences& loaded,
                             const ClockPreferences& current);
+
+// Sets [Overlay] ClickThrough in the file for the clock's next start, as a
+// save of the preferences read from it with that one value changed would.
+std::string SaveClickThrough(const std::string& path, bool clickThrough);

@@ -13,7 +13,7 @@ set -euo pipefail
 RUN=(
   # build
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev
+  qt6-base-dev libgl-dev libxcb1-dev libxcb-shape0-dev
   libcanberra-dev libsndfile1-dev libsystemd-dev
   # the speech module: Qt's text-to-speech, whose header includes a QML one
   qt6-speech-dev qt6-declarative-dev

@@ -17,8 +17,10 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "WakeUp.h"
+#include "X11Overlay.h"
 
 #include <QEvent>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -232,6 +234,10 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     Notifications1->SetChecked(Preferences.NotificationsEnabled);
     Mute1->SetChecked(Preferences.Mute);
     KeepStayOnTopFormsOverFullScreen(Preferences.OverFullScreen);
+    if (Preferences.Overlay.Opacity < Opaque)
+        SeeThroughOpacity = Preferences.Overlay.Opacity;
+    Overlay.Include(Widget());
+    SetOverlay(Preferences.Overlay);
 }
 
 void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
@@ -406,6 +412,51 @@ void TForm1::Mute1Click(TObject* /*Sender*/) {
     Preferences.Mute = Mute1->Checked();
 }
 
+void TForm1::SetOverlay(const OverlayPreferences& Choices) {
+    Preferences.Overlay = Choices;
+    if (Choices.Opacity < Opaque)
+        SeeThroughOpacity = Choices.Opacity;
+    Overlay.Apply(Choices);
+    SeeThrough1->SetChecked(Choices.Opacity < Opaque);
+    ClickThrough1->SetChecked(Choices.ClickThrough);
+    Locked1->SetChecked(Choices.Locked);
+    if (Form2)
+        Form2->ShowOverlay();
+}
+
+void TForm1::LookForCompositor() {
+    // A compositor may start or stop while the clock runs: asked afresh each time.
+    CompositorSeen = DesktopHasCompositor();
+    SeeThrough1->SetCaption(SeeThroughCaption(CompositorSeen));
+}
+
+void TForm1::PopupMenu1Popup(TObject* /*Sender*/) {
+    LookForCompositor();
+}
+
+void TForm1::SeeThrough1Click(TObject* /*Sender*/) {
+    OverlayPreferences choices = Preferences.Overlay;
+    choices.Opacity = choices.Opacity < Opaque ? Opaque : SeeThroughOpacity;
+    SetOverlay(choices);
+}
+
+void TForm1::ClickThrough1Click(TObject* /*Sender*/) {
+    OverlayPreferences choices = Preferences.Overlay;
+    choices.ClickThrough = !choices.ClickThrough;
+    // Without a tray nothing on the desktop reaches a clock that takes no
+    // clicks: the player must know the way back first.
+    if (choices.ClickThrough && !QSystemTrayIcon::isSystemTrayAvailable() &&
+        !ConfirmClickThroughWithoutTray(DialogParent(this)))
+        return;
+    SetOverlay(choices);
+}
+
+void TForm1::Locked1Click(TObject* /*Sender*/) {
+    OverlayPreferences choices = Preferences.Overlay;
+    choices.Locked = !choices.Locked;
+    SetOverlay(choices);
+}
+
 int TForm1::PanelTop(int PanelHeight) const {
     return ::PanelTop({Left(), Top(), Width(), Height()}, PanelHeight, DesktopScreens());
 }
@@ -444,7 +495,8 @@ int TForm1::NextTickWait() const {
 }
 
 void TForm1::Label1MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/, int X, int Y) {
-    if (Button != mbLeft)
+    // A locked clock stays where it is.
+    if (Button != mbLeft || Preferences.Overlay.Locked)
         return;
     DragOrigin = {X, Y};
     Dragging = true;

@@ -12,6 +12,7 @@
 #include "LocalClock.h"
 #include "LocalTime.h"
 #include "NextOccurrence.h"
+#include "Overlay.h"
 #include "OwnAlarmsStore.h"
 #include "PanelDock.h"
 #include "Seams.h"
@@ -43,6 +44,9 @@ public:
     TMenuItem* Day1;
     TMenuItem* Notifications1;
     TMenuItem* Mute1;
+    TMenuItem* SeeThrough1;
+    TMenuItem* ClickThrough1;
+    TMenuItem* Locked1;
     TMenuItem* N1;
     TMenuItem* Quit1;
 
@@ -69,6 +73,25 @@ public:
     void Alarms1Click(TObject* Sender);
     void Notifications1Click(TObject* Sender);
     void Mute1Click(TObject* Sender);
+    // See-through toggles between the opacity the options panel chose and
+    // opaque; Click-through and Locked are switches.
+    void SeeThrough1Click(TObject* Sender);
+    void ClickThrough1Click(TObject* Sender);
+    void Locked1Click(TObject* Sender);
+    void PopupMenu1Popup(TObject* Sender);
+
+    // The clock and its strip out of a game's way ([Overlay]). SetOverlay
+    // applies the choices, keeps them for the close and shows them in the
+    // menu and the options panel.
+    ClockOverlay Overlay;
+    void SetOverlay(const OverlayPreferences& Choices);
+    // The opacity See-through turns on: the last one below opaque the player
+    // chose or the clock started with.
+    int SeeThroughOpacity = MenuSeeThroughOpacity;
+    // Whether a compositor drew the desktop when the menu or the options
+    // panel last looked.
+    bool CompositorSeen = false;
+    void LookForCompositor();
 
     // The clock's settings and run-time alarm state; the panels and the strip
     // reach it through Form1.

@@ -118,6 +118,25 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Mute1->OnClick = [this](TObject* Sender) { Mute1Click(Sender); };
     PopupMenu1->Items()->Add(Mute1);
 
+    SeeThrough1 = new TMenuItem(this);
+    SeeThrough1->SetName("SeeThrough1");
+    SeeThrough1->SetCaption(SeeThroughCaption(true));
+    SeeThrough1->OnClick = [this](TObject* Sender) { SeeThrough1Click(Sender); };
+    PopupMenu1->Items()->Add(SeeThrough1);
+
+    ClickThrough1 = new TMenuItem(this);
+    ClickThrough1->SetName("ClickThrough1");
+    ClickThrough1->SetCaption("&Click-through");
+    ClickThrough1->OnClick = [this](TObject* Sender) { ClickThrough1Click(Sender); };
+    PopupMenu1->Items()->Add(ClickThrough1);
+
+    Locked1 = new TMenuItem(this);
+    Locked1->SetName("Locked1");
+    Locked1->SetCaption("&Locked");
+    Locked1->OnClick = [this](TObject* Sender) { Locked1Click(Sender); };
+    PopupMenu1->Items()->Add(Locked1);
+    PopupMenu1->OnPopup = [this](TObject* Sender) { PopupMenu1Popup(Sender); };
+
     N1 = new TMenuItem(this);
     N1->SetName("N1");
     N1->SetCaption("-");

@@ -36,6 +36,7 @@ void TForm2::FormCreate(TObject* /*Sender*/) {
 
     SetColor(Form1->Label1->Color());
     SetTextColor(Form1->Label1->Font()->Color());
+    ShowOverlay();
 
     SetTop(Form1->PanelTop(Height()));
     SetLeft(Form1->Left());
@@ -43,6 +44,8 @@ void TForm2::FormCreate(TObject* /*Sender*/) {
 
 void TForm2::FormShow(TObject* /*Sender*/) {
     Form1->Options1->SetChecked(true);
+    Form1->LookForCompositor();
+    ShowOverlay();
 }
 
 void TForm2::FormHide(TObject* /*Sender*/) {
@@ -96,4 +99,19 @@ void TForm2::SetTextColor(TColor Color) {
         label->Font()->SetColor(Color);
     for (TCheckBox* box : {CheckBox1, CheckBox2})
         box->Font()->SetColor(Color);
+}
+
+void TForm2::SpinOpacityChange(TObject* /*Sender*/) {
+    if (SpinOpacity->Value() == Form1->Preferences.Overlay.Opacity)
+        return;
+    OverlayPreferences choices = Form1->Preferences.Overlay;
+    choices.Opacity = SpinOpacity->Value();
+    Form1->SetOverlay(choices);
+}
+
+void TForm2::ShowOverlay() {
+    SpinOpacity->SetValue(Form1->Preferences.Overlay.Opacity);
+    SpinOpacity->SetHint(Form1->CompositorSeen
+                             ? "See-through: the clock and its strip at this opacity, 20 to 100 %"
+                             : std::string("See-through: ") + NoCompositorNote);
 }

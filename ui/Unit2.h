@@ -22,6 +22,9 @@ public:
     TButton* Button3;
     TButton* Button4;
     TColorDialog* ColorDialog1;
+    // Added to the panel's design: how see-through the clock and its strip
+    // are, in percent of opaque.
+    TSpinEdit* SpinOpacity;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
@@ -31,6 +34,9 @@ public:
     void CheckBox1Click(TObject* Sender);
     void Button3Click(TObject* Sender);
     void Button4Click(TObject* Sender);
+    void SpinOpacityChange(TObject* Sender);
+    // Shows the clock's opacity, and whether it can show here at all.
+    void ShowOverlay();
 
     // The shared text colour on this panel's labels and check boxes; edits
     // and buttons keep their own.

@@ -85,4 +85,20 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     for (char letter = 'C'; letter <= 'P'; ++letter)
         customColors.push_back(std::string("Color") + letter + "=FFFFFF");
     ColorDialog1->SetCustomColors(customColors);
+
+    // Added to the panel's design: the clock's see-through, in the space
+    // right of "Color" that the design left free, after the designed
+    // controls in the tab order.
+    SpinOpacity = new TSpinEdit(this);
+    SpinOpacity->SetName("SpinOpacity");
+    SpinOpacity->SetBounds(82, 85, 43, 19);
+    SpinOpacity->SetMinValue(MostSeeThrough);
+    SpinOpacity->SetMaxValue(Opaque);
+    SpinOpacity->SetIncrement(10);
+    SpinOpacity->SetValue(Opaque);
+    SpinOpacity->SetSuffix("%");
+    SetPanelFont(SpinOpacity->Font(), -11, 0);
+    SpinOpacity->SetShowHint(true);
+    SpinOpacity->SetTabOrder(6);
+    SpinOpacity->OnChange = [this](TObject* Sender) { SpinOpacityChange(Sender); };
 }

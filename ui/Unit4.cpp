@@ -26,6 +26,8 @@ void TForm4::FormCreate(TObject* /*Sender*/) {
     SetHeight(Form1->Height());
     SetTop(Form1->Top());
     SetLeft(Form1->StripLeft(Width()));
+    // See-through and click-through as the clock is.
+    Form1->Overlay.Include(Widget());
     Form1->Timer1->SetEnabled(true);
     // The first tick, before the loop runs: the clock shows the game time and
     // the strip has its width before either is seen.

@@ -9,4 +9,5 @@
 #include "Forms.h"
 #include "Graphics.h"
 #include "Menus.h"
+#include "Spin.h"
 #include "StdCtrls.h"

@@ -366,6 +366,99 @@ TEST_F(PreferencesFileTest, SpeechChosenAndUnchosenAgainIsWrittenUnderItsOwnKeys
     EXPECT_EQ(LoadPreferences(path_).Speech.Reminders, true);
 }
 
+TEST_F(PreferencesFileTest, OverlayChoicesAreReadWithTheirDefaultsAndWarnOfWhatCannotBeUsed) {
+    struct Case {
+        const char* text;
+        OverlayPreferences overlay;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"", {100, false, false}, ""},
+        {"[Overlay]\nOpacity=60\nClickThrough=true\nLocked=TRUE\n", {60, true, true}, ""},
+        {"[Overlay]\nOpacity=20\n", {20, false, false}, ""},
+        {"[Overlay]\nOpacity= 100 \nLocked=false\n", {100, false, false}, ""},
+        {"[Overlay]\nOpacity=19\n",
+         {100, false, false},
+         "[Overlay] Opacity=19 is not a whole number from 20 to 100; using 100"},
+        {"[Overlay]\nOpacity=101\n",
+         {100, false, false},
+         "[Overlay] Opacity=101 is not a whole number from 20 to 100; using 100"},
+        {"[Overlay]\nOpacity=0.5\n",
+         {100, false, false},
+         "[Overlay] Opacity=0.5 is not a whole number from 20 to 100; using 100"},
+        {"[Overlay]\nOpacity=80%\n",
+         {100, false, false},
+         "[Overlay] Opacity=80% is not a whole number from 20 to 100; using 100"},
+        {"[Overlay]\nClickThrough=yes\n",
+         {100, false, false},
+         "[Overlay] ClickThrough=yes is not true or false; using false"},
+        {"[Overlay]\nLocked=1\n",
+         {100, false, false},
+         "[Overlay] Locked=1 is not true or false; using false"},
+        // Another section's keys of the same name are not the overlay's.
+        {"[Speech]\nOpacity=50\nLocked=true\n", {100, false, false}, ""},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        UseFile("overlay" + std::to_string(++number) + ".ini");
+        warnings_.clear();
+        Write(c.text);
+        const OverlayPreferences overlay = LoadPreferences(path_).Overlay;
+        EXPECT_EQ(overlay.Opacity, c.overlay.Opacity) << c.text;
+        EXPECT_EQ(overlay.ClickThrough, c.overlay.ClickThrough) << c.text;
+        EXPECT_EQ(overlay.Locked, c.overlay.Locked) << c.text;
+        const std::vector<std::string> expected = c.warning.empty()
+                                                      ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{path_ + ": " + c.warning};
+        EXPECT_EQ(warnings_, expected) << c.text;
+    }
+}
+
+TEST_F(PreferencesFileTest, OverlayChangesAreWrittenAloneAndTheRestStaysByteForByte) {
+    const std::string before = "; the player's notes\r\n[Display]\r\nScale = 1.5\r\n\r\n[Sound]\nMute=true\n";
+    Write(before);
+    const ClockPreferences loaded = LoadPreferences(path_);
+    // Nothing changed: nothing written, also no [Overlay] with its defaults.
+    EXPECT_EQ(SavePreferences(path_, loaded, loaded), "");
+    EXPECT_EQ(Read(), before);
+
+    ClockPreferences changed = loaded;
+    changed.Overlay = {45, true, true};
+    EXPECT_EQ(SavePreferences(path_, loaded, changed), "");
+    const std::string text = Read();
+    ASSERT_EQ(text.substr(0, before.size()), before) << text;
+    const std::string added = text.substr(before.size());
+    for (const char* written : {"[Overlay]", "Opacity=45", "ClickThrough=true", "Locked=true"})
+        EXPECT_NE(added.find(written), std::string::npos) << written << " in\n" << text;
+    EXPECT_EQ(LoadPreferences(path_), changed);
+
+    // Back to opaque: the key says so rather than vanishing, and only it changes.
+    ClockPreferences opaque = changed;
+    opaque.Overlay.Opacity = 100;
+    SavePreferences(path_, changed, opaque);
+    const std::string after = Read();
+    EXPECT_NE(after.find("Opacity=100"), std::string::npos) << after;
+    EXPECT_EQ(after.find("Opacity=45"), std::string::npos) << after;
+    EXPECT_EQ(LoadPreferences(path_), opaque);
+}
+
+TEST_F(PreferencesFileTest, ClickThroughSetForTheNextStartKeepsTheRestOfTheFile) {
+    // No file: turning it off writes none, turning it on makes one.
+    EXPECT_EQ(SaveClickThrough(path_, false), "");
+    EXPECT_FALSE(fs::exists(path_));
+    const std::string before = "[Overlay]\nOpacity=30 ; faint\nClickThrough=true\n[Wine]\nPrefix=/games\n";
+    Write(before);
+    EXPECT_EQ(SaveClickThrough(path_, false), "");
+    std::string expected = before;
+    expected.replace(expected.find("ClickThrough=true"), 17, "ClickThrough=false");
+    EXPECT_EQ(Read(), expected);
+    EXPECT_FALSE(LoadPreferences(path_).Overlay.ClickThrough);
+    EXPECT_EQ(LoadPreferences(path_).Overlay.Opacity, 30);
+    // Already off: the file is not touched.
+    EXPECT_EQ(SaveClickThrough(path_, false), "");
+    EXPECT_EQ(Read(), expected);
+}
+
 TEST_F(PreferencesFileTest, APlaceThatCannotBeWrittenIsReportedAndLeftAlone) {
     // A folder in the file's place cannot be replaced by a file, not even by root.
     fs::create_directories(path_);

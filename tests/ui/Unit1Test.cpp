@@ -7,10 +7,13 @@
 #include "OwnAlarmsFile.h"
 #include "SessionEnd.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSet>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdlib>
@@ -352,7 +355,7 @@ TEST_F(ClockWindow, ARightClickOpensTheMenuOfAlarmsOptionsRemindersAndQuit) {
     QMenu* menu = Form1->PopupMenu1->Menu();
     ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }));
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 10);
+    ASSERT_EQ(actions.size(), 13);
     EXPECT_EQ(actions[0]->text(), "&Alarms");
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_EQ(actions[2]->text(), "&Options");
@@ -362,10 +365,14 @@ TEST_F(ClockWindow, ARightClickOpensTheMenuOfAlarmsOptionsRemindersAndQuit) {
     // The clock's own switches, between the panels and Quit, unchecked at first.
     EXPECT_EQ(actions[6]->text(), "&Notifications");
     EXPECT_EQ(actions[7]->text(), "&Mute");
-    for (QAction* item : {actions[6], actions[7]})
+    // Offscreen no compositor draws the windows: the item says so.
+    EXPECT_EQ(actions[8]->text(), "See-&through (no effect: the desktop has no compositor)");
+    EXPECT_EQ(actions[9]->text(), "&Click-through");
+    EXPECT_EQ(actions[10]->text(), "&Locked");
+    for (QAction* item : {actions[6], actions[7], actions[8], actions[9], actions[10]})
         EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
-    EXPECT_TRUE(actions[8]->isSeparator());
-    EXPECT_EQ(actions[9]->text(), "&Quit");
+    EXPECT_TRUE(actions[11]->isSeparator());
+    EXPECT_EQ(actions[12]->text(), "&Quit");
     // Every item has a letter of its own.
     QSet<QChar> letters;
     for (QAction* item : actions) {
@@ -1163,6 +1170,127 @@ TEST_F(ClockSwitches, AnOwnAlarmThatSpeaksIsSaidWithItsSoundToFallBackOn) {
     EXPECT_TRUE(spoken.empty());
     EXPECT_TRUE(played.empty());
     EXPECT_TRUE(reminders.empty());
+}
+
+} // namespace
+
+namespace {
+
+class ClockOverlayChoices : public ClockFixture {};
+
+// Qt keeps a window's opacity in 255 steps.
+constexpr double OpacityStep = 1.0 / 255;
+
+TEST_F(ClockOverlayChoices, ALockedClockStaysWhereItIsAndUnlockedTheDragMovesItAgain) {
+    WriteSettings(ClockState{}, DefaultWindow(400, 300));
+    WritePreferences("[Overlay]\nLocked=true\n");
+    StartClock();
+    ShowClock();
+    EXPECT_TRUE(Form1->Locked1->Checked());
+    QWidget* label = Form1->Label1->Widget();
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(label, QPoint(60, 40));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(Form1->Left(), 400);
+    EXPECT_EQ(Form1->Top(), 300);
+    EXPECT_EQ(Form4->Left(), 528);
+
+    Form1->Locked1->Click();
+    ASSERT_FALSE(Form1->Locked1->Checked());
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(label, QPoint(60, 40));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(Form1->Left(), 450);
+    EXPECT_EQ(Form1->Top(), 330);
+    EXPECT_EQ(Form4->Left(), 578);
+}
+
+TEST_F(ClockOverlayChoices, SeeThroughDimsTheClockAndStripButNoPanel) {
+    WritePreferences("[Overlay]\nOpacity=40\n");
+    StartClock();
+    ShowClock();
+    EXPECT_TRUE(Form1->SeeThrough1->Checked());
+    EXPECT_NEAR(Form1->Widget()->windowOpacity(), 0.4, OpacityStep);
+    EXPECT_NEAR(Form4->Widget()->windowOpacity(), 0.4, OpacityStep);
+    EXPECT_EQ(Form2->SpinOpacity->Value(), 40);
+    for (QWidget* panel : {Form2->Widget(), Form3->Widget()})
+        EXPECT_NEAR(panel->windowOpacity(), 1.0, OpacityStep) << panel->objectName().toStdString();
+
+    // The menu toggles to opaque and back to the chosen opacity.
+    Form1->SeeThrough1->Click();
+    EXPECT_FALSE(Form1->SeeThrough1->Checked());
+    EXPECT_NEAR(Form1->Widget()->windowOpacity(), 1.0, OpacityStep);
+    EXPECT_NEAR(Form4->Widget()->windowOpacity(), 1.0, OpacityStep);
+    EXPECT_EQ(Form2->SpinOpacity->Value(), 100);
+    Form1->SeeThrough1->Click();
+    EXPECT_NEAR(Form4->Widget()->windowOpacity(), 0.4, OpacityStep);
+
+    // The options panel's field chooses another; it survives hiding the strip.
+    Form2->SpinOpacity->SetValue(70);
+    EXPECT_EQ(Form1->Preferences.Overlay.Opacity, 70);
+    Form4->Hide();
+    Form4->Show();
+    EXPECT_NEAR(Form4->Widget()->windowOpacity(), 0.7, OpacityStep);
+    Form1->SeeThrough1->Click();
+    Form1->SeeThrough1->Click();
+    EXPECT_NEAR(Form1->Widget()->windowOpacity(), 0.7, OpacityStep);
+    // Offscreen there is no compositor: the field says it has no effect.
+    Form2->Show();
+    EXPECT_NE(Form2->SpinOpacity->Hint().find("no compositor"), std::string::npos)
+        << Form2->SpinOpacity->Hint();
+}
+
+TEST_F(ClockOverlayChoices, ANeverUsedSeeThroughTurnsOnAtTheMenusOwnStep) {
+    StartClock();
+    EXPECT_NEAR(Form1->Widget()->windowOpacity(), 1.0, OpacityStep);
+    Form1->SeeThrough1->Click();
+    EXPECT_EQ(Form1->Preferences.Overlay.Opacity, MenuSeeThroughOpacity);
+    EXPECT_NEAR(Form4->Widget()->windowOpacity(), MenuSeeThroughOpacity / 100.0, OpacityStep);
+}
+
+TEST_F(ClockOverlayChoices, ClickThroughWithoutATrayIsTurnedOnOnlyOnceThePlayerConfirms) {
+    StartClock();
+    ShowClock();
+    // Offscreen there is no tray: the box comes first.
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    const auto answerBox = [](QMessageBox::StandardButton button, std::string* text) {
+        QTimer::singleShot(0, [button, text] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            *text = (box->text() + " " + box->informativeText()).toStdString();
+            box->button(button)->click();
+        });
+    };
+    std::string told;
+    answerBox(QMessageBox::Cancel, &told);
+    Form1->ClickThrough1->Click();
+    EXPECT_NE(told.find("talvoran-clock --click-through=off"), std::string::npos) << told;
+    EXPECT_FALSE(Form1->ClickThrough1->Checked());
+    EXPECT_FALSE(Form1->Preferences.Overlay.ClickThrough);
+
+    answerBox(QMessageBox::Ok, &told);
+    Form1->ClickThrough1->Click();
+    EXPECT_TRUE(Form1->ClickThrough1->Checked());
+    EXPECT_TRUE(Form1->Preferences.Overlay.ClickThrough);
+    // Off again needs no box.
+    Form1->ClickThrough1->Click();
+    EXPECT_FALSE(Form1->Preferences.Overlay.ClickThrough);
+}
+
+TEST_F(ClockOverlayChoices, TheChoicesComeBackAfterARestart) {
+    StartClock();
+    Form2->SpinOpacity->SetValue(50);
+    Form1->Locked1->Click();
+    Form1->Close();
+    app.reset();
+    const std::string preferences = ReadPreferences();
+    EXPECT_NE(preferences.find("[Overlay]\nOpacity=50\nLocked=true"), std::string::npos) << preferences;
+
+    StartClock();
+    EXPECT_TRUE(Form1->Locked1->Checked());
+    EXPECT_TRUE(Form1->SeeThrough1->Checked());
+    EXPECT_FALSE(Form1->ClickThrough1->Checked());
+    EXPECT_NEAR(Form4->Widget()->windowOpacity(), 0.5, OpacityStep);
 }
 
 } // namespace
