@@ -268,7 +268,10 @@ private:
                 HangUp();
                 return;
             }
-            Reply(ClickThroughReplyLine(clock_.OnClickThroughAsked(wanted == "on")) + "\n");
+            if (const std::optional<bool> now = clock_.OnClickThroughAsked(wanted == "on"))
+                Reply(ClickThroughReplyLine(*now) + "\n");
+            else
+                HangUp();
             return;
         }
         if (line.startsWith(AlarmsRequest) && clock_.OnImportAsked) {

@@ -44,8 +44,9 @@ public:
     std::function<std::string()> OnStateAsked;
 
     // Runs in the first clock when a later command turns click-through on or
-    // off; gives whether it is on now.
-    std::function<bool(bool On)> OnClickThroughAsked;
+    // off; gives whether it is on now, none while the clock cannot switch it
+    // (the caller is let go without an answer and may try again).
+    std::function<std::optional<bool>(bool On)> OnClickThroughAsked;
     // Has the running clock of the settings file turn click-through on or
     // off: whether it is on there now, or none when no clock of this user
     // runs for it or it did not answer within timeoutMs.

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
         instance.OnCalled = BringClockForward;
         instance.OnStateAsked = LiveStatus;
         instance.OnImportAsked = ReadOwnAlarmsForCommand;
+        instance.OnClickThroughAsked = SetClickThroughForCommand;
         // The clock wakes when a game minute starts; a jump of the wall clock
         // in between gets its tick at once.
         WallClockWatch wallClock([] {

@@ -190,6 +190,15 @@ std::function<ImportReply()> ReadOwnAlarmsForCommand(const std::string& Alarms) 
     };
 }
 
+std::optional<bool> SetClickThroughForCommand(bool On) {
+    if (!Form1)
+        return std::nullopt;
+    OverlayPreferences choices = Form1->Preferences.Overlay;
+    choices.ClickThrough = On;
+    Form1->SetOverlay(choices);
+    return Form1->Preferences.Overlay.ClickThrough;
+}
+
 std::string DefaultReminderSound() {
     return ThemeSoundPath("sounds/freedesktop/stereo/message.oga");
 }

@@ -214,6 +214,11 @@ std::string LiveStatus();
 // gives the reply the command shows: "2 alarms added", or why not.
 std::function<ImportReply()> ReadOwnAlarmsForCommand(const std::string& Alarms);
 
+// A later command's click-through: on or off in the running clock, as the
+// menu's item would set it (no box: the command itself is the way back).
+// Whether it is on now; none before the clock window exists.
+std::optional<bool> SetClickThroughForCommand(bool On);
+
 // The reminder's sound when the user chose none: a short sound of the
 // desktop's sound theme.
 std::string DefaultReminderSound();

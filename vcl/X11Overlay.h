@@ -14,8 +14,8 @@ bool DesktopHasCompositor();
 
 // true: the window takes no pointer input at all (an empty input shape), so
 // every click, the wheel and the pointer's motion go to the window below it;
-// false: its whole area takes input again. The shape belongs to the window
-// and stays across unmaps and maps.
+// false: its whole area takes input again. The window manager's frames
+// around it take none either, also the frames it is put in later.
 void LetInputPassThrough(QWindow* Window, bool PassThrough);
 
 // Whether the window's input shape is empty (false where nothing is known).
