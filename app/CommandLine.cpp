@@ -40,8 +40,8 @@ constexpr int RunningClockPatienceMs = 300;
 
 std::string Usage(const std::string& program) {
     return "Usage: " + program +
-           " [--status [--json] | --import-alarms FILE | --export-alarms FILE |\n"
-           "       --click-through=on|off | --help | --version]\n";
+           " [--status [--json] | --import-alarms FILE | --export-alarms FILE |"
+           " --click-through=on|off | --help | --version]\n";
 }
 
 constexpr const char* Help =
