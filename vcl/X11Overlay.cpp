@@ -170,10 +170,3 @@ void LetInputPassThrough(QWindow* Window, bool PassThrough) {
         return;
     PassingThrough::Get().Set(connection, static_cast<xcb_window_t>(Window->winId()), PassThrough);
 }
-
-bool InputPassesThrough(QWindow* Window) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection || !Window || !Window->handle() || !HasShapeExtension(connection))
-        return false;
-    return InputShapeEmpty(connection, static_cast<xcb_window_t>(Window->winId()));
-}

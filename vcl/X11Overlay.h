@@ -17,6 +17,3 @@ bool DesktopHasCompositor();
 // false: its whole area takes input again. The window manager's frames
 // around it take none either, also the frames it is put in later.
 void LetInputPassThrough(QWindow* Window, bool PassThrough);
-
-// Whether the window's input shape is empty (false where nothing is known).
-bool InputPassesThrough(QWindow* Window);
