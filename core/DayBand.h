@@ -127,7 +127,7 @@ struct DayBandGeometry {
     static constexpr int LanesEnd = NodeTop + LaneHeight;
     static constexpr int HeadTop = 107; // the first row of heads
     static constexpr int HeadSize = 14;
-    static constexpr int HeadRowHeight = 16;
+    static constexpr int HeadRowHeight = 18;
     static constexpr int MaxHeadRows = 3;
     // An hourly alarm's row: a gap, its ticks, its name under them.
     static constexpr int HourlyTickTop = 2;

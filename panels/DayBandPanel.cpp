@@ -263,6 +263,13 @@ protected:
         // name where there is room. Lines and ticks on whole screen pixels;
         // only the round heads and rings are smoothed.
         const QColor light = Mix(face, text, 0.6);
+        // Every stem before any head, so that a stem down to a lower row
+        // never crosses a head above it.
+        for (const PlacedMark& placed : layout.Marks)
+            if (placed.Stem.Height > 0)
+                painter.fillRect(
+                    QRectF(Snap(placed.Stem.Left, ratio), placed.Stem.Top - 1, line, placed.Stem.Height),
+                    band.Marks[placed.Mark].Urgency != BandUrgency::Later ? accent : text);
         for (const HourlyRow& row : layout.Hourly) {
             const QRectF place = InView(row.NameArea, ratio);
             painter.setPen(text);
@@ -295,7 +302,6 @@ protected:
                 continue;
             }
             const double stemX = Snap(placed.Stem.Left, ratio);
-            painter.fillRect(QRectF(stemX, placed.Stem.Top - 1, line, placed.Stem.Height), color);
             const QRectF head(stemX + line / 2 - Rows::HeadSize / 2.0, area.top(), Rows::HeadSize,
                               Rows::HeadSize);
             painter.setRenderHint(QPainter::Antialiasing, true);
