@@ -82,6 +82,7 @@ DayBandContent BuildDayBand(std::int64_t now, const LocalClock& clock, const Gam
             BandMark mark;
             mark.Kind = BandMarkKind::Named;
             mark.NamedIndex = index;
+            mark.Hourly = named[index].Hourly;
             mark.Name = named[index].Name;
             mark.Moment = moment;
             mark.Urgency = MarkUrgency(moment, band.Start);
@@ -133,4 +134,105 @@ int DayBandLeft(ScreenRect clock, int width, const Screens& screens) {
     const ScreenRect& work = screen->WorkArea;
     // Wider than the screen: its left part stays in reach.
     return std::max(work.Left, std::min(clock.Left, work.Right() - width));
+}
+
+int DayBandHourWidth(int workAreaWidth) {
+    const int fits = (workAreaWidth - DayBandGeometry::BandLeft * 2) / 24;
+    return std::clamp(fits, DayBandGeometry::NarrowestHour, DayBandGeometry::WidestHour);
+}
+
+DayBandLayout LayOutDayBand(const DayBandContent& band, int hourWidth) {
+    using G = DayBandGeometry;
+    DayBandLayout layout;
+    G& geometry = layout.Geometry;
+    geometry.HourWidth = hourWidth;
+    const double bandWidth = geometry.BandWidth();
+    const double right = G::BandLeft + bandWidth;
+    const auto column = [&](std::int64_t moment) {
+        return G::BandLeft + BandColumn(moment, band.Start, bandWidth);
+    };
+
+    // Each hourly own alarm gets one row, in list order.
+    std::vector<std::size_t> hourlyAlarms;
+    for (const BandMark& mark : band.Marks)
+        if (mark.Kind == BandMarkKind::Named && mark.Hourly)
+            hourlyAlarms.push_back(mark.NamedIndex);
+    std::sort(hourlyAlarms.begin(), hourlyAlarms.end());
+    hourlyAlarms.erase(std::unique(hourlyAlarms.begin(), hourlyAlarms.end()), hourlyAlarms.end());
+    const auto hourlyRow = [&](std::size_t namedIndex) {
+        return static_cast<int>(std::lower_bound(hourlyAlarms.begin(), hourlyAlarms.end(), namedIndex) -
+                                hourlyAlarms.begin());
+    };
+
+    // The pins' heads, each in the first row where it touches no other head
+    // (else in the last): the four alarms' first, so that an own alarm never
+    // takes their place.
+    std::vector<std::size_t> pins;
+    for (std::size_t index = 0; index < band.Marks.size(); ++index)
+        if (band.Marks[index].Kind == BandMarkKind::Alarm)
+            pins.push_back(index);
+    for (std::size_t index = 0; index < band.Marks.size(); ++index)
+        if (band.Marks[index].Kind == BandMarkKind::Named && !band.Marks[index].Hourly)
+            pins.push_back(index);
+    std::vector<std::vector<BandBox>> rows(G::MaxHeadRows);
+    std::vector<std::pair<std::size_t, int>> pinRows; // mark, row
+    for (std::size_t index : pins) {
+        const BandMark& mark = band.Marks[index];
+        BandBox head{column(mark.Moment) - G::HeadSize / 2.0, 0, G::HeadSize, G::HeadSize};
+        // A gap of a pixel between heads keeps them apart to the eye.
+        const auto free = [&](const std::vector<BandBox>& row) {
+            const BandBox wider{head.Left - 1, 0, head.Width + 2, head.Height};
+            return std::none_of(row.begin(), row.end(),
+                                [&](const BandBox& other) { return other.Overlaps(wider); });
+        };
+        int row = 0;
+        while (row + 1 < G::MaxHeadRows && !free(rows[static_cast<std::size_t>(row)]))
+            ++row;
+        rows[static_cast<std::size_t>(row)].push_back(head);
+        pinRows.emplace_back(index, row);
+        geometry.HeadRows = std::max(geometry.HeadRows, row + 1);
+    }
+    geometry.HourlyRows = static_cast<int>(hourlyAlarms.size());
+    for (std::vector<BandBox>& row : rows)
+        std::sort(row.begin(), row.end(), [](const BandBox& a, const BandBox& b) { return a.Left < b.Left; });
+
+    // Bells first, then the hourly alarms' ticks, the own pins and last the
+    // four alarms' pins.
+    for (std::size_t index = 0; index < band.Marks.size(); ++index) {
+        const BandMark& mark = band.Marks[index];
+        if (mark.Kind == BandMarkKind::HourlyBell) {
+            layout.Marks.push_back(
+                {index, {column(mark.Moment), G::AxisY + 1.0, 1, G::BellTickEnd - G::AxisY - 1.0}, {}, 0});
+        } else if (mark.Kind == BandMarkKind::Named && mark.Hourly) {
+            const double top = geometry.HourlyRowTop(hourlyRow(mark.NamedIndex)) + G::HourlyTickTop;
+            layout.Marks.push_back({index, {column(mark.Moment), top, 1, G::HourlyTickHeight}, {}, 0});
+        }
+    }
+    std::stable_sort(pinRows.begin(), pinRows.end(), [&](const auto& a, const auto& b) {
+        return (band.Marks[a.first].Kind == BandMarkKind::Alarm) <
+               (band.Marks[b.first].Kind == BandMarkKind::Alarm);
+    });
+    for (const auto& [index, row] : pinRows) {
+        const double x = column(band.Marks[index].Moment);
+        const double top = geometry.HeadRowTop(row);
+        const BandBox head{x - G::HeadSize / 2.0, top, G::HeadSize, G::HeadSize};
+        const std::vector<BandBox>& heads = rows[static_cast<std::size_t>(row)];
+        const auto next =
+            std::upper_bound(heads.begin(), heads.end(), head.Left,
+                             [](double left, const BandBox& other) { return left < other.Left; });
+        const double end = next == heads.end() ? right : std::min(right, next->Left);
+        layout.Marks.push_back(
+            {index, head, {x, double(G::LanesEnd), 1, top - G::LanesEnd}, end - head.Right() - 6});
+    }
+
+    for (std::size_t row = 0; row < hourlyAlarms.size(); ++row) {
+        const auto named = std::find_if(band.Marks.begin(), band.Marks.end(), [&](const BandMark& mark) {
+            return mark.Kind == BandMarkKind::Named && mark.NamedIndex == hourlyAlarms[row];
+        });
+        const double top =
+            geometry.HourlyRowTop(static_cast<int>(row)) + G::HourlyTickTop + G::HourlyTickHeight;
+        layout.Hourly.push_back(
+            {hourlyAlarms[row], named->Name, {G::BandLeft + 3.0, top, bandWidth - 3, G::LabelHeight}});
+    }
+    return layout;
 }

@@ -27,9 +27,11 @@ struct NamedMarks {
     std::string Name;
     std::vector<std::int64_t> Starts;
     bool On = true;
+    // Every game hour: drawn once, as a row of its own, not a pin per hour.
+    bool Hourly = false;
 
     bool operator==(const NamedMarks& other) const {
-        return Name == other.Name && Starts == other.Starts && On == other.On;
+        return Name == other.Name && Starts == other.Starts && On == other.On && Hourly == other.Hourly;
     }
     bool operator!=(const NamedMarks& other) const { return !(*this == other); }
 };
@@ -48,6 +50,7 @@ struct BandMark {
     BandMarkKind Kind = BandMarkKind::Alarm;
     AlarmSlot Slot = AlarmSlot::Hourly; // for the four alarms
     std::size_t NamedIndex = 0;         // for a named mark: its place in the list given
+    bool Hourly = false;                // a named mark of an alarm every game hour
     std::string Name;
     std::int64_t Moment = 0;
     BandUrgency Urgency = BandUrgency::Later;
@@ -104,3 +107,98 @@ std::string BandSpanTooltip(const BandSpan& span, std::int64_t now, const LocalC
 // The left edge of a panel `width` wide opened at the clock's left edge, moved
 // as little as needed to keep it inside the work area of the clock's screen.
 int DayBandLeft(ScreenRect clock, int width, const Screens& screens);
+
+// The band's drawing in window pixels of its panel, top down: the game hours'
+// labels, the axis with the bells' ticks under it, the graveyard and node
+// lanes, then the pins' heads in as many rows as keep them apart, a row for
+// each own alarm every game hour, and the local times at the bottom. Nothing
+// but the bells' ticks lies between the axis and the lanes, and the pins
+// stand below the lanes, so that no mark hides a bell, a span's picture or
+// its name.
+struct DayBandGeometry {
+    static constexpr int BandLeft = 14;
+    static constexpr int LabelTop = 4; // the game hours' labels
+    static constexpr int LabelHeight = 14;
+    static constexpr int AxisY = 28;       // the axis; the hours' ticks end on it
+    static constexpr int BellTickEnd = 34; // the bells' ticks hang from it
+    static constexpr int GraveyardTop = 37;
+    static constexpr int NodeTop = 69;
+    static constexpr int LaneHeight = 30; // the strip's pictures' size
+    static constexpr int LanesEnd = NodeTop + LaneHeight;
+    static constexpr int HeadTop = 107; // the first row of heads
+    static constexpr int HeadSize = 14;
+    static constexpr int HeadRowHeight = 18;
+    static constexpr int MaxHeadRows = 3;
+    // An hourly alarm's row: a gap, its ticks, its name under them.
+    static constexpr int HourlyTickTop = 2;
+    static constexpr int HourlyTickHeight = 6;
+    static constexpr int HourlyRowHeight = HourlyTickTop + HourlyTickHeight + LabelHeight;
+    // 30 pixels per game hour at most, so that the node hour is as wide as
+    // its picture; fewer on a screen too narrow for that.
+    static constexpr int WidestHour = 30;
+    static constexpr int NarrowestHour = 8;
+
+    int HourWidth = WidestHour;
+    int HeadRows = 1;
+    int HourlyRows = 0;
+
+    int BandWidth() const { return HourWidth * 24; }
+    int PanelWidth() const { return BandLeft * 2 + BandWidth(); }
+    int HeadRowTop(int row) const { return HeadTop + row * HeadRowHeight; }
+    int HourlyRowTop(int row) const {
+        return HeadRowTop(HeadRows - 1) + HeadSize + 3 + row * HourlyRowHeight;
+    }
+    int LocalTop() const { return HourlyRowTop(HourlyRows); }
+    int PanelHeight() const { return LocalTop() + 18; }
+
+    bool operator==(const DayBandGeometry& other) const {
+        return HourWidth == other.HourWidth && HeadRows == other.HeadRows && HourlyRows == other.HourlyRows;
+    }
+    bool operator!=(const DayBandGeometry& other) const { return !(*this == other); }
+};
+
+// The widest game hour with which the panel lies whole in a work area that
+// wide (never below NarrowestHour).
+int DayBandHourWidth(int workAreaWidth);
+
+struct BandBox {
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+    double Right() const { return Left + Width; }
+    double Bottom() const { return Top + Height; }
+    bool Overlaps(const BandBox& other) const {
+        return Left < other.Right() && other.Left < Right() && Top < other.Bottom() && other.Top < Bottom();
+    }
+};
+
+// One mark where it is drawn: a bell's tick, a pin (its head and the stem
+// from the lanes down to it) or a tick in an hourly alarm's row.
+struct PlacedMark {
+    std::size_t Mark = 0; // its place in DayBandContent::Marks
+    BandBox Area;         // the tick, or the pin's head
+    BandBox Stem;         // a pin's only
+    // A pin's: the room right of its head for its name, before the next head
+    // of its row.
+    double NameRoom = 0;
+};
+
+// An own alarm every game hour, in a row of its own: its name once, at the
+// row's left.
+struct HourlyRow {
+    std::size_t NamedIndex = 0;
+    std::string Name;
+    BandBox NameArea;
+};
+
+struct DayBandLayout {
+    DayBandGeometry Geometry;
+    // In drawing order: what comes later lies over what came before, so the
+    // four alarms' heads (with their initials) come after the own ones.
+    std::vector<PlacedMark> Marks;
+    std::vector<HourlyRow> Hourly;
+};
+
+// Where everything on a band goes, with game hours `hourWidth` pixels wide.
+DayBandLayout LayOutDayBand(const DayBandContent& band, int hourWidth);

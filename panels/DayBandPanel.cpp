@@ -32,17 +32,15 @@
 namespace {
 
 // The rows of the band in the view, which lies inside the panel's frame.
-constexpr int LabelTop = DayBandPanel::LabelTop - 1;
-constexpr int LabelHeight = DayBandPanel::LabelHeight;
-constexpr int AxisY = DayBandPanel::AxisY - 1;
-constexpr int BellTickBottom = DayBandPanel::BellTickEnd - 1;
-constexpr int LaneHeight = DayBandPanel::LaneHeight;
-constexpr int HeadTop = DayBandPanel::HeadTop - 1;
-constexpr int HeadSize = DayBandPanel::HeadSize;
-constexpr int LocalTop = DayBandPanel::LocalTop - 1;
+using Rows = DayBandGeometry;
+constexpr int LabelTop = Rows::LabelTop - 1;
+constexpr int LabelHeight = Rows::LabelHeight;
+constexpr int AxisY = Rows::AxisY - 1;
+constexpr int BellTickBottom = Rows::BellTickEnd - 1;
+constexpr int LaneHeight = Rows::LaneHeight;
 
 int LaneTop(BandPeriod period) {
-    return (period == BandPeriod::Graveyard ? DayBandPanel::GraveyardTop : DayBandPanel::NodeTop) - 1;
+    return (period == BandPeriod::Graveyard ? Rows::GraveyardTop : Rows::NodeTop) - 1;
 }
 
 // A colour between two others: share 0 is `from`, 1 is `to`.
@@ -135,9 +133,14 @@ public:
 
     // The column of a moment, on whole screen pixels of a screen `ratio`
     // screen pixels to a window pixel.
-    static double Column(std::int64_t moment, const DayBandContent& band, double ratio) {
-        const double x = DayBandPanel::BandLeft - 1 + BandColumn(moment, band.Start, DayBandPanel::BandWidth);
-        return std::floor(x * ratio + 0.5) / ratio;
+    static double Column(std::int64_t moment, const DayBandContent& band, int bandWidth, double ratio) {
+        return Snap(DayBandPanel::BandLeft + BandColumn(moment, band.Start, bandWidth), ratio);
+    }
+    // A column of the panel in the view, on whole screen pixels.
+    static double Snap(double panelX, double ratio) { return std::floor((panelX - 1) * ratio + 0.5) / ratio; }
+    // A box of the layout in the view, its left edge on whole screen pixels.
+    static QRectF InView(const BandBox& box, double ratio) {
+        return QRectF(Snap(box.Left, ratio), box.Top - 1, box.Width, box.Height);
     }
 
 protected:
@@ -153,7 +156,10 @@ protected:
         const QColor accent = AccentFor(face, text);
         // A line of whole screen pixels: at least one, as thick as a window pixel.
         const double line = std::max(1.0, std::floor(ratio)) / ratio;
-        const auto column = [&](std::int64_t moment) { return Column(moment, band, ratio); };
+        const DayBandLayout& layout = panel_.layout_;
+        const int bandWidth = layout.Geometry.BandWidth();
+        const auto column = [&](std::int64_t moment) { return Column(moment, band, bandWidth, ratio); };
+        const int localTop = layout.Geometry.LocalTop() - 1;
         const double left = column(band.Start);
         const double right = column(band.End);
 
@@ -161,8 +167,16 @@ protected:
         painter.setFont(font);
         const QFontMetricsF metrics(font, this);
 
-        // Spans first, each period in a lane of its own, so that ticks and
-        // marks lie over them.
+        // A pale guide from the axis to each pin, under the spans, which
+        // cover it: the pins themselves stand below the lanes.
+        const QColor pale = Mix(face, text, 0.3);
+        for (const PlacedMark& placed : layout.Marks)
+            if (placed.Stem.Height > 0)
+                painter.fillRect(QRectF(Snap(placed.Stem.Left, ratio), BellTickBottom + 1, line,
+                                        Rows::LanesEnd - Rows::BellTickEnd),
+                                 pale);
+
+        // Spans next, each period in a lane of its own.
         for (const BandSpan& span : band.Spans) {
             const double x0 = std::max(left, column(span.Span.Begin));
             const double x1 = std::min(right, column(span.Span.End));
@@ -209,11 +223,16 @@ protected:
         };
         // The axis and the game hours, every third labelled with local time under it.
         painter.fillRect(QRectF(left, AxisY, right - left, line), text);
+        // Narrow hours: only every sixth labelled, so that labels never touch.
+        const double widestLabel =
+            metrics.horizontalAdvance(QString::fromStdString(FormatGameTime(12 * 60, panel_.twelveHour_)));
+        const int labelEvery = widestLabel + 6 <= 3 * layout.Geometry.HourWidth ? 3 : 6;
         for (const BandHour& hour : band.Hours) {
             const double x = column(hour.Moment);
-            const double height = hour.Labelled ? 8 : 4;
+            const bool labelled = hour.GameHour % labelEvery == 0;
+            const double height = labelled ? 8 : 4;
             painter.fillRect(QRectF(x, AxisY - height, line, height), text);
-            if (!hour.Labelled)
+            if (!labelled)
                 continue;
             painter.setPen(text);
             const QString game =
@@ -221,12 +240,12 @@ protected:
             painter.drawText(under(x, LabelTop, game), Qt::AlignHCenter | Qt::AlignTop, game);
             const LocalTimeOfDay local = panel_.facts_->Clock(hour.Moment);
             const QString localText = QString::asprintf("%02u:%02u", local.Hour, local.Minute);
-            painter.drawText(under(x, LocalTop, localText), Qt::AlignHCenter | Qt::AlignTop, localText);
+            painter.drawText(under(x, localTop, localText), Qt::AlignHCenter | Qt::AlignTop, localText);
         }
 
         // Now: the hand at the left edge, under the marks that are due now.
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.fillRect(QRectF(left, LabelTop + LabelHeight, 2 * line, LocalTop - LabelTop - LabelHeight),
+        painter.fillRect(QRectF(left, LabelTop + LabelHeight, 2 * line, localTop - LabelTop - LabelHeight),
                          text);
         QPainterPath pointer;
         pointer.moveTo(left + line - 4, LabelTop + LabelHeight - 4);
@@ -237,24 +256,35 @@ protected:
         painter.fillPath(pointer, text);
         painter.setRenderHint(QPainter::Antialiasing, false);
 
-        // Marks: bells as small ticks under the axis, the other alarms as
-        // pins with their initial, the own alarms as squares with their name.
-        // Lines and ticks on whole screen pixels; only the round heads and
-        // rings are smoothed.
-        // The pins' moments in order, for the room after each head: a long
-        // list must not compare every pin with every other.
-        std::vector<std::int64_t> pins;
-        for (const BandMark& mark : band.Marks)
-            if (mark.Kind != BandMarkKind::HourlyBell)
-                pins.push_back(mark.Moment);
-        std::sort(pins.begin(), pins.end());
-        for (std::size_t index = 0; index < band.Marks.size(); ++index) {
-            const BandMark& mark = band.Marks[index];
-            const double x = column(mark.Moment);
+        // Marks where the layout puts them: bells as small ticks under the
+        // axis, an hourly own alarm as a row of light ticks with its name,
+        // the other alarms as pins below the lanes, the four with their
+        // initial on a round head, the own ones on a square one with their
+        // name where there is room. Lines and ticks on whole screen pixels;
+        // only the round heads and rings are smoothed.
+        const QColor light = Mix(face, text, 0.6);
+        // Every stem before any head, so that a stem down to a lower row
+        // never crosses a head above it.
+        for (const PlacedMark& placed : layout.Marks)
+            if (placed.Stem.Height > 0)
+                painter.fillRect(
+                    QRectF(Snap(placed.Stem.Left, ratio), placed.Stem.Top - 1, line, placed.Stem.Height),
+                    band.Marks[placed.Mark].Urgency != BandUrgency::Later ? accent : text);
+        for (const HourlyRow& row : layout.Hourly) {
+            const QRectF place = InView(row.NameArea, ratio);
+            painter.setPen(text);
+            painter.drawText(
+                place, Qt::AlignVCenter | Qt::AlignLeft,
+                metrics.elidedText(QString::fromStdString(row.Name), Qt::ElideRight, place.width()));
+        }
+        for (const PlacedMark& placed : layout.Marks) {
+            const BandMark& mark = band.Marks[placed.Mark];
             const bool standsOut = mark.Urgency != BandUrgency::Later;
             const QColor color = standsOut ? accent : text;
+            const QRectF area = InView(placed.Area, ratio);
+            const double x = area.left();
             if (mark.Kind == BandMarkKind::HourlyBell) {
-                painter.fillRect(QRectF(x, AxisY + line, line, BellTickBottom - AxisY - line), color);
+                painter.fillRect(QRectF(x, area.top(), line, area.height()), color);
                 if (standsOut) {
                     // A dot under the tick: not colour alone.
                     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -265,8 +295,15 @@ protected:
                 }
                 continue;
             }
-            painter.fillRect(QRectF(x, AxisY + line, line, HeadTop - AxisY - line), color);
-            const QRectF head(x + line / 2 - HeadSize / 2.0, HeadTop, HeadSize, HeadSize);
+            if (placed.Stem.Height <= 0) {
+                // A tick of an hourly alarm: twice as wide while it stands out.
+                painter.fillRect(QRectF(x, area.top(), standsOut ? 2 * line + 1 : line, area.height()),
+                                 standsOut ? accent : light);
+                continue;
+            }
+            const double stemX = Snap(placed.Stem.Left, ratio);
+            const QRectF head(stemX + line / 2 - Rows::HeadSize / 2.0, area.top(), Rows::HeadSize,
+                              Rows::HeadSize);
             painter.setRenderHint(QPainter::Antialiasing, true);
             painter.setPen(Qt::NoPen);
             painter.setBrush(color);
@@ -292,15 +329,10 @@ protected:
                 painter.drawText(head, Qt::AlignCenter, initial);
                 painter.setFont(font);
             } else {
-                // The own alarm's name where there is room before the next head.
-                const auto later = std::upper_bound(pins.begin(), pins.end(), mark.Moment);
-                const double next =
-                    later == pins.end() ? right : std::min(right, column(*later) - HeadSize / 2.0);
-                const double room = next - (head.right() + 3) - 3;
-                const QString name = room > 0 ? QString::fromStdString(mark.Name) : QString();
-                if (room > 0 && metrics.horizontalAdvance(name) <= room) {
+                const QString name = QString::fromStdString(mark.Name);
+                if (placed.NameRoom > 0 && metrics.horizontalAdvance(name) <= placed.NameRoom) {
                     painter.setPen(text);
-                    painter.drawText(QRectF(head.right() + 3, HeadTop, room, HeadSize),
+                    painter.drawText(QRectF(head.right() + 3, head.top(), placed.NameRoom, Rows::HeadSize),
                                      Qt::AlignVCenter | Qt::AlignLeft, name);
                 }
             }
@@ -350,7 +382,8 @@ protected:
     }
 
 private:
-    // The mark under a point: a pin's head or line, a bell's tick.
+    // The mark under a point: a pin's head or stem, a bell's tick, a tick
+    // of an hourly alarm.
     const BandMark* MarkAt(const QPointF& point) const {
         if (!panel_.content_)
             return nullptr;
@@ -358,18 +391,19 @@ private:
         const double ratio = devicePixelRatioF();
         const BandMark* nearest = nullptr;
         double nearestDistance = 0;
-        for (const BandMark& mark : band.Marks) {
-            const double x = Column(mark.Moment, band, ratio);
-            const bool bell = mark.Kind == BandMarkKind::HourlyBell;
-            const double top = AxisY - 2;
-            const double bottom = bell ? BellTickBottom + 4 : HeadTop + HeadSize;
-            const double reach = bell ? 3 : HeadSize / 2.0;
+        for (const PlacedMark& placed : panel_.layout_.Marks) {
+            const BandMark& mark = band.Marks[placed.Mark];
+            const bool pin = placed.Stem.Height > 0;
+            const QRectF area = InView(placed.Area, ratio);
+            const double x = pin ? Snap(placed.Stem.Left, ratio) : area.left();
+            const double top = pin ? placed.Stem.Top - 1 : area.top() - 2;
+            const double bottom = area.bottom() + (mark.Kind == BandMarkKind::HourlyBell ? 4 : 2);
+            const double reach = pin ? Rows::HeadSize / 2.0 : 3;
             const double distance = std::abs(point.x() - x);
             if (point.y() < top || point.y() > bottom || distance > reach)
                 continue;
-            // A pin wins over a bell tick at the same place.
-            if (!nearest || distance < nearestDistance ||
-                (distance == nearestDistance && nearest->Kind == BandMarkKind::HourlyBell))
+            // A pin wins over a tick at the same place.
+            if (!nearest || distance < nearestDistance || (distance == nearestDistance && pin))
                 nearest = &mark, nearestDistance = distance;
         }
         return nearest;
@@ -380,10 +414,11 @@ private:
             return nullptr;
         const DayBandContent& band = *panel_.content_;
         const double ratio = devicePixelRatioF();
+        const int bandWidth = panel_.layout_.Geometry.BandWidth();
         for (const BandSpan& span : band.Spans)
             if (point.y() >= LaneTop(span.Period) && point.y() < LaneTop(span.Period) + LaneHeight &&
-                point.x() >= Column(std::max(span.Span.Begin, band.Start), band, ratio) &&
-                point.x() < Column(std::min(span.Span.End, band.End), band, ratio))
+                point.x() >= Column(std::max(span.Span.Begin, band.Start), band, bandWidth, ratio) &&
+                point.x() < Column(std::min(span.Span.End, band.End), band, bandWidth, ratio))
                 return &span;
         return nullptr;
     }
@@ -419,15 +454,24 @@ private:
 };
 
 DayBandPanel::DayBandPanel(TComponent* Owner, ClockForPanels& Clock) : DockedPanel(Owner, Clock) {
-    DescribeDockedPanel("DayBandPanel", "Day", PanelWidth, PanelHeight);
+    DescribeDockedPanel("DayBandPanel", "Day", layout_.Geometry.PanelWidth(), layout_.Geometry.PanelHeight());
     OnCreate = [this](TObject*) { FollowClock(); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     // Inside the frame, which stays visible around it.
     view_ = new DayBandView(*this, Widget());
-    view_->setGeometry(1, 1, PanelWidth - 2, PanelHeight - 2);
+    FitLayout();
     OwnAlarms = [this](std::int64_t From, std::int64_t To) { return OwnAlarmMarks(From, To); };
     OpenAlarmsPanel = [this] { clock_.OpenAlarmsPanel(); };
     OpenOwnAlarm = [this](std::size_t Index) { OpenInList(Index); };
+}
+
+void DayBandPanel::FitLayout() {
+    const DayBandGeometry& geometry = layout_.Geometry;
+    if (Width() != geometry.PanelWidth() || Height() != geometry.PanelHeight()) {
+        SetWidth(geometry.PanelWidth());
+        SetHeight(geometry.PanelHeight());
+    }
+    view_->setGeometry(1, 1, geometry.PanelWidth() - 2, geometry.PanelHeight() - 2);
 }
 
 QWidget* DayBandPanel::View() const {
@@ -442,10 +486,24 @@ void DayBandPanel::FormShow(TObject* /*Sender*/) {
 }
 
 void DayBandPanel::FollowClock() {
+    const Screens screens = DesktopScreens();
+    // The band lies against the clock, so its screen is the clock's; on a
+    // screen too narrow for the whole band its hours narrow.
+    const ScreenArea* screen =
+        ScreenOf({clock_.PanelLeft(), clock_.PanelTop(Height()), 1, Height()}, screens);
+    const int hourWidth = screen ? DayBandHourWidth(screen->WorkArea.Width) : DayBandGeometry::WidestHour;
+    if (hourWidth != layout_.Geometry.HourWidth) {
+        if (content_) {
+            layout_ = LayOutDayBand(*content_, hourWidth);
+        } else {
+            layout_.Geometry.HourWidth = hourWidth;
+        }
+        view_->update();
+    }
+    FitLayout();
     const int top = clock_.PanelTop(Height());
     SetTop(top);
-    // The band lies against the clock, so its screen is the clock's.
-    SetLeft(DayBandLeft({clock_.PanelLeft(), top, 1, Height()}, Width(), DesktopScreens()));
+    SetLeft(DayBandLeft({clock_.PanelLeft(), top, 1, Height()}, Width(), screens));
 }
 
 void DayBandPanel::ClockTicked(const ClockTick& Tick) {
@@ -476,6 +534,11 @@ void DayBandPanel::Refresh(const ClockTick& Facts) {
     own_ = std::move(own);
     SetColor(face);
     content_ = BuildDayBand(Facts.Moment, Facts.Clock, Facts.TimeSettings, Facts.SwitchedOn, own_);
+    const DayBandGeometry before = layout_.Geometry;
+    layout_ = LayOutDayBand(*content_, before.HourWidth);
+    // More or fewer rows: the panel grows or shrinks, and keeps to the clock.
+    if (layout_.Geometry != before)
+        FollowClock();
     view_->update();
 }
 
@@ -501,7 +564,8 @@ std::vector<NamedMarks> DayBandPanel::OwnAlarmMarks(std::int64_t From, std::int6
     const std::vector<bool>& armed = store.Armed();
     marks.reserve(list.Alarms.size());
     for (std::size_t index = 0; index < list.Alarms.size(); ++index)
-        marks.push_back({list.Alarms[index].Name, std::move(starts[index]), armed[index]});
+        marks.push_back({list.Alarms[index].Name, std::move(starts[index]), armed[index],
+                         list.Alarms[index].Repeat == OwnRepeat::Hourly});
     return marks;
 }
 

@@ -40,23 +40,22 @@ public:
     // Goes with the clock: above or below it, kept to its screen.
     void FollowClock() override;
 
-    // The band's geometry in window pixels of the panel, for placing and
-    // finding marks: the game day from BandLeft, 30 pixels per game hour, so
-    // that the node hour is as wide as its picture; then its rows, top down.
-    static constexpr int BandLeft = 14;
-    static constexpr int BandWidth = 720;
-    static constexpr int PanelWidth = BandLeft * 2 + BandWidth;
-    static constexpr int LabelTop = 4; // the game hours' labels
-    static constexpr int LabelHeight = 14;
-    static constexpr int AxisY = 28;       // the axis; the hours' ticks end on it
-    static constexpr int BellTickEnd = 34; // the bells' ticks hang from it
-    static constexpr int GraveyardTop = 37;
-    static constexpr int NodeTop = 69;
-    static constexpr int LaneHeight = 30; // the strip's pictures' size
-    static constexpr int HeadTop = 107;   // the alarms' heads
-    static constexpr int HeadSize = 14;
-    static constexpr int LocalTop = 124; // the local times
-    static constexpr int PanelHeight = 142;
+    // The band's rows in window pixels of the panel (DayBandGeometry): the
+    // game day from BandLeft, then its rows, top down. How wide its hours
+    // are follows the screen, and how many rows of heads and of hourly
+    // alarms it has follows what it shows: Layout().Geometry.
+    static constexpr int BandLeft = DayBandGeometry::BandLeft;
+    static constexpr int LabelTop = DayBandGeometry::LabelTop;
+    static constexpr int LabelHeight = DayBandGeometry::LabelHeight;
+    static constexpr int AxisY = DayBandGeometry::AxisY;
+    static constexpr int BellTickEnd = DayBandGeometry::BellTickEnd;
+    static constexpr int GraveyardTop = DayBandGeometry::GraveyardTop;
+    static constexpr int NodeTop = DayBandGeometry::NodeTop;
+    static constexpr int LaneHeight = DayBandGeometry::LaneHeight;
+    static constexpr int HeadTop = DayBandGeometry::HeadTop;
+    static constexpr int HeadSize = DayBandGeometry::HeadSize;
+
+    const DayBandLayout& Layout() const { return layout_; }
 
     // What is drawn now; empty before the first refresh.
     const std::optional<DayBandContent>& Content() const { return content_; }
@@ -69,11 +68,14 @@ private:
     void Clicked(const BandMark& Mark);
     std::vector<NamedMarks> OwnAlarmMarks(std::int64_t From, std::int64_t To) const;
     void OpenInList(std::size_t Index);
+    // The panel and its view at the size of the layout.
+    void FitLayout();
 
     DayBandView* view_ = nullptr;
     std::optional<ClockTick> facts_;
     std::vector<NamedMarks> own_;
     std::optional<DayBandContent> content_;
+    DayBandLayout layout_;
     // What the content was drawn from, beyond the game minute.
     TColor face_ = 0;
     TColor text_ = 0;

@@ -22,7 +22,6 @@ from desktop_harness import (ALARMS_PANEL_SIZE, CUSTOM_ALARM, GRAVEYARD_ALARM, H
                              local_time_for_game, make_tone, settings_bytes, wait_until)
 
 # The day band's width in window pixels.
-DAY_BAND_WIDTH = 748
 
 # Painting follows the mapping of a window.
 PAINT_SECONDS = 0.5
@@ -84,7 +83,7 @@ def take_day_band_at_corner(program, out, scale=2):
         before = {w.id for w in clock.shown_windows()}
         clock.choose_from_menu("d")
         band = wait_until(lambda: next((w for w in clock.shown_windows()
-                                        if w.id not in before and w.width == DAY_BAND_WIDTH * scale), None),
+                                        if w.id not in before and w.title == "Day"), None),
                           what="the day band to show")
         time.sleep(PAINT_SECONDS)
         face = clock.geometry()

@@ -125,4 +125,151 @@ TEST(DayBand, OpensAtTheClocksLeftEdgeMovedOnlyAsFarAsTheScreenNeeds) {
     EXPECT_EQ(DayBandLeft({1150, 700, 128, 32}, 2000, screens), 0);
 }
 
+// An evening's list: two alarms every game hour, two every game day, one of
+// them at the very moment of the node alarm, with every game alarm on.
+struct EveningBand {
+    DayBandContent band;
+    DayBandLayout layout;
+};
+EveningBand Evening(int hourWidth = DayBandGeometry::WidestHour) {
+    const std::int64_t now = At(13, 58, 2);
+    std::vector<std::int64_t> fishing, herbs;
+    for (int hour = 0; hour < 24; ++hour) {
+        // Game minute 0 (with the bell) and minute 30 of every game hour.
+        fishing.push_back(At(14, 0, 0) + hour * 300);
+        herbs.push_back(At(14, 0, 0) + hour * 300 + 150);
+    }
+    const std::vector<NamedMarks> own = {{"Fishing", fishing, true, true},
+                                         {"Raid", {At(14, 0, 0)}, true, false},
+                                         {"Herbs", herbs, true, true},
+                                         {"Caravan", {At(14, 40, 0)}, true, false}};
+    EveningBand evening;
+    // The custom alarm at game 12:00, local 15:00.
+    evening.band = BuildDayBand(now, Utc, {false, 0, 0, 12 * 60}, {true, true, true, true}, own);
+    evening.layout = LayOutDayBand(evening.band, hourWidth);
+    return evening;
+}
+
+TEST(DayBandLayout, AnHourlyAlarmIsOneRowOfTicksWithItsNameAndTheDailyOnesKeepTheirPins) {
+    const EveningBand evening = Evening();
+    const DayBandLayout& layout = evening.layout;
+    ASSERT_EQ(layout.Hourly.size(), 2u);
+    EXPECT_EQ(layout.Hourly[0].Name, "Fishing");
+    EXPECT_EQ(layout.Hourly[1].Name, "Herbs");
+    EXPECT_EQ(layout.Geometry.HourlyRows, 2);
+
+    std::size_t heads = 0;
+    std::vector<double> fishingTops, herbsTops;
+    for (const PlacedMark& placed : layout.Marks) {
+        const BandMark& mark = evening.band.Marks[placed.Mark];
+        if (placed.Stem.Height > 0) {
+            ++heads;
+            EXPECT_FALSE(mark.Hourly) << mark.Name << " has a pin";
+        }
+        if (mark.Kind == BandMarkKind::Named && mark.Hourly)
+            (mark.Name == "Fishing" ? fishingTops : herbsTops).push_back(placed.Area.Top);
+    }
+    // The graveyard, node and custom alarms and the two daily own ones.
+    EXPECT_EQ(heads, 5u);
+    // Every start of each hourly alarm a tick in its own row.
+    ASSERT_EQ(fishingTops.size(), 24u);
+    ASSERT_EQ(herbsTops.size(), 24u);
+    EXPECT_TRUE(std::all_of(fishingTops.begin(), fishingTops.end(), [&](double top) {
+        return top == layout.Geometry.HourlyRowTop(0) + DayBandGeometry::HourlyTickTop;
+    }));
+    EXPECT_TRUE(std::all_of(herbsTops.begin(), herbsTops.end(), [&](double top) {
+        return top == layout.Geometry.HourlyRowTop(1) + DayBandGeometry::HourlyTickTop;
+    }));
+}
+
+TEST(DayBandLayout, NoMarkHidesTheBellsTheLanesOrTheGameAlarmsInitials) {
+    for (int hourWidth : {DayBandGeometry::WidestHour, 25, DayBandGeometry::NarrowestHour}) {
+        SCOPED_TRACE("hour width " + std::to_string(hourWidth));
+        const EveningBand evening = Evening(hourWidth);
+        const DayBandLayout& layout = evening.layout;
+        using G = DayBandGeometry;
+        const BandBox bells{0, G::AxisY + 1.0, 10000, G::BellTickEnd - G::AxisY - 1.0};
+        const BandBox lanes{0, G::GraveyardTop, 10000, G::LanesEnd - G::GraveyardTop};
+        std::vector<BandBox> gameHeads, ownHeads, hourlyTicks;
+        for (const PlacedMark& placed : layout.Marks) {
+            const BandMark& mark = evening.band.Marks[placed.Mark];
+            if (mark.Kind == BandMarkKind::HourlyBell) {
+                EXPECT_TRUE(placed.Area.Overlaps(bells));
+                continue;
+            }
+            for (const BandBox& box : {placed.Area, placed.Stem}) {
+                if (box.Height <= 0)
+                    continue;
+                EXPECT_FALSE(box.Overlaps(bells)) << mark.Name << " over the bells' ticks";
+                EXPECT_FALSE(box.Overlaps(lanes)) << mark.Name << " over the spans";
+            }
+            (mark.Kind == BandMarkKind::Alarm ? gameHeads
+             : mark.Hourly                    ? hourlyTicks
+                                              : ownHeads)
+                .push_back(placed.Area);
+        }
+        // The node alarm and "Raid" share their moment: Raid's head goes to
+        // a row of its own, the N stays whole, and the four alarms' heads
+        // come last, over anything else.
+        ASSERT_EQ(gameHeads.size(), 3u);
+        for (const BandBox& game : gameHeads) {
+            EXPECT_EQ(game.Top, G::HeadTop);
+            for (const BandBox& other : ownHeads)
+                EXPECT_FALSE(game.Overlaps(other));
+        }
+        EXPECT_EQ(layout.Geometry.HeadRows, 2);
+        EXPECT_EQ(evening.band.Marks[layout.Marks.back().Mark].Kind, BandMarkKind::Alarm);
+        // The hourly rows lie below every head, the local times below them.
+        for (const BandBox& tick : hourlyTicks) {
+            EXPECT_GE(tick.Top, layout.Geometry.HeadRowTop(1) + G::HeadSize);
+            EXPECT_LE(tick.Bottom(), layout.Geometry.LocalTop());
+        }
+        for (const HourlyRow& row : layout.Hourly) {
+            EXPECT_LE(row.NameArea.Bottom(), layout.Geometry.LocalTop());
+            for (const BandBox& tick : hourlyTicks)
+                EXPECT_FALSE(row.NameArea.Overlaps(tick)) << row.Name << " over a tick";
+        }
+        EXPECT_EQ(layout.Geometry.PanelHeight(), layout.Geometry.LocalTop() + 18);
+    }
+}
+
+TEST(DayBandLayout, TheNameOfAPinHasTheRoomUpToTheNextHeadOfItsRow) {
+    const EveningBand evening = Evening();
+    // Caravan at local 14:40 (column 266), the custom alarm's head next in
+    // its row at local 15:00 (column 386).
+    const auto caravan =
+        std::find_if(evening.layout.Marks.begin(), evening.layout.Marks.end(), [&](const PlacedMark& placed) {
+            return evening.band.Marks[placed.Mark].Name == "Caravan";
+        });
+    ASSERT_NE(caravan, evening.layout.Marks.end());
+    EXPECT_DOUBLE_EQ(caravan->Area.Left, 266 - 7);
+    EXPECT_DOUBLE_EQ(caravan->NameRoom, (386 - 7) - (266 + 7) - 6);
+    // Alone, a pin's name has the room up to the band's right edge.
+    const std::vector<NamedMarks> own = {{"Raid", {At(14, 0, 0)}, true, false}};
+    const DayBandContent band =
+        BuildDayBand(At(13, 58, 2), Utc, {false, 0, 0, 0}, {false, false, false, false}, own);
+    const DayBandLayout layout = LayOutDayBand(band, 30);
+    ASSERT_EQ(layout.Marks.size(), 1u);
+    EXPECT_DOUBLE_EQ(layout.Marks[0].NameRoom, 14 + 720 - (14 + 12 + 7) - 6);
+    EXPECT_EQ(layout.Geometry.HeadRows, 1);
+    EXPECT_EQ(layout.Geometry.HourlyRows, 0);
+    EXPECT_EQ(layout.Geometry.PanelHeight(), 142);
+}
+
+TEST(DayBandLayout, HoursNarrowOnlyAsFarAsTheScreenNeeds) {
+    struct Case {
+        int workWidth;
+        int hourWidth;
+    } const cases[] = {{1920, 30}, {748, 30}, {747, 29}, {640, 25}, {512, 20}, {100, 8}};
+    for (const Case& c : cases) {
+        const int hourWidth = DayBandHourWidth(c.workWidth);
+        EXPECT_EQ(hourWidth, c.hourWidth) << c.workWidth;
+        DayBandGeometry geometry;
+        geometry.HourWidth = hourWidth;
+        if (hourWidth > DayBandGeometry::NarrowestHour) {
+            EXPECT_LE(geometry.PanelWidth(), c.workWidth) << c.workWidth;
+        }
+    }
+}
+
 } // namespace

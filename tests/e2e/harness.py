@@ -42,6 +42,8 @@ class ClockTestCase(unittest.TestCase):
     hears_sound = False
     # The desktop's window manager: one of desktop_harness.desktop.WINDOW_MANAGERS.
     window_manager = "openbox"
+    # The desktop's one screen, in screen pixels.
+    desktop_size = (1024, 768)
 
     @classmethod
     def setUpClass(cls):
@@ -53,7 +55,7 @@ class ClockTestCase(unittest.TestCase):
             print(f"\nkeeping {cls.root}", file=sys.stderr)
         else:
             cls.addClassCleanup(shutil.rmtree, cls.root, True)
-        cls.desktop = Desktop(cls.root, window_manager=cls.window_manager)
+        cls.desktop = Desktop(cls.root, *cls.desktop_size, window_manager=cls.window_manager)
         cls.addClassCleanup(cls.desktop.stop)
         cls.desktop.start()
         cls.sink = SoundSink(cls.root)

@@ -169,6 +169,44 @@ class ScaledDesktop(ClockTestCase):
         self.close_through_window_manager(clock)
 
 
+class ScaledLaptopScreen(ClockTestCase):
+    """A 1280 x 800 screen at 200 %: 640 window pixels across, too few for the day band's 30 per game hour."""
+
+    desktop_size = (1280, 800)
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.desktop.merge_resources("Xft.dpi: 192\n")
+
+    def test_the_day_band_narrows_its_hours_to_fit_the_screen_beside_a_clock_anywhere_on_it(self):
+        # 25 window pixels a game hour: (640 - 2 * 14) // 24, the band and its margins twice over.
+        band_width = 2 * (2 * 14 + 24 * 25)
+        for left in (40, 1280 - 256 - 20):
+            with self.subTest(left=left):
+                clock = self.new_clock()
+                clock.scale = 2
+                clock.write_settings(settings_bytes(left=left, top=30, **ALARM_SETTINGS))
+                clock.start(local_time_for_game(23 * 60 + 40))
+                clock.choose_from_menu("d")
+                band = wait_until(lambda: next((w for w in clock.shown_windows() if w.title == "Day"), None),
+                                  timeout=5, what="the day band to show")
+                self.assertBecomes(band_width, lambda: next(w.width for w in clock.shown_windows()
+                                                            if w.title == "Day"), "the day band's width")
+                band = next(w for w in clock.shown_windows() if w.title == "Day")
+                self.assertEqual(30 + 64, band.y, "below the clock")
+                self.assertGreaterEqual(band.x, 0)
+                self.assertLessEqual(band.x + band.width, 1280, "whole on the screen, its right end too")
+                self.assertLessEqual(band.y + band.height, 800)
+                # At the clock's left edge, moved left only as far as the screen needs.
+                self.assertEqual(min(left, 1280 - band.width), band.x)
+                if left == 40:
+                    time.sleep(0.5)
+                    save_screenshot(self.desktop, "day-band-1280-200.png", band.x, band.y, band.width,
+                                    band.height)
+                self.close_through_window_manager(clock)
+
+
 class ChosenScale(ClockTestCase):
     """Scale=2 in the preferences on a desktop at 96 dots per inch."""
 

@@ -77,7 +77,8 @@ protected:
     static double ExpectedColumn(std::int64_t moment, double ratio) {
         const std::int64_t start = Made<DayBandPanel>()->Content()->Start;
         return (DayBandPanel::BandLeft - 1 +
-                static_cast<double>(moment - start) * DayBandPanel::BandWidth / 7200.0) *
+                static_cast<double>(moment - start) * Made<DayBandPanel>()->Layout().Geometry.BandWidth() /
+                    7200.0) *
                ratio;
     }
     // The left edges of the runs of a colour along a row of screen pixels,
@@ -148,7 +149,7 @@ TEST_F(DayBand, OpensFromTheMenuAsOnePanelAmongTheOthersAndEscapeClosesIt) {
 
     OpenBand();
     EXPECT_TRUE(Form1->Day1->Checked());
-    EXPECT_EQ(Made<DayBandPanel>()->Width(), DayBandPanel::PanelWidth);
+    EXPECT_EQ(Made<DayBandPanel>()->Width(), 748) << "30 pixels a game hour where the screen has room";
     EXPECT_EQ(Made<DayBandPanel>()->Top(), Form1->Top() + Form1->Height())
         << "below the clock, as the panels open";
 
@@ -395,6 +396,69 @@ TEST_F(DayBand, DrawsOtherAlarmsByNameWhereThereIsRoomAndAClickOnOneOpensIt) {
     EXPECT_TRUE(Made<DayBandPanel>()->Visible()) << "what opens is the caller's to say";
 }
 
+TEST_F(DayBand, DrawsAnHourlyAlarmOnceAsARowOfTicksWithItsNameAndKeepsTheBellsClear) {
+    SetLocalTime(13, 58, 2);
+    StartWith(WithSounds());
+    OpenBand();
+    const int heightBefore = Made<DayBandPanel>()->Height();
+    // Two alarms every game hour (at its full hour, with the bell, and at
+    // half past) and two every game day.
+    Made<DayBandPanel>()->OwnAlarms = [](std::int64_t from, std::int64_t) {
+        std::vector<std::int64_t> fishing, herbs;
+        for (int hour = 0; hour < 24; ++hour) {
+            fishing.push_back(from + 120 + hour * 300);
+            herbs.push_back(from + 270 + hour * 300);
+        }
+        return std::vector<NamedMarks>{{"Fishing at the north pier", fishing, true, true},
+                                       {"Raid", {from + 1000}, true, false},
+                                       {"Herb round", herbs, true, true},
+                                       {"Caravan", {from + 4010}, true, false}};
+    };
+    TickAt(13, 58, 3);
+    const DayBandLayout& layout = Made<DayBandPanel>()->Layout();
+    const DayBandContent& band = *Made<DayBandPanel>()->Content();
+    ASSERT_EQ(layout.Hourly.size(), 2u);
+    EXPECT_EQ(Made<DayBandPanel>()->Height(), layout.Geometry.PanelHeight());
+    EXPECT_EQ(Made<DayBandPanel>()->Height(), heightBefore + 2 * DayBandGeometry::HourlyRowHeight);
+    EXPECT_EQ(Made<DayBandPanel>()->Top(), Form1->Top() + Form1->Height()) << "still below the clock";
+    QApplication::processEvents();
+
+    const TColor ground = Form1->Label1->Color();
+    for (double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE("scale " + std::to_string(ratio));
+        const QImage image = Render(ratio);
+        // Each hourly alarm: a tick at each of its 24 starts in its own row
+        // (and the hand of now at the left).
+        for (int row = 0; row < 2; ++row) {
+            const std::vector<int> ticks =
+                RunsOf(image, ScreenY(ViewY(layout.Geometry.HourlyRowTop(row) + 4), ratio), ground, true);
+            EXPECT_EQ(ticks.size(), 25u) << "row " << row;
+            for (int hour = 0; hour < 24; ++hour)
+                EXPECT_TRUE(HasRunNear(
+                    ticks, ExpectedColumn(band.Start + (row ? 270 : 120) + hour * 300, ratio), ratio))
+                    << "row " << row << " hour " << hour;
+        }
+        // Under the axis nothing but the hand of now and the bells' 24 ticks.
+        const std::vector<int> bells = RunsOf(image, ScreenY(ViewY(Band::AxisY + 3), ratio), ground, true);
+        EXPECT_EQ(bells.size(), 25u);
+        // The hourly alarm's name once, in the row under its ticks.
+        const int nameRow = ScreenY(ViewY(layout.Geometry.HourlyRowTop(0) + 15), ratio);
+        const std::vector<int> name = RunsOf(image, nameRow, ground, true);
+        ASSERT_FALSE(name.empty());
+        EXPECT_LT(name.front(), (Band::BandLeft + 6) * ratio);
+    }
+    // Hovering a tick of an hourly alarm names it, with that start's times.
+    QWidget* view = Made<DayBandPanel>()->View();
+    const int x = static_cast<int>(std::lround(ExpectedColumn(band.Start + 270 + 300, 1)));
+    const int y = ViewY(layout.Geometry.HourlyRowTop(1) + 5);
+    QHelpEvent help(QEvent::ToolTip, QPoint(x, y), view->mapToGlobal(QPoint(x, y)));
+    QApplication::sendEvent(view, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(),
+              "Herb round\nGame time 1:30\nLocal time 14:07:30\nin 9 min 27 s");
+    SaveScreenshots("day-band-hourly-alarms");
+}
+
 TEST_F(DayBand, ANameThatLooksLikeMarkupShowsInItsTooltipAsItIsWrittenOnItsFourLines) {
     SetLocalTime(13, 58, 2);
     StartWith(WithSounds());
@@ -439,7 +503,8 @@ TEST_F(DayBand, ReadsInLightAndDarkColoursAndMarksWhatIsOnNowBeyondColour) {
         StartWith(WithSounds(), {200, 150, pair.face, pair.text});
         OpenBand();
         const QImage image = Render(1);
-        EXPECT_EQ(PixelColor(image, 300, ViewY(Band::LocalTop - 2)), pair.face)
+        EXPECT_EQ(PixelColor(image, 300, ViewY(Made<DayBandPanel>()->Layout().Geometry.LocalTop() - 2)),
+                  pair.face)
             << "the band's ground is the clock's colour";
         // The axis in the clock's text colour, whole from "now" to the end.
         const std::vector<int> axis = RunsOf(image, ViewY(Band::AxisY), pair.text);
