@@ -274,6 +274,23 @@ class Desktop:
         """The managed windows' ids from the bottom of the stack to its top."""
         return self._numbers(self._root(), "_NET_CLIENT_LIST_STACKING", Xlib.Xatom.WINDOW)
 
+    def client_list(self):
+        """The managed windows' ids in the order they were mapped (what a taskbar lists, less those that skip it)."""
+        return self._numbers(self._root(), "_NET_CLIENT_LIST", Xlib.Xatom.WINDOW)
+
+    def frame(self, wid):
+        """The window as the screen holds it: the window manager's frame around it, or itself when it has none;
+        None when it is gone."""
+        try:
+            window = self._x().create_resource_object("window", wid)
+            while True:
+                parent = window.query_tree().parent
+                if parent.id == self._root().id:
+                    return self._window(window)
+                window = parent
+        except _GONE:
+            return None
+
     def active_window(self):
         """The id of the window that has the focus as the window manager says; None for none."""
         active = self._numbers(self._root(), "_NET_ACTIVE_WINDOW", Xlib.Xatom.WINDOW)
