@@ -272,6 +272,7 @@ private:
         bool leaving = false;             // unmapped, waiting for the window manager to let go
         bool returning = false;           // mapped as a managed window again, waiting for the manager
         std::vector<std::uint32_t> state; // _NET_WM_STATE while it was managed
+        std::vector<std::uint32_t> hints; // WM_HINTS of its own while it is returning
     };
 
     // How long after its windows came back the clock gives the keyboard back
@@ -482,8 +483,10 @@ private:
 
     void MapManaged(Kept& kept) {
         // The window manager dropped the window's states when it let it go;
-        // they go back before it takes it on again, and a user time of 0
-        // asks it not to give the window the focus.
+        // they go back before it takes it on again. A user time of 0 asks it
+        // not to give the window the focus, which not every manager heeds;
+        // none gives it to a window that says it takes no keyboard input,
+        // which the window says until the manager has it.
         std::vector<std::uint32_t> state = kept.state;
         for (const xcb_atom_t own : OwnStates(kept))
             if (std::find(state.begin(), state.end(), own) == state.end())
@@ -497,8 +500,20 @@ private:
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE,
                             timeWindow.empty() ? kept.id : timeWindow.front(), userTime_, XCB_ATOM_CARDINAL,
                             32, 1, &never);
+        kept.hints = ReadProperty(connection_, kept.id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+        if (kept.hints.size() >= 2) {
+            std::vector<std::uint32_t> noInput = kept.hints;
+            noInput[0] |= 1; // the input field is set
+            noInput[1] = 0;
+            WriteHints(kept.id, noInput);
+        }
         xcb_map_window(connection_, kept.id);
         kept.returning = true;
+    }
+
+    void WriteHints(xcb_window_t id, const std::vector<std::uint32_t>& hints) {
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                            static_cast<std::uint32_t>(hints.size()), hints.data());
     }
 
     // The window manager has a returning window again. Some managers drop the
@@ -508,6 +523,8 @@ private:
     // focus may have flagged it as asking for attention, which it does not.
     void Returned(Kept& kept) {
         kept.returning = false;
+        if (kept.hints.size() >= 2)
+            WriteHints(kept.id, kept.hints);
         const std::vector<xcb_atom_t> own = OwnStates(kept);
         for (std::size_t i = 0; i < own.size(); i += 2)
             SendToWindowManager(kept.id, netWmState_, 1 /* add */, own[i],

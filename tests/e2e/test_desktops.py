@@ -121,6 +121,10 @@ class APlayersEvening(FullScreenGame):
         self.assertShowsOverTheGame(clock, "the clock and its strip above a window brought to the front after the "
                                     "game left full screen")
 
+        # Clicked, it takes the keyboard as it did before the game.
+        self.desktop.click(*clock.centre())
+        self.assertBecomes(clock.clock_id, self.desktop.active_window, "the clock to take the keyboard when clicked")
+
         # Its menu opens where the pointer is.
         pointer = (clock.geometry().x + 30, clock.geometry().y + 10)
         before = {window.id for window in clock.shown_windows()}
