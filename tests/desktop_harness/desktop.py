@@ -55,7 +55,7 @@ _GONE = (Xlib.error.BadWindow, Xlib.error.BadDrawable, Xlib.error.BadMatch)
 # The window managers a test can ask for, each as it starts on a display of
 # its own. i3 reads its configuration from the file given; mutter and xfwm4
 # (its settings service) need a session bus, which each gets from
-# dbus-run-session.
+# dbus-run-session; "bare" is none (bare_desktop.py).
 I3_CONFIG = """\
 # i3 config file (v4)
 font pango:monospace 8
@@ -68,6 +68,9 @@ WINDOW_MANAGERS = {
     "xfwm4": lambda home: ["dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"],
     "mutter": lambda home: ["dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"],
     "i3": lambda home: ["i3", "-c", os.path.join(home, "i3.config")],
+    # No window manager, only its name and a short list of what it supports.
+    "bare": lambda home: [sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                       "bare_desktop.py")],
 }
 
 

@@ -134,6 +134,7 @@ class APlayersEvening(FullScreenGame):
         self.assertEqual([pointer], [window.position for window in menu], "the menu's place")
         self.desktop.key("q")
         self.assertEqual(0, clock.wait_for_exit())
+        self.assertNotIn("this desktop does not", clock.log(), "a desktop that does it all told it does not")
 
 
 class OnOpenbox(APlayersEvening, ClockTestCase):
@@ -146,6 +147,24 @@ class OnXfwm4(APlayersEvening, ClockTestCase):
 
 class OnMutter(APlayersEvening, ClockTestCase):
     window_manager = "mutter"
+
+
+class OnADesktopThatKeepsNothingAbove(ClockTestCase):
+    # Names itself and supports window states, but neither "above" nor an active window.
+    window_manager = "bare"
+
+    def test_the_clock_says_once_what_the_desktop_cannot_do(self):
+        clock = self.new_clock()
+        clock.write_settings(settings_bytes(left=200, top=150))
+        clock.start(IN_THE_GRAVEYARD)
+        self.assertShownAt(clock.strip(), (200 + CLOCK_SIZE[0], 150), STRIP_WITH_ONE_PICTURE, "the strip")
+        clock.choose_from_menu("q")
+        self.assertEqual(0, clock.wait_for_exit())
+        log = clock.log()
+        for told in ("TalvoranClock: this desktop does not keep windows above others; the clock may be covered.",
+                     "TalvoranClock: this desktop does not tell which window has the focus; the clock cannot "
+                     "follow a full-screen game and may be covered by it."):
+            self.assertEqual(1, log.count(told), f"{told!r} in {log}")
 
 
 if __name__ == "__main__":
