@@ -516,11 +516,12 @@ private:
                             static_cast<std::uint32_t>(hints.size()), hints.data());
     }
 
-    // The window manager has a returning window again. Some managers drop the
-    // states written before the map when they get to the window's unmanaged
-    // spell late, so the window asks for them once more, as a program asks
-    // for a state change of a mapped window; and a manager that denied it the
-    // focus may have flagged it as asking for attention, which it does not.
+    // The window manager has a returning window again. A manager that tracks
+    // unmanaged windows too may clear the states written before the map when
+    // it gets to the earlier unmap late, so the window asks for them once
+    // more, as a program asks for a state change of a mapped window; and a
+    // manager that denied it the focus may have flagged it as asking for
+    // attention, which it does not.
     void Returned(Kept& kept) {
         kept.returning = false;
         if (kept.hints.size() >= 2)
