@@ -113,8 +113,11 @@ public:
             SkipTaskbarAfterMap(window);
         if (IsMainWindow())
             StopPropertyChangeEvents(window);
-        if (form_ && form_->FormStyle() == fsStayOnTop && stayOnTopOverFullScreen)
-            KeepAboveFocusedFullScreen(window);
+        if (form_ && form_->FormStyle() == fsStayOnTop) {
+            TellWhatTheDesktopCannotDo(stayOnTopOverFullScreen);
+            if (stayOnTopOverFullScreen)
+                KeepAboveFocusedFullScreen(window);
+        }
     }
     bool IsMainWindow() const { return form_ && Application && Application->MainForm() == form_; }
     // Only the main window belongs in the taskbar.

@@ -11,7 +11,9 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -61,6 +63,7 @@ public:
     }
 
     void BeforeMap(QWindow* window) {
+        Remember(window);
         const auto id = static_cast<xcb_window_t>(window->winId());
         bool present = false;
         const auto cookie = xcb_get_property(connection_, 0, id, netWmState_, XCB_ATOM_ATOM, 0, 64);
@@ -80,6 +83,7 @@ public:
     }
 
     void AfterMap(QWindow* window) {
+        Remember(window);
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
@@ -94,7 +98,18 @@ public:
         xcb_flush(connection_);
     }
 
+    // Whether the window is one kept out of the taskbar.
+    bool Keeps(const QWindow* window) const {
+        return std::find(windows_.begin(), windows_.end(), window) != windows_.end();
+    }
+
 private:
+    void Remember(QWindow* window) {
+        windows_.erase(std::remove(windows_.begin(), windows_.end(), nullptr), windows_.end());
+        if (!Keeps(window))
+            windows_.emplace_back(window);
+    }
+
     SkipTaskbar() {
         xcb_connection_t* connection = X11Connection();
         if (!connection)
@@ -110,6 +125,7 @@ private:
     xcb_atom_t netWmState_ = XCB_ATOM_NONE;
     xcb_atom_t skipTaskbar_ = XCB_ATOM_NONE;
     xcb_window_t root_ = XCB_WINDOW_NONE;
+    std::vector<QPointer<QWindow>> windows_;
 };
 
 // The 32-bit values of a window's property; empty when it has none.
@@ -127,6 +143,36 @@ std::vector<std::uint32_t> ReadProperty(xcb_connection_t* connection, xcb_window
     return values;
 }
 
+// The desktop's name for its window manager; empty when none says.
+std::string WindowManagerName(xcb_connection_t* connection, xcb_window_t root) {
+    const xcb_atom_t check = InternAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t name = InternAtom(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = InternAtom(connection, "UTF8_STRING");
+    const std::vector<std::uint32_t> manager = ReadProperty(connection, root, check, XCB_ATOM_WINDOW);
+    if (manager.empty())
+        return {};
+    std::string text;
+    const auto cookie = xcb_get_property(connection, 0, manager.front(), name, utf8, 0, 64);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+        if (reply->format == 8 && reply->type == utf8)
+            text.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                        static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+        std::free(reply);
+    }
+    return text;
+}
+
+// Whether the window manager says it does what the atom names (_NET_SUPPORTED).
+bool DesktopSupports(xcb_connection_t* connection, xcb_window_t root, const char* what) {
+    const std::vector<std::uint32_t> supported =
+        ReadProperty(connection, root, InternAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(), InternAtom(connection, what)) != supported.end();
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
 // See KeepAboveFocusedFullScreen. The window manager's half of the work is
 // read from the root window's properties: the active window, its state, and
 // the stacking list it rewrites whenever it restacks.
@@ -141,6 +187,12 @@ public:
 
     void Keep(QWindow* window) {
         if (!installed_) {
+            // GNOME's window manager stacks a window that stays on top above
+            // a focused full-screen window by itself: there the clock's
+            // windows stay with it, which spares them the way out and back.
+            const std::string manager = WindowManagerName(connection_, root_);
+            if (manager == "Mutter" || manager == "GNOME Shell")
+                return;
             qGuiApp->installNativeEventFilter(this);
             installed_ = true;
             WatchRoot();
@@ -158,13 +210,18 @@ public:
     }
 
     void StopAll() {
-        for (Kept& kept : kept_)
+        for (Kept& kept : kept_) {
+            if (kept.leaving)
+                FinishGoingOver(kept, false);
             ComeBack(kept);
+        }
         kept_.clear();
         covering_ = false;
+        focusToKeep_ = XCB_WINDOW_NONE;
         if (installed_)
             qGuiApp->removeNativeEventFilter(this);
         installed_ = false;
+        xcb_flush(connection_);
     }
 
     bool Covering() const { return covering_; }
@@ -179,8 +236,10 @@ public:
             const bool rootChange = change->window == root_ &&
                                     (change->atom == activeWindow_ || change->atom == clientListStacking_);
             const bool activeStateChange = change->window == watchedActive_ && change->atom == netWmState_;
-            if (rootChange || activeStateChange)
+            if (rootChange || activeStateChange) {
+                serverTime_ = change->time;
                 Update();
+            }
             break;
         }
         case XCB_REPARENT_NOTIFY: {
@@ -188,7 +247,15 @@ public:
             const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
             for (Kept& kept : kept_)
                 if (kept.leaving && kept.id == reparent->window && reparent->parent == root_)
-                    FinishGoingOver(kept);
+                    FinishGoingOver(kept, covering_);
+            break;
+        }
+        case XCB_MAP_NOTIFY: {
+            // The window manager has taken a returning window on again.
+            const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+            for (Kept& kept : kept_)
+                if (kept.returning && kept.id == map->window)
+                    Returned(kept);
             break;
         }
         default:
@@ -203,18 +270,28 @@ private:
         xcb_window_t id = XCB_WINDOW_NONE;
         bool over = false;                // unmanaged, above the full-screen window
         bool leaving = false;             // unmapped, waiting for the window manager to let go
+        bool returning = false;           // mapped as a managed window again, waiting for the manager
         std::vector<std::uint32_t> state; // _NET_WM_STATE while it was managed
+        std::vector<std::uint32_t> hints; // WM_HINTS of its own while it is returning
     };
+
+    // How long after its windows came back the clock gives the keyboard back
+    // to the program that had it: window managers that focus a window they
+    // take on do so as they map it.
+    static constexpr std::chrono::milliseconds HandBackTime{1000};
 
     FullScreenCover() {
         xcb_connection_t* connection = X11Connection();
         if (!connection)
             return;
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        root_ = RootOf(connection);
         activeWindow_ = InternAtom(connection, "_NET_ACTIVE_WINDOW");
         clientListStacking_ = InternAtom(connection, "_NET_CLIENT_LIST_STACKING");
         netWmState_ = InternAtom(connection, "_NET_WM_STATE");
         fullScreen_ = InternAtom(connection, "_NET_WM_STATE_FULLSCREEN");
+        above_ = InternAtom(connection, "_NET_WM_STATE_ABOVE");
+        skipTaskbar_ = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+        demandsAttention_ = InternAtom(connection, "_NET_WM_STATE_DEMANDS_ATTENTION");
         userTime_ = InternAtom(connection, "_NET_WM_USER_TIME");
         userTimeWindow_ = InternAtom(connection, "_NET_WM_USER_TIME_WINDOW");
         if (activeWindow_ != XCB_ATOM_NONE && netWmState_ != XCB_ATOM_NONE && fullScreen_ != XCB_ATOM_NONE)
@@ -249,11 +326,14 @@ private:
         return false;
     }
 
-    // Another program's window that has the focus and fills its screen.
-    bool FocusedFullScreen() {
+    xcb_window_t ActiveWindow() {
         const std::vector<std::uint32_t> active =
             ReadProperty(connection_, root_, activeWindow_, XCB_ATOM_WINDOW);
-        const xcb_window_t focused = active.empty() ? xcb_window_t{XCB_WINDOW_NONE} : active.front();
+        return active.empty() ? xcb_window_t{XCB_WINDOW_NONE} : active.front();
+    }
+
+    // Whether the focused window is another program's and fills its screen.
+    bool FullScreen(xcb_window_t focused) {
         if (focused == XCB_WINDOW_NONE || IsOwnWindow(focused))
             return false;
         if (focused != watchedActive_) {
@@ -268,9 +348,25 @@ private:
     }
 
     void Update() {
-        const bool cover = FocusedFullScreen();
+        const xcb_window_t active = ActiveWindow();
+        if (focusToKeep_ != XCB_WINDOW_NONE && IsOwnWindow(active)) {
+            if (std::chrono::steady_clock::now() < handBackUntil_) {
+                // The window manager focused one of the windows it took back.
+                HandFocusBack();
+                return;
+            }
+            focusToKeep_ = XCB_WINDOW_NONE;
+        }
+        const bool cover = FullScreen(active);
         if (cover != covering_) {
             covering_ = cover;
+            focusToKeep_ = XCB_WINDOW_NONE;
+            if (!cover) {
+                // Whichever program has the focus now keeps it while the
+                // clock's windows go back to the window manager.
+                focusToKeep_ = IsOwnWindow(active) ? xcb_window_t{XCB_WINDOW_NONE} : active;
+                handBackUntil_ = std::chrono::steady_clock::now() + HandBackTime;
+            }
             for (Kept& kept : kept_)
                 if (kept.window)
                     cover ? GoOver(kept) : ComeBack(kept);
@@ -304,9 +400,26 @@ private:
         xcb_configure_window(connection_, id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
     }
 
+    void SendToWindowManager(xcb_window_t window, xcb_atom_t type, std::uint32_t first, std::uint32_t second,
+                             std::uint32_t third = 0) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = type;
+        event.data.data32[0] = first;
+        event.data.data32[1] = second;
+        event.data.data32[2] = third;
+        event.data.data32[3] = 1; // from a normal application
+        xcb_send_event(connection_, 0, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&event));
+    }
+
     void GoOver(Kept& kept) {
         if (kept.over || kept.leaving)
             return;
+        kept.returning = false;
         kept.id = static_cast<xcb_window_t>(kept.window->winId());
         if (!Mapped(kept.id)) {
             // Not on screen (the strip at width 0): it maps unmanaged when it shows.
@@ -320,49 +433,129 @@ private:
         xcb_flush(connection_);
         // A window manager that does not reparent gives no sign that it let go.
         QTimer::singleShot(500, qGuiApp, [this, window = kept.window] {
-            if (Kept* late = Find(window); late && late->leaving)
-                FinishGoingOver(*late);
+            if (Kept* late = Find(window); late && late->leaving) {
+                FinishGoingOver(*late, covering_);
+                xcb_flush(connection_);
+            }
         });
     }
 
-    void FinishGoingOver(Kept& kept) {
+    // The window manager has let go of a window that left it: over the
+    // full-screen window, or back to the manager when the focus left that
+    // window meanwhile.
+    void FinishGoingOver(Kept& kept, bool over) {
         kept.leaving = false;
-        if (!covering_) {
-            // The focus left the full-screen window meanwhile.
-            ComeBack(kept);
-            xcb_flush(connection_);
+        if (!over) {
+            MapManaged(kept);
             return;
         }
         SetOverrideRedirect(kept.id, true);
         xcb_map_window(connection_, kept.id);
         Raise(kept.id);
         kept.over = true;
-        xcb_flush(connection_);
     }
 
     void ComeBack(Kept& kept) {
-        if (!kept.over && !kept.leaving)
+        // A window still leaving comes back once the manager let go of it.
+        if (!kept.over)
             return;
-        const bool mapped = kept.leaving || Mapped(kept.id);
         kept.over = false;
-        kept.leaving = false;
+        const bool mapped = Mapped(kept.id);
         if (mapped)
             xcb_unmap_window(connection_, kept.id);
         SetOverrideRedirect(kept.id, false);
-        if (!mapped)
-            return; // Qt gives the states again at the next map
+        // Qt gives the states again at the next map of a window off screen; no
+        // window manager holds an unmanaged one, so one on screen maps at once.
+        if (mapped)
+            MapManaged(kept);
+    }
+
+    // The states a window of ours keeps while the window manager has it.
+    std::vector<xcb_atom_t> OwnStates(const Kept& kept) const {
+        std::vector<xcb_atom_t> states;
+        if (kept.window && (kept.window->flags() & Qt::WindowStaysOnTopHint))
+            states.push_back(above_);
+        const SkipTaskbar* skip = SkipTaskbar::Get();
+        if (skip && kept.window && skip->Keeps(kept.window))
+            states.push_back(skipTaskbar_);
+        return states;
+    }
+
+    void MapManaged(Kept& kept) {
         // The window manager dropped the window's states when it let it go;
-        // they go back before it takes it on again, and a user time of 0
-        // keeps it from giving the window the focus.
+        // they go back before it takes it on again. A user time of 0 asks it
+        // not to give the window the focus, which not every manager heeds;
+        // none gives it to a window that says it takes no keyboard input,
+        // which the window says until the manager has it.
+        std::vector<std::uint32_t> state = kept.state;
+        for (const xcb_atom_t own : OwnStates(kept))
+            if (std::find(state.begin(), state.end(), own) == state.end())
+                state.push_back(own);
+        state.erase(std::remove(state.begin(), state.end(), demandsAttention_), state.end());
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, kept.id, netWmState_, XCB_ATOM_ATOM, 32,
-                            static_cast<std::uint32_t>(kept.state.size()), kept.state.data());
+                            static_cast<std::uint32_t>(state.size()), state.data());
         const std::vector<std::uint32_t> timeWindow =
             ReadProperty(connection_, kept.id, userTimeWindow_, XCB_ATOM_WINDOW);
         const std::uint32_t never = 0;
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE,
                             timeWindow.empty() ? kept.id : timeWindow.front(), userTime_, XCB_ATOM_CARDINAL,
                             32, 1, &never);
+        kept.hints = ReadProperty(connection_, kept.id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+        if (kept.hints.size() >= 2) {
+            std::vector<std::uint32_t> noInput = kept.hints;
+            noInput[0] |= 1; // the input field is set
+            noInput[1] = 0;
+            WriteHints(kept.id, noInput);
+        }
         xcb_map_window(connection_, kept.id);
+        kept.returning = true;
+    }
+
+    void WriteHints(xcb_window_t id, const std::vector<std::uint32_t>& hints) {
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                            static_cast<std::uint32_t>(hints.size()), hints.data());
+    }
+
+    // The window manager has a returning window again. A manager that tracks
+    // unmanaged windows too may clear the states written before the map when
+    // it gets to the earlier unmap late, so the window asks for them once
+    // more, as a program asks for a state change of a mapped window; and a
+    // manager that denied it the focus may have flagged it as asking for
+    // attention, which it does not.
+    void Returned(Kept& kept) {
+        kept.returning = false;
+        if (kept.hints.size() >= 2)
+            WriteHints(kept.id, kept.hints);
+        const std::vector<xcb_atom_t> own = OwnStates(kept);
+        for (std::size_t i = 0; i < own.size(); i += 2)
+            SendToWindowManager(kept.id, netWmState_, 1 /* add */, own[i],
+                                i + 1 < own.size() ? own[i + 1] : xcb_atom_t{XCB_ATOM_NONE});
+        SendToWindowManager(kept.id, netWmState_, 0 /* remove */, demandsAttention_, XCB_ATOM_NONE);
+        xcb_flush(connection_);
+        if (focusToKeep_ == XCB_WINDOW_NONE)
+            return;
+        handBackUntil_ = std::chrono::steady_clock::now() + HandBackTime;
+        if (IsOwnWindow(ActiveWindow()))
+            HandFocusBack();
+        // A manager that flags a window it denied the focus may do so after the map.
+        QTimer::singleShot(HandBackTime, qGuiApp, [this, window = kept.window] {
+            Kept* late = Find(window);
+            if (!late || late->over || late->leaving || late->returning)
+                return;
+            const std::vector<std::uint32_t> state =
+                ReadProperty(connection_, late->id, netWmState_, XCB_ATOM_ATOM);
+            if (std::find(state.begin(), state.end(), demandsAttention_) != state.end()) {
+                SendToWindowManager(late->id, netWmState_, 0 /* remove */, demandsAttention_, XCB_ATOM_NONE);
+                xcb_flush(connection_);
+            }
+        });
+    }
+
+    // Asks the window manager to give the focus back to the program that had
+    // it, as a taskbar asks (a pager's request, which managers do not refuse).
+    void HandFocusBack() {
+        SendToWindowManager(focusToKeep_, activeWindow_, 2 /* from a pager */, serverTime_, XCB_WINDOW_NONE);
+        xcb_flush(connection_);
     }
 
     xcb_connection_t* connection_ = nullptr;
@@ -371,9 +564,16 @@ private:
     xcb_atom_t clientListStacking_ = XCB_ATOM_NONE;
     xcb_atom_t netWmState_ = XCB_ATOM_NONE;
     xcb_atom_t fullScreen_ = XCB_ATOM_NONE;
+    xcb_atom_t above_ = XCB_ATOM_NONE;
+    xcb_atom_t skipTaskbar_ = XCB_ATOM_NONE;
+    xcb_atom_t demandsAttention_ = XCB_ATOM_NONE;
     xcb_atom_t userTime_ = XCB_ATOM_NONE;
     xcb_atom_t userTimeWindow_ = XCB_ATOM_NONE;
     xcb_window_t watchedActive_ = XCB_WINDOW_NONE;
+    // The program whose focus the clock gives back until handBackUntil_.
+    xcb_window_t focusToKeep_ = XCB_WINDOW_NONE;
+    std::chrono::steady_clock::time_point handBackUntil_;
+    xcb_timestamp_t serverTime_ = XCB_CURRENT_TIME;
     std::vector<Kept> kept_;
     bool covering_ = false;
     bool installed_ = false;
@@ -394,6 +594,29 @@ void StopKeepingAboveFullScreen() {
 bool KeptAboveFullScreen() {
     FullScreenCover* cover = FullScreenCover::Get();
     return cover && cover->Covering();
+}
+
+void TellWhatTheDesktopCannotDo(bool OverFullScreen) {
+    static bool aboveChecked = false;
+    static bool focusChecked = false;
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || (aboveChecked && (focusChecked || !OverFullScreen)))
+        return;
+    const xcb_window_t root = RootOf(connection);
+    if (!aboveChecked) {
+        aboveChecked = true;
+        if (!DesktopSupports(connection, root, "_NET_WM_STATE_ABOVE"))
+            std::fprintf(stderr,
+                         "TalvoranClock: this desktop does not keep windows above others; the clock may "
+                         "be covered.\n");
+    }
+    if (OverFullScreen && !focusChecked) {
+        focusChecked = true;
+        if (!DesktopSupports(connection, root, "_NET_ACTIVE_WINDOW"))
+            std::fprintf(stderr,
+                         "TalvoranClock: this desktop does not tell which window has the focus; the clock "
+                         "cannot follow a full-screen game and may be covered by it.\n");
+    }
 }
 
 void SkipTaskbarBeforeMap(QWindow* Window) {

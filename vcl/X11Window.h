@@ -44,6 +44,12 @@ void StopKeepingAboveFullScreen();
 // Whether the kept windows are above a focused full-screen window just now.
 bool KeptAboveFullScreen();
 
+// Says once on standard error what the desktop cannot do of what a window
+// that stays on top asks of it: keep it above other windows, and, when it is
+// to stay above a focused full-screen window too, tell which window has the
+// focus. Call it after each map of such a window.
+void TellWhatTheDesktopCannotDo(bool OverFullScreen);
+
 // Watches a form's platform window around its maps: QWindow gets its show
 // event before the native window is mapped, also when Qt maps it again by
 // itself (a window that grows from width 0), and an expose once it is on

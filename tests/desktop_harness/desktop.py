@@ -55,7 +55,7 @@ _GONE = (Xlib.error.BadWindow, Xlib.error.BadDrawable, Xlib.error.BadMatch)
 # The window managers a test can ask for, each as it starts on a display of
 # its own. i3 reads its configuration from the file given; mutter and xfwm4
 # (its settings service) need a session bus, which each gets from
-# dbus-run-session.
+# dbus-run-session; "bare" is none (bare_desktop.py).
 I3_CONFIG = """\
 # i3 config file (v4)
 font pango:monospace 8
@@ -68,6 +68,9 @@ WINDOW_MANAGERS = {
     "xfwm4": lambda home: ["dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"],
     "mutter": lambda home: ["dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"],
     "i3": lambda home: ["i3", "-c", os.path.join(home, "i3.config")],
+    # No window manager, only its name and a short list of what it supports.
+    "bare": lambda home: [sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                       "bare_desktop.py")],
 }
 
 
@@ -273,6 +276,23 @@ class Desktop:
     def stacking(self):
         """The managed windows' ids from the bottom of the stack to its top."""
         return self._numbers(self._root(), "_NET_CLIENT_LIST_STACKING", Xlib.Xatom.WINDOW)
+
+    def client_list(self):
+        """The managed windows' ids in the order they were mapped (what a taskbar lists, less those that skip it)."""
+        return self._numbers(self._root(), "_NET_CLIENT_LIST", Xlib.Xatom.WINDOW)
+
+    def frame(self, wid):
+        """The window as the screen holds it: the window manager's frame around it, or itself when it has none;
+        None when it is gone."""
+        try:
+            window = self._x().create_resource_object("window", wid)
+            while True:
+                parent = window.query_tree().parent
+                if parent.id == self._root().id:
+                    return self._window(window)
+                window = parent
+        except _GONE:
+            return None
 
     def active_window(self):
         """The id of the window that has the focus as the window manager says; None for none."""

@@ -3,67 +3,17 @@
 import os
 import unittest
 
+from full_screen_game import FullScreenGame, count_of
 from harness import (CLOCK_SIZE, PATIENCE, STRIP_WITH_ONE_PICTURE, ClockTestCase, HarnessError,
                      base_environment, local_time_for_game, parse_settings, settings_bytes, spawn, stop_process,
                      wait_until)
 
-GAME_TITLE = "A full-screen game"
-GAME_COLOUR = (0x20, 0x40, 0xFF)
-CLOCK_FACE = (0xCC, 0x99, 0x66)      # the clock's default window colour
 TOOLTIP_COLOUR = (0xFF, 0xFF, 0xDC)  # Qt's tooltip background
 # Game 23:10 lies in the graveyard period: the strip shows the tombstone.
 IN_THE_GRAVEYARD = local_time_for_game(23 * 60 + 10, into_minute=1)
 
 
-def count_of(colour, pixels):
-    return sum(1 for row in pixels for pixel in row if all(abs(a - b) < 8 for a, b in zip(pixel, colour)))
-
-
-class OverAFullScreenGame(ClockTestCase):
-
-    def start_game(self, full_screen=True):
-        """Another program's window, made full screen (or left as it opens) and given the focus as a game takes
-        it."""
-        game = spawn(["xmessage", "-title", GAME_TITLE, "-bg", "#2040ff", "-fg", "#2040ff", "-buttons", "",
-                      "playing"], self.desktop.env)
-        self.addCleanup(stop_process, game)
-
-        def game_window():
-            found = self.desktop.run("xdotool", "search", "--name", "^" + GAME_TITLE + "$", check=False).split()
-            return int(found[0]) if found else None
-        wid = wait_until(game_window, what="the game's window")
-        if full_screen:
-            self.desktop.run("wmctrl", "-i", "-r", hex(wid), "-b", "add,fullscreen")
-        self.desktop.run("wmctrl", "-i", "-a", hex(wid))
-        wait_until(lambda: self.desktop.active_window() == wid, what="the game to have the focus")
-        if full_screen:
-            wait_until(lambda: self.desktop.window(wid).size == (self.desktop.width, self.desktop.height),
-                       what="the game to fill the screen")
-        return wid
-
-    def face_and_strip(self, clock):
-        """How many pixels of the clock's face and of the game show where the clock and its strip stand."""
-        here = clock.geometry()
-        pixels = self.desktop.pixels(here.x, here.y, CLOCK_SIZE[0] + STRIP_WITH_ONE_PICTURE[0], CLOCK_SIZE[1])
-        face = [row[:CLOCK_SIZE[0]] for row in pixels]
-        strip = [row[CLOCK_SIZE[0]:] for row in pixels]
-        return count_of(CLOCK_FACE, face), count_of(CLOCK_FACE, strip), count_of(GAME_COLOUR, pixels)
-
-    def assertShowsOverTheGame(self, clock, what):
-        def shown():
-            face, strip, game = self.face_and_strip(clock)
-            # The face fills most of the clock, the strip's colour the space
-            # around its tombstone; no pixel of the game shows through.
-            return face > 2000 and strip > 100 and game == 0
-        try:
-            wait_until(shown, timeout=5, what=what)
-        except HarnessError:
-            self.fail(f"{what}: face, strip and game pixels {self.face_and_strip(clock)}")
-
-    def save_screenshot(self, name):
-        folder = os.environ.get("TALVORAN_E2E_SCREENSHOTS") or self.root
-        os.makedirs(folder, exist_ok=True)
-        self.desktop.screenshot(os.path.join(folder, name))
+class OverAFullScreenGame(FullScreenGame, ClockTestCase):
 
     def start_again(self, clock):
         """A second start of the same user's clock, which hands over to the running one and ends."""
@@ -136,8 +86,7 @@ class OverAFullScreenGame(ClockTestCase):
         game = self.start_game(full_screen=False)
         self.assertCountdownShowsOnHover(clock, game, "the countdown beside a focused window")
         self.desktop.run("wmctrl", "-i", "-r", hex(game), "-b", "add,fullscreen")
-        wait_until(lambda: self.desktop.window(game).size == (self.desktop.width, self.desktop.height),
-                   what="the game to fill the screen")
+        self.wait_for_full_screen(game)
         self.assertShowsOverTheGame(clock, "the clock over the full-screen game")
         self.assertCountdownShowsOnHover(clock, game, "the countdown over a focused full-screen game")
 
