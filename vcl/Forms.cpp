@@ -23,7 +23,6 @@
 #include <QMoveEvent>
 #include <QPixmap>
 #include <QProxyStyle>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -109,7 +108,6 @@ public:
     void BeforeMap(QWindow* window) {
         mapping_ = true;
         correctionsLeft_ = 1;
-        sizeCorrectionsLeft_ = 1;
         placedAfterMap_ = WindowManagerTiles();
         if (placedByProgram_ && pos() != placed_)
             move(placed_);
@@ -176,15 +174,6 @@ protected:
         }
     }
 
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        const QSize held = minimumSize();
-        if (!event->spontaneous() || held != maximumSize() || size() == held || sizeCorrectionsLeft_ == 0)
-            return;
-        --sizeCorrectionsLeft_;
-        resize(held);
-    }
-
     // The menu keys: Menu and Shift+F10. On X11 Qt also turns the Menu key
     // into a keyboard context-menu request, which comes first; once the menu
     // is open the key itself goes to the menu.
@@ -231,7 +220,6 @@ private:
     bool placedByProgram_ = false;
     bool mapping_ = false;
     int correctionsLeft_ = 0;
-    int sizeCorrectionsLeft_ = 0;
     bool placedAfterMap_ = false;
 };
 
