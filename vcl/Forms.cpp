@@ -80,12 +80,9 @@ std::string BoxText(const std::exception& E) {
 // So a position reported while the window is being mapped that is not the
 // one the program set is put right once, and every map starts from the
 // program's place. A tiling window manager places a window it floats
-// somewhere near the program's place only once the window is on screen: its
-// first move then is put right once too.
-//
-// A window held at a fixed size that the window manager gives another size
-// (a tiling one floats it no smaller than a minimum of its own) asks once
-// for its own size again.
+// somewhere near the program's place, and no smaller than a minimum of its
+// own, only once the window is on screen: its first move then is put right
+// once too, and the request carries the window's fixed size along.
 class FormWindow : public QWidget {
 public:
     // Qt opens tooltips only over the active window; the clock sits beside a
