@@ -192,11 +192,17 @@ int TControl::Left() const {
 int TControl::Top() const {
     return widget_ ? widget_->y() : 0;
 }
+// A widget held at a fixed size is that size, also while a window manager
+// has it at another one for a moment (until it gives the size asked for).
 int TControl::Width() const {
-    return widget_ ? widget_->width() : 0;
+    if (!widget_)
+        return 0;
+    return widget_->minimumSize() == widget_->maximumSize() ? widget_->minimumWidth() : widget_->width();
 }
 int TControl::Height() const {
-    return widget_ ? widget_->height() : 0;
+    if (!widget_)
+        return 0;
+    return widget_->minimumSize() == widget_->maximumSize() ? widget_->minimumHeight() : widget_->height();
 }
 
 void TControl::SetLeft(int Left) {

@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Menus.h"
+#include "WindowManager.h"
 #include "X11Window.h"
 
 #include <QApplication>
@@ -78,7 +79,10 @@ std::string BoxText(const std::exception& E) {
 // frame's first corner, 0,0. Qt then shows the window there at its next map.
 // So a position reported while the window is being mapped that is not the
 // one the program set is put right once, and every map starts from the
-// program's place.
+// program's place. A tiling window manager places a window it floats
+// somewhere near the program's place, and no smaller than a minimum of its
+// own, only once the window is on screen: its first move then is put right
+// once too, and the request carries the window's fixed size along.
 class FormWindow : public QWidget {
 public:
     // Qt opens tooltips only over the active window; the clock sits beside a
@@ -101,6 +105,7 @@ public:
     void BeforeMap(QWindow* window) {
         mapping_ = true;
         correctionsLeft_ = 1;
+        placedAfterMap_ = WindowManagerTiles();
         if (placedByProgram_ && pos() != placed_)
             move(placed_);
         if (BelongsOutOfTaskbar())
@@ -159,8 +164,14 @@ protected:
 
     void moveEvent(QMoveEvent* event) override {
         QWidget::moveEvent(event);
-        if (mapping_ && event->spontaneous())
+        if (!event->spontaneous())
+            return;
+        if (mapping_) {
             PutBack();
+        } else if (placedAfterMap_) {
+            placedAfterMap_ = false;
+            PutBack();
+        }
     }
 
     // The menu keys: Menu and Shift+F10. On X11 Qt also turns the Menu key
@@ -209,6 +220,7 @@ private:
     bool placedByProgram_ = false;
     bool mapping_ = false;
     int correctionsLeft_ = 0;
+    bool placedAfterMap_ = false;
 };
 
 TForm::TForm(TComponent* Owner) : TWinControl(Owner) {
@@ -231,6 +243,22 @@ TForm::~TForm() {
 void TForm::SetBorderStyle(TFormBorderStyle Style) {
     borderStyle_ = Style;
     ApplyWindowFlags();
+    ApplySizeLimits(Widget()->size());
+}
+
+void TForm::ApplySizeLimits(QSize Size) {
+    QWidget* window = Widget();
+    // A borderless form has no edge to resize it by: its size is the
+    // program's alone, and the window says so (its least and largest size
+    // are that size). Tiling window managers float such a window at its own
+    // size instead of stretching it into a tile.
+    if (borderStyle_ == bsNone) {
+        window->setFixedSize(Size);
+        return;
+    }
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->resize(Size);
 }
 
 void TForm::SetFormStyle(TFormStyle Style) {
@@ -336,7 +364,7 @@ void TForm::Flash() {
 
 void TForm::SetBounds(int Left, int Top, int Width, int Height) {
     static_cast<FormWindow*>(Widget())->Place(QPoint(Left, Top));
-    Widget()->resize(std::max(0, Width), std::max(0, Height));
+    ApplySizeLimits(QSize(std::max(0, Width), std::max(0, Height)));
 }
 
 void TForm::ApplyColor() {

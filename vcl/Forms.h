@@ -11,6 +11,7 @@
 
 class QApplication;
 class QDialog;
+class QSize;
 class QWidget;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -76,7 +77,8 @@ public:
     void Flash();
 
     // Left and Top place the window's outer edge, Width and Height size its
-    // client area.
+    // client area. A borderless form (bsNone) is held at the size given: the
+    // window manager learns it as the window's least and largest size.
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void SetClientWidth(int Width) { SetWidth(Width); }
     void SetClientHeight(int Height) { SetHeight(Height); }
@@ -103,6 +105,8 @@ protected:
 private:
     friend class FormWindow;
     void ApplyWindowFlags();
+    // Sizes the window; a borderless one is also held at that size.
+    void ApplySizeLimits(QSize Size);
     void PlaceAtDefaultPosition();
     // Called by the window on a close request; true when the window may close.
     bool HandleCloseRequest();

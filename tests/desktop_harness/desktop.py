@@ -215,14 +215,23 @@ class Desktop:
         except _GONE:
             return None
 
+    def _managed(self, window):
+        """Whether the window manager took the window on (it sets WM_STATE on its clients, not its frames)."""
+        try:
+            return self._property(window, "WM_STATE") is not None
+        except _GONE:
+            return False
+
     def _classed_windows(self):
         """The windows that carry a class (WM_CLASS), with it: top-level windows
-        stand at the root, or one level down in the window manager's frame."""
+        stand at the root, or one level down in the window manager's frame
+        (which may carry a class of its own, as i3's do)."""
         for child in self._root().query_tree().children:
             name = self._class_if_there(child)
             if name is not None:
                 yield child, name
-                continue
+                if self._managed(child):
+                    continue
             try:
                 grandchildren = child.query_tree().children
             except _GONE:

@@ -372,6 +372,63 @@ TEST_F(X11Test, TheWindowManagersCloseCommandEndsTheProgramThroughTheCloseHandle
     EXPECT_TRUE(app.Terminated());
 }
 
+namespace {
+
+// The least and the largest size in a window's WM_NORMAL_HINTS; (0, 0) for a
+// limit the window does not set.
+struct SizeLimits {
+    QSize Least;
+    QSize Largest;
+};
+
+SizeLimits SizeLimitsOf(QWidget* window) {
+    constexpr uint32_t LeastGiven = 16, LargestGiven = 32;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    auto* reply = xcb_get_property_reply(c,
+                                         xcb_get_property(c, 0, static_cast<xcb_window_t>(window->winId()),
+                                                          XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_ANY, 0, 18),
+                                         nullptr);
+    SizeLimits limits;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4 * 9) {
+        const auto* hints = static_cast<const int32_t*>(xcb_get_property_value(reply));
+        const auto flags = static_cast<uint32_t>(hints[0]);
+        if (flags & LeastGiven)
+            limits.Least = QSize(hints[5], hints[6]);
+        if (flags & LargestGiven)
+            limits.Largest = QSize(hints[7], hints[8]);
+    }
+    std::free(reply);
+    xcb_disconnect(c);
+    return limits;
+}
+
+} // namespace
+
+// Tiling window managers float a window whose least and largest sizes agree,
+// at that size, instead of stretching it into a tile.
+TEST_F(X11Test, BorderlessWindowsTellTheWindowManagerTheirSizeIsFixed) {
+    ShowAll();
+    const auto fixedAt = [&](TBox* form, QSize size) {
+        return WaitFor([&] {
+            const SizeLimits limits = SizeLimitsOf(form->Widget());
+            return limits.Least == size && limits.Largest == size;
+        });
+    };
+    EXPECT_TRUE(fixedAt(clock, QSize(128, 32)));
+    EXPECT_TRUE(fixedAt(strip, QSize(35, 32)));
+    // The strip grows with its pictures and stays fixed at each width.
+    strip->SetWidth(65);
+    EXPECT_TRUE(fixedAt(strip, QSize(65, 32)));
+    EXPECT_TRUE(WaitFor([&] { return x.Viewable(strip->Widget()) && strip->Widget()->width() == 65; }));
+
+    // A form with a border the user can drag is free to take any size.
+    panel->SetBorderStyle(bsSizeable);
+    EXPECT_TRUE(WaitFor([&] { return SizeLimitsOf(panel->Widget()).Largest.isEmpty(); }))
+        << SizeLimitsOf(panel->Widget()).Largest.width();
+    EXPECT_EQ(panel->Width(), 128);
+    EXPECT_EQ(panel->Height(), 134);
+}
+
 // Waits until a window manager takes on a window mapped on the display.
 bool WindowManagerRunning() {
     Observer x;
