@@ -53,7 +53,7 @@ TEST_F(ManualPage, DescribesEveryOptionOfTheHelpAndNothingElse) {
          ++found)
         options.insert(found->str());
     ASSERT_EQ(options, (std::set<std::string>{"--export-alarms", "--help", "--import-alarms", "--json",
-                                              "--status", "--version"}))
+                                              "--status", "--text", "--version"}))
         << help;
     EXPECT_EQ(TaggedEntries(ManualPageSource(), "OPTIONS"), options);
 }
