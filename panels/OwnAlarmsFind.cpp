@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -101,6 +102,9 @@ void OwnAlarmsPanel::BuildFindRow(QWidget* Content, QBoxLayout* Column) {
     Find->setToolTip(QStringLiteral("Shows the alarms whose name or group holds every word typed; Escape "
                                     "empties it"));
     Find->setClearButtonEnabled(true);
+    // The field's own clear button, named as every control of the panel is.
+    for (QToolButton* part : Find->findChildren<QToolButton*>())
+        part->setObjectName(QStringLiteral("FindClearButton"));
     FoundCount = new QLabel(Content);
     FoundCount->setObjectName(QStringLiteral("FoundCount"));
     CopyButton = new QPushButton(QStringLiteral("&Copy"), Content);
