@@ -121,6 +121,20 @@ TEST(OwnAlarmsLine, ALineCutShortOrEditedByHandIsRefusedWhole) {
     }
 }
 
+TEST(OwnAlarmsLine, EveryLetterOfALineChangedByHandIsFound) {
+    // Many such changes still unpack to a list, with another name or time:
+    // only the line's check tells them.
+    const std::string line = OwnAlarmsLine(SharedList("/home/ann"), "/home/ann");
+    for (std::size_t at = line.find(':') + 1; at < line.size(); ++at)
+        for (const char other : {'0', 'K', 'z'}) {
+            if (line[at] == other)
+                continue;
+            std::string changed = line;
+            changed[at] = other;
+            EXPECT_FALSE(ParseOwnAlarmsLine(changed).List) << "letter " << at << " made " << other;
+        }
+}
+
 TEST(OwnAlarmsLine, ALineOfANewerClockOrOfNoVersionIsRefusedSayingSo) {
     const std::string letters = Letters(OwnAlarmsLine(SharedList("/home/ann"), "/home/ann"));
     const ParsedOwnAlarms newer = ParseOwnAlarmsLine("TalvoranAlarms2:" + letters);
