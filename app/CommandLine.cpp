@@ -10,11 +10,13 @@
 #include "LocalTime.h"
 #include "OwnAlarmTick.h"
 #include "OwnAlarmsFile.h"
+#include "OwnAlarmsLine.h"
 #include "PrintableText.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
 #include "SingleInstance.h"
 #include "Version.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -38,10 +41,17 @@ namespace {
 
 constexpr int RunningClockPatienceMs = 300;
 
+// The file name that stands for standard input or output; a file of that
+// name is reached as "./-".
+const std::string StandardStream = "-";
+
+// No alarms file the clock reads is larger: neither is what it imports.
+constexpr std::size_t LargestImportBytes = 16 * 1024 * 1024;
+
 std::string Usage(const std::string& program) {
     return "Usage: " + program +
-           " [--status [--json] | --import-alarms FILE | --export-alarms FILE |"
-           " --click-through=on|off | --help | --version]\n";
+           " [--status [--json] | --import-alarms FILE|- | --export-alarms [--text] FILE|- |\n"
+           "       --click-through=on|off | --help | --version]\n";
 }
 
 constexpr const char* Help =
@@ -52,7 +62,12 @@ constexpr const char* Help =
     "  --status --json   the same as one JSON object, for status bars and scripts\n"
     "  --import-alarms FILE  add the alarms of FILE to your own alarms (a running\n"
     "                    clock takes them over at once); nothing is deleted\n"
+    "  --import-alarms - the same from standard input: the JSON of an exported\n"
+    "                    list, or a line of alarms copied from a chat\n"
     "  --export-alarms FILE  write your own alarms to FILE, to share them\n"
+    "  --export-alarms - write them to standard output\n"
+    "  --export-alarms --text [FILE|-]  write them as one line of text to paste\n"
+    "                    into a chat (to standard output without FILE)\n"
     "  --click-through=off   let the clock take clicks again (=on: let them pass\n"
     "                    to the window below); a running clock switches at once,\n"
     "                    else the clock starts so next time\n"
@@ -62,7 +77,7 @@ constexpr const char* Help =
     "The settings are read from TalvoranClock.cfg as the clock reads them, your own\n"
     "alarms from TalvoranClock-alarms.json beside it; only --import-alarms and\n"
     "--click-through (TalvoranClock.ini, when no clock runs) change a file of the\n"
-    "clock's.\n";
+    "clock's. A file named \"-\" is reached as ./-.\n";
 
 // The name the program was started as, so that the usage shows the command
 // the user typed ("talvoran-clock" when installed, "TalvoranClock" in a build).
@@ -354,14 +369,61 @@ std::string SettingsKey(const SettingsPaths& paths) {
     return paths.Save.value_or(paths.Load);
 }
 
-int ImportAlarms(const std::string& program, const std::string& file, std::ostream& out, std::ostream& err) {
+// Standard input, read whole; an error when it holds more than an alarms
+// file may.
+std::optional<std::string> ReadAll(std::istream& in, std::string& error) {
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > LargestImportBytes) {
+            error = "it holds more than an alarms file may";
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) {
+        error = "it could not be read";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// The alarms to import and the JSON text to hand a running clock: a file's
+// JSON as it was read, or the list of a line (or of standard input) as
+// this machine has its sounds.
+ParsedOwnAlarms ReadImport(const std::string& file, std::istream& in, std::string& alarms) {
+    std::string bytes;
+    ParsedOwnAlarms parsed;
+    if (file == StandardStream) {
+        std::string error;
+        const std::optional<std::string> read = ReadAll(in, error);
+        if (!read)
+            return {std::nullopt, error};
+        bytes = *read;
+    } else {
+        parsed = ReadOwnAlarmsImport(file, bytes);
+        if (!IsOwnAlarmsLine(bytes)) {
+            alarms = std::move(bytes);
+            return parsed;
+        }
+    }
+    parsed = ParsePastedOwnAlarms(bytes, HomeFolder()).Parsed;
+    if (parsed.List)
+        alarms = OwnAlarmsJson(*parsed.List);
+    return parsed;
+}
+
+int ImportAlarms(const std::string& program, const std::string& file, std::istream& in, std::ostream& out,
+                 std::ostream& err) {
     // Checked here first: a file that is refused changes nothing anywhere.
     // A running clock gets the bytes checked, not the file's name: it never
     // opens a path a caller named, and the name need not survive the way.
     std::string alarms;
-    const ParsedOwnAlarms parsed = ReadOwnAlarmsImport(file, alarms);
+    const ParsedOwnAlarms parsed = ReadImport(file, in, alarms);
     if (!parsed.List) {
-        err << program << ": " << PrintableText(file) << " is not imported: " << parsed.Error << "\n";
+        err << program << ": "
+            << (file == StandardStream ? std::string("standard input") : PrintableText(file))
+            << " is not imported: " << parsed.Error << "\n";
         return 1;
     }
     const SettingsPaths paths = ClockSettingsFiles();
@@ -416,7 +478,8 @@ int ImportAlarms(const std::string& program, const std::string& file, std::ostre
     return 1;
 }
 
-int ExportAlarms(const std::string& program, const std::string& file, std::ostream& out, std::ostream& err) {
+int ExportAlarms(const std::string& program, const std::string& file, bool asLine, std::ostream& out,
+                 std::ostream& err) {
     const SettingsPaths paths = ClockSettingsFiles();
     const std::string alarmsPath = OwnAlarmsPathBeside(SettingsKey(paths));
     OwnAlarmList list;
@@ -428,8 +491,20 @@ int ExportAlarms(const std::string& program, const std::string& file, std::ostre
         }
         list = std::move(*parsed.List);
     }
+    // Standard output holds the list alone, for the command it is piped to.
+    if (file == StandardStream) {
+        out << (asLine ? OwnAlarmsLine(list, HomeFolder()) + "\n" : OwnAlarmsJson(list));
+        out.flush();
+        if (!out) {
+            err << program << ": nothing is exported: standard output could not be written\n";
+            return 1;
+        }
+        return 0;
+    }
     // The name's bytes as they were typed: no round trip through text.
-    if (const std::string error = WriteOwnAlarmsFile(file, list); !error.empty()) {
+    const std::string error = asLine ? WriteWholeFile(file, OwnAlarmsLine(list, HomeFolder()) + "\n")
+                                     : WriteOwnAlarmsFile(file, list);
+    if (!error.empty()) {
         err << program << ": nothing is exported: could not write " << PrintableText(file) << " (" << error
             << ")\n";
         return 1;
@@ -494,6 +569,11 @@ std::string StatusJson(const ClockState& state, std::int64_t now, const LocalClo
 }
 
 std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    return RunCommandLine(argc, argv, std::cin, out, err);
+}
+
+std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+                                  std::ostream& err) {
     if (argc <= 1)
         return std::nullopt;
     const std::vector<std::string_view> options(argv + 1, argv + argc);
@@ -530,14 +610,20 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostrea
     }
     for (std::string_view command : {"--import-alarms", "--export-alarms"})
         if (options.front() == command) {
-            if (options.size() != 2 || options[1].empty()) {
-                err << program << ": " << command << " takes one file and no other option\n"
+            // "--export-alarms --text" alone writes the line to standard output.
+            const bool asLine = command == "--export-alarms" && options.size() > 1 && options[1] == "--text";
+            const std::size_t fileAt = asLine ? 2 : 1;
+            const bool fileGiven = options.size() == fileAt + 1 && !options[fileAt].empty();
+            if (!fileGiven && !(asLine && options.size() == fileAt)) {
+                err << program << ": " << command << " takes one file (or - for the standard "
+                    << (command == "--import-alarms" ? "input" : "output") << ") and no other option"
+                    << (command == "--export-alarms" ? " but --text" : "") << "\n"
                     << Usage(program) << "Try '" << program << " --help' for more.\n";
                 return 2;
             }
-            const std::string file(options[1]);
-            return command == "--import-alarms" ? ImportAlarms(program, file, out, err)
-                                                : ExportAlarms(program, file, out, err);
+            const std::string file = fileGiven ? std::string(options[fileAt]) : StandardStream;
+            return command == "--import-alarms" ? ImportAlarms(program, file, in, out, err)
+                                                : ExportAlarms(program, file, asLine, out, err);
         }
 
     err << program << ": " << WhatIsWrong(options) << "\n"

@@ -16,7 +16,10 @@
 
 // The exit status when the command line asked for something other than the
 // clock window; none when the clock is to start (no arguments).
+// "-" as a file reads the alarms to import from in, or writes the export to out.
 std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+                                  std::ostream& err);
 
 // A moment in local time with its UTC offset: "2026-12-16T13:00:00+01:00".
 using LocalStampFormatter = std::function<std::string(std::int64_t epochSecond)>;

@@ -609,6 +609,28 @@ def bench_own_alarms_panel(args, desktop, sink, work, report):
     ])
 
 
+GOAL_OWN_FILTER_KEY_MS = 16
+
+
+def bench_own_alarms_filter(args, desktop, sink, work, report):
+    """The "My alarms" list's filter, key by key, with 1,000 alarms: the
+    panel's own table and proxy timed in-process (own-alarms-filter), the
+    filter alone and with the list's view painted again after each key,
+    sorted soonest first and by name."""
+    result = subprocess.run([os.path.join(args.bench_build, "own-alarms-filter"), str(args.own_alarms), "20"],
+                            stdout=subprocess.PIPE, text=True, check=True, timeout=3600)
+    figures = parse_watch(result.stdout.strip().splitlines()[-1])
+    worst = max(figures[f"{order}_view_worst_ms"] for order in ("soonest", "by_name"))
+    lines = [f"{args.own_alarms} own alarms filtered key by key (14 keys, 20 rounds)"]
+    for order, shown in (("soonest", "soonest first"), ("by_name", "by name")):
+        lines.append(f"  {shown}: the filter {figures[f'{order}_model_ms']:.2f} ms (worst "
+                     f"{figures[f'{order}_model_worst_ms']:.2f}), with the view painted "
+                     f"{figures[f'{order}_view_ms']:.2f} ms (worst {figures[f'{order}_view_worst_ms']:.2f})")
+    lines.append(f"  the worst key against the goal of {GOAL_OWN_FILTER_KEY_MS} ms: {worst:.2f} ms "
+                 f"({met(worst < GOAL_OWN_FILTER_KEY_MS)})")
+    report("ownfilter", lines)
+
+
 BENCHMARKS = {
     "startup": bench_startup_and_memory,   # also gives memory
     "firststart": bench_first_start,
@@ -618,6 +640,7 @@ BENCHMARKS = {
     "registry": bench_registry,
     "ownalarms": bench_own_alarms,
     "ownpanel": bench_own_alarms_panel,
+    "ownfilter": bench_own_alarms_filter,
 }
 
 

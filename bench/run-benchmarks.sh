@@ -3,7 +3,7 @@
 # private virtual desktop (Xvfb, openbox, a PulseAudio null sink) and prints
 # every figure. Not part of the tests; takes about eight minutes.
 #
-#   bench/run-benchmarks.sh [--only startup,firststart,idle,tick,alarm,registry,ownalarms,ownpanel] [--starts N]
+#   bench/run-benchmarks.sh [--only startup,firststart,idle,tick,alarm,registry,ownalarms,ownpanel,ownfilter] [--starts N]
 #                           [--idle-seconds S] [--tick-seconds S] [--alarms N]
 #                           [--registry-starts N] [--own-alarms N] [--own-groups N] [--own-ticks N]
 #

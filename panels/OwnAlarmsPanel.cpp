@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -129,11 +130,13 @@ void OwnAlarmsPanel::ShowColours() {
         palette.setColor(group, QPalette::Highlight, text);
         palette.setColor(group, QPalette::HighlightedText, face);
     }
-    for (QWidget* widget : {static_cast<QWidget*>(List), static_cast<QWidget*>(Groups)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(List), static_cast<QWidget*>(Groups), static_cast<QWidget*>(Find)})
         widget->setPalette(palette);
     QPalette labels = Message->palette();
     labels.setColor(QPalette::WindowText, text);
     Message->setPalette(labels);
+    FoundCount->setPalette(labels);
     if (auto* groupsLabel = Widget()->findChild<QLabel*>(QStringLiteral("GroupsLabel")))
         groupsLabel->setPalette(labels);
     table_.SetTextColors(text, Blend(face, text));
@@ -212,6 +215,9 @@ void OwnAlarmsPanel::Select(const std::vector<std::uint64_t>& Ids) {
         if (!row)
             continue;
         const QModelIndex at = rows_.mapFromSource(table_.index(*row, OwnAlarmsTable::NameColumn));
+        // Hidden by the filter: nothing to select.
+        if (!at.isValid())
+            continue;
         if (!first.isValid())
             first = at;
         shown.push_back(at.row());
@@ -319,6 +325,8 @@ void OwnAlarmsPanel::EditorClosed(int Result) {
             return Tell("The alarm was not added");
         PushUndo("Add \"" + Store().Find(id)->Name + "\"", [this, id] { Store().Remove({id}); });
         Select({id});
+        if (SelectedIds().empty())
+            Tell("Added \"" + Store().Find(id)->Name + "\"; the filter hides it.");
         return;
     }
     std::map<std::uint64_t, OwnAlarm> before;
@@ -447,12 +455,13 @@ void OwnAlarmsPanel::ImportFile() {
     Tell(told + ".");
 }
 
+// A filtered list exports what it shows.
 void OwnAlarmsPanel::ExportAll() {
-    ExportList(Store().List(), "alarms");
+    ExportList(ShownList(), "alarms");
 }
 
 void OwnAlarmsPanel::ExportGroup(const std::string& Group) {
-    ExportList(OwnAlarmsOfGroup(Store().List(), Group), Group);
+    ExportList(OwnAlarmsOfGroup(ShownList(), Group), Group);
 }
 
 void OwnAlarmsPanel::ExportSelected() {

@@ -17,7 +17,9 @@
 
 class OwnAlarmEditor;
 class OwnAlarmsStore;
+class QBoxLayout;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableView;
@@ -36,6 +38,12 @@ public:
     QPushButton* ImportButton;
     QPushButton* ExportButton;
     QLabel* Message;
+    // Above the list: the filter by name and group, how many alarms it
+    // shows, and the list copied and pasted as a line of text.
+    QLineEdit* Find;
+    QLabel* FoundCount;
+    QPushButton* CopyButton;
+    QPushButton* PasteButton;
     TOpenDialog* OpenDialog1;
     TOpenDialog* SaveDialog1;
 
@@ -61,6 +69,17 @@ public:
     void ExportSelected();
     // The times left as they stand now (every second while the panel shows).
     void ShowTimeLeft();
+    // Shows the alarms whose name or group holds every word of the text.
+    void FilterBy(const QString& Text);
+    // Puts alarms on the clipboard as one line of text: the selected ones
+    // (the shown ones when none is), all shown, or one group's shown ones.
+    void CopySelected();
+    void CopyShown();
+    void CopyGroup(const std::string& Group);
+    // Imports such a line, or an exported list's JSON, from the clipboard.
+    void PasteAlarms();
+    // The alarms the filter shows, in list order: the whole list without one.
+    OwnAlarmList ShownList() const;
 
     // The editor while it is open (it is modal to the panel), else null.
     OwnAlarmEditor* OpenEditor() const { return editor_; }
@@ -86,6 +105,9 @@ private:
     std::string AskSound(const std::string& Current);
     void ExportList(const OwnAlarmList& Alarms, const std::string& What);
     void FollowSelection();
+    void BuildFindRow(QWidget* Content, QBoxLayout* Column);
+    void CopyList(const OwnAlarmList& Alarms);
+    void ShowFoundCount();
 
     struct UndoStep {
         std::string What;

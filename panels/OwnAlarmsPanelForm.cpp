@@ -164,6 +164,7 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     Message->setWordWrap(true);
     Message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(Message);
+    BuildFindRow(content, column);
 
     QObject::connect(AddButton, &QPushButton::clicked, [this] { AddAlarm(); });
     QObject::connect(EditButton, &QPushButton::clicked, [this] { EditSelected(); });
@@ -178,7 +179,10 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     ExportButton->setMenu(exportMenu);
     QObject::connect(exportMenu, &QMenu::aboutToShow, [this, exportMenu] {
         exportMenu->clear();
-        exportMenu->addAction(QStringLiteral("The whole list..."), [this] { ExportAll(); });
+        exportMenu->addAction(rows_.Filtered()
+                                  ? QStringLiteral("The %1 shown alarms...").arg(rows_.rowCount())
+                                  : QStringLiteral("The whole list..."),
+                              [this] { ExportAll(); });
         QAction* selected =
             exportMenu->addAction(QStringLiteral("The selected alarms..."), [this] { ExportSelected(); });
         selected->setEnabled(!SelectedIds().empty());

@@ -179,16 +179,3 @@ bool OwnAlarmsTable::setData(const QModelIndex& index, const QVariant& value, in
     OnSwitch(AlarmAt(index.row()).Id, value.toInt() == Qt::Checked);
     return true;
 }
-
-OwnAlarmsByNextStart::OwnAlarmsByNextStart(QObject* parent) : QSortFilterProxyModel(parent) {
-    setSortRole(OwnAlarmsTable::NextStartRole);
-    setDynamicSortFilter(true);
-}
-
-bool OwnAlarmsByNextStart::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const qlonglong leftStart = left.data(OwnAlarmsTable::NextStartRole).toLongLong();
-    const qlonglong rightStart = right.data(OwnAlarmsTable::NextStartRole).toLongLong();
-    if (leftStart != rightStart)
-        return leftStart < rightStart;
-    return left.row() < right.row();
-}

@@ -74,13 +74,25 @@ private:
     QColor greyed_;
 };
 
-// The table soonest first; alarms that never come last, ties in list order.
+// The table as the panel shows it: the alarms the filter lets through,
+// sorted by a column (soonest first unless the player chose another);
+// alarms that never come last, ties soonest first, then in list order. Its
+// source is an OwnAlarmsTable.
 class OwnAlarmsByNextStart : public QSortFilterProxyModel {
 public:
     explicit OwnAlarmsByNextStart(QObject* parent = nullptr);
 
+    // Lets through the alarms whose name or group holds every word of the
+    // text, in any case; a blank text lets all through.
+    void SetFilterText(const QString& text);
+    bool Filtered() const { return !words_.isEmpty(); }
+
 protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    QStringList words_;
 };
 
 // How the panel writes an alarm's game time: "6:30" or "6:30 AM" as the

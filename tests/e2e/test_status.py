@@ -16,8 +16,8 @@ from harness import (AM_PM_DISPLAY, CUSTOM_ALARM, DEFAULT_FLAGS, FAKETIME_LIBRAR
 
 NAMES = ("Hourly bell", "Graveyard", "Brannoch Node", "Custom Alarm")
 INT32_MAX, INT32_MIN = 2**31 - 1, -2**31
-USAGE = ("[--status [--json] | --import-alarms FILE | --export-alarms FILE | --click-through=on|off | --help"
-         " | --version]")
+USAGE = ("[--status [--json] | --import-alarms FILE|- | --export-alarms [--text] FILE|- |\n"
+         "       --click-through=on|off | --help | --version]")
 
 
 def wrap32(value):

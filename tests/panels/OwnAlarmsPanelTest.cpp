@@ -7,9 +7,11 @@
 #include "DayBandPanel.h"
 #include "OwnAlarmEditor.h"
 #include "OwnAlarmsFile.h"
+#include "OwnAlarmsLine.h"
 #include "RemindersPanel.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -804,3 +806,167 @@ TEST_F(MyAlarms, TheDayBandDrawsTheArmedOnesWhereTheyComeAndAClickOnOneOpensItIn
     EXPECT_FALSE(Made<DayBandPanel>()->Visible());
     EXPECT_EQ(Made<OwnAlarmsPanel>()->SelectedIds(), (std::vector<std::uint64_t>{bellRinger}));
 }
+
+// Find, sort, copy and paste in a long list.
+namespace {
+
+class FindInMyAlarms : public MyAlarms {
+protected:
+    static std::vector<std::string> ShownNames() { return Shown(OwnAlarmsTable::NameColumn); }
+    static void ClickHeader(int column) {
+        QHeaderView* header = Made<OwnAlarmsPanel>()->List->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                 header->height() / 2));
+    }
+};
+
+TEST_F(FindInMyAlarms, TypingInTheFindFieldFiltersByNameAndGroupAndEscapeEmptiesItBeforeItCloses) {
+    WriteAlarms(ThreeAlarms);
+    Start();
+    OwnAlarmsPanel& panel = Open();
+    Key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), panel.Find);
+    const std::vector<std::pair<const char*, std::vector<std::string>>> typed = {
+        {"RAID", {"Fishing at the north pier", "Merchant caravan"}}, // the group's name, any case
+        {" pier", {"Fishing at the north pier"}},                    // every word must be found
+        {" x", {}},
+    };
+    for (const auto& [keys, names] : typed) {
+        QTest::keyClicks(panel.Find, QString::fromUtf8(keys));
+        EXPECT_EQ(ShownNames(), names) << panel.Find->text().toStdString();
+    }
+    EXPECT_EQ(panel.FoundCount->text(), "0 of 3");
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"Fishing at the north pier"}));
+    EXPECT_EQ(panel.FoundCount->text(), "1 of 3");
+
+    // The first Escape empties the field, the next one closes the panel.
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(panel.Visible());
+    EXPECT_TRUE(panel.Find->text().isEmpty());
+    EXPECT_EQ(ShownNames(),
+              (std::vector<std::string>{"Bell ringer", "Fishing at the north pier", "Merchant caravan"}));
+    EXPECT_TRUE(panel.FoundCount->text().isEmpty());
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(panel.Visible());
+}
+
+TEST_F(FindInMyAlarms, AHeaderClickSortsByItsColumnASecondReversesItAndFilterAndSortSurviveChanges) {
+    WriteAlarms(ThreeAlarms);
+    Start();
+    OwnAlarmsPanel& panel = Open();
+    const std::vector<std::string> byName{"Bell ringer", "Fishing at the north pier", "Merchant caravan"};
+    ClickHeader(OwnAlarmsTable::NameColumn);
+    EXPECT_EQ(ShownNames(), byName);
+    ClickHeader(OwnAlarmsTable::NameColumn);
+    EXPECT_EQ(ShownNames(), std::vector<std::string>(byName.rbegin(), byName.rend()));
+    // The hourly :07 counts as 0:07.
+    ClickHeader(OwnAlarmsTable::TimeColumn);
+    EXPECT_EQ(ShownNames(),
+              (std::vector<std::string>{"Bell ringer", "Merchant caravan", "Fishing at the north pier"}));
+    ClickHeader(OwnAlarmsTable::GroupColumn);
+    EXPECT_EQ(ShownNames(),
+              (std::vector<std::string>{"Fishing at the north pier", "Merchant caravan", "Bell ringer"}))
+        << "in a group before none, within the group soonest first";
+    ClickHeader(OwnAlarmsTable::NameColumn);
+    ClickHeader(OwnAlarmsTable::NameColumn);
+
+    // Z to A and filtered on "a": an alarm added, one edited and an import
+    // keep both.
+    TypeOver(panel.Find, "a");
+    OwnAlarmsStore& store = Form1->OwnAlarms();
+    OwnAlarm anglers;
+    anglers.Name = "Anglers";
+    anglers.Hour = 1;
+    store.Add(anglers);
+    OwnAlarm quiet;
+    quiet.Name = "Quiet hour";
+    quiet.Hour = 2;
+    store.Add(quiet);
+    store.ChangeMany({store.List().Alarms[0].Id}, [](OwnAlarm& alarm) { alarm.Name = "Zebra caravan"; });
+    OwnAlarmList imported;
+    OwnAlarm dawn;
+    dawn.Name = "Dawn patrol";
+    dawn.Hour = 5;
+    imported.Alarms = {dawn};
+    store.Import(imported);
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"Zebra caravan", "Fishing at the north pier",
+                                                      "Dawn patrol", "Anglers"}));
+    EXPECT_EQ(panel.FoundCount->text(), "4 of 6");
+    EXPECT_EQ(panel.List->horizontalHeader()->sortIndicatorSection(), OwnAlarmsTable::NameColumn);
+}
+
+TEST_F(FindInMyAlarms, CopyPutsWhatIsShownOnTheClipboardAsOneLineAndPasteBringsItBackWhole) {
+    WriteAlarms(ThreeAlarms);
+    Start();
+    OwnAlarmsPanel& panel = Open();
+    const OwnAlarmList before = SavedAlarms();
+
+    // Filtered to the raid group: Copy, and Export, take the two shown.
+    TypeOver(panel.Find, "raid");
+    panel.CopyShown();
+    const std::string line = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(line.rfind("TalvoranAlarms1:", 0), 0u) << line;
+    EXPECT_EQ(line.find_first_of(" \n\r\t"), std::string::npos);
+    const ParsedOwnAlarms copied = ParseOwnAlarmsLine(line);
+    ASSERT_TRUE(copied.List) << copied.Error;
+    ASSERT_EQ(copied.List->Alarms.size(), 2u);
+    EXPECT_EQ(panel.Message->text().toStdString().rfind("Copied 2 alarms as a line of ", 0), 0u);
+    const std::string exported = folder.filePath("shown.json").toStdString();
+    answers.QueueFile(exported);
+    panel.ExportAll();
+    const ParsedOwnAlarms file = ReadOwnAlarmsImport(exported);
+    ASSERT_TRUE(file.List) << file.Error;
+    EXPECT_EQ(file.List->Alarms.size(), 2u);
+
+    // Ctrl+C in the list copies the selected row.
+    panel.Find->clear();
+    SelectRow(0);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    const ParsedOwnAlarms one = ParseOwnAlarmsLine(QGuiApplication::clipboard()->text().toStdString());
+    ASSERT_TRUE(one.List) << one.Error;
+    ASSERT_EQ(one.List->Alarms.size(), 1u);
+    EXPECT_EQ(one.List->Alarms[0].Name, "Bell ringer");
+
+    // Into an empty list, Ctrl+V brings back the two as they were; the
+    // pier's sound is on no disk here, so it plays the default sound.
+    OwnAlarmsStore& store = Form1->OwnAlarms();
+    std::vector<std::uint64_t> ids;
+    for (const OwnAlarm& alarm : store.List().Alarms)
+        ids.push_back(alarm.Id);
+    store.Remove(ids);
+    store.RemoveGroup("Raid nights");
+    QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+    panel.List->setFocus();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(panel.Message->text(),
+              "Pasted 2 alarms and 1 group. 1 sound is not on this computer: its alarm "
+              "plays the default sound.");
+    const OwnAlarmList pasted = SavedAlarms();
+    ASSERT_EQ(pasted.Alarms.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        OwnAlarm expected = before.Alarms[k];
+        expected.Sound.clear();
+        const OwnAlarm& got = pasted.Alarms[k];
+        EXPECT_EQ(std::tie(got.Name, got.Hour, got.Minute, got.Repeat, got.LeadSeconds, got.Group, got.Sound),
+                  std::tie(expected.Name, expected.Hour, expected.Minute, expected.Repeat,
+                           expected.LeadSeconds, expected.Group, expected.Sound));
+    }
+
+    // A line cut short, or text that is no list, changes nothing.
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {line.substr(0, line.size() - 3), "the line is cut short or was changed: copy it again, whole"},
+        {"see you at the pier",
+         "neither a line of alarms (TalvoranAlarms1:...) nor the JSON of an exported list"},
+    };
+    for (const auto& [text, why] : refused) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        panel.PasteButton->click();
+        EXPECT_EQ(panel.Message->text().toStdString(), "Nothing was pasted: " + why + ".");
+        EXPECT_EQ(SavedAlarms().Alarms.size(), 2u);
+    }
+}
+
+} // namespace

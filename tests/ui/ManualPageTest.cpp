@@ -52,8 +52,9 @@ TEST_F(ManualPage, DescribesEveryOptionOfTheHelpAndNothingElse) {
     for (auto found = std::sregex_iterator(help.begin(), help.end(), option); found != std::sregex_iterator();
          ++found)
         options.insert(found->str());
-    ASSERT_EQ(options, (std::set<std::string>{"--click-through", "--export-alarms", "--help",
-                                              "--import-alarms", "--json", "--status", "--version"}))
+    ASSERT_EQ(options,
+              (std::set<std::string>{"--click-through", "--export-alarms", "--help", "--import-alarms",
+                                     "--json", "--status", "--text", "--version"}))
         << help;
     EXPECT_EQ(TaggedEntries(ManualPageSource(), "OPTIONS"), options);
 }
