@@ -211,7 +211,10 @@ TEST_F(MyAlarms, TheListIsSoonestFirstWithEachAlarmsTimeRepeatGroupAndTimeLeft) 
 TEST_F(MyAlarms, AddEditAndChangeBackWithTheKeyboardEachSavedAtOnceAndUndone) {
     Start();
     OwnAlarmsPanel& panel = Open();
-    answers.QueueFile("/sounds/bell.wav");
+    // A sound file that is there: the next alarm starts from it.
+    const std::string bell = folder.filePath("bell.wav").toStdString();
+    std::ofstream(bell) << "RIFF";
+    answers.QueueFile(bell);
 
     // A first alarm, typed whole.
     Key(Qt::Key_N, Qt::ControlModifier);
@@ -232,7 +235,7 @@ TEST_F(MyAlarms, AddEditAndChangeBackWithTheKeyboardEachSavedAtOnceAndUndone) {
     const OwnAlarm saved = SavedAlarms().Alarms.front();
     EXPECT_EQ(saved.Name, "Fishing at the north pier");
     EXPECT_EQ(OwnAlarmTimeText(saved), "6:30");
-    EXPECT_EQ(saved.Sound, "/sounds/bell.wav");
+    EXPECT_EQ(saved.Sound, bell);
     EXPECT_EQ(saved.LeadSeconds, 60);
     EXPECT_EQ(saved.Group, "Raid nights");
     EXPECT_TRUE(saved.Speak);
