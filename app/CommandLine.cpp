@@ -224,28 +224,59 @@ void WriteStatusText(std::ostream& text, const StatusReport& report, std::int64_
             return std::string("never");
         return "in " + FormatTimeLeft(*start - now) + ", at " + FormatLocalTime(clock(*start));
     };
-    for (const StatusRow& row : report.Rows) {
-        const ListedAlarm& alarm = *row.Entry;
+    // The four in their order, then the own alarms soonest first (those that
+    // never come last), as the alarms panel lists them; a tie keeps the
+    // list's order.
+    std::vector<const StatusRow*> rows;
+    rows.reserve(report.Rows.size());
+    for (const StatusRow& row : report.Rows)
+        rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(), [](const StatusRow* a, const StatusRow* b) {
+        if (a->Entry->IsGame() || b->Entry->IsGame())
+            return a->Entry->IsGame() && !b->Entry->IsGame();
+        const std::optional<std::int64_t>& first = a->Entry->NextStart;
+        const std::optional<std::int64_t>& second = b->Entry->NextStart;
+        return first && (!second || *first < *second);
+    });
+    // Name, state and next start in columns. A name from a shared list is
+    // printed so that it can neither steer the terminal nor start a line of
+    // its own, and padded by the columns it takes.
+    struct Line {
+        std::string Name;
+        std::string State;
+        std::string When;
+    };
+    std::vector<Line> lines;
+    lines.reserve(rows.size());
+    std::size_t nameWidth = 0;
+    std::size_t stateWidth = 0;
+    for (const StatusRow* row : rows) {
+        const ListedAlarm& alarm = *row->Entry;
+        Line line;
+        line.When = when(alarm.NextStart);
         if (alarm.IsGame()) {
-            std::string name(alarm.Name);
-            name.resize(14, ' ');
-            text << name << (alarm.On ? "on   " : "off  ") << when(alarm.NextStart);
-            if (row.Period && row.Period->EndsAt)
-                text << "; in force for " << FormatTimeLeft(*row.Period->EndsAt - now);
+            line.Name = std::string(alarm.Name);
+            line.State = alarm.On ? "on" : "off";
+            if (row->Period && row->Period->EndsAt)
+                line.When += "; in force for " + FormatTimeLeft(*row->Period->EndsAt - now);
         } else {
-            // A name from a shared list is printed so that it can neither
-            // steer the terminal nor start a line of its own.
-            text << PrintableText(alarm.Name, QuotedNameLength) << "  ";
-            if (!row.Own->On)
-                text << "off  ";
-            else if (row.Group && !row.Group->On)
-                text << "off (group " << PrintableText(row.Own->Group, QuotedNameLength) << " is off)  ";
+            line.Name = PrintableText(alarm.Name, QuotedNameLength);
+            if (!row->Own->On)
+                line.State = "off";
+            else if (row->Group && !row->Group->On)
+                line.State = "off (group " + PrintableText(row->Own->Group, QuotedNameLength) + " is off)";
             else
-                text << "on  ";
-            text << when(alarm.NextStart);
+                line.State = "on";
         }
-        text << "\n";
+        nameWidth = std::max(nameWidth, DisplayWidth(line.Name));
+        stateWidth = std::max(stateWidth, DisplayWidth(line.State));
+        lines.push_back(std::move(line));
     }
+    const auto padded = [](const std::string& cell, std::size_t width) {
+        return cell + std::string(width - DisplayWidth(cell), ' ');
+    };
+    for (const Line& line : lines)
+        text << padded(line.Name, nameWidth + 1) << padded(line.State, stateWidth + 2) << line.When << "\n";
     if (const std::string note = ClockSynchronizationNote(clockSynchronized); !note.empty())
         text << note << "\n";
 }

@@ -27,7 +27,8 @@ using LocalStampFormatter = std::function<std::string(std::int64_t epochSecond)>
 // The status report from the settings as the clock would read them, at now.
 // clockSynchronized: whether the system says its clock is synchronised (none
 // when it does not say); the report warns when it is not.
-// The player's own alarms follow the four, in list order, when given.
+// The player's own alarms follow the four, soonest first (ties in list
+// order), when given; the plain text's columns are aligned.
 std::string StatusText(const ClockState& state, std::int64_t now, const LocalClock& clock,
                        std::optional<bool> clockSynchronized = std::nullopt,
                        const OwnAlarmList* ownAlarms = nullptr);

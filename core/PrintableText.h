@@ -25,3 +25,8 @@ std::string PrintableText(std::string_view text, std::size_t mostCharacters = st
 // code point; 0 when it starts with none (a stray byte, a sequence cut
 // short, an overlong form, a surrogate, a point beyond Unicode).
 std::size_t Utf8SequenceAt(std::string_view text, std::uint32_t& point);
+
+// How many columns a terminal gives a text made printable (PrintableText):
+// two for each wide East Asian character and emoji, none for a combining
+// mark or a zero-width character, one for every other.
+std::size_t DisplayWidth(std::string_view printable);

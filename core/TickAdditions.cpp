@@ -1,9 +1,11 @@
 #include "TickAdditions.h"
 
 #include "Countdown.h"
+#include "GameClock.h"
 #include "SpokenWarnings.h"
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 
@@ -58,10 +60,14 @@ std::optional<AlarmNotice> NoticeFor(const std::vector<NoticeItem>& items) {
     if (items.empty())
         return std::nullopt;
     const NoticeItem& first = items.front();
+    if (items.size() == 1 && first.SecondsLeft)
+        return AlarmNotice{first.Name,
+                           "at " + first.AlarmTimeText + ", in " + FormatTimeLeft(*first.SecondsLeft)};
     AlarmNotice notice{FirstAndMore(first.Name, items.size()), "Game time " + first.GameTimeText};
     if (items.size() == 1) {
-        if (first.SecondsLeft)
-            notice.Body += ", starts in " + FormatTimeLeft(*first.SecondsLeft);
+        if (!first.MissingSound.empty())
+            notice.Body += "\nIts sound file " + first.MissingSound +
+                           " is missing: the desktop's alarm sound played instead.";
         return notice;
     }
     const std::size_t listed = std::min(items.size(), NamesInNotice);
@@ -69,15 +75,16 @@ std::optional<AlarmNotice> NoticeFor(const std::vector<NoticeItem>& items) {
         notice.Body += "\n" + items[at].Name;
         if (items[at].SecondsLeft)
             notice.Body += " in " + FormatTimeLeft(*items[at].SecondsLeft);
+        if (!items[at].MissingSound.empty())
+            notice.Body += " (sound file " + items[at].MissingSound + " missing)";
     }
     if (items.size() > listed)
         notice.Body += "\n+" + std::to_string(items.size() - listed) + " more";
     return notice;
 }
 
-AlarmNotice NoticeFor(const std::string& name, const std::string& gameTimeText,
-                      std::optional<std::int64_t> secondsLeft) {
-    return *NoticeFor({{name, gameTimeText, secondsLeft}});
+AlarmNotice NoticeFor(const std::string& name, const std::string& gameTimeText) {
+    return *NoticeFor({{name, gameTimeText, std::nullopt, {}, {}}});
 }
 
 std::optional<std::int64_t> ReminderSchedule::DueAt(const ListedAlarm& alarm) {
@@ -159,7 +166,80 @@ std::string NameOf(const ListedAlarm& alarm) {
     return std::string(alarm.Name);
 }
 
+// The last part of a path, DOS or native: "fish.wav".
+std::string FileNameOf(const std::string& path) {
+    const std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+// Tells the schedule of the reminders given before a restart: the four's at
+// once, the own ones once the list is read, each to the one alarm of the list
+// it names.
+void RestoreReminders(TickMemory& memory, const OwnAlarmList* own) {
+    std::vector<KeptReminder> waiting;
+    std::vector<const KeptReminder*> ownKept;
+    for (const KeptReminder& kept : memory.RemindersToRestore) {
+        if (kept.Game)
+            memory.Reminders.MarkGiven(AlarmKey::Game(*kept.Game), kept.Start);
+        else if (own)
+            ownKept.push_back(&kept);
+        else
+            waiting.push_back(kept);
+    }
+    if (!ownKept.empty()) {
+        std::unordered_set<std::uint64_t> taken;
+        for (const KeptReminder* kept : ownKept) {
+            OwnAlarm named;
+            named.Name = kept->Name;
+            named.Hour = kept->Hour;
+            named.Minute = kept->Minute;
+            named.Repeat = kept->Repeat;
+            for (const OwnAlarm& alarm : own->Alarms)
+                if (IsSameOwnAlarm(alarm, named) && taken.insert(alarm.Id).second) {
+                    memory.Reminders.MarkGiven(AlarmKey::Own(alarm.Id), kept->Start);
+                    break;
+                }
+        }
+    }
+    memory.RemindersToRestore = std::move(waiting);
+}
+
 } // namespace
+
+std::vector<KeptReminder> RemindersToKeep(const TickMemory& memory, const OwnAlarmList* ownAlarms,
+                                          std::int64_t now) {
+    std::unordered_map<std::uint64_t, const OwnAlarm*> ownById;
+    if (ownAlarms)
+        for (const OwnAlarm& alarm : ownAlarms->Alarms)
+            ownById.emplace(alarm.Id, &alarm);
+    std::vector<KeptReminder> kept;
+    for (const auto& [key, start] : memory.Reminders.GivenStarts()) {
+        if (start <= now)
+            continue;
+        KeptReminder reminder;
+        reminder.Start = start;
+        if (key.Kind == AlarmKind::Game) {
+            reminder.Game = static_cast<AlarmSlot>(key.Value);
+        } else {
+            const auto found = ownById.find(key.Value);
+            if (found == ownById.end())
+                continue;
+            reminder.Name = found->second->Name;
+            reminder.Hour = found->second->Hour;
+            reminder.Minute = found->second->Minute;
+            reminder.Repeat = found->second->Repeat;
+        }
+        kept.push_back(std::move(reminder));
+    }
+    // Those not yet restored (the list not read yet) are kept as they came.
+    for (const KeptReminder& waiting : memory.RemindersToRestore)
+        if (waiting.Start > now)
+            kept.push_back(waiting);
+    std::sort(kept.begin(), kept.end(), [](const KeptReminder& a, const KeptReminder& b) {
+        return std::tie(a.Start, a.Game, a.Name) < std::tie(b.Start, b.Game, b.Name);
+    });
+    return kept;
+}
 
 TickAnswer DecideTick(const TickInput& input, TickMemory& memory) {
     TickAnswer answer;
@@ -167,6 +247,8 @@ TickAnswer DecideTick(const TickInput& input, TickMemory& memory) {
     const AlarmList& list = input.Alarms;
     const TickChoices& choices = input.Choices;
     const TickSurroundings& around = input.Surroundings;
+    if (!memory.RemindersToRestore.empty())
+        RestoreReminders(memory, input.OwnAlarms);
 
     // The alarms that go off now: the one the alarm engine chose of the four,
     // then the own ones, which go off by the same latches in the game minute
@@ -204,22 +286,38 @@ TickAnswer DecideTick(const TickInput& input, TickMemory& memory) {
         memory.HeldNotices.clear();
     }
 
-    // One sound per tick: the first that went off, the four before the own
-    // ones. Every alarm that went off is notified.
+    // The four's sound as the alarm engine chose it, then every own alarm's
+    // in list order, each in its turn after the one before (the first few of
+    // a burst; the notification names the rest). The first sound of the tick
+    // stops a reminder still sounding. Every alarm that went off is notified.
     const std::vector<const ListedAlarm*> wentOffEntries = EntriesOf(list, wentOff);
+    std::size_t ownSounds = 0;
     for (std::size_t k = 0; k < wentOff.size(); ++k) {
         const AlarmKey& key = wentOff[k];
         const ListedAlarm& alarm = *wentOffEntries[k];
-        if (!answer.AlarmHeard && alarm.HasSound() && !choices.Muted) {
-            const bool overReminder = memory.ReminderSounding && around.SoundPlaying;
-            answer.Sounds.push_back({alarm.Sound ? *alarm.Sound : input.Defaults.OwnAlarm,
+        // A wave file that is gone plays the default sound rather than the
+        // desktop's brief alert, and the notification says why.
+        const bool soundMissing = !alarm.IsGame() && alarm.Sound && around.SoundFileMissing &&
+                                  around.SoundFileMissing(*alarm.Sound);
+        const bool heard =
+            alarm.HasSound() && !choices.Muted && (alarm.IsGame() || ownSounds < OwnAlarmSoundsInRow);
+        if (heard) {
+            TickSoundUse use = alarm.IsGame() ? TickSoundUse::Alarm : TickSoundUse::AlarmInTurn;
+            if (!answer.AlarmHeard && memory.ReminderSounding && around.SoundPlaying)
+                use = TickSoundUse::AlarmOverReminder;
+            answer.Sounds.push_back({alarm.Sound && !soundMissing ? *alarm.Sound : input.Defaults.OwnAlarm,
                                      alarm.Speaks ? std::optional<std::string>(NameOf(alarm)) : std::nullopt,
-                                     overReminder ? TickSoundUse::AlarmOverReminder : TickSoundUse::Alarm});
+                                     use, key});
             memory.ReminderSounding = false;
-            answer.AlarmHeard = key;
+            if (!answer.AlarmHeard)
+                answer.AlarmHeard = key;
+            if (!alarm.IsGame())
+                ++ownSounds;
         }
         if (choices.NotificationsOn) {
-            NoticeItem notice{NameOf(alarm), input.GameTimeText, std::nullopt};
+            NoticeItem notice{NameOf(alarm), input.GameTimeText, std::nullopt, {}, {}};
+            if (soundMissing)
+                notice.MissingSound = FileNameOf(*alarm.Sound);
             if (typing)
                 memory.HeldNotices[key] = HeldAlarmNotice{std::move(notice), alarm.NextStart};
             else
@@ -255,12 +353,18 @@ TickAnswer DecideTick(const TickInput& input, TickMemory& memory) {
                                             *first.NextStart - now);
                 const std::string& sound =
                     choices.ReminderSound.empty() ? input.Defaults.Reminder : choices.ReminderSound;
-                answer.Sounds.push_back({sound, std::move(speech), TickSoundUse::Reminder});
+                answer.Sounds.push_back({sound, std::move(speech), TickSoundUse::Reminder, std::nullopt});
                 memory.ReminderSounding = true;
             }
             if (choices.NotificationsOn)
                 for (const ListedAlarm* alarm : reminded)
-                    told.push_back({NameOf(*alarm), input.GameTimeText, *alarm->NextStart - now});
+                    told.push_back(
+                        {NameOf(*alarm),
+                         input.GameTimeText,
+                         *alarm->NextStart - now,
+                         FormatGameTime(GameTimeAt(*alarm->NextStart, input.Clock, input.TimeSettings).Minute,
+                                        choices.TwelveHour),
+                         {}});
         }
         // A reminder due now waits for another sound to end: look again soon
         // rather than spin.

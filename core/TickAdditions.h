@@ -15,6 +15,7 @@
 #include "OwnAlarms.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -29,6 +30,8 @@ struct TickChoices {
     bool NotificationsOn = false;
     // The reminders' wave file; empty = DefaultSounds::Reminder.
     std::string ReminderSound;
+    // Whether game times are told in 12-hour form ("6:30 AM").
+    bool TwelveHour = false;
 };
 
 // The desktop's sounds for what the player gave no sound of its own.
@@ -52,6 +55,9 @@ struct TickSurroundings {
     // milliseconds since 1970-01-01 UTC) the typing counts as ended.
     bool FieldBeingTyped = false;
     std::optional<std::int64_t> TypingPausesAtMs;
+    // Whether an own alarm's wave file is missing (it plays the default
+    // sound instead, and its notification says so); none: never asked.
+    std::function<bool(const std::string& path)> SoundFileMissing;
 };
 
 // How long the keys must rest before a field being typed in counts as typed.
@@ -108,13 +114,18 @@ struct NoticeItem {
     std::string GameTimeText;
     // A reminder's real seconds until its alarm starts.
     std::optional<std::int64_t> SecondsLeft;
+    // A reminder: the game time its alarm starts at ("6:30 AM").
+    std::string AlarmTimeText;
+    // An alarm whose wave file is missing: the file's name.
+    std::string MissingSound;
 };
 
-// A notification's text. One alarm: its name, and "Game time 23:54", with
-// ", starts in 30 s" for a reminder. Several (the alarms first, then the
-// reminders, soonest first): "Fishing and 39 more", and under the game time
-// one line for each of the first few ("Fishing", or "Fishing in 20 s" for a
-// reminder) and "+35 more" for the rest. None: none.
+// A notification's text. One alarm: its name, and "Game time 23:54"; one
+// reminder: its name, and "at 23:54, in 30 s" (its alarm's time). Several
+// (the alarms first, then the reminders, soonest first): "Fishing and 39
+// more", and under the game time one line for each of the first few
+// ("Fishing", or "Fishing in 20 s" for a reminder) and "+35 more" for the
+// rest. An alarm whose sound file is missing says so. None: none.
 std::optional<AlarmNotice> NoticeFor(const std::vector<NoticeItem>& items);
 
 // How many names a notification lists before "+N more", so that it stays
@@ -122,8 +133,7 @@ std::optional<AlarmNotice> NoticeFor(const std::vector<NoticeItem>& items);
 constexpr std::size_t NamesInNotice = 5;
 
 // One alarm's notification.
-AlarmNotice NoticeFor(const std::string& name, const std::string& gameTimeText,
-                      std::optional<std::int64_t> secondsLeft = std::nullopt);
+AlarmNotice NoticeFor(const std::string& name, const std::string& gameTimeText);
 
 // Reminders ahead of the alarms: a short sound LeadSeconds before an
 // alarm's start, once per occurrence, while the alarm is armed.
@@ -141,6 +151,14 @@ public:
     // (now itself while one waits for a sound to end); none when none is
     // ahead before the next starts.
     std::optional<std::int64_t> NextReminderMoment(std::int64_t now, const AlarmList& list) const;
+
+    // The reminders given so far: the start of the occurrence each alarm was
+    // last reminded of. MarkGiven counts one as given (one given before a
+    // restart).
+    const std::unordered_map<AlarmKey, std::int64_t, AlarmKeyHash>& GivenStarts() const {
+        return remindedStart_;
+    }
+    void MarkGiven(const AlarmKey& key, std::int64_t start) { remindedStart_[key] = start; }
 
 private:
     // When the alarm's reminder of its next start falls due, if it has one
@@ -161,9 +179,29 @@ struct HeldAlarmNotice {
     std::optional<std::int64_t> NextStart;
 };
 
+// A reminder given, as the clock keeps it across a restart: its alarm by what
+// the player knows it by (a game alarm by its slot, an own alarm by name, time
+// and repeat, as an import tells alarms apart), and the start it reminded of.
+struct KeptReminder {
+    std::optional<AlarmSlot> Game;
+    std::string Name;
+    std::int32_t Hour = 0;
+    std::int32_t Minute = 0;
+    OwnRepeat Repeat = OwnRepeat::Daily;
+    std::int64_t Start = 0;
+
+    bool operator==(const KeptReminder& other) const {
+        return Game == other.Game && Name == other.Name && Hour == other.Hour && Minute == other.Minute &&
+               Repeat == other.Repeat && Start == other.Start;
+    }
+};
+
 // What the tick's decisions remember from one tick to the next.
 struct TickMemory {
     ReminderSchedule Reminders;
+    // Reminders given before a restart, until the own alarms are read and
+    // they can be told to Reminders (the four's at the first tick).
+    std::vector<KeptReminder> RemindersToRestore;
     // Whether the last sound the clock started was a reminder.
     bool ReminderSounding = false;
     // The notifications of alarms that went off while a field was being
@@ -176,24 +214,40 @@ struct TickMemory {
     bool OwnAlarmPending = false;
 };
 
+// The reminders to keep across a restart: those given whose alarm has not
+// started by now, the own ones by the list as it stands (an alarm no longer
+// there is left out), soonest first.
+std::vector<KeptReminder> RemindersToKeep(const TickMemory& memory, const OwnAlarmList* ownAlarms,
+                                          std::int64_t now);
+
 // What a sound is for: an alarm stops a reminder that is still sounding, so
-// that a reminder never keeps its alarm from being heard.
-enum class TickSoundUse { Alarm, AlarmOverReminder, Reminder };
+// that a reminder never keeps its alarm from being heard. An own alarm's
+// sound waits its turn: it starts once the sounds before it have ended, so
+// that every own alarm going off is heard and none cuts another off.
+enum class TickSoundUse { Alarm, AlarmOverReminder, AlarmInTurn, Reminder };
 
 struct TickSound {
     std::string Path;
     // What to say instead; the sound stays the one played when speech fails.
     std::optional<std::string> Speech;
     TickSoundUse Use = TickSoundUse::Alarm;
+    // The alarm it is for; none for a reminder.
+    std::optional<AlarmKey> Alarm;
 };
+
+// How many own alarms going off together are heard one after another; the
+// rest are only named in the notification.
+constexpr std::size_t OwnAlarmSoundsInRow = 3;
 
 // What the tick must do now, in this order: the sounds, the notification,
 // the countdown, the strip; then sleep until WakeAtMs at the latest (or the
 // next game minute).
 struct TickAnswer {
-    // The alarm's sound, then the reminders' (at most one each).
+    // The four's sound (at most one, as the alarm engine chose), the own
+    // alarms' in list order (at most OwnAlarmSoundsInRow), then the
+    // reminders' (at most one).
     std::vector<TickSound> Sounds;
-    // The alarm heard, and the alarms whose reminders are given now (each
+    // The first alarm heard, and the alarms whose reminders are given now (each
     // once; those that fall due together share one sound and one
     // notification).
     std::optional<AlarmKey> AlarmHeard;

@@ -452,7 +452,18 @@ void OwnAlarmsPanel::ImportFile() {
                 " there already";
     if (merge.AlarmsAdded + merge.GroupsAdded > 0 && !Store().SaveError().empty())
         told += ", but not saved: " + Store().SaveError();
-    Tell(told + ".");
+    told += ".";
+    if (!merge.MissingSounds.empty()) {
+        told += merge.MissingSounds.size() == 1 ? " Sound file missing: " : " Sound files missing: ";
+        for (std::size_t at = 0; at < merge.MissingSounds.size(); ++at) {
+            const std::string& path = merge.MissingSounds[at];
+            told += (at == 0 ? "" : ", ") + path.substr(path.find_last_of("/\\") + 1);
+        }
+        told += merge.MissingSounds.size() == 1
+                    ? " (the desktop's alarm sound plays until it is put there)."
+                    : " (the desktop's alarm sound plays until they are put there).";
+    }
+    Tell(told);
 }
 
 // A filtered list exports what it shows.

@@ -4,6 +4,10 @@
 #include "Countdown.h"
 #include "GameClock.h"
 #include "OwnAlarmTick.h"
+#include "OwnAlarmsFile.h"
+
+#include <QApplication>
+#include <QStyle>
 
 #include <limits>
 
@@ -44,6 +48,11 @@ void OwnAlarmsTable::ShowList(const OwnAlarmList& list, const OwnAlarmsMoment& m
         const OwnAlarmGroup* group = alarm.Group.empty() ? nullptr : groups.Find(alarm.Group);
         groupOff_.push_back(group && !group->On);
     }
+    // Looked up once per list: a file put back shows with the next change.
+    soundMissing_.clear();
+    soundMissing_.reserve(list_.Alarms.size());
+    for (const OwnAlarm& alarm : list_.Alarms)
+        soundMissing_.push_back(SoundFileMissing(alarm.Sound));
     ComputeNextStarts();
     endResetModel();
 }
@@ -111,8 +120,15 @@ QVariant OwnAlarmsTable::data(const QModelIndex& index, int role) const {
                 Text("Its group \"" + alarm.Group + "\" is off: it stays silent until the group is on"));
         if (!alarm.On)
             return QStringLiteral("Switched off");
+        if (soundMissing_[row])
+            return PlainTooltip(
+                Text("Sound file missing: " + alarm.Sound + "; the desktop's alarm sound plays instead"));
         return PlainTooltip(Text((alarm.Speak ? "Says its name; when speech fails, sound: " : "Sound: ") +
                                  (alarm.Sound.empty() ? std::string("the desktop's alert") : alarm.Sound)));
+    case Qt::DecorationRole:
+        if (index.column() == NameColumn && soundMissing_[row])
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        return {};
     case Qt::DisplayRole:
         break;
     default:

@@ -69,6 +69,8 @@ private:
     std::vector<std::optional<std::int64_t>> nextStarts_;
     // By row: whether the alarm's group is off; and each alarm's row by Id.
     std::vector<bool> groupOff_;
+    // Its wave file is missing: marked with a warning and said in the tooltip.
+    std::vector<bool> soundMissing_;
     std::unordered_map<std::uint64_t, int> rowById_;
     QColor text_;
     QColor greyed_;

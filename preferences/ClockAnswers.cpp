@@ -1,5 +1,6 @@
 #include "ClockAnswers.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -64,6 +65,12 @@ std::string ImportReplyLine(const ImportReply& reply) {
     object.insert(QLatin1String("added"), reply.Merge.AlarmsAdded);
     object.insert(QLatin1String("already_there"), reply.Merge.AlarmsAlreadyThere);
     object.insert(QLatin1String("groups_added"), reply.Merge.GroupsAdded);
+    if (!reply.Merge.MissingSounds.empty()) {
+        QJsonArray missing;
+        for (const std::string& sound : reply.Merge.MissingSounds)
+            missing.append(QString::fromStdString(sound));
+        object.insert(QLatin1String("missing_sounds"), missing);
+    }
     if (!reply.NotSavedTo.empty())
         object.insert(QLatin1String("not_saved"),
                       QJsonObject{{"path", QString::fromStdString(reply.NotSavedTo)},
@@ -87,7 +94,14 @@ std::optional<ImportReply> ReadImportReplyLine(const std::string& line) {
     const std::optional<std::int32_t> groups = Int32Of(object->value(QLatin1String("groups_added")));
     if (!added || !there || !groups)
         return std::nullopt;
-    reply.Merge = {*added, *there, *groups};
+    reply.Merge.AlarmsAdded = *added;
+    reply.Merge.AlarmsAlreadyThere = *there;
+    reply.Merge.GroupsAdded = *groups;
+    for (const QJsonValue& sound : object->value(QLatin1String("missing_sounds")).toArray()) {
+        if (!sound.isString())
+            return std::nullopt;
+        reply.Merge.MissingSounds.push_back(sound.toString().toStdString());
+    }
     if (const QJsonValue notSaved = object->value(QLatin1String("not_saved")); !notSaved.isUndefined()) {
         const QJsonValue path = notSaved.toObject().value(QLatin1String("path"));
         const QJsonValue error = notSaved.toObject().value(QLatin1String("error"));

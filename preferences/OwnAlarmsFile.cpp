@@ -1,9 +1,12 @@
 #include "OwnAlarmsFile.h"
 
+#include "DosPath.h"
 #include "LogCategories.h"
 #include "PrintableText.h"
 #include "RegularFile.h"
 #include "WholeFile.h"
+
+#include <sys/stat.h>
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -378,6 +382,13 @@ std::size_t SameAlarmKey(const OwnAlarm& alarm) {
 
 } // namespace
 
+bool SoundFileMissing(const std::string& path) {
+    if (path.empty())
+        return false;
+    struct stat status {};
+    return ::stat(MapDosPath(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode);
+}
+
 OwnAlarmsMerge MergeOwnAlarms(OwnAlarmList& into, const OwnAlarmList& from) {
     OwnAlarmsMerge merge;
     // Each alarm and group is looked up at once, so that a long list merges
@@ -385,14 +396,18 @@ OwnAlarmsMerge MergeOwnAlarms(OwnAlarmList& into, const OwnAlarmList& from) {
     std::unordered_set<std::string> groupNames;
     for (const OwnAlarmGroup& group : into.Groups)
         groupNames.insert(group.Name);
-    const auto addGroup = [&](const OwnAlarmGroup& group) {
-        if (!groupNames.insert(group.Name).second)
+    // A group comes with the first alarm added in it, as the other list
+    // has it (switched off there, off here too); none stays empty.
+    std::unordered_map<std::string_view, const OwnAlarmGroup*> theirGroups;
+    for (const OwnAlarmGroup& group : from.Groups)
+        theirGroups.emplace(group.Name, &group);
+    const auto addGroupOf = [&](const std::string& name) {
+        if (!groupNames.insert(name).second)
             return;
-        into.Groups.push_back(group);
+        const auto theirs = theirGroups.find(name);
+        into.Groups.push_back(theirs != theirGroups.end() ? *theirs->second : OwnAlarmGroup{name, true, {}});
         ++merge.GroupsAdded;
     };
-    for (const OwnAlarmGroup& group : from.Groups)
-        addGroup(group);
     // One of each alike alarm is enough to find it by.
     std::unordered_multimap<std::size_t, std::size_t> kept;
     const auto isKept = [&](const OwnAlarm& alarm, std::size_t key) {
@@ -403,6 +418,7 @@ OwnAlarmsMerge MergeOwnAlarms(OwnAlarmList& into, const OwnAlarmList& from) {
     for (std::size_t at = 0; at < into.Alarms.size(); ++at)
         if (const std::size_t key = SameAlarmKey(into.Alarms[at]); !isKept(into.Alarms[at], key))
             kept.emplace(key, at);
+    std::unordered_set<std::string> soundsLookedAt;
     for (const OwnAlarm& alarm : from.Alarms) {
         const std::size_t key = SameAlarmKey(alarm);
         if (isKept(alarm, key)) {
@@ -412,7 +428,10 @@ OwnAlarmsMerge MergeOwnAlarms(OwnAlarmList& into, const OwnAlarmList& from) {
         OwnAlarm added = alarm;
         added.Id = 0;
         if (!added.Group.empty())
-            addGroup({added.Group, true, {}});
+            addGroupOf(added.Group);
+        if (!added.Sound.empty() && soundsLookedAt.insert(added.Sound).second &&
+            SoundFileMissing(added.Sound))
+            merge.MissingSounds.push_back(added.Sound);
         kept.emplace(key, into.Alarms.size());
         into.Alarms.push_back(std::move(added));
         ++merge.AlarmsAdded;
@@ -483,5 +502,13 @@ std::string DescribeMerge(const OwnAlarmsMerge& merge) {
     text += " added";
     if (merge.AlarmsAlreadyThere > 0)
         text += ", " + std::to_string(merge.AlarmsAlreadyThere) + " already there";
+    if (!merge.MissingSounds.empty()) {
+        text += "\n" + std::string(merge.MissingSounds.size() == 1 ? "A sound file is" : "Sound files are") +
+                " missing: ";
+        for (std::size_t at = 0; at < merge.MissingSounds.size(); ++at)
+            text += (at == 0 ? "" : ", ") + PrintableText(merge.MissingSounds[at]);
+        text += " (the desktop's alarm sound plays until " +
+                std::string(merge.MissingSounds.size() == 1 ? "it is" : "they are") + " put there)";
+    }
     return text;
 }

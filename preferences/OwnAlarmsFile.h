@@ -40,15 +40,26 @@ std::string OwnAlarmsJson(const OwnAlarmList& list);
 OwnAlarmList OwnAlarmsOfGroup(const OwnAlarmList& list, const std::string& group);
 OwnAlarmList ChosenOwnAlarms(const OwnAlarmList& list, const std::vector<std::uint64_t>& ids);
 
-// Adds what `from` brings to `into`: new groups at the end, alarms not there
-// yet (same name, time and repeat) at the end. Never removes or changes.
+// Whether an alarm's wave file is missing: a path is given (a DOS path names
+// a file in the Wine prefix) and no regular file is there. Such an alarm
+// plays the desktop's alarm sound until the file is put back.
+bool SoundFileMissing(const std::string& path);
+
+// Adds what `from` brings to `into`: alarms not there yet (same name, time
+// and repeat) at the end, and a new group at the end only with an alarm
+// added in it. Never removes or changes.
 struct OwnAlarmsMerge {
     int AlarmsAdded = 0;
     int AlarmsAlreadyThere = 0;
     int GroupsAdded = 0;
+    // The sound files of the alarms added that are missing here, each once,
+    // in list order. The alarms keep their paths: a copy of the file put
+    // there later is played.
+    std::vector<std::string> MissingSounds;
 };
 OwnAlarmsMerge MergeOwnAlarms(OwnAlarmList& into, const OwnAlarmList& from);
-// "2 alarms and 1 group added, 3 already there".
+// "2 alarms and 1 group added, 3 already there", and a line naming the
+// sound files missing, when some are.
 std::string DescribeMerge(const OwnAlarmsMerge& merge);
 
 // Writes the list whole or not at all (WriteWholeFile: a full disk or a

@@ -147,7 +147,9 @@ OwnAlarm OwnAlarmsStore::NewAlarmDefaults() const {
     OwnAlarm alarm;
     if (!list_.Alarms.empty()) {
         const OwnAlarm& last = list_.Alarms.back();
-        alarm.Sound = last.Sound;
+        // A file that is gone is never offered again.
+        if (!SoundFileMissing(last.Sound))
+            alarm.Sound = last.Sound;
         alarm.Speak = last.Speak;
         alarm.LeadSeconds = last.LeadSeconds;
         alarm.Group = last.Group;

@@ -73,8 +73,8 @@ public:
     // signal when none is).
     void SwitchOffOnce(const std::vector<std::uint64_t>& wentOff);
 
-    // The alarm a new one starts from: the last one's sound (spoken or not),
-    // lead and group.
+    // The alarm a new one starts from: the last one's sound (spoken or not;
+    // the desktop's alert when its file is missing), lead and group.
     OwnAlarm NewAlarmDefaults() const;
 
 signals:

@@ -9,6 +9,7 @@
 #include "LocalTime.h"
 #include "LogCategories.h"
 #include "OwnAlarmsFile.h"
+#include "RemindersFile.h"
 #include "ScreenPlacement.h"
 #include "Seams.h"
 #include "SettingsFile.h"
@@ -240,6 +241,11 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
         SoundSearchUnfinished = false;
     }
     StartOwnAlarms(OwnAlarmsPathBeside(paths.Save.value_or(paths.Load)));
+    // The reminders given before a restart. The clock is not read before the
+    // first tick: one whose alarm has started since never matches an alarm's
+    // next start, and is left out of the next write.
+    RemindersPath = paths.Save ? RemindersPathBeside(*paths.Save) : std::string();
+    Additions.RemindersToRestore = ReadRemindersFile(RemindersPathBeside(paths.Save.value_or(paths.Load)), 0);
     Notifications1->SetChecked(Preferences.NotificationsEnabled);
     Mute1->SetChecked(Preferences.Mute);
     KeepStayOnTopFormsOverFullScreen(Preferences.OverFullScreen);
@@ -306,8 +312,13 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     choices.Muted = SoundsMuted();
     choices.NotificationsOn = Notifications1->Checked();
     choices.ReminderSound = Preferences.ReminderSound;
+    choices.TwelveHour = switches.AmPmDisplay;
+    if (choices.Muted)
+        InTurn().Clear();
     TickSurroundings surroundings;
-    surroundings.SoundPlaying = CurrentSeams().SoundPlaying();
+    // A sound waiting its turn counts as playing: a reminder waits behind it.
+    surroundings.SoundPlaying = CurrentSeams().SoundPlaying() || InTurn().Waiting();
+    surroundings.SoundFileMissing = SoundFileMissing;
     surroundings.ClockSynchronized = CurrentSeams().ClockSynchronized();
     surroundings.FieldBeingTyped = Typing && Typing->TypingAt(nowMs);
     if (Typing)
@@ -323,11 +334,23 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
                       choices, {DefaultReminderSound(), DefaultOwnAlarmSound()}, own, surroundings, ownArmed);
     const TickAnswer answer = DecideTick(input, Additions);
 
-    for (const TickSound& sound : answer.Sounds)
-        SoundOrSay(sound.Path, sound.Speech,
-                   sound.Use == TickSoundUse::Reminder            ? ClockSound::Reminder
-                   : sound.Use == TickSoundUse::AlarmOverReminder ? ClockSound::AlarmOverReminder
-                                                                  : ClockSound::Alarm);
+    for (const TickSound& sound : answer.Sounds) {
+        if (sound.Use == TickSoundUse::AlarmInTurn)
+            InTurn().Add(sound);
+        else
+            SoundOrSay(sound.Path, sound.Speech,
+                       sound.Use == TickSoundUse::Reminder            ? ClockSound::Reminder
+                       : sound.Use == TickSoundUse::AlarmOverReminder ? ClockSound::AlarmOverReminder
+                                                                      : ClockSound::Alarm);
+    }
+    // Kept at once: a clock ended inside the lead must not remind again.
+    if (!answer.Reminded.empty() && !RemindersPath.empty())
+        if (const std::string why =
+                WriteRemindersFile(RemindersPath, RemindersToKeep(Additions, own, input.Moment()));
+            !why.empty())
+            qCWarning(lcPreferences).noquote()
+                << "Could not keep the reminders given in" << QString::fromStdString(RemindersPath)
+                << "(" + QString::fromStdString(why) + ")";
     // An own alarm that went off shows the strip's mark until it is
     // dismissed, as the custom alarm does.
     if (answer.StripChanged)
@@ -348,6 +371,14 @@ void TForm1::SoundOrSay(const std::string& Sound, const std::optional<std::strin
         CurrentSeams().Speak({*Speech, SpeechStyleOf(Preferences.Speech), Sound, How});
     else
         CurrentSeams().PlaySound(Sound, How);
+}
+
+SoundsInTurn& TForm1::InTurn() {
+    if (!AlarmsInTurn)
+        AlarmsInTurn = std::make_unique<SoundsInTurn>(
+            [this](const TickSound& sound) { SoundOrSay(sound.Path, sound.Speech, ClockSound::Alarm); },
+            [] { return CurrentSeams().SoundPlaying(); });
+    return *AlarmsInTurn;
 }
 
 void TForm1::StartOwnAlarms(const std::string& Path) {
@@ -419,6 +450,8 @@ void TForm1::Notifications1Click(TObject* /*Sender*/) {
 void TForm1::Mute1Click(TObject* /*Sender*/) {
     Mute1->SetChecked(!Mute1->Checked());
     Preferences.Mute = Mute1->Checked();
+    if (Mute1->Checked())
+        InTurn().Clear();
 }
 
 void TForm1::SetOverlay(const OverlayPreferences& Choices) {

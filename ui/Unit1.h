@@ -16,6 +16,7 @@
 #include "OwnAlarmsStore.h"
 #include "PanelDock.h"
 #include "Seams.h"
+#include "SoundsInTurn.h"
 #include "TickAdditions.h"
 #include "TypingWatch.h"
 #include "Vcl.h"
@@ -121,6 +122,12 @@ public:
     // Plays an alarm's or reminder's sound, or says its text when there is
     // one, with the sound played instead if it cannot be said.
     void SoundOrSay(const std::string& Sound, const std::optional<std::string>& Speech, ClockSound How) const;
+    // The own alarms' sounds waiting their turn after the sound before.
+    std::unique_ptr<SoundsInTurn> AlarmsInTurn;
+    SoundsInTurn& InTurn();
+    // Where the reminders given are kept across a restart (RemindersFile.h);
+    // empty when the settings are not saved.
+    std::string RemindersPath;
     // The player's own alarms, read from their file once the first frame is
     // shown; the tick evaluates them beside the four.
     std::unique_ptr<OwnAlarmsStore> OwnAlarmsKept;

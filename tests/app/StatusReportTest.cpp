@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "PrintableText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -76,3 +77,55 @@ TEST(StatusJson, EachRowHasItsOwnKeysOnly) {
     EXPECT_EQ(QJsonValue("hourly"), net["repeat"]);
     EXPECT_EQ(QJsonValue(false), rows[6].toObject()["on"]);
 }
+
+namespace {
+
+OwnAlarm OwnAt(const std::string& name, std::int32_t hour, std::int32_t minute,
+               const std::string& group = {}) {
+    OwnAlarm alarm = Own(name, group);
+    alarm.Hour = hour;
+    alarm.Minute = minute;
+    return alarm;
+}
+
+// The plain report lists the own alarms as the alarms panel does, soonest
+// first and a tie in list order, after the four in theirs; its columns line
+// up on a terminal, a name of wide characters too.
+TEST(StatusText, ListsTheOwnAlarmsSoonestFirstInColumnsThatLineUp) {
+    ClockState state;
+    state.Flags = ClockState::HourlyBell | ClockState::NodeAlarm;
+    OwnAlarmList own;
+    OwnAlarmGroup raids;
+    raids.Name = "Raids";
+    raids.On = false;
+    own.Groups = {raids};
+    own.Alarms = {OwnAt("Late", 6, 0), OwnAt("B tie", 1, 0), OwnAt("釣り場の北の桟橋", 0, 45),
+                  OwnAt("A tie", 1, 0), OwnAt("Raid", 0, 40, "Raids")};
+    EXPECT_EQ(StatusText(state, 150, SinceMidnight, std::nullopt, &own),
+              "Game time 0:30\n"
+              "Hourly bell      on                        in 2 min 30 s, at 00:05:00\n"
+              "Graveyard        off                       in 1 h 47 min 30 s, at 01:50:00; in force for 22 "
+              "min 30 s\n"
+              "Brannoch Node    on                        in 1 h 57 min 30 s, at 02:00:00; in force for 2 "
+              "min 30 s\n"
+              "Custom Alarm     off                       in 1 h 57 min 30 s, at 02:00:00\n"
+              "Raid             off (group Raids is off)  in 50 s, at 00:03:20\n"
+              "釣り場の北の桟橋 on                        in 1 min 15 s, at 00:03:45\n"
+              "B tie            on                        in 2 min 30 s, at 00:05:00\n"
+              "A tie            on                        in 2 min 30 s, at 00:05:00\n"
+              "Late             on                        in 27 min 30 s, at 00:30:00\n");
+}
+
+TEST(StatusText, CountsTheColumnsATerminalGivesEachCharacter) {
+    const struct {
+        const char* text;
+        std::size_t width;
+    } cases[] = {
+        {"Fishing", 7},   {"釣り", 4},           {"e\xCC\x81t\xC3\xA9", 3},
+        {"\\x1b[31m", 8}, {"隊商 \"east\"", 11}, {"\xF0\x9F\x90\x9F", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DisplayWidth(c.text), c.width) << c.text;
+}
+
+} // namespace

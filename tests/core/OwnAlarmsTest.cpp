@@ -341,7 +341,7 @@ protected:
                     names += (names.empty() ? "" : ", ") + name(key);
                 log.push_back(when + " reminder " + names);
             } else {
-                log.push_back(when + " sound " + name(*actions.AlarmHeard) +
+                log.push_back(when + " sound " + name(*sound.Alarm) +
                               (sound.Use == TickSoundUse::AlarmOverReminder ? " over its reminder" : ""));
             }
         }
@@ -377,7 +377,7 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(OwnAlarmTicks, OneSoundPerTickEveryAlarmNotifiedGroupsAndOnceAsThePlayerSwitches) {
+TEST_F(OwnAlarmTicks, EachAlarmHeardInTurnNotifiedGroupsAndOnceAsThePlayerSwitches) {
     list.Alarms[1].Once = true;
     list.Alarms[0].LeadSeconds = 20;
     // Game 6:30 is local 12:32:30; 7:15 is 12:36:15; 8:15 is 12:41:15.
@@ -394,11 +394,12 @@ TEST_F(OwnAlarmTicks, OneSoundPerTickEveryAlarmNotifiedGroupsAndOnceAsThePlayerS
         "12:31:15 notify Hourly check: Game time 6:15",
         // The reminder waited for the other sound to end.
         "12:32:12 reminder Fishing at the north pier",
-        "12:32:12 notify Fishing at the north pier: Game time 6:26, starts in 18 s",
-        // Both go off in the same minute: the first in list order is heard,
-        // and the reminder still sounding gives way to it; one notification
-        // names both.
+        "12:32:12 notify Fishing at the north pier: at 6:30, in 18 s",
+        // Both go off in the same minute: both are heard, in list order,
+        // and the reminder still sounding gives way to the first; one
+        // notification names both.
         "12:32:30 sound Fishing at the north pier",
+        "12:32:30 sound Merchant caravan",
         "12:32:30 notify Fishing at the north pier and 1 more: Game time 6:30\n"
         "Fishing at the north pier\n"
         "Merchant caravan",
@@ -433,6 +434,7 @@ TEST_F(OwnAlarmTicks, MutedAlarmsAreNotifiedButNotHeardAndTheFourComeFirst) {
     const std::vector<std::string> expected = {
         "12:35:00 notify Hourly bell and 1 more: Game time 7:00\nHourly bell\nHourly check",
         "12:40:00 sound Hourly bell",
+        "12:40:00 sound Hourly check",
         "12:40:00 notify Hourly bell and 1 more: Game time 8:00\nHourly bell\nHourly check",
     };
     EXPECT_EQ(log, expected);
@@ -453,13 +455,16 @@ TEST_F(OwnAlarmTicks, AnAlarmThatSpeaksSaysItsNameAndItsReminderTheTimeLeftByThe
     const std::vector<std::string> spoken = {
         "12:32:10 reminder Fishing at the north pier",
         "12:32:10 say \"Fishing at the north pier in 20 seconds\"",
-        "12:32:10 notify Fishing at the north pier: Game time 6:26, starts in 20 s",
+        "12:32:10 notify Fishing at the north pier: at 6:30, in 20 s",
         "12:32:30 sound Fishing at the north pier over its reminder",
+        "12:32:30 sound Merchant caravan",
         "12:32:30 say \"Fishing at the north pier\"",
         "12:32:30 notify Fishing at the north pier and 1 more: Game time 6:30\n"
         "Fishing at the north pier\n"
         "Merchant caravan",
         "12:35:00 sound Hourly bell",
+        "12:35:00 sound Hourly check",
+        "12:35:00 say \"Hourly check\"",
         "12:35:00 notify Hourly bell and 1 more: Game time 7:00\nHourly bell\nHourly check",
     };
     EXPECT_EQ(log, spoken);
@@ -469,7 +474,7 @@ TEST_F(OwnAlarmTicks, AnAlarmThatSpeaksSaysItsNameAndItsReminderTheTimeLeftByThe
     muted = true;
     Run(At(14, 32, 0), At(14, 32, 30));
     const std::vector<std::string> silent = {
-        "14:32:10 notify Fishing at the north pier: Game time 6:26, starts in 20 s",
+        "14:32:10 notify Fishing at the north pier: at 6:30, in 20 s",
         "14:32:30 notify Fishing at the north pier and 1 more: Game time 6:30\n"
         "Fishing at the north pier\n"
         "Merchant caravan",
@@ -487,11 +492,12 @@ TEST_F(OwnAlarmTicks, AnAlarmThatSpeaksSaysItsNameAndItsReminderTheTimeLeftByThe
     const std::vector<std::string> reminders = {
         "16:32:10 reminder Fishing at the north pier",
         "16:32:10 say \"Fishing at the north pier in 20 seconds\"",
-        "16:32:10 notify Fishing at the north pier: Game time 6:26, starts in 20 s",
+        "16:32:10 notify Fishing at the north pier: at 6:30, in 20 s",
         "16:32:20 reminder Merchant caravan",
         "16:32:20 say \"Merchant caravan in 10 seconds\"",
-        "16:32:20 notify Merchant caravan: Game time 6:28, starts in 10 s",
+        "16:32:20 notify Merchant caravan: at 6:30, in 10 s",
         "16:32:30 sound Fishing at the north pier",
+        "16:32:30 sound Merchant caravan",
         "16:32:30 notify Fishing at the north pier and 1 more: Game time 6:30\n"
         "Fishing at the north pier\n"
         "Merchant caravan",
@@ -551,10 +557,12 @@ TEST_F(OwnAlarmTicks, RemindersThatFallDueTogetherAreAllGivenInOneSoundWhateverT
     };
     const std::vector<std::string> expected = {
         "12:32:10 reminder " + all,   "12:32:10 notify " + notice("6:26", " in 20 s"),
-        "12:32:30 sound Alarm 01",    "12:32:30 notify " + notice("6:30", ""),
+        "12:32:30 sound Alarm 01",    "12:32:30 sound Alarm 02",
+        "12:32:30 sound Alarm 03",    "12:32:30 notify " + notice("6:30", ""),
         "12:35:00 sound Hourly bell", "12:35:00 notify Hourly bell: Game time 7:00",
         "12:37:10 reminder " + all,   "12:37:10 notify " + notice("7:26", " in 20 s"),
-        "12:37:30 sound Alarm 01",    "12:37:30 notify " + notice("7:30", ""),
+        "12:37:30 sound Alarm 01",    "12:37:30 sound Alarm 02",
+        "12:37:30 sound Alarm 03",    "12:37:30 notify " + notice("7:30", ""),
     };
     EXPECT_EQ(log, expected);
 }
@@ -562,11 +570,13 @@ TEST_F(OwnAlarmTicks, RemindersThatFallDueTogetherAreAllGivenInOneSoundWhateverT
 TEST_F(OwnAlarmTicks, ANotificationHeldWhileTypingGoesOnlyIfTheOccurrenceStillStands) {
     typing = true;
     Run(At(12, 32, 29), At(12, 32, 31));
-    EXPECT_EQ(log, std::vector<std::string>{"12:32:30 sound Fishing at the north pier"});
+    const std::vector<std::string> heard = {"12:32:30 sound Fishing at the north pier",
+                                            "12:32:30 sound Merchant caravan"};
+    EXPECT_EQ(log, heard);
     typing = false;
     Run(At(12, 32, 32), At(12, 32, 32));
     const std::vector<std::string> released = {
-        "12:32:30 sound Fishing at the north pier",
+        "12:32:30 sound Fishing at the north pier", "12:32:30 sound Merchant caravan",
         "12:32:32 notify Fishing at the north pier and 1 more: Game time 6:30\n"
         "Fishing at the north pier\n"
         "Merchant caravan"};
@@ -579,7 +589,8 @@ TEST_F(OwnAlarmTicks, ANotificationHeldWhileTypingGoesOnlyIfTheOccurrenceStillSt
     settings.MinuteAdjust = 10;
     typing = false;
     Run(At(14, 32, 32), At(14, 32, 32));
-    EXPECT_EQ(log, std::vector<std::string>{"14:32:30 sound Fishing at the north pier"});
+    EXPECT_EQ(log, (std::vector<std::string>{"14:32:30 sound Fishing at the north pier",
+                                             "14:32:30 sound Merchant caravan"}));
 }
 
 TEST_F(OwnAlarmTicks, TheCountdownListsTheSoonestFewAfterTheFourAndCountsTheRest) {

@@ -16,7 +16,9 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -65,9 +67,13 @@ protected:
         choices.RemindersSpeak = remindersSpeak;
         choices.Muted = muted;
         choices.NotificationsOn = notificationsOn;
+        choices.TwelveHour = twelveHour;
         TickSurroundings surroundings;
         surroundings.SoundPlaying = soundPlaying;
         surroundings.FieldBeingTyped = typing;
+        surroundings.SoundFileMissing = [this](const std::string& path) {
+            return missingSounds.count(path) > 0;
+        };
         const TickInput input = TickInputFrom(
             t * 1000, Utc, text, state, false,
             {switches.HourlyBell, switches.Graveyard, switches.Node, switches.Custom}, slot, choices,
@@ -82,8 +88,10 @@ protected:
                     names += (names.empty() ? "" : ", ") + name(reminded);
                 log.push_back(Clock(t) + " reminder " + names);
             } else {
-                log.push_back(Clock(t) + " alarm " + name(*answer.AlarmHeard) +
-                              (sound.Use == TickSoundUse::AlarmOverReminder ? " over its reminder" : ""));
+                log.push_back(Clock(t) + " alarm " + name(*sound.Alarm) +
+                              (sound.Use == TickSoundUse::AlarmOverReminder ? " over its reminder"
+                               : sound.Use == TickSoundUse::AlarmInTurn     ? " in turn"
+                                                                            : ""));
             }
         }
         for (const TickSound& sound : answer.Sounds)
@@ -109,6 +117,9 @@ protected:
     bool typing = false;
     std::array<bool, 4> speaks{};
     bool remindersSpeak = false;
+    bool twelveHour = false;
+    // The own alarms' wave files that are not there.
+    std::set<std::string> missingSounds;
     // The player's own alarms beside the four; none unless a case adds some.
     OwnAlarmList own;
     TickMemory memory;
@@ -147,11 +158,11 @@ TEST_F(GameDay, EachAlarmAndReminderIsHeardOrHeldBackAndNotifiedOnceAsThePlayerS
                        // The first tick: the node hour begins (notifications still off).
                        "12:00:00 alarm Brannoch Node",
                        // Muted: neither the reminder nor the alarm is heard; both notify.
-                       "12:29:50 notify Custom Alarm: Game time 5:58, starts in 10 s",
+                       "12:29:50 notify Custom Alarm: at 6:00, in 10 s",
                        "12:30:00 notify Custom Alarm: Game time 6:00",
                        // The bell's reminder waits for the other sound to end.
                        "13:44:05 reminder Hourly bell",
-                       "13:44:05 notify Hourly bell: Game time 20:49, starts in 55 s",
+                       "13:44:05 notify Hourly bell: at 21:00, in 55 s",
                        "13:45:00 alarm Hourly bell",
                        "13:45:00 notify Hourly bell: Game time 21:00",
                        // Two reminders due at once: one sound and one notification
@@ -164,13 +175,13 @@ TEST_F(GameDay, EachAlarmAndReminderIsHeardOrHeldBackAndNotifiedOnceAsThePlayerS
                        "13:50:00 alarm Graveyard",
                        "13:50:00 notify Graveyard: Game time 22:00",
                        "13:54:00 reminder Hourly bell",
-                       "13:54:00 notify Hourly bell: Game time 22:48, starts in 1 min 0 s",
+                       "13:54:00 notify Hourly bell: at 23:00, in 1 min 0 s",
                        "13:55:00 alarm Hourly bell over its reminder",
                        "13:55:00 notify Hourly bell: Game time 23:00",
                        "13:59:00 reminder Hourly bell",
-                       "13:59:00 notify Hourly bell: Game time 23:48, starts in 1 min 0 s",
+                       "13:59:00 notify Hourly bell: at 0:00, in 1 min 0 s",
                        "13:59:30 reminder Brannoch Node",
-                       "13:59:30 notify Brannoch Node: Game time 23:54, starts in 30 s",
+                       "13:59:30 notify Brannoch Node: at 0:00, in 30 s",
                        "14:00:00 alarm Brannoch Node",
                        "14:00:00 notify Brannoch Node: Game time 0:00",
                    }));
@@ -196,10 +207,11 @@ TEST_F(GameDay, EachAlarmAndReminderIsHeardOrHeldBackAndNotifiedOnceAsThePlayerS
 }
 
 // The four and the player's own alarms over the same game day, through the
-// one call: one sound per tick, the four first; reminders of both kinds that
+// one call: the four's sound first, then each own alarm's in its turn;
+// reminders of both kinds that
 // fall due together share one sound and one notification; an own alarm's
 // mark on the strip comes once, until it is dismissed.
-TEST_F(GameDay, TheFourAndTheOwnAlarmsShareOneSoundOneNotificationAndOneReminderPerTick) {
+TEST_F(GameDay, TheFourAndTheOwnAlarmsAreHeardInTurnWithOneNotificationAndOneReminderPerTick) {
     notificationsOn = true;
     const auto alarm = [](const char* name, std::int32_t hour, std::int32_t minute, std::uint64_t id) {
         OwnAlarm made;
@@ -237,12 +249,14 @@ TEST_F(GameDay, TheFourAndTheOwnAlarmsShareOneSoundOneNotificationAndOneReminder
     EXPECT_EQ(log, (std::vector<std::string>{
                        "12:00:00 alarm Brannoch Node",
                        "12:00:00 notify Brannoch Node: Game time 0:00",
-                       // The custom alarm is heard; the own alarm of its minute only notified.
+                       // The custom alarm is heard, then the own alarm of its minute in its turn.
                        "12:30:00 alarm Custom Alarm",
+                       "12:30:00 alarm Fishing in turn",
                        "12:30:00 notify Custom Alarm and 1 more: Game time 6:00\nCustom Alarm\nFishing",
-                       "13:00:00 alarm Ferry",
+                       "13:00:00 alarm Ferry in turn",
                        "13:00:00 notify Ferry: Game time 12:00",
                        "13:50:00 alarm Graveyard",
+                       "13:50:00 alarm Raid in turn",
                        "13:50:00 notify Graveyard and 1 more: Game time 22:00\nGraveyard\nRaid",
                        // Both reminders at once, the soonest first; the caravan
                        // speaks, so the shared reminder is said.
@@ -251,7 +265,7 @@ TEST_F(GameDay, TheFourAndTheOwnAlarmsShareOneSoundOneNotificationAndOneReminder
                        "13:59:00 notify Caravan and 1 more: Game time 23:48\n"
                        "Caravan in 30 s\n"
                        "Brannoch Node in 1 min 0 s",
-                       "13:59:30 alarm Caravan",
+                       "13:59:30 alarm Caravan in turn",
                        "13:59:30 say \"Caravan\"",
                        "13:59:30 notify Caravan: Game time 23:54",
                        "14:00:00 alarm Brannoch Node",
@@ -259,9 +273,9 @@ TEST_F(GameDay, TheFourAndTheOwnAlarmsShareOneSoundOneNotificationAndOneReminder
                    }));
     EXPECT_EQ(sounds, (std::vector<std::pair<std::int64_t, std::vector<std::string>>>{
                           {At(12, 0, 0), {"node.wav"}},
-                          {At(12, 30, 0), {"custom.wav"}},
+                          {At(12, 30, 0), {"custom.wav", "fish.wav"}},
                           {At(13, 0, 0), {"own.wav"}},
-                          {At(13, 50, 0), {"graveyard.wav"}},
+                          {At(13, 50, 0), {"graveyard.wav", "own.wav"}},
                           {At(13, 59, 0), {"reminder.wav"}},
                           {At(13, 59, 30), {"own.wav"}},
                           {At(14, 0, 0), {"node.wav"}},
@@ -281,7 +295,7 @@ TEST_F(GameDay, AnAlarmWithoutASoundHasNoReminderNorNotificationWhileTheOtherAtI
         Tick(t);
     EXPECT_EQ(log, (std::vector<std::string>{
                        "13:59:00 reminder Hourly bell",
-                       "13:59:00 notify Hourly bell: Game time 23:48, starts in 1 min 0 s",
+                       "13:59:00 notify Hourly bell: at 0:00, in 1 min 0 s",
                        "14:00:00 alarm Hourly bell",
                        "14:00:00 notify Hourly bell: Game time 0:00",
                    }));
@@ -342,6 +356,157 @@ TEST_F(GameDay, NothingSwitchedOnLeavesNothingToDoButTheCountdownSaysSo) {
     EXPECT_EQ(actions.WakeAtMs, std::nullopt);
 }
 
+// Own alarms going off in one game minute, as the player meets them at game
+// 12:00 (local 13:00:00) with the hourly bell on: the bell first, as the four
+// keep their rule, then every own alarm in list order, each in its turn; at
+// most three own alarms in a row, the rest named in the one notification. A
+// missing wave file plays the default sound and is told of.
+TEST_F(GameDay, OwnAlarmsAtTheBellsMinuteAreAllHeardAfterItInTurnAtMostThreeInARow) {
+    switches = {true, false, false, false};
+    leads = {};
+    notificationsOn = true;
+    const auto alarm = [](const char* name, std::uint64_t id, const char* sound) {
+        OwnAlarm made;
+        made.Name = name;
+        made.Hour = 12;
+        made.Id = id;
+        made.Sound = sound;
+        return made;
+    };
+    struct Case {
+        const char* name;
+        std::vector<OwnAlarm> alarms;
+        std::vector<std::string> log;
+        std::vector<std::string> paths;
+    };
+    const Case cases[] = {
+        {"the bell and two own alarms",
+         {alarm("Fishing", 1, "fish.wav"), alarm("Caravan", 2, "")},
+         {"13:00:00 alarm Hourly bell", "13:00:00 alarm Fishing in turn", "13:00:00 alarm Caravan in turn",
+          "13:00:00 notify Hourly bell and 2 more: Game time 12:00\nHourly bell\nFishing\nCaravan"},
+         {"bell.wav", "fish.wav", "own.wav"}},
+        {"the bell and four own alarms: three heard, all four named",
+         {alarm("One", 1, "1.wav"), alarm("Two", 2, "2.wav"), alarm("Three", 3, "3.wav"),
+          alarm("Four", 4, "4.wav")},
+         {"13:00:00 alarm Hourly bell", "13:00:00 alarm One in turn", "13:00:00 alarm Two in turn",
+          "13:00:00 alarm Three in turn",
+          "13:00:00 notify Hourly bell and 4 more: Game time 12:00\nHourly bell\nOne\nTwo\nThree\nFour"},
+         {"bell.wav", "1.wav", "2.wav", "3.wav"}},
+        {"a wave file that is gone",
+         {alarm("Fishing", 1, "/home/ann/gone.wav")},
+         {"13:00:00 alarm Hourly bell", "13:00:00 alarm Fishing in turn",
+          "13:00:00 notify Hourly bell and 1 more: Game time 12:00\nHourly bell\nFishing (sound file "
+          "gone.wav "
+          "missing)"},
+         {"bell.wav", "own.wav"}},
+    };
+    missingSounds = {"/home/ann/gone.wav"};
+    for (const Case& c : cases) {
+        own.Alarms = c.alarms;
+        memory = {};
+        log.clear();
+        std::vector<std::string> paths;
+        for (std::int64_t t = At(12, 59, 58); t <= At(13, 0, 2); ++t)
+            for (const TickSound& sound : Tick(t).Sounds)
+                paths.push_back(sound.Path);
+        EXPECT_EQ(log, c.log) << c.name;
+        EXPECT_EQ(paths, c.paths) << c.name;
+    }
+
+    // Alone, the own alarm whose file is gone says so in words; one going
+    // off while its reminder sounds stops it, the next waits its turn.
+    switches = {};
+    own.Alarms = {alarm("Fishing", 1, "/home/ann/gone.wav"), alarm("Caravan", 2, "")};
+    own.Alarms[0].LeadSeconds = 10;
+    memory = {};
+    log.clear();
+    for (std::int64_t t = At(12, 59, 48); t <= At(13, 0, 0); ++t) {
+        soundPlaying = t > At(12, 59, 50);
+        Tick(t);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "12:59:50 reminder Fishing",
+                       "12:59:50 notify Fishing: at 12:00, in 10 s",
+                       "13:00:00 alarm Fishing over its reminder",
+                       "13:00:00 alarm Caravan in turn",
+                       "13:00:00 notify Fishing and 1 more: Game time 12:00\nFishing (sound file gone.wav "
+                       "missing)\nCaravan",
+                   }));
+    own.Alarms.pop_back();
+    memory = {};
+    log.clear();
+    Tick(At(15, 0, 0));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"15:00:00 alarm Fishing in turn",
+                                        "15:00:00 notify Fishing: Game time 12:00\nIts sound file gone.wav "
+                                        "is missing: the desktop's alarm sound played instead."}));
+}
+
+// A reminder names the game time its alarm starts at, in the clock's 12- or
+// 24-hour form, not the game time it is given at.
+TEST_F(GameDay, AReminderNamesItsAlarmsGameTimeInTheClocksForm) {
+    switches = {true, false, false, false};
+    notificationsOn = true;
+    twelveHour = true;
+    Tick(At(13, 4, 0)); // the bell's reminder: a minute ahead of game 13:00
+    EXPECT_EQ(log, (std::vector<std::string>{"13:04:00 reminder Hourly bell",
+                                             "13:04:00 notify Hourly bell: at 1:00 PM, in 1 min 0 s"}));
+}
+
+// A restart inside a reminder's lead: what the clock kept of the reminders it
+// gave (the four's by slot, the own ones by name, time and repeat) keeps the
+// new run from giving them again; once the alarm has started, nothing of it
+// is kept, and its next occurrence is reminded of as ever.
+TEST_F(GameDay, RemindersKeptAcrossARestartAreNotGivenAgainUntilTheirAlarmHasGoneOff) {
+    switches = {true, false, false, false};
+    OwnAlarm fishing;
+    fishing.Name = "Fishing";
+    fishing.Hour = 12;
+    fishing.Minute = 1;
+    fishing.LeadSeconds = 20;
+    fishing.Id = 7;
+    own.Alarms = {fishing};
+    for (std::int64_t t = At(12, 58, 0); t <= At(12, 59, 0); ++t)
+        Tick(t);
+    const std::vector<KeptReminder> kept = RemindersToKeep(memory, &own, At(12, 59, 0));
+    ASSERT_EQ(kept.size(), 1u) << "the bell's reminder, given at 12:59:00";
+    EXPECT_EQ(kept[0].Game, AlarmSlot::Hourly);
+    EXPECT_EQ(kept[0].Start, At(13, 0, 0));
+
+    // Restarted: the own alarms get new Ids, and are read after the first tick.
+    TickMemory restarted;
+    restarted.RemindersToRestore = kept;
+    for (std::int64_t t = At(12, 59, 1); t <= At(13, 0, 4); ++t)
+        Tick(t);
+    const std::vector<KeptReminder> withFishing = RemindersToKeep(memory, &own, At(13, 0, 4));
+    ASSERT_EQ(withFishing.size(), 1u) << "the bell's is dropped once it went off";
+    EXPECT_EQ(
+        (std::tuple(withFishing[0].Name, withFishing[0].Hour, withFishing[0].Minute, withFishing[0].Start)),
+        (std::tuple(std::string("Fishing"), 12, 1, At(13, 0, 5))));
+
+    memory = std::move(restarted);
+    memory.RemindersToRestore.push_back(withFishing[0]);
+    own.Alarms[0].Id = 70;
+    log.clear();
+    for (std::int64_t t = At(12, 59, 1); t <= At(12, 59, 1); ++t) {
+        // Before the list is read: the four's are restored, the own one waits.
+        const OwnAlarmList list = std::move(own);
+        own = {};
+        Tick(t);
+        own = list;
+    }
+    EXPECT_EQ(memory.RemindersToRestore.size(), 1u);
+    for (std::int64_t t = At(12, 59, 2); t <= At(13, 0, 10); ++t)
+        Tick(t);
+    EXPECT_EQ(log, (std::vector<std::string>{"13:00:00 alarm Hourly bell", "13:00:05 alarm Fishing in turn"}))
+        << "no reminder a second time";
+    EXPECT_TRUE(RemindersToKeep(memory, &own, At(13, 0, 10)).empty());
+    // The next hour's bell is reminded of again.
+    for (std::int64_t t = At(13, 4, 0); t <= At(13, 4, 0); ++t)
+        Tick(t);
+    EXPECT_EQ(log.back(), "13:04:00 reminder Hourly bell");
+}
+
 // Everything one tick tells is one notification: a burst of alarms in one
 // game minute, or of reminders falling due together, names the first few and
 // counts the rest, so that the desktop shows one bubble that the next
@@ -350,7 +515,7 @@ TEST(TickNotice, NamesOneAlarmOrTheFirstFewOfABurstAndCountsTheRest) {
     const auto alarms = [](int count, std::optional<std::int64_t> left = std::nullopt) {
         std::vector<NoticeItem> items;
         for (int n = 1; n <= count; ++n)
-            items.push_back({"Alarm " + std::to_string(n), "0:00", left});
+            items.push_back({"Alarm " + std::to_string(n), "0:00", left, "0:00", {}});
         return items;
     };
     const struct {
@@ -359,11 +524,11 @@ TEST(TickNotice, NamesOneAlarmOrTheFirstFewOfABurstAndCountsTheRest) {
         const char* summary;
         const char* body;
     } cases[] = {
-        {"one alarm", {{"Brannoch Node", "0:00", {}}}, "Brannoch Node", "Game time 0:00"},
-        {"one reminder", {{"Fishing", "6:26", 20}}, "Fishing", "Game time 6:26, starts in 20 s"},
+        {"one alarm", {{"Brannoch Node", "0:00", {}, {}, {}}}, "Brannoch Node", "Game time 0:00"},
+        {"one reminder", {{"Fishing", "6:26", 20, "6:30 AM", {}}}, "Fishing", "at 6:30 AM, in 20 s"},
         {"two alarms", alarms(2), "Alarm 1 and 1 more", "Game time 0:00\nAlarm 1\nAlarm 2"},
         {"an alarm and a reminder (muted, both at one tick)",
-         {{"Hourly bell", "7:00", {}}, {"Fishing", "7:00", 75}},
+         {{"Hourly bell", "7:00", {}, {}, {}}, {"Fishing", "7:00", 75, "7:01", {}}},
          "Hourly bell and 1 more",
          "Game time 7:00\nHourly bell\nFishing in 1 min 15 s"},
         {"five: all named", alarms(5, 20), "Alarm 1 and 4 more",
@@ -442,22 +607,22 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, TypingInAField,
     ::testing::Values(
         // Each of 2:02, 2:01 and 2:12 brings the alarm within its lead.
-        TypingCase{"AlarmMinutesRetypedRemindOnceAfterThePause",
-                   CustomLead,
-                   2 * 60 + 20,
-                   At(12, 1, 15),
-                   MinutesTwentyToTwelve,
-                   At(12, 1, 17),
-                   {"12:01:17 reminder Custom Alarm",
-                    "12:01:17 notify Custom Alarm: Game time 0:15, starts in 9 min 43 s"}},
-        TypingCase{"AlarmMinutesRetypedRemindOnceAsTheFieldIsLeft",
-                   CustomLead,
-                   2 * 60 + 20,
-                   At(12, 1, 15),
-                   MinutesTwentyToTwelve,
-                   At(12, 1, 15),
-                   {"12:01:15 reminder Custom Alarm",
-                    "12:01:15 notify Custom Alarm: Game time 0:15, starts in 9 min 45 s"}},
+        TypingCase{
+            "AlarmMinutesRetypedRemindOnceAfterThePause",
+            CustomLead,
+            2 * 60 + 20,
+            At(12, 1, 15),
+            MinutesTwentyToTwelve,
+            At(12, 1, 17),
+            {"12:01:17 reminder Custom Alarm", "12:01:17 notify Custom Alarm: at 2:12, in 9 min 43 s"}},
+        TypingCase{
+            "AlarmMinutesRetypedRemindOnceAsTheFieldIsLeft",
+            CustomLead,
+            2 * 60 + 20,
+            At(12, 1, 15),
+            MinutesTwentyToTwelve,
+            At(12, 1, 15),
+            {"12:01:15 reminder Custom Alarm", "12:01:15 notify Custom Alarm: at 2:12, in 9 min 45 s"}},
         // Game 4:00, the graveyard alarm 18 game hours ahead: +1 h and +17 h bring it within its lead.
         TypingCase{"AdjustmentTypedAsSeventeenRemindsOnceOfTheGraveyard",
                    GraveyardLead,
@@ -465,8 +630,7 @@ INSTANTIATE_TEST_SUITE_P(
                    At(12, 20, 2),
                    {{{}, 1}, {{}, 17}},
                    At(12, 20, 4),
-                   {"12:20:04 reminder Graveyard",
-                    "12:20:04 notify Graveyard: Game time 21:00, starts in 4 min 56 s"}},
+                   {"12:20:04 reminder Graveyard", "12:20:04 notify Graveyard: at 22:00, in 4 min 56 s"}},
         // At game 2:02 the typed 2:02 sets the alarm off: its sound at once;
         // its notification is dropped, since 2:12 was meant.
         TypingCase{"AnAlarmSetOffInPassingIsHeardButNotNotified",

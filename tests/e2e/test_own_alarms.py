@@ -13,8 +13,9 @@ import tempfile
 import time
 import unittest
 
-from harness import (SPEECH_MODULE, STRIP_WITH_ONE_PICTURE, Clock, ClockTestCase, SessionBus, Tone,
-                     local_time_for_game, make_tone, settings_bytes, wait_until)
+from harness import (GAME_SOUNDS, HOURLY_BELL, SPEECH_MODULE, STRIP_WITH_ONE_PICTURE, Clock, ClockTestCase,
+                     SessionBus, SoundSink, Tone, _frequency, local_time_for_game, make_tone, settings_bytes,
+                     wait_until)
 
 ALARMS_FILE = "TalvoranClock-alarms.json"
 NAME = "Fishing at the north pier 釣り"
@@ -87,8 +88,7 @@ class OwnAlarms(ClockTestCase):
         wait_until(lambda: len(bus.notifications()) >= 2, timeout=5, what="two notifications")
         reminder, alarm = bus.notifications()
         self.assertEqual(NAME, reminder.summary)
-        self.assertTrue(reminder.body.startswith("Game time 6:2") and reminder.body.endswith(", starts in 3 s"),
-                        reminder.body)
+        self.assertEqual("at 6:30, in 3 s", reminder.body)
         self.assertEqual((NAME, "Game time 6:30"), (alarm.summary, alarm.body))
         # The strip's exclamation mark, until dismissed.
         self.assertEqual(STRIP_WITH_ONE_PICTURE, clock.strip().size)
@@ -96,6 +96,45 @@ class OwnAlarms(ClockTestCase):
         # Imported again: nothing doubles.
         result = self.run_command(clock, "--import-alarms", shared)
         self.assertEqual((0, "0 alarms added, 2 already there\n"), (result.returncode, result.stdout))
+        self.close_through_window_manager(clock)
+
+    def test_the_hourly_bell_and_an_own_alarm_at_game_noon_are_both_heard_in_that_order(self):
+        bell = GAME_SOUNDS[0]
+        clock = self.new_clock()
+        clock.write_settings(settings_bytes(flags=HOURLY_BELL, sounds=(bell.dos_path, None, None, None)))
+        noon_tone = Tone("noon.wav", 760, 0.8)
+        noon_sound = os.path.join(clock.folder, noon_tone.relative_path)
+        make_tone(noon_sound, noon_tone)
+        with open(os.path.join(clock.folder, ALARMS_FILE), "w", encoding="utf-8") as f:
+            json.dump({"version": 1, "alarms": [{"name": "Noon market", "time": "12:00", "sound": noon_sound}]}, f)
+        recorded_from = self.sink.now_sample()
+        clock.start(local_time_for_game(11 * 60 + 58))  # ten real seconds before game 12:00
+        noon = clock.start_of_game_minute(12 * 60)
+        self.assertGreater(noon - time.time(), 3, "started too late")
+        # Both sounds, the own alarm's after the bell's, and a second for the sink.
+        time.sleep(max(0.0, noon + bell.seconds + noon_tone.seconds + 1.5 - time.time()))
+
+        sounds = self.sink.sounds(recorded_from)
+        self.assertIn(len(sounds), (1, 2), f"the bell, then the own alarm: {sounds}")
+        self.assertStartsAt(sounds[0].start, noon, "the bell")
+        rate = SoundSink.RATE
+
+        def frequency_between(begin, end):
+            """The tone heard from begin to end, whether or not a silence parts the two sounds."""
+            for heard in sounds:
+                if heard.start <= begin and end <= heard.start + heard.seconds:
+                    offset = int((begin - heard.start) * rate)
+                    return _frequency(heard.samples[offset:offset + int((end - begin) * rate)], rate)
+            self.fail(f"nothing heard from {begin - noon:.2f} s to {end - noon:.2f} s past noon: {sounds}")
+
+        self.assertAlmostEqual(bell.frequency, frequency_between(noon + 0.1, noon + 0.4),
+                               delta=bell.frequency * 0.03, msg="the bell first, whole")
+        # The own alarm starts once the bell has ended, a little later at most.
+        self.assertAlmostEqual(noon_tone.frequency, frequency_between(noon + 0.8, noon + 1.25),
+                               delta=noon_tone.frequency * 0.03, msg="the own alarm after it")
+        last = sounds[-1]
+        self.assertGreaterEqual(last.start + last.seconds, noon + bell.seconds + noon_tone.seconds - 0.06,
+                                f"the own alarm whole, not cut off: {sounds}")
         self.close_through_window_manager(clock)
 
     def test_a_large_list_imported_into_the_running_clock_is_reported_as_it_was_done(self):

@@ -6,8 +6,8 @@ import os
 import time
 import unittest
 
-from harness import (GAME_SOUNDS, NODE_ALARM, ON_TIME, ClockTestCase, SoundSink, Tone, _frequency,
-                     local_time_for_game, make_tone, settings_bytes)
+from harness import (GAME_SOUNDS, NODE_ALARM, ON_TIME, ClockTestCase, SessionBus, SoundSink, Tone, _frequency,
+                     local_time_for_game, make_tone, settings_bytes, wait_until)
 
 NODE_SOUND = GAME_SOUNDS[2]
 
@@ -66,6 +66,36 @@ class Reminders(ClockTestCase):
                                delta=NODE_SOUND.frequency * 0.03, msg="the node alarm after game 0:00")
         self.assertAlmostEqual(midnight + NODE_SOUND.seconds, last.start + last.seconds, delta=ON_TIME,
                                msg=f"the node alarm whole, and the reminder no longer: {sounds}")
+
+    def test_a_restart_inside_the_lead_gives_no_second_reminder(self):
+        bus = SessionBus(self.root + "/bus-restart")
+        self.addCleanup(bus.stop)
+        bus.start()
+        bus.start_notification_service()
+        clock = self.install(9, Tone("reminder.wav", 1000, 0.3))
+        with open(os.path.join(clock.folder, "TalvoranClock.ini"), "a") as f:
+            f.write("[Notifications]\nEnabled=true\n")
+        clock.extra_env = bus.env
+        clock.start(local_time_for_game(23 * 60 + 57))  # 15 real seconds before game 0:00
+        midnight = clock.start_of_game_minute(0)
+        wait_until(lambda: len(bus.notifications()) >= 1, timeout=midnight - 9 + 3 - time.time(),
+                   what="the reminder")
+        self.assertEqual("at 0:00, in 9 s", bus.notifications()[0].body)
+        self.close_through_window_manager(clock)
+        with open(os.path.join(clock.folder, "TalvoranClock-reminders.json"), encoding="utf-8") as f:
+            self.assertIn('"node"', f.read(), "the reminder given is kept")
+
+        # Started again with the lead still running (the local time runs on
+        # from where it was): the node alarm, and no second reminder.
+        left = midnight - time.time()
+        self.assertGreater(left, 2, "restarted too late to see a second reminder")
+        clock.start(local_time_for_game(24 * 60, -left))
+        wait_until(lambda: len(bus.notifications()) >= 2, timeout=left + 3, what="the node alarm's notification")
+        # A second past the alarm: no reminder came between.
+        time.sleep(1)
+        self.assertEqual(["at 0:00, in 9 s", "Game time 0:00"], [n.body for n in bus.notifications()])
+        self.close_through_window_manager(clock)
+
 
 if __name__ == "__main__":
     unittest.main()

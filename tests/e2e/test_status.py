@@ -204,14 +204,22 @@ class StatusCommand(unittest.TestCase):
                                   {"name": fake, "time": "18:00"}]}, f)
         result = self.run_clock("--status", zone=zone, at=now)
         self.assertEqual(0, result.returncode, result.stderr)
+        # Each name on a line of its own, the columns lined up whatever the names hold.
         self.assertEqual("Game time 5:45 PM\n"
-                         "Hourly bell   on   in 1 min 15 s, at 13:00:00\n"
-                         "Graveyard     on   in 21 min 15 s, at 13:20:00\n"
-                         "Brannoch Node on   in 31 min 15 s, at 13:30:00\n"
-                         "Custom Alarm  off  in 1 h 41 min 15 s, at 14:40:00\n"
-                         "\\x1b]0;owned\\x07Title  on  in 1 min 15 s, at 13:00:00\n"
-                         "\\x1b[31mRed  off (group \\x1b[2JRaid is off)  in 1 min 15 s, at 13:00:00\n"
-                         "Fish\\nHourly bell   on   in 1 s, at 00:00:00  on  in 1 min 15 s, at 13:00:00\n",
+                         "Hourly bell                                  on                              "
+                         "in 1 min 15 s, at 13:00:00\n"
+                         "Graveyard                                    on                              "
+                         "in 21 min 15 s, at 13:20:00\n"
+                         "Brannoch Node                                on                              "
+                         "in 31 min 15 s, at 13:30:00\n"
+                         "Custom Alarm                                 off                             "
+                         "in 1 h 41 min 15 s, at 14:40:00\n"
+                         "\\x1b]0;owned\\x07Title                        on                              "
+                         "in 1 min 15 s, at 13:00:00\n"
+                         "\\x1b[31mRed                                  off (group \\x1b[2JRaid is off)  "
+                         "in 1 min 15 s, at 13:00:00\n"
+                         "Fish\\nHourly bell   on   in 1 s, at 00:00:00 on                              "
+                         "in 1 min 15 s, at 13:00:00\n",
                          result.stdout)
         # The JSON report is for programs: its names stay whole, escaped as JSON escapes them.
         result = self.run_clock("--status", "--json", zone=zone, at=now)

@@ -213,7 +213,10 @@ TEST_F(MyAlarms, TheListIsSoonestFirstWithEachAlarmsTimeRepeatGroupAndTimeLeft) 
 TEST_F(MyAlarms, AddEditAndChangeBackWithTheKeyboardEachSavedAtOnceAndUndone) {
     Start();
     OwnAlarmsPanel& panel = Open();
-    answers.QueueFile("/sounds/bell.wav");
+    // A sound file that is there: the next alarm starts from it.
+    const std::string bell = folder.filePath("bell.wav").toStdString();
+    std::ofstream(bell) << "RIFF";
+    answers.QueueFile(bell);
 
     // A first alarm, typed whole.
     Key(Qt::Key_N, Qt::ControlModifier);
@@ -234,7 +237,7 @@ TEST_F(MyAlarms, AddEditAndChangeBackWithTheKeyboardEachSavedAtOnceAndUndone) {
     const OwnAlarm saved = SavedAlarms().Alarms.front();
     EXPECT_EQ(saved.Name, "Fishing at the north pier");
     EXPECT_EQ(OwnAlarmTimeText(saved), "6:30");
-    EXPECT_EQ(saved.Sound, "/sounds/bell.wav");
+    EXPECT_EQ(saved.Sound, bell);
     EXPECT_EQ(saved.LeadSeconds, 60);
     EXPECT_EQ(saved.Group, "Raid nights");
     EXPECT_TRUE(saved.Speak);
@@ -467,16 +470,34 @@ TEST_F(MyAlarms, ExportsTheSelectionOrAGroupAndImportsAddingOnlyWhatIsNewOrRefus
     EXPECT_EQ(raid.List->Alarms.size(), 2u);
     EXPECT_EQ(raid.List->Groups.size(), 1u);
 
-    // A friend's file: one alarm already here, one new one.
+    // A friend's file: one alarm already here (in a group of theirs, which
+    // stays out), one new one whose sound file is not on this machine.
     const std::string friends = folder.filePath("friends.json").toStdString();
-    std::ofstream(friends) << R"({"version": 1, "alarms": [
-        {"name": "Bell ringer", "time": "0:07", "repeat": "hourly"},
-        {"name": "Night market", "time": "22:30", "group": "Weekend"}]})";
+    std::ofstream(friends) << R"({"version": 1, "groups": [{"name": "Ann guild"}], "alarms": [
+        {"name": "Bell ringer", "time": "0:07", "repeat": "hourly", "group": "Ann guild"},
+        {"name": "Night market", "time": "22:30", "group": "Weekend", "sound": "/home/ann/horn.wav"}]})";
     answers.QueueFile(friends);
     panel.ImportButton->click();
-    EXPECT_EQ(panel.Message->text(), "Imported 1 alarm and 1 group; 1 was there already.");
+    EXPECT_EQ(panel.Message->text(), "Imported 1 alarm and 1 group; 1 was there already. Sound file missing: "
+                                     "horn.wav (the desktop's alarm sound plays until it is put there).");
     EXPECT_EQ(SavedAlarms().Alarms.size(), 4u);
+    EXPECT_EQ(SavedAlarms().Alarms[3].Sound, "/home/ann/horn.wav") << "kept, for a copy put there later";
     EXPECT_EQ(panel.Groups->count(), 2);
+    // The list marks the alarm whose file is missing, and only that one.
+    QAbstractItemModel* rows = panel.List->model();
+    std::vector<std::string> marked;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex name = rows->index(row, OwnAlarmsTable::NameColumn);
+        if (!name.data(Qt::DecorationRole).isNull())
+            marked.push_back(name.data().toString().toStdString() + ": " +
+                             name.data(Qt::ToolTipRole).toString().toStdString());
+    }
+    EXPECT_EQ(marked,
+              (std::vector<std::string>{
+                  "Fishing at the north pier: Sound file missing: /sounds/bell.wav; the desktop's alarm "
+                  "sound plays instead",
+                  "Night market: Sound file missing: /home/ann/horn.wav; the desktop's alarm sound plays "
+                  "instead"}));
 
     // A bad entry refuses the whole file and names it.
     const std::string bad = folder.filePath("bad.json").toStdString();
@@ -540,7 +561,8 @@ TEST_F(MyAlarms, TextFromAFileThatLooksLikeMarkupShowsAsItIsWrittenInTheCountdow
         }
         return std::string("(no row)");
     };
-    EXPECT_EQ(rowTip("<h1>Raid</h1>"), "Sound: /sounds/<h1>bell.wav");
+    EXPECT_EQ(rowTip("<h1>Raid</h1>"),
+              "Sound file missing: /sounds/<h1>bell.wav; the desktop's alarm sound plays instead");
     ASSERT_TRUE(Form1->OwnAlarms().SetGroupOn(MarkupGroup, false));
     EXPECT_EQ(rowTip("<b>Fish</b>"),
               "Its group \"" + std::string(MarkupGroup) + "\" is off: it stays silent until the group is on");

@@ -526,7 +526,7 @@ TEST_F(Reminders, MutedTheReminderIsNotHeardButStillNotifiesAndTheTooltipSaysSo)
     EXPECT_TRUE(reminders.empty());
     ASSERT_EQ(notified.size(), 1u);
     EXPECT_EQ(notified[0].Summary, "Brannoch Node");
-    EXPECT_EQ(notified[0].Body, "Game time 23:54, starts in 30 s");
+    EXPECT_EQ(notified[0].Body, "at 0:00, in 30 s");
     // Given, though silent: unmuted before the start, it does not come again.
     Form1->Mute1->Click();
     TickAt(13, 59, 31);
@@ -651,7 +651,8 @@ TEST_P(TypingInAField, RemindsAndNotifiesOnceForTheValueTypedWhenTheKeysPauseOrT
     EXPECT_EQ(reminders.size(), 1u);
     ASSERT_EQ(notified.size(), 1u);
     EXPECT_EQ(notified[0].Summary, c.reminded);
-    EXPECT_NE(notified[0].Body.find("starts in"), std::string::npos) << notified[0].Body;
+    EXPECT_TRUE(notified[0].Body.rfind("at ", 0) == 0 && notified[0].Body.find(", in ") != std::string::npos)
+        << notified[0].Body;
 }
 
 // The custom alarm at game 2:20 with its reminder 591 s ahead, at game 0:15:

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-ImportReply Merged(int added, int alreadyThere, int groups) {
+ImportReply Merged(int added, int alreadyThere, int groups, std::vector<std::string> missingSounds = {}) {
     ImportReply reply;
-    reply.Merge = {added, alreadyThere, groups};
+    reply.Merge = {added, alreadyThere, groups, std::move(missingSounds)};
     return reply;
 }
 
@@ -26,6 +28,9 @@ TEST(ImportReplies, CrossTheChannelWholeAndSayWhatTheCommandPrints) {
         {"added with groups, some already there", Merged(1, 3, 2), true,
          "1 alarm and 2 groups added, 3 already there"},
         {"nothing new", Merged(0, 4, 0), true, "0 alarms added, 4 already there"},
+        {"sound files missing here", Merged(3, 0, 0, {"/home/ann/horn.wav", "C:\\Sounds\\bell.wav"}), true,
+         "3 alarms added\nSound files are missing: /home/ann/horn.wav, C:\\Sounds\\bell.wav (the desktop's "
+         "alarm sound plays until they are put there)"},
         {"refused", ImportRefused("the clock is still starting"), false, "the clock is still starting"},
         {"imported but not saved", notSaved, false,
          "1 alarm added in the running clock, but not saved to /home/player/TalvoranClock-alarms.json: No "
@@ -37,6 +42,7 @@ TEST(ImportReplies, CrossTheChannelWholeAndSayWhatTheCommandPrints) {
         SCOPED_TRACE(c.name);
         const std::string line = ImportReplyLine(c.reply);
         EXPECT_EQ(line.find('\n'), std::string::npos) << "the reply is one line";
+        EXPECT_EQ(ImportReplyMessage(c.reply), c.message) << "in the clock";
         const std::optional<ImportReply> read = ReadImportReplyLine(line);
         ASSERT_TRUE(read) << line;
         EXPECT_EQ(ImportSucceeded(*read), c.succeeded);

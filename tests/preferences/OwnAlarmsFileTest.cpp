@@ -242,14 +242,29 @@ TEST(OwnAlarmsFile, AnImportFindsWhatIsThereByNameTimeAndRepeatAndMakesTheGroups
          {1, 1, 0},
          {"H", "H"},
          {}},
-        {"groups: those there kept, new ones at the end in the file's order",
+        {"groups: those there kept, a new one only with an alarm added in it",
          R"({"groups": [{"name": "Raid", "on": false}], "alarms": [{"name": "A", "time": "3:00", "group": "Raid"}]})",
          R"({"groups": [{"name": "Raid", "on": true}, {"name": "Market"}],
              "alarms": [{"name": "A", "time": "3:00", "group": "Fair"}, {"name": "B", "time": "3:00", "group": "Fishing"},
                         {"name": "C", "time": "3:00", "group": "Raid"}]})",
-         {2, 1, 3},
+         {2, 1, 1},
          {"A", "B", "C"},
-         {"Raid", "Market", "Fair", "Fishing"}},
+         {"Raid", "Fishing"}},
+        {"every alarm there already under another group: no empty group",
+         R"({"groups": [{"name": "Mine"}], "alarms": [{"name": "A", "time": "3:00", "group": "Mine"},
+                                                     {"name": "B", "time": "4:00"}]})",
+         R"({"groups": [{"name": "Ann guild"}], "alarms": [{"name": "A", "time": "3:00", "group": "Ann guild"},
+                                                          {"name": "B", "time": "4:00", "group": "Ann guild"}]})",
+         {0, 2, 0},
+         {"A", "B"},
+         {"Mine"}},
+        {"new groups in the order their first alarms come, as the file has them",
+         R"({"alarms": []})",
+         R"({"groups": [{"name": "Off", "on": false}, {"name": "Empty"}, {"name": "First"}],
+             "alarms": [{"name": "A", "time": "3:00", "group": "First"}, {"name": "B", "time": "3:00", "group": "Off"}]})",
+         {2, 0, 2},
+         {"A", "B"},
+         {"First", "Off"}},
     };
     for (const Case& c : cases) {
         OwnAlarmList mine = *ParseOwnAlarms(c.mine).List;
@@ -268,6 +283,9 @@ TEST(OwnAlarmsFile, AnImportFindsWhatIsThereByNameTimeAndRepeatAndMakesTheGroups
     OwnAlarmList theirs = *ParseOwnAlarms(cases[3].theirs).List;
     MergeOwnAlarms(mine, theirs);
     EXPECT_FALSE(mine.Groups[0].On) << "a group already there keeps its switch";
+    OwnAlarmList fresh;
+    MergeOwnAlarms(fresh, *ParseOwnAlarms(cases[5].theirs).List);
+    EXPECT_FALSE(fresh.Groups[1].On) << "a group switched off in the file comes switched off";
     // A group an added alarm names, that its list does not hold, is made on.
     theirs.Alarms[1].Name = "D";
     theirs.Alarms[1].Group = "Tavern";
@@ -548,6 +566,48 @@ TEST_F(OwnAlarmsOnDisk, AListTooLongToBeReadBackIsNeverWrittenAndTheFileStaysAsI
     const fs::path exported = folder_ / "exported.json";
     EXPECT_NE(WriteOwnAlarmsFile(exported.string(), store.List()), "");
     EXPECT_FALSE(fs::exists(exported));
+}
+
+} // namespace
+
+namespace {
+
+// A friend's list whose sound files are not all here: the import names those
+// missing (each once, only of the alarms it adds) and keeps their paths, so
+// that a copy put there later plays; the next new alarm never starts from a
+// file that is gone.
+TEST_F(OwnAlarmsOnDisk, AnImportNamesTheSoundFilesMissingHereAndANewAlarmNeverStartsFromOne) {
+    const std::string here = (folder_ / "bell.wav").string();
+    const std::string gone = (folder_ / "horn.wav").string();
+    Write(here, "RIFF");
+    Write(path_, R"({"alarms": [{"name": "Mine", "time": "1:00", "sound": ")" + gone + R"("}]})");
+    OwnAlarmsStore store(path_.string());
+    store.Load();
+    const std::string theirs = R"({"alarms": [
+        {"name": "Mine", "time": "1:00", "sound": "/elsewhere/mine.wav"},
+        {"name": "Bell", "time": "2:00", "sound": ")" +
+                               here + R"("},
+        {"name": "Horn", "time": "3:00", "sound": ")" +
+                               gone + R"("},
+        {"name": "Horn again", "time": "4:00", "sound": ")" +
+                               gone + R"("},
+        {"name": "Alert", "time": "5:00"}]})";
+    const OwnAlarmsMerge merge = store.Import(*ParseOwnAlarms(theirs).List);
+    EXPECT_EQ(merge.MissingSounds, std::vector<std::string>{gone});
+    EXPECT_EQ(DescribeMerge(merge), "4 alarms added, 1 already there\nA sound file is missing: " + gone +
+                                        " (the desktop's alarm sound plays until it is put there)");
+    EXPECT_EQ(store.List().Alarms[3].Sound, gone) << "imported with its path";
+    EXPECT_EQ(store.NewAlarmDefaults().Sound, "") << "the last alarm's sound is the desktop alert";
+
+    OwnAlarm horn = store.List().Alarms[3];
+    horn.Name = "Horn at the end";
+    ASSERT_NE(store.Add(horn), 0u);
+    EXPECT_EQ(store.NewAlarmDefaults().Sound, "") << "a file that is gone is not offered";
+    Write(gone, "RIFF");
+    EXPECT_FALSE(SoundFileMissing(gone));
+    EXPECT_EQ(store.NewAlarmDefaults().Sound, gone) << "once the copy is there, it is";
+    EXPECT_TRUE(SoundFileMissing(folder_.string())) << "a folder is no sound file";
+    EXPECT_FALSE(SoundFileMissing("")) << "no file of its own is the desktop alert, not a missing one";
 }
 
 } // namespace

@@ -121,6 +121,7 @@ protected:
                 [[fallthrough]];
             case ClockSound::Alarm:
                 played.push_back(path);
+                soundPlaying = soundPlaying || soundsPlayOn;
                 break;
             case ClockSound::Reminder:
                 reminders.emplace_back(LocalTimeText(), path);
@@ -320,6 +321,9 @@ protected:
     std::vector<std::pair<std::string, std::string>> reminders;
     // Whether the clock finds a sound of its own still playing.
     bool soundPlaying = false;
+    // Whether an alarm's sound, once played, counts as playing until the
+    // test sets soundPlaying back.
+    bool soundsPlayOn = false;
     // The warnings said aloud, and what the desktop's speech offers.
     std::vector<SpokenWarning> spoken;
     std::vector<std::string> speechVoices{"kal16", "slt"};

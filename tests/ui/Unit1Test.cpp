@@ -889,11 +889,11 @@ TEST_F(ClockSwitches, NotificationsAreOffUntilTheMenuTurnsThemOn) {
     TickAt(1);
     EXPECT_EQ(notified.size(), 1u);
 
-    // A reminder tells how long is left.
-    Form1->SendNotice(NoticeFor(AlarmName(AlarmSlot::Node), "11:59 PM", 30));
+    // A reminder tells when its alarm starts and how long is left.
+    Form1->SendNotice(*NoticeFor({{AlarmName(AlarmSlot::Node), "11:59 PM", 30, "12:00 AM", {}}}));
     ASSERT_EQ(notified.size(), 2u);
     EXPECT_EQ(notified[1].Summary, "Brannoch Node");
-    EXPECT_EQ(notified[1].Body, "Game time 11:59 PM, starts in 30 s");
+    EXPECT_EQ(notified[1].Body, "at 12:00 AM, in 30 s");
 }
 
 TEST_F(ClockSwitches, TheSwitchesAreKeptInThePreferencesFileAcrossARestart) {
@@ -1029,9 +1029,12 @@ namespace {
 // the four alarms.
 TEST_F(ClockSwitches, OwnAlarmsAreReadAfterTheFirstFrameThenSoundNotifyAndMarkTheStrip) {
     WriteSettings(ClockState{}, DefaultWindow()); // the four alarms have no sound
+    const std::string fish = folder.filePath("fish.wav").toStdString();
+    std::ofstream(fish) << "RIFF";
     const std::string alarmsPath = folder.filePath("TalvoranClock-alarms.json").toStdString();
     std::ofstream(alarmsPath) << R"({"version": 1, "groups": [{"name": "Raid nights", "on": false}],
-        "alarms": [{"name": "Fishing", "time": "13:05", "sound": "/sounds/fish.wav", "once": true},
+        "alarms": [{"name": "Fishing", "time": "13:05", "sound": ")" +
+                                     fish + R"(", "once": true},
                    {"name": "Caravan", "time": "13:05"},
                    {"name": "Raid", "time": "13:06", "group": "Raid nights"}]})";
     SetGameMinute(13 * 60 + 4);
@@ -1042,9 +1045,16 @@ TEST_F(ClockSwitches, OwnAlarmsAreReadAfterTheFirstFrameThenSoundNotifyAndMarkTh
     ASSERT_EQ(Form1->OwnAlarms().List().Alarms.size(), 3u);
     Form1->Notifications1->Click();
 
+    // Each sound plays until the test ends it.
+    soundsPlayOn = true;
     TickAt(13 * 60 + 5);
-    // One sound, the first in list order; both in one notification; the strip's mark.
-    EXPECT_EQ(played, std::vector<std::string>{"/sounds/fish.wav"});
+    // Both heard in list order, the second once the first has ended; both in
+    // one notification; the strip's mark.
+    EXPECT_EQ(played, std::vector<std::string>{fish});
+    soundPlaying = false;
+    // The line looks again every tenth of a second.
+    ASSERT_TRUE(WaitFor([this] { return played.size() == 2; }, 1000));
+    EXPECT_EQ(played[1], DefaultOwnAlarmSound());
     ASSERT_EQ(notified.size(), 1u);
     EXPECT_EQ(notified[0].Summary, "Fishing and 1 more");
     EXPECT_EQ(notified[0].Body, "Game time 13:05\nFishing\nCaravan");
@@ -1060,12 +1070,13 @@ TEST_F(ClockSwitches, OwnAlarmsAreReadAfterTheFirstFrameThenSoundNotifyAndMarkTh
 
     // The raid's group is off: silent. Switched on within the minute, it goes
     // off at the next tick, with the desktop's alarm sound.
+    soundPlaying = false;
     TickAt(13 * 60 + 6);
-    EXPECT_EQ(played.size(), 1u);
+    EXPECT_EQ(played.size(), 2u);
     ASSERT_TRUE(Form1->OwnAlarms().SetGroupOn("Raid nights", true));
     TickAt(13 * 60 + 6);
-    ASSERT_EQ(played.size(), 2u);
-    EXPECT_EQ(played[1], DefaultOwnAlarmSound());
+    ASSERT_EQ(played.size(), 3u);
+    EXPECT_EQ(played[2], DefaultOwnAlarmSound());
     // The countdown lists the own alarms still armed after the four.
     EXPECT_NE(Form1->Label1->Hint().find("Caravan in 1 h 59 min"), std::string::npos)
         << Form1->Label1->Hint();
@@ -1080,12 +1091,14 @@ TEST_F(ClockSwitches, OwnAlarmsAreReadAfterTheFirstFrameThenSoundNotifyAndMarkTh
 TEST_F(ClockSwitches, ABurstOfAlarmsAndTheirRemindersIsHeardAndNotifiedOnceAtTenTimesTheSpeed) {
     UtcForTheTest utc;
     WriteSettings(ClockState{}, DefaultWindow()); // the four alarms have no sound
+    const std::string fish = folder.filePath("fish.wav").toStdString();
+    std::ofstream(fish) << "RIFF";
     std::vector<std::string> names;
     std::string alarms;
     for (int n = 1; n <= 40; ++n) {
         names.push_back((n < 10 ? "Alarm 0" : "Alarm ") + std::to_string(n));
         alarms += (alarms.empty() ? "" : ",") + std::string(R"({"name": ")") + names.back() +
-                  R"(", "time": "0:05", "repeat": "hourly", "lead": 20, "sound": "/sounds/fish.wav"})";
+                  R"(", "time": "0:05", "repeat": "hourly", "lead": 20, "sound": ")" + fish + R"("})";
     }
     std::ofstream(folder.filePath("TalvoranClock-alarms.json").toStdString())
         << R"({"alarms": [)" + alarms + "]}";
@@ -1113,7 +1126,8 @@ TEST_F(ClockSwitches, ABurstOfAlarmsAndTheirRemindersIsHeardAndNotifiedOnceAtTen
 
     EXPECT_EQ(reminders, (std::vector<std::pair<std::string, std::string>>{
                              {"13:05:05", DefaultReminderSound()}, {"13:10:05", DefaultReminderSound()}}));
-    EXPECT_EQ(played, (std::vector<std::string>{"/sounds/fish.wav", "/sounds/fish.wav"}));
+    EXPECT_EQ(played, std::vector<std::string>(2 * OwnAlarmSoundsInRow, fish))
+        << "the first three of each burst";
     const auto body = [&names](const std::string& gameTime, const std::string& left) {
         std::string text = "Game time " + gameTime;
         for (std::size_t n = 0; n < 5; ++n)
@@ -1135,8 +1149,10 @@ TEST_F(ClockSwitches, ABurstOfAlarmsAndTheirRemindersIsHeardAndNotifiedOnceAtTen
 // back on, and its reminder with the reminder sound; Mute says nothing.
 TEST_F(ClockSwitches, AnOwnAlarmThatSpeaksIsSaidWithItsSoundToFallBackOn) {
     WriteSettings(ClockState{}, DefaultWindow());
+    const std::string fish = folder.filePath("fish.wav").toStdString();
+    std::ofstream(fish) << "RIFF";
     std::ofstream(folder.filePath("TalvoranClock-alarms.json").toStdString()) << R"({"alarms": [
-        {"name": "Fishing", "time": "13:05", "sound": "/sounds/fish.wav", "speak": true, "lead": 10},
+        {"name": "Fishing", "time": "13:05", "sound": ")" + fish + R"(", "speak": true, "lead": 10},
         {"name": "Caravan", "time": "13:07", "speak": true}]})";
     SetGameMinute(13 * 60);
     StartClock();
@@ -1156,7 +1172,7 @@ TEST_F(ClockSwitches, AnOwnAlarmThatSpeaksIsSaidWithItsSoundToFallBackOn) {
         std::make_tuple(spoken[0].Text, spoken[0].FallbackSound, spoken[0].How),
         std::make_tuple(std::string("Fishing in 10 seconds"), DefaultReminderSound(), ClockSound::Reminder));
     EXPECT_EQ(std::make_tuple(spoken[1].Text, spoken[1].FallbackSound, spoken[1].How),
-              std::make_tuple(std::string("Fishing"), std::string("/sounds/fish.wav"), ClockSound::Alarm));
+              std::make_tuple(std::string("Fishing"), fish, ClockSound::Alarm));
     EXPECT_EQ(std::make_tuple(spoken[2].Text, spoken[2].FallbackSound),
               std::make_tuple(std::string("Caravan"), DefaultOwnAlarmSound()));
     EXPECT_EQ(spoken[1].Style.Voice, "slt");
