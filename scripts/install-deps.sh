@@ -14,7 +14,7 @@ RUN=(
   # build
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev libxcb1-dev libxcb-shape0-dev
-  libcanberra-dev libsndfile1-dev libsystemd-dev
+  libcanberra-dev libsndfile1-dev libsystemd-dev zlib1g-dev
   # the speech module: Qt's text-to-speech, whose header includes a QML one
   qt6-speech-dev qt6-declarative-dev
   # run: the fonts the windows were laid out for, the sound backend and alert sound
