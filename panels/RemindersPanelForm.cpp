@@ -19,6 +19,7 @@ RemindersPanel::RemindersPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     DescribeDockedPanel("RemindersPanel", "Reminders", 128, ShortHeight);
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
+    CloseOnEscape(*this);
 
     const auto label = [this](const char* name, int top, const char* caption, TFontStyles style) {
         auto* text = new TLabel(this);

@@ -140,6 +140,33 @@ TEST_F(Dock, OpensOnePanelAtATimeMakesEachWhenFirstOpenedAndTakesThemAllAlongWit
     EXPECT_TRUE(exceptions.empty());
 }
 
+// Escape closes whichever panel is open, from the control that has the
+// keyboard, as the window manager's close does: the menu's check mark goes.
+TEST_F(Dock, EscapeClosesEveryPanelFromTheControlThatHasTheKeyboard) {
+    for (TMenuItem* item :
+         {Form1->Options1, Form1->Alarms1, Form1->Reminders1, Form1->MyAlarms1, Form1->Day1}) {
+        Choose(item);
+        ASSERT_EQ(Checked(), Names{item->Name()});
+        TForm* panel = nullptr;
+        for (TForm* each : Panels())
+            if (each && each->Visible())
+                panel = each;
+        ASSERT_NE(panel, nullptr) << item->Name();
+        QWidget* window = panel->Widget();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << item->Name();
+        QWidget* focused = window->focusWidget() ? window->focusWidget() : window->nextInFocusChain();
+        if (panel == Form3)
+            focused = Form3->Edit2->Widget();
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        EXPECT_EQ(Shown(), Names{}) << item->Name();
+        EXPECT_EQ(Checked(), Names{}) << item->Name();
+    }
+    EXPECT_TRUE(exceptions.empty());
+}
+
 // A part that Qt makes inside one of its own composite controls (a list's
 // scroll bars, a combo box's popup, a spin box's field) is that control's.
 bool PartOfAQtControl(const QWidget* widget, const QWidget* window) {
