@@ -83,6 +83,7 @@ void OwnAlarmsPanel::FormShow(TObject* /*Sender*/) {
 
 void OwnAlarmsPanel::FormHide(TObject* /*Sender*/) {
     secondTimer_->stop();
+    ClearMessage();
     if (editor_)
         editor_->reject();
 }
@@ -240,6 +241,14 @@ void OwnAlarmsPanel::Select(const std::vector<std::uint64_t>& Ids) {
 
 void OwnAlarmsPanel::Tell(const std::string& Text) {
     Message->setText(QString::fromStdString(Text));
+    messageTimer_->start(MessageShownMs);
+    justTold_ = true;
+    QTimer::singleShot(0, Message, [this] { justTold_ = false; });
+}
+
+void OwnAlarmsPanel::ClearMessage() {
+    messageTimer_->stop();
+    Message->clear();
 }
 
 void OwnAlarmsPanel::TellDone(const std::string& Text) {

@@ -71,6 +71,10 @@ public:
     const OwnAlarmsTable& Table() const { return table_; }
     const OwnAlarmsByNextStart& Rows() const { return rows_; }
 
+    // How long the message line keeps what it tells, unless the player moves
+    // on first (another alarm chosen) or the panel closes.
+    int MessageShownMs = 10000;
+
 private:
     OwnAlarmsStore& Store() const { return clock_.OwnAlarms(); }
     OwnAlarmsMoment Moment() const;
@@ -78,6 +82,7 @@ private:
     void FillGroups();
     void ShowColours();
     void Tell(const std::string& Text);
+    void ClearMessage();
     // What a change did, and that the file does not hold it when its save failed.
     void TellDone(const std::string& Text);
     void PushUndo(const std::string& What, std::function<void()> Restore);
@@ -100,4 +105,8 @@ private:
     std::vector<UndoStep> undo_;
     bool fillingGroups_ = false;
     bool loadNoticeShown_ = false;
+    QTimer* messageTimer_ = nullptr;
+    // From a message told until the event loop is free again: the handler
+    // that told it may still move the selection, which is no player's move.
+    bool justTold_ = false;
 };

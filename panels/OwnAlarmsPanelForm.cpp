@@ -202,8 +202,12 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_D), [this] { DuplicateSelected(); });
     shortcut(QKeySequence::Undo, [this] { Undo(); });
 
-    QObject::connect(List->selectionModel(), &QItemSelectionModel::selectionChanged,
-                     [this] { FollowSelection(); });
+    // Another alarm chosen: what the message line told is done with.
+    QObject::connect(List->selectionModel(), &QItemSelectionModel::selectionChanged, [this] {
+        if (!justTold_)
+            ClearMessage();
+        FollowSelection();
+    });
     QObject::connect(Groups, &QListWidget::itemChanged, [this](QListWidgetItem* item) {
         if (fillingGroups_)
             return;
@@ -218,6 +222,10 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
             PushUndo(on ? "Switch on" : "Switch off",
                      [this, id, on] { Store().ChangeMany({id}, [on](OwnAlarm& alarm) { alarm.On = !on; }); });
     };
+
+    messageTimer_ = new QTimer(Widget());
+    messageTimer_->setSingleShot(true);
+    QObject::connect(messageTimer_, &QTimer::timeout, [this] { ClearMessage(); });
 
     secondTimer_ = new QTimer(Widget());
     secondTimer_->setInterval(1000);

@@ -443,6 +443,35 @@ TEST_F(MyAlarms, DeleteAndDuplicateFromTheKeyboardAndUndoPutsTheAlarmBackInItsPl
     EXPECT_FALSE(panel.UndoButton->isEnabled()) << "nothing more to undo";
 }
 
+TEST_F(MyAlarms, TheMessageLineClearsAtThePlayersNextMoveAfterAWhileOrWhenThePanelCloses) {
+    WriteAlarms(ThreeAlarms);
+    Start();
+    OwnAlarmsPanel& panel = Open();
+    const std::string deleted = "Deleted \"Bell ringer\". Undo (Ctrl+Z) brings it back.";
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(TextAsShown(*panel.Message), deleted) << "the delete's own move of the selection keeps it";
+    QApplication::processEvents();
+    EXPECT_EQ(TextAsShown(*panel.Message), deleted);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(TextAsShown(*panel.Message), "") << "cleared as the player chooses another alarm";
+
+    // Left alone, it goes after a while: here a short one, so that the test
+    // waits for the timer that clears it rather than for ten seconds.
+    panel.MessageShownMs = 50;
+    answers.QueueFile(folder.filePath("all.json").toStdString());
+    panel.ExportAll();
+    EXPECT_TRUE(panel.Message->text().startsWith("Exported 2 alarms")) << panel.Message->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&panel] { return panel.Message->text().isEmpty(); }, 2000));
+
+    panel.MessageShownMs = 10000;
+    answers.QueueFile(folder.filePath("all.json").toStdString());
+    panel.ExportAll();
+    ASSERT_FALSE(panel.Message->text().isEmpty());
+    Key(Qt::Key_Escape);
+    Open();
+    EXPECT_EQ(TextAsShown(*panel.Message), "") << "a panel opened again starts with no old news";
+}
+
 TEST_F(MyAlarms, ExportsTheSelectionOrAGroupAndImportsAddingOnlyWhatIsNewOrRefusingABadFileWhole) {
     WriteAlarms(ThreeAlarms);
     Start();
