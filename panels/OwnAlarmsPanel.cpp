@@ -425,13 +425,14 @@ void OwnAlarmsPanel::ToggleSelected() {
 }
 
 std::string OwnAlarmsPanel::AskSound(const std::string& Current) {
-    OpenDialog1->SetFileName(Current);
-    if (const std::size_t separator = Current.rfind('/'); separator != std::string::npos)
-        OpenDialog1->SetInitialDir(Current.substr(0, separator));
-    OpenDialog1->SetFilter("Wave files (*.wav)|*.WAV|All files (*.*)|*.*");
-    OpenDialog1->SetTitle("Alarm sound");
-    OpenDialog1->SetOptions(OpenDialog1->Options() | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
-    return OpenDialog1->Execute() ? OpenDialog1->FileName() : std::string();
+    // The alarm's sound opens its own folder; without one the dialog opens
+    // where the last sound was chosen (a dialog of its own, so that the
+    // lists imported and exported do not move it).
+    SoundDialog1->SetFileName(Current);
+    SoundDialog1->SetFilter("Wave files (*.wav)|*.WAV|All files (*.*)|*.*");
+    SoundDialog1->SetTitle("Alarm sound");
+    SoundDialog1->SetOptions(SoundDialog1->Options() | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
+    return SoundDialog1->Execute() ? SoundDialog1->FileName() : std::string();
 }
 
 void OwnAlarmsPanel::ImportFile() {

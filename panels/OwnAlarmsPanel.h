@@ -38,6 +38,7 @@ public:
     QLabel* Message;
     TOpenDialog* OpenDialog1;
     TOpenDialog* SaveDialog1;
+    TOpenDialog* SoundDialog1;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);

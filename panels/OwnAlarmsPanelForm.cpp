@@ -235,4 +235,6 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     OpenDialog1->SetName("OpenDialog1");
     SaveDialog1 = new TOpenDialog(this);
     SaveDialog1->SetName("SaveDialog1");
+    SoundDialog1 = new TOpenDialog(this);
+    SoundDialog1->SetName("SoundDialog1");
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -164,8 +165,15 @@ TOpenDialog::Request TOpenDialog::MakeRequest() const {
         }
         request.SelectedFile = file.filePath().toStdString();
     }
+    // With no folder of its own the dialog opens where the user went last,
+    // else in the home folder: the folder a program was started from is none
+    // the user chose.
     if (!initialDir_.empty())
         request.Directory = MapDosPath(initialDir_);
+    else if (!lastChosenFolder_.empty())
+        request.Directory = lastChosenFolder_;
+    else
+        request.Directory = QDir::homePath().toStdString();
     return request;
 }
 
@@ -176,6 +184,8 @@ bool TOpenDialog::Execute() {
         return false;
     fileName_ = choice->FileName;
     filterIndex_ = choice->FilterIndex > 0 ? choice->FilterIndex : request.FilterIndex;
+    if (const QFileInfo chosen(QString::fromStdString(MapDosPath(fileName_))); chosen.isAbsolute())
+        lastChosenFolder_ = chosen.absolutePath().toStdString();
     return true;
 }
 

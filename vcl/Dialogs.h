@@ -90,7 +90,9 @@ using TOpenOptions = unsigned;
 // and becomes the filter of the last confirmed use.
 //
 // Where it opens: a FileName with a directory part opens in that directory with
-// the file selected; otherwise InitialDir (when set) with FileName as the name.
+// the file selected; otherwise InitialDir when set, else the folder of the
+// file last chosen in this dialog, else the home folder, with FileName as the
+// name.
 // Both may be DOS paths ("X:\dir\file"), which are mapped into the Wine prefix.
 // After OK FileName is the chosen file's full path. ofFileMustExist admits only
 // existing files. Qt's dialog has no read-only box and can always be resized:
@@ -119,7 +121,7 @@ public:
     bool Execute();
 
     struct Request {
-        std::string Directory;                // native directory the dialog opens in ("" = current)
+        std::string Directory;                // native directory the dialog opens in
         std::string SelectedFile;             // name (or native path) preselected, may be ""
         std::vector<std::string> NameFilters; // Qt form: "Wave files (*.wav) (*.WAV)"
         int FilterIndex;                      // from 1, within NameFilters
@@ -150,6 +152,7 @@ private:
     int filterIndex_ = 1;
     TOpenOptions options_ = ofHideReadOnly | ofEnableSizing;
     std::string title_;
+    std::string lastChosenFolder_;
 };
 
 // Splits a "Description|patterns|..." filter into Qt name filters

@@ -282,6 +282,49 @@ TEST_F(MyAlarms, AddEditAndChangeBackWithTheKeyboardEachSavedAtOnceAndUndone) {
     EXPECT_EQ(OwnAlarmTimeText(SavedAlarms().Alarms[1]), "14:00");
 }
 
+TEST_F(MyAlarms, TheSoundDialogOpensInTheAlarmsFolderElseWhereTheLastSoundWasChosenElseTheHomeFolder) {
+    WriteAlarms(ThreeAlarms);
+    Start();
+    OwnAlarmsPanel& panel = Open();
+    const auto chooseSound = [this](OwnAlarmEditor& editor) {
+        In<QPushButton>(editor, "ChooseSound")->click();
+        return answers.lastFile->Directory;
+    };
+    // The caravan plays the desktop alert: no folder of its own.
+    SelectRow(2);
+    Key(Qt::Key_Return);
+    OwnAlarmEditor& caravan = Editor();
+    ASSERT_EQ(In<QLabel>(caravan, "SoundName")->text(), "Desktop alert");
+    answers.QueueFile("/sounds/night/raid.wav");
+    EXPECT_EQ(chooseSound(caravan), home) << "not the folder the clock was started from";
+    answers.QueueFile(std::nullopt);
+    EXPECT_EQ(chooseSound(caravan), "/sounds/night") << "the sound chosen, not yet saved";
+    In<QPushButton>(caravan, "DesktopSound")->click();
+    answers.QueueFile(std::nullopt);
+    EXPECT_EQ(chooseSound(caravan), "/sounds/night") << "where the last sound was chosen";
+    KeyIn(caravan, "Name", Qt::Key_Escape);
+    ASSERT_TRUE(WaitFor([&] { return panel.OpenEditor() == nullptr; }));
+
+    // An import elsewhere does not move it; an alarm's own sound does.
+    const std::string friends = folder.filePath("friends.json").toStdString();
+    std::ofstream(friends) << R"({"version": 1, "alarms": []})";
+    answers.QueueFile(friends);
+    panel.ImportButton->click();
+    Key(Qt::Key_Return);
+    OwnAlarmEditor& again = Editor();
+    answers.QueueFile(std::nullopt);
+    EXPECT_EQ(chooseSound(again), "/sounds/night");
+    KeyIn(again, "Name", Qt::Key_Escape);
+    ASSERT_TRUE(WaitFor([&] { return panel.OpenEditor() == nullptr; }));
+    SelectRow(1);
+    Key(Qt::Key_Return);
+    OwnAlarmEditor& pier = Editor();
+    answers.QueueFile(std::nullopt);
+    EXPECT_EQ(chooseSound(pier), "/sounds");
+    EXPECT_EQ(answers.lastFile->SelectedFile, "bell.wav");
+    KeyIn(pier, "Name", Qt::Key_Escape);
+}
+
 TEST_F(MyAlarms, SeveralSelectedTakeOneSwitchLeadAndGroupTogetherAndTheRestStays) {
     WriteAlarms(ThreeAlarms);
     Start();
