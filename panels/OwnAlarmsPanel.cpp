@@ -9,6 +9,7 @@
 #include "OwnAlarmsFile.h"
 #include "OwnAlarmsStore.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -298,6 +299,10 @@ void OwnAlarmsPanel::OpenEditorFor(const std::vector<std::uint64_t>& Ids) {
                                  [this](const std::string& current) { return AskSound(current); });
     editor_->setAttribute(Qt::WA_DeleteOnClose);
     editing_ = Ids;
+    // The keyboard goes back there when the editor closes.
+    editorOpener_ = QApplication::focusWidget() && QApplication::focusWidget()->window() == Widget()
+                        ? QApplication::focusWidget()
+                        : static_cast<QWidget*>(List);
     if (Ids.empty()) {
         editor_->EditOne(Store().NewAlarmDefaults());
     } else if (Ids.size() == 1) {
@@ -309,6 +314,8 @@ void OwnAlarmsPanel::OpenEditorFor(const std::vector<std::uint64_t>& Ids) {
         editor_->EditMany(alarms);
     }
     QObject::connect(editor_, &QDialog::finished, List, [this](int result) { EditorClosed(result); });
+    // Above the clock and its strip, and clear of them.
+    PrepareDialog(*editor_);
     editor_->open();
     editor_->activateWindow();
 }
@@ -318,7 +325,7 @@ void OwnAlarmsPanel::EditorClosed(int Result) {
     editor_ = nullptr;
     const std::vector<std::uint64_t> ids = std::move(editing_);
     editing_.clear();
-    List->setFocus();
+    GiveKeyboardTo(editorOpener_ ? editorOpener_.data() : List);
     if (Result != QDialog::Accepted || !editor)
         return;
 

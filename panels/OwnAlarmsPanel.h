@@ -10,6 +10,8 @@
 #include "OwnAlarmsTable.h"
 #include "Vcl.h"
 
+#include <QPointer>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -103,6 +105,7 @@ private:
     QTimer* secondTimer_ = nullptr;
     OwnAlarmEditor* editor_ = nullptr;
     std::vector<std::uint64_t> editing_; // the alarms the editor edits; none for a new one
+    QPointer<QWidget> editorOpener_;     // the control the editor was opened from
     std::vector<UndoStep> undo_;
     bool fillingGroups_ = false;
     bool loadNoticeShown_ = false;

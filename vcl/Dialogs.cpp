@@ -73,7 +73,11 @@ std::vector<TColor> TColorDialog::CustomColorValues() const {
 }
 
 bool TColorDialog::Execute() {
-    const std::optional<Choice> choice = ColorRunner()(*this, {color_, CustomColorValues(), options_});
+    std::optional<Choice> choice;
+    {
+        const KeyboardReturn keyboard;
+        choice = ColorRunner()(*this, {color_, CustomColorValues(), options_});
+    }
     if (!choice)
         return false;
     color_ = choice->Color;
@@ -179,7 +183,11 @@ TOpenDialog::Request TOpenDialog::MakeRequest() const {
 
 bool TOpenDialog::Execute() {
     const Request request = MakeRequest();
-    const std::optional<Choice> choice = OpenRunner()(*this, request);
+    std::optional<Choice> choice;
+    {
+        const KeyboardReturn keyboard;
+        choice = OpenRunner()(*this, request);
+    }
     if (!choice)
         return false;
     fileName_ = choice->FileName;

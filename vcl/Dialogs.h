@@ -43,7 +43,8 @@ public:
     void SetOptions(TColorDialogOptions Options) { options_ = Options; }
 
     // Modal. true = OK, and Color is the chosen colour; false = cancelled,
-    // nothing changed.
+    // nothing changed. Either way the keyboard goes back to the control that
+    // had it.
     bool Execute();
 
     // The sixteen custom colours as 0x00BBGGRR values, from CustomColors.
@@ -118,6 +119,7 @@ public:
     void SetTitle(const std::string& Title) { title_ = Title; }
 
     // Modal. true = OK (FileName and FilterIndex updated); false = cancelled.
+    // Either way the keyboard goes back to the control that had it.
     bool Execute();
 
     struct Request {

@@ -325,6 +325,42 @@ TEST_F(MyAlarms, TheSoundDialogOpensInTheAlarmsFolderElseWhereTheLastSoundWasCho
     KeyIn(pier, "Name", Qt::Key_Escape);
 }
 
+TEST_F(MyAlarms, TheEditorOpensAboveAndClearOfTheClockAndItsStripAndGivesTheKeyboardBack) {
+    // The clock where it starts on a new desktop: the editor, centred over
+    // the panel, would open under it.
+    WriteSettings(ClockState{}, DefaultWindow(24, 24));
+    StartClock();
+    ShowClock();
+    OwnAlarmsPanel& panel = Open();
+    const std::vector<QRect> keptOnTop{Form1->Widget()->frameGeometry(), Form4->Widget()->frameGeometry()};
+
+    panel.AddButton->setFocus();
+    QTest::keyClick(panel.AddButton, Qt::Key_Space);
+    OwnAlarmEditor& added = Editor();
+    EXPECT_TRUE(added.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    for (const QRect& kept : keptOnTop)
+        EXPECT_FALSE(added.frameGeometry().intersects(kept))
+            << added.frameGeometry().y() << " against " << kept.y() << "+" << kept.height();
+    TypeOver(In<QLineEdit>(added, "Name"), "Merchant caravan");
+    TypeOver(In<QLineEdit>(added, "Time"), "14:00");
+    KeyIn(added, "Time", Qt::Key_Return);
+    ASSERT_EQ(panel.OpenEditor(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(panel.Widget()));
+    EXPECT_EQ(QApplication::focusWidget(), panel.AddButton) << "OK: back on the button that opened it";
+
+    // From the list, Ctrl+N and Escape, twice: each time back on the list.
+    for (int round = 0; round < 2; ++round) {
+        panel.List->setFocus();
+        Key(Qt::Key_N, Qt::ControlModifier);
+        OwnAlarmEditor& typed = Editor();
+        KeyIn(typed, "Name", Qt::Key_Escape);
+        ASSERT_TRUE(WaitFor([&] { return panel.OpenEditor() == nullptr; }));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(panel.Widget()));
+        EXPECT_EQ(QApplication::focusWidget(), panel.List) << round;
+    }
+    EXPECT_EQ(SavedAlarms().Alarms.size(), 1u);
+}
+
 TEST_F(MyAlarms, SeveralSelectedTakeOneSwitchLeadAndGroupTogetherAndTheRestStays) {
     WriteAlarms(ThreeAlarms);
     Start();

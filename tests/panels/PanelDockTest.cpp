@@ -13,6 +13,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 
 #include <string>
@@ -164,6 +165,55 @@ TEST_F(Dock, EscapeClosesEveryPanelFromTheControlThatHasTheKeyboard) {
         EXPECT_EQ(Shown(), Names{}) << item->Name();
         EXPECT_EQ(Checked(), Names{}) << item->Name();
     }
+    EXPECT_TRUE(exceptions.empty());
+}
+
+// While a dialog is open the window manager may hand the keyboard to any
+// window once it closes (the clock, say): the dialog gives it back to the
+// control that opened it, in the panel the player was working in.
+TEST_F(Dock, EveryDialogGivesTheKeyboardBackToTheControlThatOpenedIt) {
+    const auto wmFocusesTheClock = [](auto next) {
+        return [next](const auto& dialog, const auto& request) {
+            Form1->Widget()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(Form1->Widget()));
+            return next(dialog, request);
+        };
+    };
+    const TColorDialog::Runner colors = TColorDialog::SetRunner({});
+    TColorDialog::SetRunner(wmFocusesTheClock(colors));
+    const TOpenDialog::Runner files = TOpenDialog::SetRunner({});
+    TOpenDialog::SetRunner(wmFocusesTheClock(files));
+
+    const struct Case {
+        TMenuItem* item;
+        std::function<QWidget*()> button;
+        bool color;
+    } cases[] = {
+        {Form1->Options1, [] { return Form2->Button3->Widget(); }, true},
+        {Form1->Options1, [] { return Form2->Button4->Widget(); }, true},
+        {Form1->Alarms1, [] { return Form3->Button4->Widget(); }, false},
+        {Form1->Reminders1, [] { return Made<RemindersPanel>()->SoundButton->Widget(); }, false},
+        {Form1->MyAlarms1, [] { return static_cast<QWidget*>(Made<OwnAlarmsPanel>()->ImportButton); }, false},
+    };
+    for (const Case& c : cases) {
+        if (!c.item->Checked())
+            Choose(c.item);
+        QWidget* button = c.button();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(button->window()));
+        button->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(button->window()));
+        button->setFocus();
+        if (c.color)
+            answers.QueueColor(std::nullopt);
+        else
+            answers.QueueFile(std::nullopt);
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_EQ(answers.Queued(), 0u) << button->objectName().toStdString();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(button->window())) << button->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), button) << button->objectName().toStdString();
+    }
+    TColorDialog::SetRunner(colors);
+    TOpenDialog::SetRunner(files);
     EXPECT_TRUE(exceptions.empty());
 }
 
