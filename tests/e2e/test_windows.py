@@ -157,6 +157,31 @@ class KeyboardAndDialogs(ClockTestCase):
         self.assertEqual([f"Raid {n}" for n in range(1, 9)], names)
         self.close_through_window_manager(clock)
 
+    def test_at_200_percent_the_editor_opens_clear_of_the_clock_and_its_strip(self):
+        clock = self.new_clock()
+        clock.scale = 2
+        clock.write_settings(settings_bytes(left=24, top=24))
+        clock.write_preferences("[Display]\nScale=2\n")
+        clock.start(local_time_for_game(10 * 60 + 10, into_minute=1))
+        clock.choose_from_menu("y")
+        size = clock.scaled(MY_ALARMS_PANEL_SIZE)
+        panel = wait_until(lambda: next((w for w in clock.shown_windows() if w.size == size), None),
+                           what="the My alarms panel to show")
+        self.assertHasKeyboard(panel, "the panel has the keyboard once open")
+        self.desktop.key("ctrl+n")
+        editor = wait_until(lambda: self.window_titled(clock, "New alarm"), timeout=5, what="the editor")
+        stacking = self.desktop.stacking()
+        self.assertGreater(stacking.index(editor.id), stacking.index(clock.clock_id), "the editor above the clock")
+        for window in (clock.geometry(), clock.strip()):
+            self.assertFalse(editor.x < window.x + window.width and window.x < editor.x + editor.width
+                             and editor.y < window.y + window.height and window.y < editor.y + editor.height,
+                             f"the clock or its strip covers the editor: {editor} under {window}")
+        self.assertLessEqual(editor.y + editor.height, self.desktop.height, "the editor whole on the screen")
+        self.desktop.key("Escape")
+        wait_until(lambda: self.window_titled(clock, "New alarm") is None, timeout=5, what="the editor to close")
+        self.assertHasKeyboard(panel, "the panel has the keyboard after Escape")
+        self.close_through_window_manager(clock)
+
     def test_the_alarms_panels_file_dialog_gives_the_keyboard_back_to_the_panel(self):
         clock = self.start()
         alarms = clock.open_panel("a", ALARMS_PANEL_SIZE)
