@@ -9,6 +9,7 @@
 #include "OwnAlarmsFile.h"
 #include "OwnAlarmsStore.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -84,6 +85,7 @@ void OwnAlarmsPanel::FormShow(TObject* /*Sender*/) {
 
 void OwnAlarmsPanel::FormHide(TObject* /*Sender*/) {
     secondTimer_->stop();
+    ClearMessage();
     if (editor_)
         editor_->reject();
 }
@@ -246,6 +248,14 @@ void OwnAlarmsPanel::Select(const std::vector<std::uint64_t>& Ids) {
 
 void OwnAlarmsPanel::Tell(const std::string& Text) {
     Message->setText(QString::fromStdString(Text));
+    messageTimer_->start(MessageShownMs);
+    justTold_ = true;
+    QTimer::singleShot(0, Message, [this] { justTold_ = false; });
+}
+
+void OwnAlarmsPanel::ClearMessage() {
+    messageTimer_->stop();
+    Message->clear();
 }
 
 void OwnAlarmsPanel::TellDone(const std::string& Text) {
@@ -295,6 +305,10 @@ void OwnAlarmsPanel::OpenEditorFor(const std::vector<std::uint64_t>& Ids) {
                                  [this](const std::string& current) { return AskSound(current); });
     editor_->setAttribute(Qt::WA_DeleteOnClose);
     editing_ = Ids;
+    // The keyboard goes back there when the editor closes.
+    editorOpener_ = QApplication::focusWidget() && QApplication::focusWidget()->window() == Widget()
+                        ? QApplication::focusWidget()
+                        : static_cast<QWidget*>(List);
     if (Ids.empty()) {
         editor_->EditOne(Store().NewAlarmDefaults());
     } else if (Ids.size() == 1) {
@@ -306,6 +320,8 @@ void OwnAlarmsPanel::OpenEditorFor(const std::vector<std::uint64_t>& Ids) {
         editor_->EditMany(alarms);
     }
     QObject::connect(editor_, &QDialog::finished, List, [this](int result) { EditorClosed(result); });
+    // Above the clock and its strip, and clear of them.
+    PrepareDialog(*editor_);
     editor_->open();
     editor_->activateWindow();
 }
@@ -315,7 +331,7 @@ void OwnAlarmsPanel::EditorClosed(int Result) {
     editor_ = nullptr;
     const std::vector<std::uint64_t> ids = std::move(editing_);
     editing_.clear();
-    List->setFocus();
+    GiveKeyboardTo(editorOpener_ ? editorOpener_.data() : List);
     if (Result != QDialog::Accepted || !editor)
         return;
 
@@ -424,13 +440,14 @@ void OwnAlarmsPanel::ToggleSelected() {
 }
 
 std::string OwnAlarmsPanel::AskSound(const std::string& Current) {
-    OpenDialog1->SetFileName(Current);
-    if (const std::size_t separator = Current.rfind('/'); separator != std::string::npos)
-        OpenDialog1->SetInitialDir(Current.substr(0, separator));
-    OpenDialog1->SetFilter("Wave files (*.wav)|*.WAV|All files (*.*)|*.*");
-    OpenDialog1->SetTitle("Alarm sound");
-    OpenDialog1->SetOptions(OpenDialog1->Options() | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
-    return OpenDialog1->Execute() ? OpenDialog1->FileName() : std::string();
+    // The alarm's sound opens its own folder; without one the dialog opens
+    // where the last sound was chosen (a dialog of its own, so that the
+    // lists imported and exported do not move it).
+    SoundDialog1->SetFileName(Current);
+    SoundDialog1->SetFilter("Wave files (*.wav)|*.WAV|All files (*.*)|*.*");
+    SoundDialog1->SetTitle("Alarm sound");
+    SoundDialog1->SetOptions(SoundDialog1->Options() | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
+    return SoundDialog1->Execute() ? SoundDialog1->FileName() : std::string();
 }
 
 void OwnAlarmsPanel::ImportFile() {

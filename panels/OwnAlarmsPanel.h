@@ -10,6 +10,8 @@
 #include "OwnAlarmsTable.h"
 #include "Vcl.h"
 
+#include <QPointer>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -46,6 +48,7 @@ public:
     QPushButton* PasteButton;
     TOpenDialog* OpenDialog1;
     TOpenDialog* SaveDialog1;
+    TOpenDialog* SoundDialog1;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
@@ -90,6 +93,10 @@ public:
     const OwnAlarmsTable& Table() const { return table_; }
     const OwnAlarmsByNextStart& Rows() const { return rows_; }
 
+    // How long the message line keeps what it tells, unless the player moves
+    // on first (another alarm chosen) or the panel closes.
+    int MessageShownMs = 10000;
+
 private:
     OwnAlarmsStore& Store() const { return clock_.OwnAlarms(); }
     OwnAlarmsMoment Moment() const;
@@ -97,6 +104,7 @@ private:
     void FillGroups();
     void ShowColours();
     void Tell(const std::string& Text);
+    void ClearMessage();
     // What a change did, and that the file does not hold it when its save failed.
     void TellDone(const std::string& Text);
     void PushUndo(const std::string& What, std::function<void()> Restore);
@@ -119,7 +127,12 @@ private:
     QTimer* secondTimer_ = nullptr;
     OwnAlarmEditor* editor_ = nullptr;
     std::vector<std::uint64_t> editing_; // the alarms the editor edits; none for a new one
+    QPointer<QWidget> editorOpener_;     // the control the editor was opened from
     std::vector<UndoStep> undo_;
     bool fillingGroups_ = false;
     bool loadNoticeShown_ = false;
+    QTimer* messageTimer_ = nullptr;
+    // From a message told until the event loop is free again: the handler
+    // that told it may still move the selection, which is no player's move.
+    bool justTold_ = false;
 };

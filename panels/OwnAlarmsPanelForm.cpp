@@ -206,8 +206,12 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_D), [this] { DuplicateSelected(); });
     shortcut(QKeySequence::Undo, [this] { Undo(); });
 
-    QObject::connect(List->selectionModel(), &QItemSelectionModel::selectionChanged,
-                     [this] { FollowSelection(); });
+    // Another alarm chosen: what the message line told is done with.
+    QObject::connect(List->selectionModel(), &QItemSelectionModel::selectionChanged, [this] {
+        if (!justTold_)
+            ClearMessage();
+        FollowSelection();
+    });
     QObject::connect(Groups, &QListWidget::itemChanged, [this](QListWidgetItem* item) {
         if (fillingGroups_)
             return;
@@ -223,6 +227,10 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
                      [this, id, on] { Store().ChangeMany({id}, [on](OwnAlarm& alarm) { alarm.On = !on; }); });
     };
 
+    messageTimer_ = new QTimer(Widget());
+    messageTimer_->setSingleShot(true);
+    QObject::connect(messageTimer_, &QTimer::timeout, [this] { ClearMessage(); });
+
     secondTimer_ = new QTimer(Widget());
     secondTimer_->setInterval(1000);
     QObject::connect(secondTimer_, &QTimer::timeout, [this] { ShowTimeLeft(); });
@@ -231,4 +239,6 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     OpenDialog1->SetName("OpenDialog1");
     SaveDialog1 = new TOpenDialog(this);
     SaveDialog1->SetName("SaveDialog1");
+    SoundDialog1 = new TOpenDialog(this);
+    SoundDialog1->SetName("SoundDialog1");
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int LeadLeft = 96;
+constexpr int LeadLeft = 90;
 constexpr int LeadWidth = 30;
 
 } // namespace
@@ -19,6 +19,7 @@ RemindersPanel::RemindersPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     DescribeDockedPanel("RemindersPanel", "Reminders", 128, ShortHeight);
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
+    CloseOnEscape(*this);
 
     const auto label = [this](const char* name, int top, const char* caption, TFontStyles style) {
         auto* text = new TLabel(this);
@@ -31,10 +32,10 @@ RemindersPanel::RemindersPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     };
     LeadsHeading = label("LeadsHeading", 6, "Seconds ahead", 0);
     LeadsHeading->SetWidth(112);
-    HourlyName = label("HourlyName", 28, "Hourly bell", fsBold);
-    GraveyardName = label("GraveyardName", 52, "Graveyard", fsBold);
-    NodeName = label("NodeName", 76, "Brannoch Node", fsBold);
-    CustomName = label("CustomName", 100, "Custom Alarm", fsBold);
+    HourlyName = label("HourlyName", 28, "Hourly bell", 0);
+    GraveyardName = label("GraveyardName", 52, "Graveyard", 0);
+    NodeName = label("NodeName", 76, "Brannoch Node", 0);
+    CustomName = label("CustomName", 100, "Custom Alarm", 0);
 
     // Wide enough for four digits, and clear of the longest name.
     const auto leadEdit = [this](const char* name, int top, int tabOrder, AlarmSlot slot) {
@@ -91,7 +92,7 @@ void RemindersPanel::DescribeSpeechPart() {
     const auto check = [this](const char* name, int top, const std::string& caption, int tabOrder) {
         auto* box = new TCheckBox(this);
         box->SetName(name);
-        box->SetBounds(8, top, 116, 17);
+        box->SetBounds(8, top, 112, 17);
         box->SetCaption(caption);
         SetPanelFont(box->Font(), -11, 0);
         box->SetTabOrder(tabOrder);

@@ -4,6 +4,10 @@
 
 #include "Vcl.h"
 
+#include <QKeySequence>
+#include <QShortcut>
+#include <QWidget>
+
 #include <string>
 
 // The font both panels were designed with, in the given height and style.
@@ -33,4 +37,13 @@ inline TShape* DescribePanel(TForm& panel, const std::string& name, int height, 
     frame->SetAlign(alClient);
     frame->SetBrushStyle(bsClear);
     return frame;
+}
+
+// Escape closes the panel as the window manager's close would, from any of
+// its controls (an open list of a combo box takes it first).
+inline void CloseOnEscape(TForm& panel) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), panel.Widget());
+    escape->setObjectName(QStringLiteral("CloseOnEscape"));
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, panel.Widget(), [&panel] { panel.Close(); });
 }

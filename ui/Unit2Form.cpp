@@ -12,6 +12,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     OnHide = [this](TObject* Sender) { FormHide(Sender); };
+    CloseOnEscape(*this);
 
     Label1 = new TLabel(this);
     Label1->SetName("Label1");

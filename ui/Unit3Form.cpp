@@ -12,6 +12,7 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     OnHide = [this](TObject* Sender) { FormHide(Sender); };
+    CloseOnEscape(*this);
 
     Label2 = new TLabel(this);
     Label2->SetName("Label2");

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -72,7 +73,11 @@ std::vector<TColor> TColorDialog::CustomColorValues() const {
 }
 
 bool TColorDialog::Execute() {
-    const std::optional<Choice> choice = ColorRunner()(*this, {color_, CustomColorValues(), options_});
+    std::optional<Choice> choice;
+    {
+        const KeyboardReturn keyboard;
+        choice = ColorRunner()(*this, {color_, CustomColorValues(), options_});
+    }
     if (!choice)
         return false;
     color_ = choice->Color;
@@ -164,18 +169,31 @@ TOpenDialog::Request TOpenDialog::MakeRequest() const {
         }
         request.SelectedFile = file.filePath().toStdString();
     }
+    // With no folder of its own the dialog opens where the user went last,
+    // else in the home folder: the folder a program was started from is none
+    // the user chose.
     if (!initialDir_.empty())
         request.Directory = MapDosPath(initialDir_);
+    else if (!lastChosenFolder_.empty())
+        request.Directory = lastChosenFolder_;
+    else
+        request.Directory = QDir::homePath().toStdString();
     return request;
 }
 
 bool TOpenDialog::Execute() {
     const Request request = MakeRequest();
-    const std::optional<Choice> choice = OpenRunner()(*this, request);
+    std::optional<Choice> choice;
+    {
+        const KeyboardReturn keyboard;
+        choice = OpenRunner()(*this, request);
+    }
     if (!choice)
         return false;
     fileName_ = choice->FileName;
     filterIndex_ = choice->FilterIndex > 0 ? choice->FilterIndex : request.FilterIndex;
+    if (const QFileInfo chosen(QString::fromStdString(MapDosPath(fileName_))); chosen.isAbsolute())
+        lastChosenFolder_ = chosen.absolutePath().toStdString();
     return true;
 }
 

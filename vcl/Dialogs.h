@@ -43,7 +43,8 @@ public:
     void SetOptions(TColorDialogOptions Options) { options_ = Options; }
 
     // Modal. true = OK, and Color is the chosen colour; false = cancelled,
-    // nothing changed.
+    // nothing changed. Either way the keyboard goes back to the control that
+    // had it.
     bool Execute();
 
     // The sixteen custom colours as 0x00BBGGRR values, from CustomColors.
@@ -90,7 +91,9 @@ using TOpenOptions = unsigned;
 // and becomes the filter of the last confirmed use.
 //
 // Where it opens: a FileName with a directory part opens in that directory with
-// the file selected; otherwise InitialDir (when set) with FileName as the name.
+// the file selected; otherwise InitialDir when set, else the folder of the
+// file last chosen in this dialog, else the home folder, with FileName as the
+// name.
 // Both may be DOS paths ("X:\dir\file"), which are mapped into the Wine prefix.
 // After OK FileName is the chosen file's full path. ofFileMustExist admits only
 // existing files. Qt's dialog has no read-only box and can always be resized:
@@ -116,10 +119,11 @@ public:
     void SetTitle(const std::string& Title) { title_ = Title; }
 
     // Modal. true = OK (FileName and FilterIndex updated); false = cancelled.
+    // Either way the keyboard goes back to the control that had it.
     bool Execute();
 
     struct Request {
-        std::string Directory;                // native directory the dialog opens in ("" = current)
+        std::string Directory;                // native directory the dialog opens in
         std::string SelectedFile;             // name (or native path) preselected, may be ""
         std::vector<std::string> NameFilters; // Qt form: "Wave files (*.wav) (*.WAV)"
         int FilterIndex;                      // from 1, within NameFilters
@@ -150,6 +154,7 @@ private:
     int filterIndex_ = 1;
     TOpenOptions options_ = ofHideReadOnly | ofEnableSizing;
     std::string title_;
+    std::string lastChosenFolder_;
 };
 
 // Splits a "Description|patterns|..." filter into Qt name filters

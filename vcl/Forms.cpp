@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 TApplication* Application = new TApplication(); // lives as long as the program
@@ -386,6 +387,19 @@ void KeepStayOnTopFormsOverFullScreen(bool Keep) {
         StopKeepingAboveFullScreen();
 }
 
+KeyboardReturn::KeyboardReturn() : control_(QApplication::focusWidget()) {}
+
+KeyboardReturn::~KeyboardReturn() {
+    GiveKeyboardTo(control_);
+}
+
+void GiveKeyboardTo(QWidget* Control) {
+    if (!Control || !Control->isVisible())
+        return;
+    Control->window()->activateWindow();
+    Control->setFocus(Qt::OtherFocusReason);
+}
+
 void RestartDefaultPlacements() {
     defaultPlacements = 0;
 }
@@ -596,6 +610,7 @@ void TApplication::ShowException(const std::exception& E) {
         std::fprintf(stderr, "%s\n", BoxText(E).c_str());
         return;
     }
+    const KeyboardReturn keyboard;
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_), QString::fromStdString(BoxText(E)),
                     QMessageBox::Ok, DialogParent(nullptr));
     box.setObjectName(QStringLiteral("ExceptionBox"));
@@ -621,6 +636,21 @@ bool OnScreen(const QWidget* window) {
     return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isVisible();
 }
 
+// The frames of the application's forms that stay on top and show now (the
+// clock and its strip).
+std::vector<QRect> KeptOnTopFrames() {
+    std::vector<QRect> frames;
+    if (!Application)
+        return frames;
+    for (int i = 0; i < Application->ComponentCount(); ++i) {
+        const auto* form = dynamic_cast<const TForm*>(Application->Components(i));
+        if (form && form->FormStyle() == fsStayOnTop && OnScreen(form->Widget()) &&
+            form->Widget()->width() > 0)
+            frames.push_back(form->Widget()->frameGeometry());
+    }
+    return frames;
+}
+
 } // namespace
 
 QWidget* DialogParent(const TComponent* Owner) {
@@ -635,6 +665,61 @@ QWidget* DialogParent(const TComponent* Owner) {
     return nullptr;
 }
 
+namespace {
+
+// Sizes the dialog so that it fits the room with its frame, shrunk (even
+// below the size its layout asks for) when it is larger, and gives the top
+// left of its frame, centred over the parent (or the room) inside the room.
+QPoint FitInto(QDialog& Dialog, const QRect& room) {
+    const QSize inside(room.width() - 2 * FrameAllowanceSide,
+                       room.height() - FrameAllowanceTop - FrameAllowanceSide);
+    const QSize least = Dialog.minimumSizeHint();
+    if (least.width() > inside.width() || least.height() > inside.height()) {
+        // Qt's colour dialog fixes its size to what its layout asks for.
+        if (QLayout* layout = Dialog.layout())
+            layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+        Dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        Dialog.setMinimumSize(least.boundedTo(inside));
+    }
+    const QSize size = Dialog.size().boundedTo(inside).expandedTo(Dialog.minimumSize());
+    Dialog.resize(size);
+
+    const QSize frame(size.width() + 2 * FrameAllowanceSide,
+                      size.height() + FrameAllowanceTop + FrameAllowanceSide);
+    const QWidget* parent = Dialog.parentWidget();
+    const QPoint centre = parent ? parent->frameGeometry().center() : room.center();
+    const int left = std::clamp(centre.x() - frame.width() / 2, room.left(),
+                                std::max(room.left(), room.right() + 1 - frame.width()));
+    const int top = std::clamp(centre.y() - frame.height() / 2, room.top(),
+                               std::max(room.top(), room.bottom() + 1 - frame.height()));
+    return {left, top};
+}
+
+// The largest part of the area beside the windows kept on top: the whole
+// width below or above the block they make, or the whole height right or left
+// of it.
+QRect LargestClearBand(const std::vector<QRect>& keptOnTop, const QRect& area) {
+    QRect block;
+    for (const QRect& kept : keptOnTop)
+        block |= kept;
+    block &= area;
+    if (block.isEmpty())
+        return area;
+    const QRect bands[] = {
+        QRect(QPoint(area.left(), block.bottom() + 1), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(area.right(), block.top() - 1)),
+        QRect(QPoint(block.right() + 1, area.top()), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(block.left() - 1, area.bottom())),
+    };
+    QRect largest;
+    for (const QRect& band : bands)
+        if (band.isValid() && band.width() * band.height() > largest.width() * largest.height())
+            largest = band;
+    return largest.isValid() ? largest : area;
+}
+
+} // namespace
+
 void PrepareDialog(QDialog& Dialog) {
     Dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     QWidget* parent = Dialog.parentWidget();
@@ -642,31 +727,55 @@ void PrepareDialog(QDialog& Dialog) {
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize room(area.width() - 2 * FrameAllowanceSide,
-                     area.height() - FrameAllowanceTop - FrameAllowanceSide);
-
     Dialog.ensurePolished();
     if (!Dialog.testAttribute(Qt::WA_Resized))
         Dialog.adjustSize();
-    const QSize least = Dialog.minimumSizeHint();
-    if (least.width() > room.width() || least.height() > room.height()) {
-        // Qt's colour dialog fixes its size to what its layout asks for.
-        if (QLayout* layout = Dialog.layout())
-            layout->setSizeConstraint(QLayout::SetDefaultConstraint);
-        Dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        Dialog.setMinimumSize(least.boundedTo(room));
-    }
-    const QSize size = Dialog.size().boundedTo(room).expandedTo(Dialog.minimumSize());
-    Dialog.resize(size);
 
-    // The frame's top-left, centred over the parent (or the screen) and kept
-    // inside the free area.
-    const QSize frame(size.width() + 2 * FrameAllowanceSide,
-                      size.height() + FrameAllowanceTop + FrameAllowanceSide);
-    const QPoint centre = parent ? parent->frameGeometry().center() : area.center();
-    const int left = std::clamp(centre.x() - frame.width() / 2, area.left(),
-                                std::max(area.left(), area.right() + 1 - frame.width()));
-    const int top = std::clamp(centre.y() - frame.height() / 2, area.top(),
-                               std::max(area.top(), area.bottom() + 1 - frame.height()));
-    Dialog.move(left, top);
+    const std::vector<QRect> keptOnTop = KeptOnTopFrames();
+    const auto frameAt = [&Dialog](QPoint at) {
+        return QRect(at, QSize(Dialog.width() + 2 * FrameAllowanceSide,
+                               Dialog.height() + FrameAllowanceTop + FrameAllowanceSide));
+    };
+    QPoint at = PlaceClearOf(frameAt(FitInto(Dialog, area)), keptOnTop, area);
+    const bool covered = std::any_of(keptOnTop.begin(), keptOnTop.end(),
+                                     [&](const QRect& kept) { return kept.intersects(frameAt(at)); });
+    // Too large for any place clear of them: it takes the largest part of the
+    // screen beside them, smaller.
+    if (covered)
+        at = FitInto(Dialog, LargestClearBand(keptOnTop, area));
+    Dialog.move(at);
+}
+
+QPoint PlaceClearOf(const QRect& Window, const std::vector<QRect>& KeptOnTop, const QRect& Area) {
+    const auto clear = [&KeptOnTop](const QRect& place) {
+        return std::none_of(KeptOnTop.begin(), KeptOnTop.end(),
+                            [&place](const QRect& kept) { return kept.intersects(place); });
+    };
+    if (clear(Window))
+        return Window.topLeft();
+    QRect block;
+    for (const QRect& kept : KeptOnTop)
+        block |= kept;
+    const auto within = [](int wanted, int low, int high) {
+        return std::clamp(wanted, low, std::max(low, high));
+    };
+    const int leftInside = within(Window.left(), Area.left(), Area.right() + 1 - Window.width());
+    const int topInside = within(Window.top(), Area.top(), Area.bottom() + 1 - Window.height());
+    const QPoint below(leftInside, block.bottom() + 1);
+    const QPoint candidates[] = {below,
+                                 {leftInside, block.top() - Window.height()},
+                                 {block.right() + 1, topInside},
+                                 {block.left() - Window.width(), topInside}};
+    std::optional<QPoint> nearest;
+    for (const QPoint& candidate : candidates) {
+        const QRect place(candidate, Window.size());
+        if (!Area.contains(place) || !clear(place))
+            continue;
+        if (!nearest || (candidate - Window.topLeft()).manhattanLength() <
+                            (*nearest - Window.topLeft()).manhattanLength())
+            nearest = candidate;
+    }
+    if (nearest)
+        return *nearest;
+    return {leftInside, within(below.y(), Area.top(), Area.bottom() + 1 - Window.height())};
 }

@@ -4,13 +4,18 @@
 
 #include "Controls.h"
 
+#include <QPointer>
+
 #include <exception>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QApplication;
 class QDialog;
+class QPoint;
+class QRect;
 class QSize;
 class QWidget;
 
@@ -213,8 +218,34 @@ QWidget* DialogParent(const TComponent* Owner);
 // Before it runs, a dialog is made to stay above the always-on-top clock, and
 // to fit the screen with its frame: larger than the screen's free area, it is
 // shrunk to it (even below the size its layout asks for), and it is placed
-// over its parent inside that area.
+// over its parent inside that area, clear of the forms that stay on top (see
+// PlaceClearOf).
 void PrepareDialog(QDialog& Dialog);
+
+// Where a window (its frame) goes so that none of the windows kept on top
+// covers any of it: where it stands when that is clear of them; else the
+// nearest place against them (below, above, right of or left of the block
+// they make) that lies whole in the area and clear of each; else below them,
+// kept inside the area as far as it fits.
+QPoint PlaceClearOf(const QRect& Window, const std::vector<QRect>& KeptOnTop, const QRect& Area);
+
+// The keyboard back, once a dialog has closed, to the control that had it when
+// the dialog opened: left alone, the window manager gives the focus to
+// whichever window it chooses (the clock, say), away from the panel the player
+// was working in. Made before the dialog runs; gives it back when it goes.
+class KeyboardReturn {
+public:
+    KeyboardReturn();
+    ~KeyboardReturn();
+    KeyboardReturn(const KeyboardReturn&) = delete;
+    KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+
+private:
+    QPointer<QWidget> control_;
+};
+// Activates the control's window and gives the control the keyboard; nothing
+// for a control that is gone or hidden.
+void GiveKeyboardTo(QWidget* Control);
 
 // Forms placed by the desktop's default (poDefault, poDefaultPosOnly) cascade
 // from the work area's top-left, each a step further; this starts the cascade

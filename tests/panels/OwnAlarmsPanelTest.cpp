@@ -287,6 +287,85 @@ TEST_F(MyAlarms, AddEditAndChangeBackWithTheKeyboardEachSavedAtOnceAndUndone) {
     EXPECT_EQ(OwnAlarmTimeText(SavedAlarms().Alarms[1]), "14:00");
 }
 
+TEST_F(MyAlarms, TheSoundDialogOpensInTheAlarmsFolderElseWhereTheLastSoundWasChosenElseTheHomeFolder) {
+    WriteAlarms(ThreeAlarms);
+    Start();
+    OwnAlarmsPanel& panel = Open();
+    const auto chooseSound = [this](OwnAlarmEditor& editor) {
+        In<QPushButton>(editor, "ChooseSound")->click();
+        return answers.lastFile->Directory;
+    };
+    // The caravan plays the desktop alert: no folder of its own.
+    SelectRow(2);
+    Key(Qt::Key_Return);
+    OwnAlarmEditor& caravan = Editor();
+    ASSERT_EQ(In<QLabel>(caravan, "SoundName")->text(), "Desktop alert");
+    answers.QueueFile("/sounds/night/raid.wav");
+    EXPECT_EQ(chooseSound(caravan), home) << "not the folder the clock was started from";
+    answers.QueueFile(std::nullopt);
+    EXPECT_EQ(chooseSound(caravan), "/sounds/night") << "the sound chosen, not yet saved";
+    In<QPushButton>(caravan, "DesktopSound")->click();
+    answers.QueueFile(std::nullopt);
+    EXPECT_EQ(chooseSound(caravan), "/sounds/night") << "where the last sound was chosen";
+    KeyIn(caravan, "Name", Qt::Key_Escape);
+    ASSERT_TRUE(WaitFor([&] { return panel.OpenEditor() == nullptr; }));
+
+    // An import elsewhere does not move it; an alarm's own sound does.
+    const std::string friends = folder.filePath("friends.json").toStdString();
+    std::ofstream(friends) << R"({"version": 1, "alarms": []})";
+    answers.QueueFile(friends);
+    panel.ImportButton->click();
+    Key(Qt::Key_Return);
+    OwnAlarmEditor& again = Editor();
+    answers.QueueFile(std::nullopt);
+    EXPECT_EQ(chooseSound(again), "/sounds/night");
+    KeyIn(again, "Name", Qt::Key_Escape);
+    ASSERT_TRUE(WaitFor([&] { return panel.OpenEditor() == nullptr; }));
+    SelectRow(1);
+    Key(Qt::Key_Return);
+    OwnAlarmEditor& pier = Editor();
+    answers.QueueFile(std::nullopt);
+    EXPECT_EQ(chooseSound(pier), "/sounds");
+    EXPECT_EQ(answers.lastFile->SelectedFile, "bell.wav");
+    KeyIn(pier, "Name", Qt::Key_Escape);
+}
+
+TEST_F(MyAlarms, TheEditorOpensAboveAndClearOfTheClockAndItsStripAndGivesTheKeyboardBack) {
+    // The clock where it starts on a new desktop: the editor, centred over
+    // the panel, would open under it.
+    WriteSettings(ClockState{}, DefaultWindow(24, 24));
+    StartClock();
+    ShowClock();
+    OwnAlarmsPanel& panel = Open();
+    const std::vector<QRect> keptOnTop{Form1->Widget()->frameGeometry(), Form4->Widget()->frameGeometry()};
+
+    panel.AddButton->setFocus();
+    QTest::keyClick(panel.AddButton, Qt::Key_Space);
+    OwnAlarmEditor& added = Editor();
+    EXPECT_TRUE(added.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    for (const QRect& kept : keptOnTop)
+        EXPECT_FALSE(added.frameGeometry().intersects(kept))
+            << added.frameGeometry().y() << " against " << kept.y() << "+" << kept.height();
+    TypeOver(In<QLineEdit>(added, "Name"), "Merchant caravan");
+    TypeOver(In<QLineEdit>(added, "Time"), "14:00");
+    KeyIn(added, "Time", Qt::Key_Return);
+    ASSERT_EQ(panel.OpenEditor(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(panel.Widget()));
+    EXPECT_EQ(QApplication::focusWidget(), panel.AddButton) << "OK: back on the button that opened it";
+
+    // From the list, Ctrl+N and Escape, twice: each time back on the list.
+    for (int round = 0; round < 2; ++round) {
+        panel.List->setFocus();
+        Key(Qt::Key_N, Qt::ControlModifier);
+        OwnAlarmEditor& typed = Editor();
+        KeyIn(typed, "Name", Qt::Key_Escape);
+        ASSERT_TRUE(WaitFor([&] { return panel.OpenEditor() == nullptr; }));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(panel.Widget()));
+        EXPECT_EQ(QApplication::focusWidget(), panel.List) << round;
+    }
+    EXPECT_EQ(SavedAlarms().Alarms.size(), 1u);
+}
+
 TEST_F(MyAlarms, SeveralSelectedTakeOneSwitchLeadAndGroupTogetherAndTheRestStays) {
     WriteAlarms(ThreeAlarms);
     Start();
@@ -446,6 +525,35 @@ TEST_F(MyAlarms, DeleteAndDuplicateFromTheKeyboardAndUndoPutsTheAlarmBackInItsPl
     panel.UndoButton->click();
     EXPECT_EQ(SavedAlarms().Alarms.size(), 3u);
     EXPECT_FALSE(panel.UndoButton->isEnabled()) << "nothing more to undo";
+}
+
+TEST_F(MyAlarms, TheMessageLineClearsAtThePlayersNextMoveAfterAWhileOrWhenThePanelCloses) {
+    WriteAlarms(ThreeAlarms);
+    Start();
+    OwnAlarmsPanel& panel = Open();
+    const std::string deleted = "Deleted \"Bell ringer\". Undo (Ctrl+Z) brings it back.";
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(TextAsShown(*panel.Message), deleted) << "the delete's own move of the selection keeps it";
+    QApplication::processEvents();
+    EXPECT_EQ(TextAsShown(*panel.Message), deleted);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(TextAsShown(*panel.Message), "") << "cleared as the player chooses another alarm";
+
+    // Left alone, it goes after a while: here a short one, so that the test
+    // waits for the timer that clears it rather than for ten seconds.
+    panel.MessageShownMs = 50;
+    answers.QueueFile(folder.filePath("all.json").toStdString());
+    panel.ExportAll();
+    EXPECT_TRUE(panel.Message->text().startsWith("Exported 2 alarms")) << panel.Message->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&panel] { return panel.Message->text().isEmpty(); }, 2000));
+
+    panel.MessageShownMs = 10000;
+    answers.QueueFile(folder.filePath("all.json").toStdString());
+    panel.ExportAll();
+    ASSERT_FALSE(panel.Message->text().isEmpty());
+    Key(Qt::Key_Escape);
+    Open();
+    EXPECT_EQ(TextAsShown(*panel.Message), "") << "a panel opened again starts with no old news";
 }
 
 TEST_F(MyAlarms, ExportsTheSelectionOrAGroupAndImportsAddingOnlyWhatIsNewOrRefusingABadFileWhole) {

@@ -13,6 +13,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 
 #include <string>
@@ -137,6 +138,82 @@ TEST_F(Dock, OpensOnePanelAtATimeMakesEachWhenFirstOpenedAndTakesThemAllAlongWit
     EXPECT_EQ(Checked(), Names{"Reminders1"});
     EXPECT_TRUE(WaitFor([panel] { return panel->Left() == 250; }));
     EXPECT_EQ(panel->Top() + panel->Height(), Form1->Top());
+    EXPECT_TRUE(exceptions.empty());
+}
+
+// Escape closes whichever panel is open, from the control that has the
+// keyboard, as the window manager's close does: the menu's check mark goes.
+TEST_F(Dock, EscapeClosesEveryPanelFromTheControlThatHasTheKeyboard) {
+    for (TMenuItem* item :
+         {Form1->Options1, Form1->Alarms1, Form1->Reminders1, Form1->MyAlarms1, Form1->Day1}) {
+        Choose(item);
+        ASSERT_EQ(Checked(), Names{item->Name()});
+        TForm* panel = nullptr;
+        for (TForm* each : Panels())
+            if (each && each->Visible())
+                panel = each;
+        ASSERT_NE(panel, nullptr) << item->Name();
+        QWidget* window = panel->Widget();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << item->Name();
+        QWidget* focused = window->focusWidget() ? window->focusWidget() : window->nextInFocusChain();
+        if (panel == Form3)
+            focused = Form3->Edit2->Widget();
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        EXPECT_EQ(Shown(), Names{}) << item->Name();
+        EXPECT_EQ(Checked(), Names{}) << item->Name();
+    }
+    EXPECT_TRUE(exceptions.empty());
+}
+
+// While a dialog is open the window manager may hand the keyboard to any
+// window once it closes (the clock, say): the dialog gives it back to the
+// control that opened it, in the panel the player was working in.
+TEST_F(Dock, EveryDialogGivesTheKeyboardBackToTheControlThatOpenedIt) {
+    const auto wmFocusesTheClock = [](auto next) {
+        return [next](const auto& dialog, const auto& request) {
+            Form1->Widget()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(Form1->Widget()));
+            return next(dialog, request);
+        };
+    };
+    const TColorDialog::Runner colors = TColorDialog::SetRunner({});
+    TColorDialog::SetRunner(wmFocusesTheClock(colors));
+    const TOpenDialog::Runner files = TOpenDialog::SetRunner({});
+    TOpenDialog::SetRunner(wmFocusesTheClock(files));
+
+    const struct Case {
+        TMenuItem* item;
+        std::function<QWidget*()> button;
+        bool color;
+    } cases[] = {
+        {Form1->Options1, [] { return Form2->Button3->Widget(); }, true},
+        {Form1->Options1, [] { return Form2->Button4->Widget(); }, true},
+        {Form1->Alarms1, [] { return Form3->Button4->Widget(); }, false},
+        {Form1->Reminders1, [] { return Made<RemindersPanel>()->SoundButton->Widget(); }, false},
+        {Form1->MyAlarms1, [] { return static_cast<QWidget*>(Made<OwnAlarmsPanel>()->ImportButton); }, false},
+    };
+    for (const Case& c : cases) {
+        if (!c.item->Checked())
+            Choose(c.item);
+        QWidget* button = c.button();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(button->window()));
+        button->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(button->window()));
+        button->setFocus();
+        if (c.color)
+            answers.QueueColor(std::nullopt);
+        else
+            answers.QueueFile(std::nullopt);
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_EQ(answers.Queued(), 0u) << button->objectName().toStdString();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(button->window())) << button->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), button) << button->objectName().toStdString();
+    }
+    TColorDialog::SetRunner(colors);
+    TOpenDialog::SetRunner(files);
     EXPECT_TRUE(exceptions.empty());
 }
 

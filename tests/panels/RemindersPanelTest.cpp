@@ -485,13 +485,21 @@ TEST_F(Reminders, TheLeadFieldsShowFourDigitsWholeAndKeepClearOfTheirNames) {
         const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
         EXPECT_LE(edit->fontMetrics().horizontalAdvance("7199"), room.width() - 4) << name->Caption();
 
-        // The name ends at least 6 pixels before its field, and stays within
-        // the panel's frame.
+        // The name ends at least 6 pixels before its field, and the field
+        // keeps the margin the names keep on the left.
         QWidget* text = name->Widget();
         const int nameEnds =
             text->x() + text->fontMetrics().horizontalAdvance(text->property("text").toString());
         EXPECT_LE(nameEnds + 6, edit->x()) << name->Caption();
-        EXPECT_LE(edit->x() + edit->width(), Panel()->Width() - 2) << name->Caption();
+        EXPECT_LE(edit->x() + edit->width(), Panel()->Width() - text->x()) << name->Caption();
+    }
+    // So does every other control, the speech part's too.
+    Panel()->SpeechButton->Click();
+    for (int i = 0; i < Panel()->ControlCount(); ++i) {
+        const TControl* control = Panel()->Controls(i);
+        if (control != Panel()->Frame) {
+            EXPECT_LE(control->Left() + control->Width(), Panel()->Width() - 8) << control->Name();
+        }
     }
 }
 

@@ -332,7 +332,7 @@ TEST_F(SoundButtons, AnEmptySlotOpensTheDialogInTheFolderOfItsLastUse) {
     answers.QueueFile(std::nullopt);
     QTest::mouseClick(Form3->Button4->Widget(), Qt::LeftButton);
     ASSERT_TRUE(answers.lastFile);
-    EXPECT_EQ(answers.lastFile->Directory, "");
+    EXPECT_EQ(answers.lastFile->Directory, home) << "before its first use, the home folder";
     EXPECT_EQ(answers.lastFile->SelectedFile, "");
 
     answers.QueueFile(std::nullopt);

@@ -188,7 +188,7 @@ struct OpenRequestCase {
     const char* name;
     std::string fileName;
     std::string initialDir;
-    QString directory; // relative to the prefix; "" = none, "/..." absolute
+    QString directory; // relative to the prefix; "~" the home folder, "/..." absolute
     std::string selected;
 };
 
@@ -206,7 +206,9 @@ TEST_F(DialogsTest, WhereTheOpenDialogOpens) {
          "bell.wav"},
         {"an empty name opens the initial directory", "", "C:\\Games\\Talvoran\\resource",
          "dosdevices/c:/Games/Talvoran/resource", ""},
-        {"nothing set opens the current directory", "", "", "", ""},
+        // Not the folder the clock happened to be started from.
+        {"nothing set opens the home folder", "", "", "~", ""},
+        {"a name alone and no initial directory opens the home folder", "bell.wav", "", "~", "bell.wav"},
     };
     for (const auto& c : cases) {
         TOpenDialog dialog(nullptr);
@@ -215,7 +217,9 @@ TEST_F(DialogsTest, WhereTheOpenDialogOpens) {
         dialog.SetFilter(kWaveFilter);
         const TOpenDialog::Request request = dialog.MakeRequest();
         QString expected = c.directory;
-        if (!expected.isEmpty() && !expected.startsWith('/'))
+        if (expected == QLatin1String("~"))
+            expected = QDir::homePath();
+        else if (!expected.startsWith('/'))
             expected = prefix.Path(expected);
         EXPECT_EQ(QString::fromStdString(request.Directory), expected) << c.name;
         EXPECT_EQ(request.SelectedFile, c.selected) << c.name;
@@ -260,6 +264,25 @@ TEST_F(DialogsTest, TheOpenRunnerGetsTheRequestAndItsChoiceIsApplied) {
     dialog.SetFilterIndex(9);
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FilterIndex(), 1) << "no filter chosen: the one the dialog opened with";
+}
+
+TEST_F(DialogsTest, WithNoFolderOfItsOwnTheOpenDialogOpensWhereItsLastFileWasChosen) {
+    AnswerFromQueue();
+    TOpenDialog dialog(nullptr);
+    dialog.SetFilter(kWaveFilter);
+    answers.QueueFile(std::string("/home/player/sounds/gong.wav"));
+    answers.QueueFile(std::nullopt);
+    answers.QueueFile(std::nullopt);
+    ASSERT_TRUE(dialog.Execute());
+    ASSERT_EQ(answers.lastFile->Directory, QDir::homePath().toStdString()) << "before the first choice";
+
+    dialog.SetFileName("");
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(answers.lastFile->Directory, "/home/player/sounds");
+    // A folder the program names still comes first.
+    dialog.SetInitialDir("/usr/share/sounds");
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(answers.lastFile->Directory, "/usr/share/sounds");
 }
 
 TEST_F(DialogsTest, QtsFileDialogListsWaveFilesWhateverTheirCaseAndKeepsTheConfirmedFilter) {

@@ -624,3 +624,33 @@ TEST_F(FormsTest, AHintOpensOnHoverWhileAnotherWindowHasTheFocusAndLeavesItThere
         delete clock;
     }
 }
+
+namespace {
+
+// A 1024 x 768 screen with the clock at 200,150 and its strip beside it.
+struct ClearCase {
+    const char* name;
+    QRect window;
+    QPoint expected;
+};
+
+TEST(PlaceClearOf, ADialogOverTheClockOrItsStripGoesBesideThemWholeOnTheScreen) {
+    const QRect area(0, 0, 1024, 768);
+    const QRect clock(200, 150, 128, 32);
+    const QRect strip(328, 150, 95, 32);
+    const ClearCase cases[] = {
+        {"clear of both: it stays", QRect(500, 300, 300, 200), QPoint(500, 300)},
+        {"over the clock: below the pair, at its own left", QRect(150, 100, 300, 200), QPoint(150, 182)},
+        {"just over the strip: above the pair, the nearest", QRect(400, 60, 200, 100), QPoint(400, 50)},
+        {"too tall for above or below: right of them", QRect(150, 0, 300, 700), QPoint(423, 0)},
+        {"clear nowhere: below, kept on the screen", QRect(0, 0, 1024, 700), QPoint(0, 68)},
+    };
+    for (const ClearCase& c : cases)
+        EXPECT_EQ(PlaceClearOf(c.window, {clock, strip}, area), c.expected) << c.name;
+    // Near the screen's bottom edge, room above only.
+    const QRect low(200, 700, 128, 32);
+    EXPECT_EQ(PlaceClearOf(QRect(150, 600, 300, 200), {low}, area), QPoint(150, 500)) << "above the clock";
+    EXPECT_EQ(PlaceClearOf(QRect(10, 10, 100, 100), {}, area), QPoint(10, 10)) << "nothing kept on top";
+}
+
+} // namespace

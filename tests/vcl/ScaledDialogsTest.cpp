@@ -15,6 +15,16 @@
 
 namespace {
 
+// The clock and its strip: small windows that stay on top, the panel below them.
+class TKeptOnTop : public TForm {
+public:
+    TKeptOnTop(TComponent* Owner, int Left, int Width) : TForm(Owner) {
+        SetBorderStyle(bsNone);
+        SetFormStyle(fsStayOnTop);
+        SetBounds(Left, 0, Width, 32);
+    }
+};
+
 class TPanel : public TForm {
 public:
     explicit TPanel(TComponent* Owner) : TForm(Owner) {
@@ -45,10 +55,18 @@ TEST_P(ScaledDialogs, FitTheScreenWithTheirButtons) {
     TPanel* panel = nullptr;
     app.CreateForm(panel);
     ShowAndWait(panel);
+    TKeptOnTop* clock = nullptr;
+    TKeptOnTop* strip = nullptr;
+    app.CreateForm(clock, 100, 128);
+    app.CreateForm(strip, 228, 95);
+    ShowAndWait(clock);
+    ShowAndWait(strip);
 
     QRect frame, client;
     std::vector<QRect> buttons;
+    bool staysOnTop = false;
     ModalAnswer<QDialog> look([&](QDialog* dialog) {
+        staysOnTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         frame = dialog->frameGeometry();
         client = dialog->geometry();
         for (auto* box : dialog->findChildren<QDialogButtonBox*>())
@@ -65,6 +83,11 @@ TEST_P(ScaledDialogs, FitTheScreenWithTheirButtons) {
     ASSERT_FALSE(buttons.empty());
     for (const QRect& button : buttons)
         EXPECT_TRUE(area.contains(button)) << button.x() << "," << button.y();
+    // Above the windows kept on top, and none of it under them.
+    EXPECT_TRUE(staysOnTop);
+    for (TForm* kept : {static_cast<TForm*>(clock), static_cast<TForm*>(strip)})
+        EXPECT_FALSE(frame.intersects(kept->Widget()->frameGeometry()))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
 }
 
 INSTANTIATE_TEST_SUITE_P(
