@@ -6,6 +6,8 @@ include(GNUInstallDirs)
 set(program_name talvoran-clock)
 # The clock's name in AppStream metadata and software centres.
 set(appstream_id io.github.talvoran_clock.talvoran_clock)
+set(appstream_developer_id io.github.talvoran_clock)
+set(TALVORAN_HOMEPAGE "https://talvoran-clock.github.io/" CACHE STRING "The project's home page, named in the AppStream metadata")
 set(icon_theme "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 
 install(PROGRAMS $<TARGET_FILE:TalvoranClock> DESTINATION "${CMAKE_INSTALL_BINDIR}" RENAME ${program_name})
