@@ -34,7 +34,7 @@ volatile std::sig_atomic_t loopRunning = 0;
 
 extern "C" void WriteSignalByte(int signal) {
     if (!loopRunning) {
-        struct sigaction action {};
+        struct sigaction action = {};
         action.sa_handler = SIG_DFL;
         sigemptyset(&action.sa_mask);
         sigaction(signal, &action, nullptr);
@@ -66,7 +66,7 @@ SessionEnd::SessionEnd(std::function<void()> closeSequence, std::function<void()
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) == 0) {
         notifier_ = std::make_unique<QSocketNotifier>(signalSockets[1], QSocketNotifier::Read);
         connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { ReadSignal(); });
-        struct sigaction action {};
+        struct sigaction action = {};
         action.sa_handler = WriteSignalByte;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;

@@ -72,7 +72,7 @@ bool IsOurs(int descriptor) {
 // A folder that only this user can enter: theirs, no link, and closed to
 // group and others.
 bool IsPrivateFolder(const std::string& folder) {
-    struct stat info {};
+    struct stat info = {};
     return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
            (info.st_mode & 077) == 0;
 }
@@ -616,7 +616,7 @@ bool SingleInstance::WhileNoClockRuns(const std::string& SettingsPath, const std
 }
 
 int SingleInstance::ConnectToRunningClock(const std::string& SettingsPath, int timeoutMs) {
-    struct stat info {};
+    struct stat info = {};
     // Asking writes nothing: with no folder, no clock runs.
     const std::string folder = ChannelFolder(false);
     if (folder.empty())

@@ -6,6 +6,25 @@ include(GNUInstallDirs)
 set(program_name talvoran-clock)
 # The clock's name in AppStream metadata and software centres.
 set(appstream_id io.github.talvoran_clock.talvoran_clock)
+# AppStream 1.0 (Debian 13) wants the developer as an element with an id and
+# reports the older developer_name as deprecated; the AppStream of Debian 12
+# (0.16) knows only developer_name. The package carries the form of the
+# release it is built on, whose AppStream reads it.
+set(appstream_developer_name "Talvoran Clock maintainers")
+find_program(APPSTREAMCLI appstreamcli)
+set(appstream_version 1.0)
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_version_text ERROR_QUIET)
+  if(appstream_version_text MATCHES "([0-9]+\\.[0-9]+(\\.[0-9]+)?)")
+    set(appstream_version ${CMAKE_MATCH_1})
+  endif()
+endif()
+if(appstream_version VERSION_LESS 1.0)
+  set(appstream_developer "  <developer_name>${appstream_developer_name}</developer_name>")
+else()
+  set(appstream_developer "  <developer id=\"io.github.talvoran_clock\">\n    <name>${appstream_developer_name}</name>\n  </developer>")
+endif()
+set(TALVORAN_HOMEPAGE "https://talvoran-clock.github.io/" CACHE STRING "The project's home page, named in the AppStream metadata")
 set(icon_theme "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 
 install(PROGRAMS $<TARGET_FILE:TalvoranClock> DESTINATION "${CMAKE_INSTALL_BINDIR}" RENAME ${program_name})

@@ -87,7 +87,7 @@ Target ResolveTarget(const std::string& path) {
     while (!names.empty()) {
         const std::string next = Joined(at, names.front());
         names.pop_front();
-        struct stat info {};
+        struct stat info = {};
         if (lstat(next.c_str(), &info) != 0) {
             if (errno != ENOENT)
                 return Refused(ErrnoText(errno));

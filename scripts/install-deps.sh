@@ -32,7 +32,7 @@ PACKAGE=(
 TEST=(
   # unit tests, sanitizers, fuzzers, format check; one compiler cache for all their builds
   ccache
-  libgtest-dev libgmock-dev clang llvm libclang-rt-14-dev clang-format
+  libgtest-dev libgmock-dev clang llvm libclang-rt-dev clang-format
   # end-to-end tests: X tools, a private sound server, time from outside, the game in Wine
   pulseaudio pulseaudio-utils libpulse-dev sox
   # notifications on a private session bus; a scaled desktop (xrdb)

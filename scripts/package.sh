@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the clock's Debian package with Debian's own tools (dpkg-buildpackage
-# and debhelper, from debian/), into dist/talvoran-clock_<version>_<arch>.deb,
+# and debhelper, from debian/), into dist/talvoran-clock_<version>+deb<release>_<arch>.deb,
 # and prints the package's path on its last line.
 #
 # The package is built from a copy of the tree (the files git knows, committed
@@ -21,6 +21,12 @@ if [ -z "$VERSION" ]; then
   echo "No version in CMakeLists.txt's project()" >&2
   exit 1
 fi
+# Each Debian release's build gets its own version: a package built on Debian
+# 13 needs that release's libraries, so it must not pass for the one built on
+# Debian 12 (1.0+deb12 < 1.0+deb13, and an upgrade of the system brings the
+# newer one's build).
+RELEASE=$( (. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}") | cut -d. -f1)
+PACKAGE_VERSION=$VERSION${RELEASE:++deb$RELEASE}
 ARCH=$(dpkg-architecture -qDEB_HOST_ARCH)
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/talvoran-package-XXXXXX")
@@ -41,7 +47,7 @@ fi
 
 MAINTAINER=$(sed -n 's/^Maintainer: //p' debian/control)
 cat >"$SOURCE/debian/changelog" <<CHANGELOG
-talvoran-clock ($VERSION) unstable; urgency=medium
+talvoran-clock ($PACKAGE_VERSION) unstable; urgency=medium
 
   * Version $VERSION, built from commit $COMMIT.
 
@@ -64,7 +70,7 @@ fi
   exit 1
 }
 
-DEB="talvoran-clock_${VERSION}_${ARCH}.deb"
+DEB="talvoran-clock_${PACKAGE_VERSION}_${ARCH}.deb"
 mkdir -p dist
 cp "$WORK/$DEB" "dist/$DEB"
 echo "dist/$DEB"

@@ -149,7 +149,7 @@ std::optional<std::string> ReadSettingsBytes(const std::string& path) {
 // Where the file really is: the target of a symbolic link is replaced, not
 // the link.
 std::string ResolvedTarget(const std::string& path) {
-    struct stat info {};
+    struct stat info = {};
     if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
         return path;
     struct FreeDeleter {
@@ -204,7 +204,7 @@ void RemoveLeftoverTemporaryFiles(const std::string& target) {
             continue;
         const bool gone = *owner == getpid() || (kill(*owner, 0) != 0 && errno == ESRCH);
         const std::string path = (slash == std::string::npos ? "" : folder) + entry->d_name;
-        struct stat info {};
+        struct stat info = {};
         if (gone && lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
             unlink(path.c_str());
     }
@@ -249,7 +249,7 @@ void WriteInPlace(const std::string& target, ClockState& state, ClockWindowLink&
         ReportSettings("Wrote no settings to " + target + ": " + ErrnoText());
         return;
     }
-    struct stat info {};
+    struct stat info = {};
     if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(descriptor);
         ReportSettings("Wrote no settings to " + target + ": not a regular file");
@@ -269,7 +269,7 @@ void WriteInPlace(const std::string& target, ClockState& state, ClockWindowLink&
 // disk or a crash half-way leaves the previous settings whole.
 void WriteSettingsFile(const std::string& configPath, ClockState& state, ClockWindowLink& window) {
     const std::string target = ResolvedTarget(configPath);
-    struct stat existing {};
+    struct stat existing = {};
     const bool exists = stat(target.c_str(), &existing) == 0;
     // A file that could not be opened for writing in place keeps its content.
     if (exists && (!S_ISREG(existing.st_mode) || access(target.c_str(), W_OK) != 0)) {

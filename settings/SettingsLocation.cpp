@@ -85,7 +85,7 @@ SettingsPaths SettingsPathsFor(std::string_view exePath, std::string_view fileNa
     const char* home = std::getenv("HOME");
     facts.UserFolder =
         UserSettingsFolder(std::getenv("XDG_CONFIG_HOME"), home && home[0] ? home : HomeFromPasswordEntry());
-    struct stat info {};
+    struct stat info = {};
     facts.FileInUserFolder =
         facts.UserFolder && lstat((*facts.UserFolder + std::string(fileName)).c_str(), &info) == 0;
     return ChooseSettingsPaths(facts, fileName);

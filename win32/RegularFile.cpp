@@ -14,7 +14,7 @@ FileText ReadRegularFile(const std::string& path, std::size_t limit) {
             return {std::nullopt, FileReadError::Missing};
         return {std::nullopt, errno == EINVAL ? FileReadError::NotRegular : FileReadError::Unreadable};
     }
-    struct stat info {};
+    struct stat info = {};
     if (fstat(file.Get(), &info) == 0 && static_cast<std::uint64_t>(info.st_size) > limit)
         return {std::nullopt, FileReadError::TooLarge};
     // The size may change while the file is read: the limit holds for what is
@@ -56,7 +56,7 @@ int OpenRegularFile(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    struct stat info {};
+    struct stat info = {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
         errno = EINVAL;

@@ -99,6 +99,9 @@ std::string Describe(const std::vector<std::pair<std::int64_t, AlarmSlot>>& hear
 
 TEST(Reminders, ComeOncePerOccurrenceAtTheFirstTickOfTheirWindow) {
     const auto node = [](std::int64_t) { return NodeOnly; };
+    const auto allButNode = [](std::int64_t) { return ArmedAlarms{true, true, false, true}; };
+    const auto bellOnly = [](std::int64_t) { return ArmedAlarms{true, false, false, false}; };
+    const auto bellAndNode = [](std::int64_t) { return ArmedAlarms{true, false, true, false}; };
     const ReminderLeads node30{{0, 0, 30, 0}};
     const Scenario scenarios[] = {
         {"every second: exactly lead seconds ahead, once",
@@ -114,16 +117,7 @@ TEST(Reminders, ComeOncePerOccurrenceAtTheFirstTickOfTheirWindow) {
         {"a start after the window's end waits for the next one", node30, 0, 10, 1, node, {}, {}},
         {"no lead, no reminder", ReminderLeads{{0, 0, 0, 0}}, -100, 10, 1, node, {}, {}},
         {"a lead as long as the period is none", ReminderLeads{{0, 0, 7200, 0}}, -100, 10, 1, node, {}, {}},
-        {"an alarm that cannot sound is not reminded of",
-         node30,
-         -100,
-         10,
-         1,
-         [](std::int64_t) {
-             return ArmedAlarms{true, true, false, true};
-         },
-         {},
-         {}},
+        {"an alarm that cannot sound is not reminded of", node30, -100, 10, 1, allButNode, {}, {}},
         {"switched on inside the window: at once",
          node30,
          -100,
@@ -147,9 +141,7 @@ TEST(Reminders, ComeOncePerOccurrenceAtTheFirstTickOfTheirWindow) {
          -400,
          700,
          1,
-         [](std::int64_t) {
-             return ArmedAlarms{true, false, false, false};
-         },
+         bellOnly,
          {},
          {{-360, AlarmSlot::Hourly},
           {-60, AlarmSlot::Hourly},
@@ -160,9 +152,7 @@ TEST(Reminders, ComeOncePerOccurrenceAtTheFirstTickOfTheirWindow) {
          -40,
          5,
          1,
-         [](std::int64_t) {
-             return ArmedAlarms{true, false, true, false};
-         },
+         bellAndNode,
          {},
          {{-30, AlarmSlot::Node}, {-30, AlarmSlot::Hourly}}},
         {"due while another sounds: given when it ends",
@@ -170,9 +160,7 @@ TEST(Reminders, ComeOncePerOccurrenceAtTheFirstTickOfTheirWindow) {
          -40,
          5,
          1,
-         [](std::int64_t) {
-             return ArmedAlarms{true, false, true, false};
-         },
+         bellAndNode,
          {},
          {{-30, AlarmSlot::Hourly}, {-28, AlarmSlot::Node}}},
         {"due together: given together, the earlier start first",

@@ -13,7 +13,7 @@ the window manager closes it, and reads them from there at the next start;
 folder the user cannot write reads a settings file found beside it once and
 saves to the user's folder from then on.
 
-    check_package.py --deb dist/talvoran-clock_<version>_<arch>.deb --source DIR
+    check_package.py --deb dist/talvoran-clock_<version>+deb<release>_<arch>.deb --source DIR
 """
 
 import argparse
@@ -56,6 +56,16 @@ def project_version():
     if not found:
         raise AssertionError("no version in the project's CMakeLists.txt")
     return found.group(1)
+
+
+def package_version():
+    """The project's version with the suffix of the Debian release the package was built on (1.0+deb12)."""
+    release = ""
+    with open("/etc/os-release") as f:
+        for line in f:
+            if line.startswith("VERSION_ID="):
+                release = line.split("=", 1)[1].strip().strip('"').split(".")[0]
+    return project_version() + (f"+deb{release}" if release else "")
 
 
 def read_bytes(path):
@@ -103,14 +113,14 @@ class PackageContents(unittest.TestCase):
         return run("dpkg-deb", "-f", ARGS.deb, name).stdout.strip()
 
     def test_name_version_and_program_carry_the_projects_version(self):
-        version = project_version()
+        version = package_version()
         architecture = run("dpkg", "--print-architecture").stdout.strip()
         self.assertEqual(f"{PACKAGE}_{version}_{architecture}.deb", os.path.basename(ARGS.deb))
         self.assertEqual((PACKAGE, version, architecture),
                          (self.field("Package"), self.field("Version"), self.field("Architecture")))
         printed = run(self.unpacked(PROGRAM), "--version")
         self.assertEqual(0, printed.returncode, printed.stderr)
-        self.assertIn(version, printed.stdout.split())
+        self.assertIn(project_version(), printed.stdout.split())
         # The libraries it links come from dpkg-shlibdeps, not from a hand-kept list.
         self.assertRegex(self.field("Depends"), r"libqt6widgets6 \(>= [0-9.]+\)")
         # The sound libraries are loaded by the first sound, out of dpkg-shlibdeps' sight.

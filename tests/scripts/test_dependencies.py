@@ -20,7 +20,7 @@ SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 # Packages that only the tests, the sanitizer and fuzzer builds, the
 # benchmarks or the packaging checks use. None of them may come with the run command.
 TEST_ONLY = {
-    "wine", "wine64", "valgrind", "clang", "llvm", "libclang-rt-14-dev", "clang-format",
+    "wine", "wine64", "valgrind", "clang", "llvm", "libclang-rt-dev", "clang-format",
     "libgtest-dev", "libgmock-dev", "googletest", "faketime", "libfaketime", "sox",
     "pulseaudio", "pulseaudio-utils", "desktop-file-utils", "libxcb-damage0-dev",
     "lintian", "debhelper", "devscripts", "appstream", "fakeroot", "librsvg2-bin", "ccache",

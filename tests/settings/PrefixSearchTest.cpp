@@ -191,9 +191,8 @@ TEST_F(Prefixes, ALargeRegistryIsReadAPieceAtATimeAndTheGameFoundPastIt) {
 
     ClockState state;
     PrefixSearch search;
-    const std::optional<long> growth = testsupport::PeakMemoryGrowth([&] {
-        search = LocateGameSoundsInPrefixes(state, {empty, large});
-    });
+    const auto searchBoth = [&] { search = LocateGameSoundsInPrefixes(state, {empty, large}); };
+    const std::optional<long> growth = testsupport::PeakMemoryGrowth(searchBoth);
     ASSERT_TRUE(search.FoundIn);
     EXPECT_EQ(search.FoundIn->Path, large.Path);
     if (!growth)

@@ -175,7 +175,7 @@ TEST_F(SettingsOnDisk, MakingTheUserFolderMakesEachMissingFolderForItsOwnerOnly)
     const std::string file = UserFile();
     MakeSettingsFolder(file);
     for (const std::string& folder : {ConfigHome(), root / "home/config/talvoran-clock"}) {
-        struct stat info {};
+        struct stat info = {};
         ASSERT_EQ(stat(folder.c_str(), &info), 0) << folder;
         EXPECT_TRUE(S_ISDIR(info.st_mode)) << folder;
         EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;

@@ -211,7 +211,7 @@ public:
 
     // Samples recorded so far.
     size_t Position() const {
-        struct stat info {};
+        struct stat info = {};
         if (stat(file_.c_str(), &info) != 0)
             return 0;
         return static_cast<size_t>(info.st_size) / 2;

@@ -250,7 +250,7 @@ std::optional<std::uintmax_t> DecodedCopySize() {
         for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
             std::error_code error;
             const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-            struct stat info {};
+            struct stat info = {};
             if (!error && target.find("memfd:talvoran-sound") != std::string::npos &&
                 stat(entry.path().c_str(), &info) == 0)
                 size = static_cast<std::uintmax_t>(info.st_size);
