@@ -98,9 +98,12 @@ class Install(unittest.TestCase):
         script = (ROOT / "scripts" / "package.sh").read_text(encoding="utf-8")
         # The script's own naming, with its variables filled in.
         name = re.search(r'^DEB="([^"]+)"$', script, re.MULTILINE).group(1)
-        name = name.replace("${VERSION}", version).replace("${ARCH}", arch)
+        # The README shows Debian 12's build and names Debian 13's version.
+        self.assertIn("PACKAGE_VERSION=$VERSION${RELEASE:++deb$RELEASE}", script)
+        name = name.replace("${PACKAGE_VERSION}", version + "+deb12").replace("${ARCH}", arch)
         self.assertIn('cp "$WORK/$DEB" "dist/$DEB"', script)
         self.assertEqual([f"./dist/{name}"], installs)
+        self.assertIn(f"`{version}+deb13`", readme)
 
 
 if __name__ == "__main__":
