@@ -519,6 +519,18 @@ void TApplication::Initialize() {
         setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
 
     if (!QApplication::instance()) {
+        // Said in plain words before Qt aborts with a message that names a
+        // missing library whatever went wrong.
+        const char* chosen = std::getenv("QT_QPA_PLATFORM");
+        const bool x11 = chosen == nullptr || *chosen == '\0' ? std::getenv("WAYLAND_DISPLAY") == nullptr
+                                                              : std::strncmp(chosen, "xcb", 3) == 0;
+        if (x11) {
+            const std::string problem = X11DisplayProblem(std::getenv("DISPLAY"));
+            if (!problem.empty()) {
+                std::fprintf(stderr, "%s: %s.\n", program_invocation_short_name, problem.c_str());
+                std::exit(1);
+            }
+        }
         // The program takes no command line; argv[0] gives Qt the program's name
         // (the window class).
         static int argc = 1;

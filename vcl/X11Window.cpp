@@ -18,12 +18,49 @@
 #include <cstring>
 #include <vector>
 
+#include <unistd.h>
+
 std::string PreferredQtPlatform(const char* QtPlatform, const char* WaylandDisplay, const char* X11Display) {
     const auto isSet = [](const char* value) { return value != nullptr && *value != '\0'; };
     const bool waylandOrUnset = !isSet(QtPlatform) || std::strncmp(QtPlatform, "wayland", 7) == 0;
     if (isSet(WaylandDisplay) && isSet(X11Display) && waylandOrUnset)
         return "xcb";
     return {};
+}
+
+std::string X11DisplayProblem(const char* X11Display) {
+    if (X11Display == nullptr || *X11Display == '\0')
+        return "no X display is set (DISPLAY is empty): the clock needs a graphical desktop";
+    const std::string name = X11Display;
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(X11Display, &screen);
+    const int error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    switch (error) {
+    case 0:
+        return {};
+    case XCB_CONN_CLOSED_PARSE_ERR:
+        return "the X display name \"" + name + "\" (DISPLAY) is not one of the form :0 or host:0";
+    case XCB_CONN_CLOSED_INVALID_SCREEN:
+        return "the X display " + name + " has no such screen";
+    default:
+        break;
+    }
+    // A local display listens on a socket named after its number: without
+    // it no server runs there; with it, the server turned the clock away.
+    const std::size_t colon = name.rfind(':');
+    const bool local = colon == 0 || name.compare(0, colon, "unix") == 0;
+    if (local) {
+        const std::string number = name.substr(colon + 1, name.find('.', colon) - colon - 1);
+        if (access(("/tmp/.X11-unix/X" + number).c_str(), F_OK) != 0)
+            return "no X server runs on display " + name + " (DISPLAY)";
+        return "the X server on display " + name +
+               " refused the connection: this user may not use it (check XAUTHORITY, or xhost on the "
+               "desktop)";
+    }
+    return "cannot connect to the X display " + name +
+           " (DISPLAY): the server does not answer or refused "
+           "the connection";
 }
 
 namespace {

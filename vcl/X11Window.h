@@ -19,6 +19,12 @@ class QWindow;
 // choice, also any other platform the user chose (offscreen, xcb).
 std::string PreferredQtPlatform(const char* QtPlatform, const char* WaylandDisplay, const char* X11Display);
 
+// Why the X display cannot be used, in a sentence for the player; empty when
+// a connection to it succeeds. Qt's own message when its X11 plugin cannot
+// start names a missing library whatever the cause, a server that is not
+// there or refuses the connection included.
+std::string X11DisplayProblem(const char* X11Display);
+
 // Keeps a window out of the taskbar. Window managers drop the state at every
 // unmap, so both halves run around every map of the window (see MapWatcher).
 void SkipTaskbarBeforeMap(QWindow* Window);

@@ -2,9 +2,12 @@
 
 import os
 import shutil
+import subprocess
+import tempfile
 import unittest
 
-from harness import ClockTestCase, local_time_for_game
+from harness import (PATIENCE, ClockTestCase, base_environment, local_time_for_game, spawn, stop_process,
+                     wait_until)
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 DIAGNOSTICS_ON = "talvoran.*.debug=true"
@@ -88,3 +91,58 @@ class Diagnostics(ClockTestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class ADisplayTheClockCannotUse(unittest.TestCase):
+    """The clock names why it cannot open its window, in place of Qt's own message, which blames a missing
+    library whatever the cause."""
+
+    def setUp(self):
+        self.executable = os.environ["TALVORAN_CLOCK"]
+        self.home = tempfile.mkdtemp(prefix="talvoran-display-")
+        self.addCleanup(shutil.rmtree, self.home, True)
+
+    def start(self, **display):
+        env = base_environment(self.home)
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.update(display)
+        return subprocess.run([self.executable], env=env, cwd=self.home, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, text=True, timeout=PATIENCE)
+
+    def free_display(self):
+        number = 900
+        while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+            number += 1
+        return f":{number}"
+
+    def server_that_wants_a_cookie(self):
+        """An X server of its own that lets in only clients with its cookie."""
+        display = self.free_display()
+        cookies = os.path.join(self.home, "server.auth")
+        subprocess.run(["xauth", "-f", cookies, "add", display, ".", os.urandom(16).hex()], check=True)
+        server = spawn(["Xvfb", display, "-auth", cookies, "-nolisten", "tcp"], base_environment(self.home),
+                       stderr=subprocess.DEVNULL)
+        self.addCleanup(stop_process, server)
+        wait_until(lambda: os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"), what="Xvfb to listen")
+        return display
+
+    def test_each_cause_is_named_and_the_clock_ends_with_a_failure(self):
+        empty_cookies = os.path.join(self.home, "none.auth")
+        open(empty_cookies, "w").close()
+        refusing = self.server_that_wants_a_cookie()
+        cases = [
+            ("no display", {}, "no X display is set"),
+            ("nothing on the display", {"DISPLAY": self.free_display()}, "no X server runs on display"),
+            ("a server that refuses", {"DISPLAY": refusing, "XAUTHORITY": empty_cookies},
+             "refused the connection"),
+            ("a name that is no display", {"DISPLAY": "not a display"}, "is not one of the form"),
+        ]
+        for what, display, said in cases:
+            with self.subTest(what):
+                result = self.start(**display)
+                self.assertEqual(1, result.returncode, result.stderr)
+                self.assertIn(said, result.stderr)
+                self.assertNotIn("xcb-cursor", result.stderr)
+                self.assertFalse(os.path.exists(os.path.join(self.home, "config")), "no settings written")
