@@ -385,7 +385,7 @@ std::size_t SameAlarmKey(const OwnAlarm& alarm) {
 bool SoundFileMissing(const std::string& path) {
     if (path.empty())
         return false;
-    struct stat status {};
+    struct stat status = {};
     return ::stat(MapDosPath(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode);
 }
 

@@ -227,9 +227,9 @@ ParsedOwnAlarms ParseOwnAlarmsLine(const std::string& text) {
     const std::size_t colon = line.find(':', prefix.size());
     const std::string version =
         line.substr(prefix.size(), colon == std::string::npos ? std::string::npos : colon - prefix.size());
-    const bool isNumber = !version.empty() && version.size() < 10 &&
-                          std::all_of(version.begin(), version.end(),
-                                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const bool isNumber =
+        !version.empty() && version.size() < 10 && std::all_of(version.begin(), version.end(), isDigit);
     if (colon == std::string::npos || !isNumber || std::stoi(version) < 1)
         return Refused("not a line of alarms: it has no version after " + prefix);
     if (std::stoi(version) > OwnAlarmsLineVersion)
