@@ -35,6 +35,9 @@ constexpr std::string_view SpeechRemindersKey = "Reminders";
 constexpr std::string_view VoiceKey = "Voice";
 constexpr std::string_view RateKey = "Rate";
 constexpr std::string_view VolumeKey = "Volume";
+constexpr std::string_view TrayGroup = "Tray";
+constexpr std::string_view IconKey = "Icon";
+constexpr std::string_view ClockHiddenKey = "ClockHidden";
 
 const char* const UrgencyNames[] = {"low", "normal", "critical"};
 
@@ -108,15 +111,19 @@ std::int32_t ReadLead(const PreferencesText& file, AlarmSlot slot) {
     return 0;
 }
 
-bool ReadSwitch(const PreferencesText& file, std::string_view group, std::string_view key) {
+bool ReadSwitch(const PreferencesText& file, std::string_view group, std::string_view key,
+                bool byDefault = false) {
     const std::optional<std::string> value = file.Value(group, key);
     const std::string text = Lowered(value.value_or(""));
-    if (text.empty() || text == "false")
+    if (text.empty())
+        return byDefault;
+    if (text == "false")
         return false;
     if (text == "true")
         return true;
-    WarnOfValue(file, group, key, QStringLiteral("true or false"), QStringLiteral("false"));
-    return false;
+    WarnOfValue(file, group, key, QStringLiteral("true or false"),
+                byDefault ? QStringLiteral("true") : QStringLiteral("false"));
+    return byDefault;
 }
 
 bool ReadOverFullScreen(const PreferencesText& file) {
@@ -227,6 +234,8 @@ ClockPreferences LoadPreferences(const std::string& path) {
     preferences.OverFullScreen = ReadOverFullScreen(*file);
     preferences.Mute = ReadSwitch(*file, SoundGroup, MuteKey);
     preferences.Speech = ReadSpeech(*file);
+    preferences.TrayIcon = ReadSwitch(*file, TrayGroup, IconKey, true);
+    preferences.ClockHidden = ReadSwitch(*file, TrayGroup, ClockHiddenKey);
     return preferences;
 }
 
@@ -282,6 +291,10 @@ std::string SavePreferences(const std::string& path, const ClockPreferences& loa
         file.SetValue(SpeechGroup, RateKey, std::to_string(current.Speech.Rate));
     if (current.Speech.Volume != loaded.Speech.Volume)
         file.SetValue(SpeechGroup, VolumeKey, std::to_string(current.Speech.Volume));
+    if (current.TrayIcon != loaded.TrayIcon)
+        file.SetValue(TrayGroup, IconKey, SwitchText(current.TrayIcon));
+    if (current.ClockHidden != loaded.ClockHidden)
+        file.SetValue(TrayGroup, ClockHiddenKey, SwitchText(current.ClockHidden));
     const std::string changed = file.Text();
     if (changed == text)
         return {};
