@@ -132,10 +132,9 @@ void BringClockForward() {
     if (!Form1)
         return;
     // Raised and flashed, not activated: the program the player is in (a
-    // full-screen game, say) keeps the keyboard.
-    Form1->BringToFront();
-    if (Form4)
-        Form4->BringToFront();
+    // full-screen game, say) keeps the keyboard. A clock hidden from the tray
+    // shows again: without a tray, this is the way back to it.
+    Form1->ShowClock(true);
     Form1->Flash();
 }
 
@@ -232,6 +231,39 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     Notifications1->SetChecked(Preferences.NotificationsEnabled);
     Mute1->SetChecked(Preferences.Mute);
     KeepStayOnTopFormsOverFullScreen(Preferences.OverFullScreen);
+    StartTrayIcon();
+}
+
+void TForm1::StartTrayIcon() {
+    if (Preferences.TrayIcon)
+        Tray = std::make_unique<ClockTrayIcon>(ClockTrayIcon::Hooks{
+            PopupMenu1, [this] { return ClockShown(); }, [this](bool Shown) { ShowClock(Shown); }});
+    if (!Preferences.ClockHidden)
+        return;
+    // Hidden only where the tray is there to show the clock again.
+    if (Tray && Tray->IconMade()) {
+        Application->SetShowMainForm(false);
+        return;
+    }
+    Preferences.ClockHidden = false;
+    qCWarning(lcTray).noquote()
+        << (Tray ? "The clock was hidden when it ended last; it shows, since this desktop "
+                   "has no tray to show it again from."
+                 : "The clock was hidden when it ended last; it shows, since its tray "
+                   "icon is turned off ([Tray] Icon=false).");
+}
+
+void TForm1::ShowClock(bool Shown) {
+    Preferences.ClockHidden = !Shown;
+    if (Shown) {
+        BringToFront();
+        if (Form4)
+            Form4->BringToFront();
+    } else {
+        Hide();
+        if (Form4)
+            Form4->Hide();
+    }
 }
 
 void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
@@ -321,6 +353,8 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
         SendNotice(*answer.Notice);
     NextAdditionsWake = answer.WakeAtMs;
     Label1->SetHint(answer.Countdown);
+    if (Tray)
+        Tray->ShowTime(text, answer.Countdown);
     Dock->ClockTicked({input.Moment(), input.Clock, input.TimeSettings, alarmSwitches, switches.AmPmDisplay});
     // Last: switching a "once" alarm off saves the list and asks for a tick.
     if (!answer.OwnAlarmsWentOff.empty())

@@ -44,6 +44,10 @@ void StopKeepingAboveFullScreen();
 // Whether the kept windows are above a focused full-screen window just now.
 bool KeptAboveFullScreen();
 
+// Whether a tray of the older kind (a window that embeds the icons of the
+// programs, found by its selection) is on the display now.
+bool LegacyTrayPresent();
+
 // Watches a form's platform window around its maps: QWindow gets its show
 // event before the native window is mapped, also when Qt maps it again by
 // itself (a window that grows from width 0), and an expose once it is on
