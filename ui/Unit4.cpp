@@ -26,8 +26,6 @@ void TForm4::FormCreate(TObject* /*Sender*/) {
     SetHeight(Form1->Height());
     SetTop(Form1->Top());
     SetLeft(Form1->StripLeft(Width()));
-    // A clock that starts hidden in the tray starts without its strip.
-    SetVisible(Form1->ClockShown());
     Form1->Timer1->SetEnabled(true);
     // The first tick, before the loop runs: the clock shows the game time and
     // the strip has its width before either is seen.
