@@ -236,8 +236,8 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 
 void TForm1::StartTrayIcon() {
     if (Preferences.TrayIcon)
-        Tray = std::make_unique<ClockTrayIcon>(ClockTrayIcon::Hooks{
-            PopupMenu1, [this] { return ClockShown(); }, [this](bool Shown) { ShowClock(Shown); }});
+        Tray = CurrentSeams().MakeTrayIcon(ClockTrayIcon::Hooks{PopupMenu1, [this] { return ClockShown(); },
+                                                                [this](bool Shown) { ShowClock(Shown); }});
     if (!Preferences.ClockHidden)
         return;
     // Hidden only where the tray is there to show the clock again.
