@@ -80,7 +80,7 @@ void ClockTrayIcon::HostRegistered() {
 void ClockTrayIcon::MakeIcon() {
     icon_ = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
     icon_->setObjectName(QStringLiteral("TrayIcon"));
-    icon_->setToolTip(toolTip_);
+    icon_->setToolTip(QString::fromStdString(toolTip_));
     icon_->setContextMenu(menu_.get());
     QObject::connect(icon_.get(), &QSystemTrayIcon::activated, this,
                      [this](QSystemTrayIcon::ActivationReason reason) {
@@ -93,17 +93,14 @@ void ClockTrayIcon::MakeIcon() {
 }
 
 void ClockTrayIcon::ShowTime(const std::string& GameTime, const std::string& Countdown) {
-    QString text = QString::fromStdString(GameTime);
-    if (!Countdown.empty())
-        text += QLatin1Char('\n') + QString::fromStdString(Countdown);
-    if (text != toolTip_) {
-        toolTip_ = text;
-        if (icon_)
-            icon_->setToolTip(toolTip_);
-    }
-    // A host that reads the menu without saying it opens it (the bus lets
-    // it) still sees the items as they stand.
-    ReadClockMenu();
+    // At every tick: kept for an icon made later, and given to the icon only
+    // when it changed.
+    std::string text = Countdown.empty() ? GameTime : GameTime + '\n' + Countdown;
+    if (text == toolTip_)
+        return;
+    toolTip_ = std::move(text);
+    if (icon_)
+        icon_->setToolTip(QString::fromStdString(toolTip_));
 }
 
 void ClockTrayIcon::OpenedMenu() {
@@ -153,8 +150,11 @@ bool ClockTrayIcon::ReadLevel(const TMenuItem& Source, QMenu& Target, std::vecto
     if (!same) {
         for (Mirror& mirror : Mirrors) {
             Target.removeAction(mirror.Action);
-            delete mirror.Action;
-            delete mirror.Submenu;
+            // A submenu's action is the submenu's own.
+            if (mirror.Submenu)
+                delete mirror.Submenu;
+            else
+                delete mirror.Action;
         }
         Mirrors.clear();
         for (int i = 0; i < Source.Count(); ++i) {

@@ -15,7 +15,6 @@
 // watcher that comes later (a panel that restarts).
 
 #include <QObject>
-#include <QString>
 
 #include <functional>
 #include <memory>
@@ -86,5 +85,5 @@ private:
     std::vector<Mirror> mirrors_;
     std::unique_ptr<QSystemTrayIcon> icon_;
     QDBusServiceWatcher* watcher_ = nullptr;
-    QString toolTip_;
+    std::string toolTip_;
 };

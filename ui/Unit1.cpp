@@ -235,9 +235,24 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 }
 
 void TForm1::StartTrayIcon() {
-    if (Preferences.TrayIcon)
+    const auto make = [this] {
         Tray = CurrentSeams().MakeTrayIcon(ClockTrayIcon::Hooks{PopupMenu1, [this] { return ClockShown(); },
                                                                 [this](bool Shown) { ShowClock(Shown); }});
+        // Its tooltip at once: what the last tick showed.
+        if (Tray)
+            Tray->ShowTime(Label1->Caption(), Label1->Hint());
+    };
+    if (Preferences.TrayIcon && !Preferences.ClockHidden) {
+        // Made once the clock has drawn its first frame: reaching the session
+        // bus and the tray must not hold up the clock's appearance.
+        if (QWidget* face = Label1->Widget())
+            new FirstPaintWatch(face, make); // the widget owns it
+        else
+            make();
+        return;
+    }
+    if (Preferences.TrayIcon)
+        make();
     if (!Preferences.ClockHidden)
         return;
     // Hidden only where the tray is there to show the clock again.

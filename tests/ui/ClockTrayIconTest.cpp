@@ -136,6 +136,12 @@ TEST_F(TrayMenu, ShowsTheClocksItemsAsTheyStandWhenItOpensWithShowClockAboveQuit
     ASSERT_NE(submenu->menu(), nullptr);
     EXPECT_EQ(Items(*submenu->menu()), (std::vector<Shown>{{"50 %", false, true, true, true, true},
                                                            {"100 %", false, false, false, false, true}}));
+
+    // Made anew, submenu and all, when the clock's items change again.
+    Add("&Day");
+    EXPECT_EQ(Items(Opened()).size(), 8U);
+    ASSERT_NE(Named(Menu(), "See-&through"), nullptr);
+    EXPECT_EQ(Items(*Named(Menu(), "See-&through")->menu()).size(), 2U);
 }
 
 TEST_F(TrayMenu, ItsItemsRunTheClocksHandlersAndShowClockShowsOrHidesTheClock) {
