@@ -25,6 +25,9 @@ with a null sink and a recorder on its monitor. Nothing is left running.
             a 200 MB system.reg with the game's key at its end, and one with a
             key 10,000 levels deep: start to first frame and peak memory,
             against the same start with a registry of a few keys
+
+--tray runs every clock on a session bus of its own with a tray host on it
+(the host there first), so that the clock has its tray icon throughout.
 """
 
 import argparse
@@ -46,9 +49,9 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests"))
 
-from desktop_harness import (CUSTOM_ALARM, GAME_SOUNDS, Clock, Desktop, SoundSink, Tone, die_with_parent,  # noqa: E402
-                             REMINDERS_PANEL_SIZE, local_time_for_game, make_tone, settings_bytes, spawn, stop_process,
-                             wait_until)
+from desktop_harness import (CUSTOM_ALARM, GAME_SOUNDS, Clock, Desktop, SessionBus, SoundSink, Tone,  # noqa: E402
+                             TrayHost, die_with_parent, REMINDERS_PANEL_SIZE, local_time_for_game, make_tone,
+                             settings_bytes, spawn, stop_process, wait_until)
 
 GOAL_STARTUP_RATIO = 1.1
 GOAL_IDLE_SWITCHES_PER_MINUTE = 60
@@ -68,6 +71,7 @@ def install_clock(args, desktop, sink, work, name):
     game installed."""
     clock = Clock(desktop, sink, os.path.join(work, name), args.clock, os.path.join(work, "no-game"))
     clock.write_settings(settings_bytes())
+    clock.extra_env = dict(args.session_env)
     return clock
 
 
@@ -660,6 +664,8 @@ def main():
     parser.add_argument("--own-ticks", type=int, default=0,
                         help="ticks timed in the ownalarms benchmark (default: 5000, fewer for a long list)")
     parser.add_argument("--prefixes", type=int, default=12, help="other games' prefixes in the first start's search")
+    parser.add_argument("--tray", action="store_true",
+                        help="a session bus with a tray host on it for every clock: the clock with its tray icon")
     parser.add_argument("--realtime", action="store_true",
                         help="run everything (X server, window manager, sound server, programs) at a real-time "
                              "priority, so that other work on the machine does not decide the figures")
@@ -678,6 +684,9 @@ def main():
     work = tempfile.mkdtemp(prefix="talvoran-bench-")
     desktop = Desktop(work)
     sink = SoundSink(work)
+    bus = SessionBus(work) if args.tray else None
+    tray = TrayHost(bus) if bus else None
+    args.session_env = {}
 
     def report(name, lines):
         print(f"== {name}")
@@ -688,6 +697,10 @@ def main():
     try:
         desktop.start()
         sink.start()
+        if tray:
+            bus.start()
+            tray.start()
+            args.session_env = bus.env
         if args.realtime:
             with open(os.path.join(sink.folder, "pulseaudio.pid")) as f:
                 servers = [desktop._xvfb.pid, desktop._wm.pid, int(f.read())]
@@ -698,7 +711,12 @@ def main():
               f"{os.getloadavg()[0]:.1f}")
         for name in chosen:
             BENCHMARKS[name](args, desktop, sink, work, report)
+        if tray:
+            report("tray", [f"  {len(tray.registered())} tray icons registered with the host"])
     finally:
+        if tray:
+            tray.stop()
+            bus.stop()
         sink.stop()
         desktop.stop()
         shutil.rmtree(work, ignore_errors=True)

@@ -5,7 +5,7 @@
 #
 #   bench/run-benchmarks.sh [--only startup,firststart,idle,tick,alarm,registry,ownalarms,ownpanel,ownfilter] [--starts N]
 #                           [--idle-seconds S] [--tick-seconds S] [--alarms N]
-#                           [--registry-starts N] [--own-alarms N] [--own-groups N] [--own-ticks N]
+#                           [--registry-starts N] [--own-alarms N] [--own-groups N] [--own-ticks N] [--tray]
 #
 # BUILD names the clock's build folder (default: build, as scripts/run.sh).
 set -euo pipefail

@@ -12,3 +12,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcSettings)      // talvoran.settings: the settings f
 Q_DECLARE_LOGGING_CATEGORY(lcSound)         // talvoran.sound: the sound player
 Q_DECLARE_LOGGING_CATEGORY(lcPreferences)   // talvoran.preferences: TalvoranClock.ini
 Q_DECLARE_LOGGING_CATEGORY(lcNotifications) // talvoran.notifications: the desktop's notifications
+Q_DECLARE_LOGGING_CATEGORY(lcTray)          // talvoran.tray: the tray icon

@@ -39,6 +39,9 @@ constexpr std::string_view OverlayGroup = "Overlay";
 constexpr std::string_view OpacityKey = "Opacity";
 constexpr std::string_view ClickThroughKey = "ClickThrough";
 constexpr std::string_view LockedKey = "Locked";
+constexpr std::string_view TrayGroup = "Tray";
+constexpr std::string_view IconKey = "Icon";
+constexpr std::string_view ClockHiddenKey = "ClockHidden";
 
 const char* const UrgencyNames[] = {"low", "normal", "critical"};
 
@@ -112,15 +115,19 @@ std::int32_t ReadLead(const PreferencesText& file, AlarmSlot slot) {
     return 0;
 }
 
-bool ReadSwitch(const PreferencesText& file, std::string_view group, std::string_view key) {
+bool ReadSwitch(const PreferencesText& file, std::string_view group, std::string_view key,
+                bool byDefault = false) {
     const std::optional<std::string> value = file.Value(group, key);
     const std::string text = Lowered(value.value_or(""));
-    if (text.empty() || text == "false")
+    if (text.empty())
+        return byDefault;
+    if (text == "false")
         return false;
     if (text == "true")
         return true;
-    WarnOfValue(file, group, key, QStringLiteral("true or false"), QStringLiteral("false"));
-    return false;
+    WarnOfValue(file, group, key, QStringLiteral("true or false"),
+                byDefault ? QStringLiteral("true") : QStringLiteral("false"));
+    return byDefault;
 }
 
 bool ReadOverFullScreen(const PreferencesText& file) {
@@ -240,6 +247,8 @@ ClockPreferences LoadPreferences(const std::string& path) {
     preferences.Mute = ReadSwitch(*file, SoundGroup, MuteKey);
     preferences.Speech = ReadSpeech(*file);
     preferences.Overlay = ReadOverlay(*file);
+    preferences.TrayIcon = ReadSwitch(*file, TrayGroup, IconKey, true);
+    preferences.ClockHidden = ReadSwitch(*file, TrayGroup, ClockHiddenKey);
     return preferences;
 }
 
@@ -301,6 +310,10 @@ std::string SavePreferences(const std::string& path, const ClockPreferences& loa
         file.SetValue(OverlayGroup, ClickThroughKey, SwitchText(current.Overlay.ClickThrough));
     if (current.Overlay.Locked != loaded.Overlay.Locked)
         file.SetValue(OverlayGroup, LockedKey, SwitchText(current.Overlay.Locked));
+    if (current.TrayIcon != loaded.TrayIcon)
+        file.SetValue(TrayGroup, IconKey, SwitchText(current.TrayIcon));
+    if (current.ClockHidden != loaded.ClockHidden)
+        file.SetValue(TrayGroup, ClockHiddenKey, SwitchText(current.ClockHidden));
     const std::string changed = file.Text();
     if (changed == text)
         return {};

@@ -98,13 +98,20 @@ struct ClockPreferences {
     bool Mute = false;
     SpeechPreferences Speech;
     OverlayPreferences Overlay;
+    // [Tray] Icon: the clock's icon in the desktop's tray, from which it is
+    // shown and hidden.
+    bool TrayIcon = true;
+    // [Tray] ClockHidden: the clock (and its strip) hidden from the tray; it
+    // starts hidden again where a tray can show it.
+    bool ClockHidden = false;
 
     bool operator==(const ClockPreferences& other) const {
         return ReminderLeadTimes.Seconds == other.ReminderLeadTimes.Seconds &&
                ReminderSound == other.ReminderSound && WinePrefix == other.WinePrefix &&
                NotificationsEnabled == other.NotificationsEnabled && Urgency == other.Urgency &&
                Scale == other.Scale && OverFullScreen == other.OverFullScreen && Mute == other.Mute &&
-               Speech == other.Speech && Overlay == other.Overlay;
+               Speech == other.Speech && Overlay == other.Overlay && TrayIcon == other.TrayIcon &&
+               ClockHidden == other.ClockHidden;
     }
     bool operator!=(const ClockPreferences& other) const { return !(*this == other); }
 };
@@ -115,9 +122,9 @@ std::string_view ReminderKey(AlarmSlot slot);
 // Reads the file; what it lacks keeps its default. A lead time that is not a
 // whole number below its alarm's period counts as 0, an urgency other than
 // low, normal or critical as critical, a scale not in DisplayScales as the
-// desktop's, a switch that is not true or false as off (OverFullScreen: on),
-// a speech rate, volume or opacity out of range or not whole as the default;
-// a warning says so.
+// desktop's, a switch that is not true or false as off (OverFullScreen and the
+// tray's Icon: on), a speech rate, volume or opacity out of range or not whole
+// as the default; a warning says so.
 ClockPreferences LoadPreferences(const std::string& path);
 
 // [Display] Scale alone, read quietly: the program needs it before its first

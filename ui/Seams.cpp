@@ -34,9 +34,11 @@ void Install(Seams seams) {
 // Calls keep(seam, inPlace) for every seam. The bindings name each field of
 // Seams: one added there and not here stops the build.
 template <class Keep> void ForEachSeam(Seams& seams, const Seams& inPlace, Keep keep) {
-    auto& [time, files, play, playing, speak, voices, notify, synchronized, color, file, search] = seams;
+    auto& [time, files, play, playing, speak, voices, notify, synchronized, color, file, search, tray] =
+        seams;
     const auto& [timeInPlace, filesInPlace, playInPlace, playingInPlace, speakInPlace, voicesInPlace,
-                 notifyInPlace, synchronizedInPlace, colorInPlace, fileInPlace, searchInPlace] = inPlace;
+                 notifyInPlace, synchronizedInPlace, colorInPlace, fileInPlace, searchInPlace, trayInPlace] =
+        inPlace;
     keep(time, timeInPlace);
     keep(files, filesInPlace);
     keep(play, playInPlace);
@@ -48,6 +50,7 @@ template <class Keep> void ForEachSeam(Seams& seams, const Seams& inPlace, Keep 
     keep(color, colorInPlace);
     keep(file, fileInPlace);
     keep(search, searchInPlace);
+    keep(tray, trayInPlace);
 }
 
 } // namespace
@@ -68,6 +71,9 @@ Seams RealSeams() {
     real.SearchGameSounds = SearchGameSoundsInPrefixes;
     real.AskColor = TColorDialog::RunQtDialog;
     real.AskFile = TOpenDialog::RunQtDialog;
+    real.MakeTrayIcon = [](ClockTrayIcon::Hooks hooks) {
+        return std::make_unique<ClockTrayIcon>(std::move(hooks));
+    };
     return real;
 }
 

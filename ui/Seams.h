@@ -12,6 +12,7 @@
 #include "ClockPreferences.h"
 #include "ClockState.h"
 #include "ClockSynchronization.h"
+#include "ClockTrayIcon.h"
 #include "ClockVoice.h"
 #include "DesktopNotifications.h"
 #include "Dialogs.h"
@@ -49,11 +50,14 @@ struct Seams {
     // slots and gives the Wine prefix they were found in. The real one
     // searches the Wine prefixes of the home folder.
     std::function<std::optional<std::string>(ClockState& State)> SearchGameSounds;
+    // The clock's icon in the desktop's tray. The real one reaches the
+    // session bus and the display's tray; none is a clock without one.
+    std::function<std::unique_ptr<ClockTrayIcon>(ClockTrayIcon::Hooks Hooks)> MakeTrayIcon;
 };
 
 // The real ones: the wall clock, the executable's settings paths, the
 // program's sound player, the desktop's notification service, the system's
-// time service and Qt's dialogs.
+// time service, Qt's dialogs and the desktop's tray.
 Seams RealSeams();
 
 // The ones in place now.

@@ -135,10 +135,9 @@ void BringClockForward() {
     if (!Form1)
         return;
     // Raised and flashed, not activated: the program the player is in (a
-    // full-screen game, say) keeps the keyboard.
-    Form1->BringToFront();
-    if (Form4)
-        Form4->BringToFront();
+    // full-screen game, say) keeps the keyboard. A clock hidden from the tray
+    // shows again: without a tray, this is the way back to it.
+    Form1->ShowClock(true);
     Form1->Flash();
 }
 
@@ -253,6 +252,54 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
         SeeThroughOpacity = Preferences.Overlay.Opacity;
     Overlay.Include(Widget());
     SetOverlay(Preferences.Overlay);
+    StartTrayIcon();
+}
+
+void TForm1::StartTrayIcon() {
+    const auto make = [this] {
+        Tray = CurrentSeams().MakeTrayIcon(ClockTrayIcon::Hooks{PopupMenu1, [this] { return ClockShown(); },
+                                                                [this](bool Shown) { ShowClock(Shown); }});
+        // Its tooltip at once: what the last tick showed.
+        if (Tray)
+            Tray->ShowTime(Label1->Caption(), Label1->Hint());
+    };
+    if (Preferences.TrayIcon && !Preferences.ClockHidden) {
+        // Made once the clock has drawn its first frame: reaching the session
+        // bus and the tray must not hold up the clock's appearance.
+        if (QWidget* face = Label1->Widget())
+            new FirstPaintWatch(face, make); // the widget owns it
+        else
+            make();
+        return;
+    }
+    if (Preferences.TrayIcon)
+        make();
+    if (!Preferences.ClockHidden)
+        return;
+    // Hidden only where the tray is there to show the clock again.
+    if (Tray && Tray->IconMade()) {
+        Application->SetShowMainForm(false);
+        return;
+    }
+    Preferences.ClockHidden = false;
+    qCWarning(lcTray).noquote()
+        << (Tray ? "The clock was hidden when it ended last; it shows, since this desktop "
+                   "has no tray to show it again from."
+                 : "The clock was hidden when it ended last; it shows, since its tray "
+                   "icon is turned off ([Tray] Icon=false).");
+}
+
+void TForm1::ShowClock(bool Shown) {
+    Preferences.ClockHidden = !Shown;
+    if (Shown) {
+        BringToFront();
+        if (Form4)
+            Form4->BringToFront();
+    } else {
+        Hide();
+        if (Form4)
+            Form4->Hide();
+    }
 }
 
 void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
@@ -359,6 +406,8 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
         SendNotice(*answer.Notice);
     NextAdditionsWake = answer.WakeAtMs;
     Label1->SetHint(answer.Countdown);
+    if (Tray)
+        Tray->ShowTime(text, answer.Countdown);
     Dock->ClockTicked({input.Moment(), input.Clock, input.TimeSettings, alarmSwitches, switches.AmPmDisplay});
     // Last: switching a "once" alarm off saves the list and asks for a tick.
     if (!answer.OwnAlarmsWentOff.empty())

@@ -8,6 +8,7 @@
 #include "ClockForPanels.h"
 #include "ClockPreferences.h"
 #include "ClockState.h"
+#include "ClockTrayIcon.h"
 #include "ClockWindowLink.h"
 #include "LocalClock.h"
 #include "LocalTime.h"
@@ -134,6 +135,14 @@ public:
     OwnAlarmsStore& OwnAlarms() override { return *OwnAlarmsKept; }
     void StartOwnAlarms(const std::string& Path);
     GameTimeSettings LiveTimeSettings() const override;
+
+    // The clock's icon in the desktop's tray (none with [Tray] Icon=false).
+    std::unique_ptr<ClockTrayIcon> Tray;
+    void StartTrayIcon();
+    // Shows or hides the clock and its strip (the alarms go on while it is
+    // hidden); shown again, it takes no keyboard from the window that has it.
+    void ShowClock(bool Shown);
+    bool ClockShown() const { return !Preferences.ClockHidden; }
 
     // Whether alarm and reminder sounds are held back (the Mute item).
     bool SoundsMuted() const;

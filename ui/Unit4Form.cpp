@@ -4,6 +4,7 @@
 #include "Unit4.h"
 
 #include "Pictures.h"
+#include "Unit1.h"
 
 TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     SetName("Form4");
@@ -15,7 +16,8 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     SetBounds(329, 108, 104, 31);
     SetCaption("Form4");
     SetColor(0x006699CC);
-    SetVisible(true);
+    // A clock that starts hidden in the tray starts without its strip.
+    SetVisible(!Form1 || Form1->ClockShown());
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 
     Shape1 = new TShape(this);

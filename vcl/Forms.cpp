@@ -577,7 +577,7 @@ void TApplication::FormConstructed(TForm* Form) {
 void TApplication::Run() {
     if (terminated_)
         return;
-    if (mainForm_)
+    if (mainForm_ && showMainForm_)
         mainForm_->Show();
     if (terminated_ || !QApplication::instance())
         return;

@@ -171,9 +171,12 @@ public:
     // (a Qt resource path too); false when it cannot be read.
     bool SetIconFromFile(const std::string& Path);
 
-    // Shows the main form and runs the message loop until the main form closes
-    // (or Terminate). Returns at once when the application has already ended.
+    // Shows the main form (unless ShowMainForm is false) and runs the message
+    // loop until the main form closes (or Terminate). Returns at once when the
+    // application has already ended.
     void Run();
+    bool ShowMainForm() const { return showMainForm_; }
+    void SetShowMainForm(bool Show) { showMainForm_ = Show; }
     // Ends the message loop (or the next Run).
     void Terminate();
     bool Terminated() const { return terminated_; }
@@ -202,6 +205,7 @@ private:
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     bool running_ = false;
+    bool showMainForm_ = true;
     bool boxOpen_ = false;
     int exceptionsShown_ = 0;
     int suppressedExceptions_ = 0;

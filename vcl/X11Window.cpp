@@ -82,6 +82,26 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
+} // namespace
+
+bool LegacyTrayPresent() {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return false;
+    // The tray of the display's first screen, which is where the program's
+    // windows open.
+    const xcb_atom_t selection = InternAtom(connection, "_NET_SYSTEM_TRAY_S0");
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t* reply =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+    std::free(reply);
+    return owned;
+}
+
+namespace {
+
 // Only the main window belongs in the taskbar; Qt sets no skip-taskbar state
 // for any kind of window. Window managers drop _NET_WM_STATE whenever a window
 // is unmapped, so the state is given again around every map, in both ways the

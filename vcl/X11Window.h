@@ -56,6 +56,10 @@ bool KeptAboveFullScreen();
 // focus. Call it after each map of such a window.
 void TellWhatTheDesktopCannotDo(bool OverFullScreen);
 
+// Whether a tray of the older kind (a window that embeds the icons of the
+// programs, found by its selection) is on the display now.
+bool LegacyTrayPresent();
+
 // Watches a form's platform window around its maps: QWindow gets its show
 // event before the native window is mapped, also when Qt maps it again by
 // itself (a window that grows from width 0), and an expose once it is on

@@ -11,6 +11,7 @@ socket and temporary folders of its own:
   wine           a Wine prefix with the game installed
   settings_file  the bytes of TalvoranClock.cfg
   session_bus    a private D-Bus session bus with a mock notification service
+  tray           a tray host of its own on that bus, and what a host does with an item
   desktop_files  reading menu entries and icons that an install leaves
   clock          the clock in a folder of its own, started on that desktop
 
@@ -30,6 +31,7 @@ from .settings_file import (AM_PM_DISPLAY, CUSTOM_ALARM, CUSTOM_ALARM_PM, DEFAUL
                             DEFAULT_TEXT_COLOUR, GRAVEYARD_ALARM, HOURLY_BELL, NODE_ALARM, SETTINGS_FILE,
                             SETTINGS_HEAD, SWAP_DAY_NIGHT, parse_settings, settings_bytes)
 from .session_bus import Notification, SessionBus
+from .tray import TrayHost, menu_entry
 from .sound import PULSE_TOOL, Sound, SoundSink
 from .wine import (APP_PATHS_KEY, CUSTOM_SOUND, GAME_DIRECTORY_DOS, GAME_DIRECTORY_IN_PREFIX, GAME_SOUNDS, Tone,
                    game_prefix, make_game_prefix, make_tone)

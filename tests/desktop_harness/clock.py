@@ -121,11 +121,12 @@ class Clock:
         env.update(self.extra_env)
         return env
 
-    def start(self, local_time=None, frozen=False):
+    def start(self, local_time=None, frozen=False, shown=True):
         """Starts the clock with its local time reading local_time ("hh:mm:ss") now,
         and waits for its window to show the game time. A frozen local time stands
         still; otherwise it runs on from there with the real clock. Without a local
-        time, the clock runs on the machine's own time."""
+        time, the clock runs on the machine's own time. A clock expected to start
+        hidden (shown=False) is not waited for: wait_until_shown waits later."""
         if self.process is not None:
             raise HarnessError("the clock is already running")
         env = self.environment()
@@ -141,8 +142,16 @@ class Clock:
         self.log_path = os.path.join(self.home, f"run{self.runs}.log")
         self.process = spawn([self.executable], env, cwd=self.home, stdout=open(self.log_path, "wb"),
                              stderr=subprocess.STDOUT)
+        self.clock_id = None
+        if shown:
+            self.wait_until_shown()
+        return self
+
+    def wait_until_shown(self, timeout=PATIENCE):
+        """Waits for the clock's window to be on screen showing the game time."""
         try:
-            self.clock_id = wait_until(self._find_clock_window, what="the clock window to show the game time")
+            self.clock_id = wait_until(self._find_clock_window, timeout=timeout,
+                                       what="the clock window to show the game time")
         except HarnessError as error:
             raise HarnessError(f"{error}\n{self.log()}\n{self._state()}") from None
         return self

@@ -252,6 +252,47 @@ TEST_F(PreferencesFileTest, StayingAboveFullScreenWindowsIsOnUnlessTurnedOff) {
     EXPECT_FALSE(LoadPreferences(path_).OverFullScreen) << Read();
 }
 
+TEST_F(PreferencesFileTest, TheTrayIconIsOnAndTheClockShownUnlessTheFileSaysOtherwise) {
+    struct Case {
+        const char* text;
+        bool icon;
+        bool hidden;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"", true, false, false},
+        {"[Tray]\nIcon=false\n", false, false, false},
+        {"[Tray]\nClockHidden= TRUE \n", true, true, false},
+        // A value that is neither: the icon stays, the clock shows.
+        {"[Tray]\nIcon=off\nClockHidden=yes\n", true, false, true},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        UseFile("tray" + std::to_string(++number) + ".ini");
+        warnings_.clear();
+        Write(c.text);
+        const ClockPreferences read = LoadPreferences(path_);
+        EXPECT_EQ(read.TrayIcon, c.icon) << c.text;
+        EXPECT_EQ(read.ClockHidden, c.hidden) << c.text;
+        EXPECT_EQ(!warnings_.empty(), c.warned) << c.text;
+    }
+
+    // Hidden and shown again: the file follows, beside what it held.
+    UseFile("tray-saved.ini");
+    Write("[Tray]\nIcon=true\n");
+    const ClockPreferences loaded = LoadPreferences(path_);
+    ClockPreferences hidden = loaded;
+    hidden.ClockHidden = true;
+    SavePreferences(path_, loaded, hidden);
+    EXPECT_NE(Read().find("ClockHidden=true"), std::string::npos) << Read();
+    EXPECT_EQ(LoadPreferences(path_), hidden);
+    ClockPreferences shown = hidden;
+    shown.ClockHidden = false;
+    SavePreferences(path_, hidden, shown);
+    EXPECT_EQ(LoadPreferences(path_), shown) << Read();
+    EXPECT_NE(Read().find("Icon=true"), std::string::npos) << Read();
+}
+
 TEST_F(PreferencesFileTest, TheMenusSwitchesAreWrittenWhenChangedAndReadBack) {
     Write("[Display]\nScale=1.5\n");
     const ClockPreferences loaded = LoadPreferences(path_);

@@ -152,6 +152,8 @@ protected:
         };
         seams.AskColor = answers.ColorRunner();
         seams.AskFile = answers.FileRunner();
+        // No tray: the tests' clock reaches no session bus.
+        seams.MakeTrayIcon = [](ClockTrayIcon::Hooks) { return nullptr; };
         seamsInPlace = std::make_unique<ScopedSeams>(std::move(seams));
         Dragging = false;
         DragOrigin = {};
