@@ -23,7 +23,7 @@ PORTABLE = "~/.local/opt/talvoran-clock/TalvoranClock"
 # Shown, not run here, and why.
 SHOWN_ONLY = {
     "scripts/package.sh": "builds the package from a copy of the tree; the package's checks run it",
-    "sudo apt install ./dist/talvoran-clock_1.0_amd64.deb":
+    "sudo apt install ./dist/talvoran-clock_1.0+deb12_amd64.deb":
         "changes the system as root; the package's checks install what the package script makes, and "
         "test_documents checks that this is its path",
     "sudo apt remove talvoran-clock": "changes the system as root; the package's checks remove the package",

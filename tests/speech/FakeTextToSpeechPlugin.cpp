@@ -68,6 +68,10 @@ public:
             Report(QTextToSpeech::Ready, ReportMs);
         }
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Newer Qt can ask an engine for a text's audio; the clock only has texts said.
+    void synthesize(const QString&) override { Crash("asked for a text's audio"); }
+#endif
     void pause(QTextToSpeech::BoundaryHint) override {}
     void resume() override {}
 
