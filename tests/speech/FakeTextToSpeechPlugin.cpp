@@ -68,10 +68,6 @@ public:
             Report(QTextToSpeech::Ready, ReportMs);
         }
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    // Newer Qt can ask an engine for a text's audio; the clock only has texts said.
-    void synthesize(const QString&) override { Crash("asked for a text's audio"); }
-#endif
     void pause(QTextToSpeech::BoundaryHint) override {}
     void resume() override {}
 
@@ -105,6 +101,13 @@ public:
                                       : QTextToSpeech::ErrorReason::Playback;
     }
     QString errorString() const override { return errorString_; }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Newer Qt can ask an engine for a text's audio; the clock only has texts said.
+    void synthesize(const QString& text) override {
+        Q_UNUSED(text);
+        Crash("asked for a text's audio");
+    }
+#endif
 
 private:
     [[noreturn]] static void Crash(const char* what) {
