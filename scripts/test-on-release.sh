@@ -69,11 +69,24 @@ mount --make-rslave "$SYSTEM/dev"
 mount_into tmpfs /tmp -t tmpfs
 mount_into tmpfs /run -t tmpfs
 
+in_system() {
+  chroot "$SYSTEM" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" FUZZ_SECONDS="${FUZZ_SECONDS:-60}" bash -c "cd /src && $1"
+}
+
 echo "== the test command on $RELEASE"
 start=$(date +%s)
 status=0
-chroot "$SYSTEM" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" FUZZ_SECONDS="${FUZZ_SECONDS:-60}" \
-  bash -c 'cd /src && bash scripts/test.sh' || status=$?
+# What the test command installs comes first, from the network; the command
+# itself then runs in a network of its own (loopback only). X servers, sound
+# servers and buses listen on abstract sockets too, which a chroot shares with
+# the machine: without a network of its own, a test's display :1 in the copy
+# and a display :1 of the machine would take each other's clients.
+in_system "bash scripts/install-deps.sh test" || status=$?
+if [ "$status" -eq 0 ]; then
+  export -f in_system
+  export SYSTEM
+  unshare --net bash -c 'ip link set lo up && in_system "bash scripts/test.sh"' || status=$?
+fi
 echo "== $RELEASE: test command exit $status after $(($(date +%s) - start)) s"
 exit "$status"
