@@ -5,7 +5,7 @@ import subprocess
 import unittest
 
 from harness import (CLOCK_SIZE, OPTIONS_PANEL_SIZE, PATIENCE, ClockTestCase, HarnessError, base_environment,
-                     settings_bytes, spawn, stop_process, wait_until)
+                     local_time_for_game, settings_bytes, spawn, stop_process, wait_until)
 
 import Xlib.display  # noqa: E402  (the harness makes the system's python3-xlib importable)
 import Xlib.X  # noqa: E402
@@ -16,6 +16,9 @@ BELOW_COLOUR = (0x20, 0x40, 0xFF)  # the window below the clock
 CLOCK_PLACE = (300, 200)
 OPAQUE = 0xFFFFFFFF
 LEFT, RIGHT, WHEEL_UP = 1, 3, 4
+# Game 23:10 lies in the graveyard period: the strip shows its picture
+# whatever the machine's time.
+IN_THE_GRAVEYARD = local_time_for_game(23 * 60 + 10, into_minute=1)
 
 
 class WindowBelow:
@@ -102,9 +105,10 @@ class OutOfTheGamesWay(ClockTestCase):
         below.presses()
         self.click_each(clock, (LEFT, WHEEL_UP))
         # The window below would have had them by the time the clock's menu opens.
+        shown = len(clock.shown_windows())
         self.desktop.click(clock.geometry().x + 8, clock.geometry().y + 16, button=RIGHT)
         try:
-            wait_until(lambda: len(clock.shown_windows()) > 2, timeout=5, what="the clock's menu")
+            wait_until(lambda: len(clock.shown_windows()) > shown, timeout=5, what="the clock's menu")
         except HarnessError:
             self.fail(f"{what}: no menu opened")
         self.desktop.key("Escape")
@@ -119,7 +123,7 @@ class OutOfTheGamesWay(ClockTestCase):
             self.assertEqual("[Overlay]\nOpacity=80\nClickThrough=true\n", f.read())
 
         below = self.window_below()
-        clock.start()
+        clock.start(IN_THE_GRAVEYARD)
         title = clock.title()
         self.assertClicksReachTheWindowBelow(clock, below, "click-through on")
         strip = clock.strip()
@@ -142,7 +146,7 @@ class OutOfTheGamesWay(ClockTestCase):
 
     def test_click_through_survives_a_full_screen_round_trip(self):
         clock = self.clock_at("[Overlay]\nClickThrough=true\n")
-        clock.start()
+        clock.start(IN_THE_GRAVEYARD)
         game = WindowBelow(self.desktop, managed=True)
         self.addCleanup(game.close)
         wid = hex(game.id)
@@ -158,7 +162,7 @@ class OutOfTheGamesWay(ClockTestCase):
 
     def test_a_locked_clock_stays_where_a_drag_leaves_it_and_unlocked_it_moves(self):
         clock = self.clock_at("[Overlay]\nLocked=true\n")
-        clock.start()
+        clock.start(IN_THE_GRAVEYARD)
         start = (clock.geometry().x + 20, clock.geometry().y + 16)
         self.desktop.drag(start, (start[0] + 150, start[1] + 120))
         self.assertBecomes(CLOCK_PLACE, lambda: clock.geometry().position, "a locked drag")
@@ -172,7 +176,7 @@ class OutOfTheGamesWay(ClockTestCase):
 
     def test_the_clock_and_strip_are_see_through_and_the_panels_are_not(self):
         clock = self.clock_at("[Overlay]\nOpacity=50\n")
-        clock.start()
+        clock.start(IN_THE_GRAVEYARD)
         self.assertAlmostEqual(OPAQUE // 2, opacity(self.desktop, clock.clock_id), delta=OPAQUE // 200)
         self.assertAlmostEqual(OPAQUE // 2, opacity(self.desktop, clock.strip().id), delta=OPAQUE // 200)
         panel = clock.open_panel("o", OPTIONS_PANEL_SIZE)
@@ -185,7 +189,7 @@ class OutOfTheGamesWay(ClockTestCase):
         self.assertBecomes(True, lambda: abs(opacity(self.desktop, clock.strip().id) - OPAQUE // 2) < OPAQUE // 200,
                            "see-through again")
         self.close_through_window_manager(clock)
-        clock.start()
+        clock.start(IN_THE_GRAVEYARD)
         self.assertAlmostEqual(OPAQUE // 2, opacity(self.desktop, clock.clock_id), delta=OPAQUE // 200)
 
     def test_under_a_compositor_the_window_below_shows_through_the_clock(self):
@@ -197,7 +201,7 @@ class OutOfTheGamesWay(ClockTestCase):
         wait_until(lambda: x11.get_selection_owner(selection) != Xlib.X.NONE, what="the compositor to start")
         clock = self.clock_at("[Overlay]\nOpacity=50\n")
         self.window_below()
-        clock.start()
+        clock.start(IN_THE_GRAVEYARD)
         here = clock.geometry()
         blend = tuple((a + b) // 2 for a, b in zip(CLOCK_FACE, BELOW_COLOUR))
 
