@@ -7,11 +7,13 @@
 
 namespace {
 
-// How far a field's ground, a button's and a disabled text lie from the
-// window's colour towards its text.
+// How far a field's ground and a button's lie from the window's colour, and
+// a disabled text from its ground towards the enabled text.
 constexpr double FieldShade = 0.12;
 constexpr double ButtonShade = 0.2;
 constexpr double DisabledShare = 0.55;
+// Least contrast between a shade and the window's colour that shows.
+constexpr double VisibleStep = 1.1;
 
 double Luminance(const QColor& color) {
     const auto linear = [](int channel) {
@@ -26,6 +28,24 @@ QColor Mix(const QColor& from, const QColor& to, double share) {
     const auto channel = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
     return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
                   channel(from.blue(), to.blue()));
+}
+
+// A ground a shade off the window's colour: buttons lie towards the text
+// (raised), fields away from it (sunk), as in the desktop's light and dark
+// schemes. The other way where that one shows no difference (a black window
+// has nothing darker) or loses the text's contrast.
+QColor Shade(const QColor& face, const QColor& text, double share, bool towardText) {
+    const QColor toward = Mix(face, text, share);
+    const QColor away = Mix(face, ReadableOn(text, QColor(255, 255, 255)), share);
+    const QColor candidates[] = {towardText ? toward : away, towardText ? away : toward};
+    for (const QColor& candidate : candidates)
+        if (ContrastRatio(candidate, face) >= VisibleStep &&
+            ContrastRatio(candidate, text) >= ReadableContrast)
+            return candidate;
+    for (const QColor& candidate : candidates)
+        if (ContrastRatio(candidate, face) >= VisibleStep)
+            return candidate;
+    return candidates[0];
 }
 
 } // namespace
@@ -47,8 +67,8 @@ QColor ReadableOn(const QColor& background, const QColor& wanted) {
 QPalette ClockPalette(const QColor& faceColor, const QColor& textColor) {
     const QColor face = faceColor.toRgb();
     const QColor text = ReadableOn(face, textColor.toRgb());
-    const QColor field = Mix(face, text, FieldShade);
-    const QColor button = Mix(face, text, ButtonShade);
+    const QColor field = Shade(face, text, FieldShade, false);
+    const QColor button = Shade(face, text, ButtonShade, true);
     const QColor fieldText = ReadableOn(field, text);
     const QColor buttonText = ReadableOn(button, text);
 
@@ -62,7 +82,7 @@ QPalette ClockPalette(const QColor& faceColor, const QColor& textColor) {
         palette.setColor(group, QPalette::Window, face);
         palette.setColor(group, QPalette::WindowText, shown(text, face));
         palette.setColor(group, QPalette::Base, field);
-        palette.setColor(group, QPalette::AlternateBase, Mix(field, fieldText, 0.06));
+        palette.setColor(group, QPalette::AlternateBase, field);
         palette.setColor(group, QPalette::Text, shown(fieldText, field));
         palette.setColor(group, QPalette::PlaceholderText, Mix(field, fieldText, DisabledShare));
         palette.setColor(group, QPalette::Button, button);

@@ -23,9 +23,10 @@ double ContrastRatio(const QColor& a, const QColor& b);
 QColor ReadableOn(const QColor& background, const QColor& wanted);
 
 // The palette of the clock's colours: the windows in the clock's background
-// colour, fields and buttons a shade towards the text, the selection and the
-// tooltips in the text's colour turned round, every text readable on its
-// ground, disabled text between the text and its ground.
+// colour, buttons and tooltips a shade off it, raised towards the text,
+// fields a shade off it, sunk away from the text, the selection in the
+// window's colours turned round; every text readable on its ground (the
+// clock's text colour where it reads), disabled text fainter.
 QPalette ClockPalette(const QColor& face, const QColor& text);
 
 // Gives a window and every widget in it the palette, over the colours its
