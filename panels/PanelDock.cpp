@@ -39,6 +39,7 @@ DockedPanel& PanelDock::MadeOnDemand(Entry& Listed) {
     DockedPanel* panel = Listed.Make(clock_);
     Listed.Panel = panel;
     Listed.Alive = panel->Lifetime();
+    panel->ShowColours();
     // The menu item's check mark follows the panel's showing and hiding.
     TMenuItem* item = Listed.Item;
     panel->OnShow = [item, shown = std::move(panel->OnShow)](TObject* Sender) {
