@@ -41,7 +41,7 @@ def take(program, out):
     return 0
 
 
-def show_the_list(program, desktop, clock, colours):
+def show_the_list(clock, colours):
     """Starts the clock with the list and opens the My alarms panel: the panel's window."""
     clock.write_settings(settings_bytes(flags=0, left=10, top=10, **colours))
     with open(os.path.join(clock.folder, "TalvoranClock-alarms.json"), "w", encoding="utf-8") as f:
@@ -58,7 +58,7 @@ def show_the_list(program, desktop, clock, colours):
 
 def take_one(program, out, scale, colours, suffix):
     with clock_on_a_desktop(program, 600, 360, scale) as (desktop, clock, _):
-        panel = show_the_list(program, desktop, clock, colours)
+        panel = show_the_list(clock, colours)
         face = clock.geometry()
         desktop.screenshot(os.path.join(out, f"my-alarms-panel{suffix}.png"), below_each_other(face, panel))
         return close_clock(clock, f"my-alarms-panel{suffix}.png saved in {out}")
@@ -69,7 +69,7 @@ def take_editor(program, out, scale):
     its strip and the panel, all that the screen shows from the clock's top left corner."""
     name = "dark-editor" + ("" if scale == 1 else f"-{scale * 100}") + ".png"
     with clock_on_a_desktop(program, 720, 480, scale) as (desktop, clock, _):
-        show_the_list(program, desktop, clock, DARK)
+        show_the_list(clock, DARK)
         desktop.key("Return")
         editor = wait_until(lambda: next((w for w in clock.shown_windows() if w.title == "Edit alarm"), None),
                             what="the alarm editor")
