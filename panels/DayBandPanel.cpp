@@ -4,6 +4,7 @@
 
 #include "DayBandPanel.h"
 
+#include "ClockPalette.h"
 #include "DesktopScreens.h"
 #include "LocalTime.h"
 #include "OwnAlarmTick.h"
@@ -50,20 +51,6 @@ QColor Mix(const QColor& from, const QColor& to, double share) {
                   channel(from.blue(), to.blue()));
 }
 
-double Luminance(const QColor& color) {
-    const auto linear = [](double c) {
-        c /= 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) + 0.0722 * linear(color.blue());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // What is now or soon stands out in a colour that reads on the clock's
 // colour and differs from its text: the candidate of best contrast.
 QColor AccentFor(const QColor& face, const QColor& text) {
@@ -77,7 +64,7 @@ QColor AccentFor(const QColor& face, const QColor& text) {
         const int db = candidate.blue() - text.blue();
         if (dr * dr + dg * dg + db * db < 90 * 90)
             continue;
-        const double contrast = Contrast(candidate, face);
+        const double contrast = ContrastRatio(candidate, face);
         if (contrast > bestContrast) {
             bestContrast = contrast;
             best = candidate;
@@ -148,7 +135,7 @@ protected:
         QPainter painter(this);
         const double ratio = painter.device()->devicePixelRatioF();
         const QColor face = ColorToQColor(panel_.face_);
-        const QColor text = ColorToQColor(panel_.text_);
+        const QColor text = ReadableOn(face, ColorToQColor(panel_.text_));
         painter.fillRect(rect(), face);
         if (!panel_.content_)
             return;

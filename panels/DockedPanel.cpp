@@ -1,5 +1,6 @@
 #include "DockedPanel.h"
 
+#include "ClockPalette.h"
 #include "PanelDescription.h"
 
 DockedPanel::DockedPanel(TComponent* Owner, ClockForPanels& Clock) : TForm(Owner), clock_(Clock) {}
@@ -22,4 +23,13 @@ void DockedPanel::ClockTicked(const ClockTick& /*Tick*/) {}
 
 bool DockedPanel::MovesTheAlarms(const QObject* /*Widget*/) const {
     return false;
+}
+
+void DockedPanel::ShowColours() {
+    SetColor(clock_.FaceColor());
+    TakePalette(*Widget(), ClockColours());
+}
+
+QPalette DockedPanel::ClockColours() const {
+    return ClockPalette(ColorToQColor(clock_.FaceColor()), ColorToQColor(clock_.FaceTextColor()));
 }

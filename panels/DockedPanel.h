@@ -9,6 +9,7 @@
 #include "Vcl.h"
 
 #include <QObject>
+#include <QPalette>
 
 #include <array>
 #include <cstdint>
@@ -38,6 +39,10 @@ public:
     // Whether a widget is one of the panel's fields that move the alarms or
     // their reminders, which the clock watches while they are typed in.
     virtual bool MovesTheAlarms(const QObject* Widget) const;
+    // Takes the clock's colours (ClockPalette): the panel, its controls and
+    // the windows it has open, such as an editor. At every show, and from the
+    // dock when the player changes the colours.
+    virtual void ShowColours();
 
     // Gone as soon as the panel's own destruction begins, before its controls
     // go (their focus moves while they do, which the clock follows).
@@ -48,6 +53,9 @@ protected:
     // size in the clock's colour, with the clock's right-click menu and its
     // frame; the title is what the desktop and a screen reader show.
     void DescribeDockedPanel(const std::string& Name, const std::string& Title, int Width, int Height);
+
+    // The clock's colours as every window beside its own shows them.
+    QPalette ClockColours() const;
 
     ClockForPanels& clock_;
 

@@ -31,10 +31,6 @@ namespace {
 constexpr const char* ListFilter = "Alarm lists (*.json)|*.json|All files (*.*)|*.*";
 constexpr std::size_t UndoDepth = 50;
 
-QColor Blend(const QColor& a, const QColor& b) {
-    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
-}
-
 // A copy's name: the original's with " (copy)", cut to fit an alarm's name.
 std::string CopyName(const std::string& name) {
     const QString suffix = QStringLiteral(" (copy)");
@@ -118,30 +114,11 @@ void OwnAlarmsPanel::FollowClock() {
 }
 
 void OwnAlarmsPanel::ShowColours() {
-    SetColor(clock_.FaceColor());
-    const QColor face = ColorToQColor(clock_.FaceColor());
-    const QColor text = ColorToQColor(clock_.FaceTextColor());
-    QPalette palette = List->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Window, face);
-        palette.setColor(group, QPalette::Base, face);
-        palette.setColor(group, QPalette::AlternateBase, Blend(face, Blend(face, text)));
-        palette.setColor(group, QPalette::WindowText, text);
-        palette.setColor(group, QPalette::Text, text);
-        // The selection inverts the row, legible in any pair of colours.
-        palette.setColor(group, QPalette::Highlight, text);
-        palette.setColor(group, QPalette::HighlightedText, face);
-    }
-    for (QWidget* widget :
-         {static_cast<QWidget*>(List), static_cast<QWidget*>(Groups), static_cast<QWidget*>(Find)})
-        widget->setPalette(palette);
-    QPalette labels = Message->palette();
-    labels.setColor(QPalette::WindowText, text);
-    Message->setPalette(labels);
-    FoundCount->setPalette(labels);
-    if (auto* groupsLabel = Widget()->findChild<QLabel*>(QStringLiteral("GroupsLabel")))
-        groupsLabel->setPalette(labels);
-    table_.SetTextColors(text, Blend(face, text));
+    DockedPanel::ShowColours();
+    const QPalette palette = ClockColours();
+    // A switched-off alarm reads as a disabled control would.
+    table_.SetTextColors(palette.color(QPalette::Active, QPalette::Text),
+                         palette.color(QPalette::Disabled, QPalette::Text));
 }
 
 void OwnAlarmsPanel::FollowStore() {

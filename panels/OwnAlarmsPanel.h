@@ -56,6 +56,8 @@ public:
     // Below the clock (above it at a screen's bottom edge), at its left edge
     // unless the screen ends first: where the clock's drag keeps it.
     void FollowClock() override;
+    // The list's greyed rows too.
+    void ShowColours() override;
 
     // What the buttons and keys do.
     void AddAlarm();
@@ -102,7 +104,6 @@ private:
     OwnAlarmsMoment Moment() const;
     void FollowStore();
     void FillGroups();
-    void ShowColours();
     void Tell(const std::string& Text);
     void ClearMessage();
     // What a change did, and that the file does not hold it when its save failed.

@@ -1,5 +1,9 @@
 #include "PanelDock.h"
 
+#include "ClockPalette.h"
+
+#include <QToolTip>
+
 #include <algorithm>
 #include <utility>
 
@@ -35,6 +39,7 @@ DockedPanel& PanelDock::MadeOnDemand(Entry& Listed) {
     DockedPanel* panel = Listed.Make(clock_);
     Listed.Panel = panel;
     Listed.Alive = panel->Lifetime();
+    panel->ShowColours();
     // The menu item's check mark follows the panel's showing and hiding.
     TMenuItem* item = Listed.Item;
     panel->OnShow = [item, shown = std::move(panel->OnShow)](TObject* Sender) {
@@ -91,9 +96,23 @@ void PanelDock::FollowClock() {
 }
 
 void PanelDock::ClockTicked(const ClockTick& Tick) {
+    FollowClockColours();
     for (const Entry& entry : entries_)
         if (DockedPanel* panel = MadePanel(entry))
             panel->ClockTicked(Tick);
+}
+
+void PanelDock::FollowClockColours() {
+    const std::pair<TColor, TColor> colours{clock_.FaceColor(), clock_.FaceTextColor()};
+    if (colours_ == colours)
+        return;
+    colours_ = colours;
+    const QPalette palette = ClockPalette(ColorToQColor(colours.first), ColorToQColor(colours.second));
+    UseDialogPalette(palette);
+    QToolTip::setPalette(palette);
+    for (const Entry& entry : entries_)
+        if (DockedPanel* panel = MadePanel(entry))
+            panel->ShowColours();
 }
 
 bool PanelDock::MovesTheAlarms(const QObject* Widget) const {

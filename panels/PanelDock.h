@@ -15,7 +15,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -57,6 +59,8 @@ public:
 
     // The clock has moved: every added panel made goes with it, shown or not.
     void FollowClock();
+    // Every tick; first, once the player has changed the clock's colours,
+    // the panels made, the dialogs and the tooltips take them.
     void ClockTicked(const ClockTick& Tick);
     bool MovesTheAlarms(const QObject* Widget) const;
 
@@ -80,7 +84,10 @@ private:
     DockedPanel& MadeOnDemand(Entry& Listed);
     DockedPanel* Open(std::type_index Kind);
     void ItemClicked(std::size_t Index);
+    void FollowClockColours();
 
     ClockForPanels& clock_;
     std::vector<Entry> entries_;
+    // The clock's colours, face and text, that the windows were last given.
+    std::optional<std::pair<TColor, TColor>> colours_;
 };

@@ -33,15 +33,24 @@ void RemindersPanel::FormCreate(TObject* /*Sender*/) {
 
 void RemindersPanel::FormShow(TObject* /*Sender*/) {
     // The colours may have changed on the options panel since the last show.
-    SetColor(clock_.FaceColor());
-    for (TLabel* text : {LeadsHeading, HourlyName, GraveyardName, NodeName, CustomName, SoundName})
-        text->Font()->SetColor(clock_.FaceTextColor());
+    ShowColours();
 
     const ReminderLeads& leads = clock_.LivePreferences().ReminderLeadTimes;
     for (AlarmSlot slot : AllAlarmSlots)
         LeadEdits()[static_cast<std::size_t>(slot)]->SetText(std::to_string(leads.For(slot)));
     ShowSound();
     ShowSpeech();
+}
+
+void RemindersPanel::ShowColours() {
+    const TColor text = QColorToColor(ClockColours().color(QPalette::WindowText));
+    for (TLabel* label : {LeadsHeading, HourlyName, GraveyardName, NodeName, CustomName, SoundName, RateLabel,
+                          VolumeLabel, SpeechProblem})
+        label->Font()->SetColor(text);
+    for (TCheckBox* box : {SayHourly, SayGraveyard, SayNode, SayCustom, SayReminders})
+        box->Font()->SetColor(text);
+    // Last: a check box's font colour puts the desktop's colours back in its box.
+    DockedPanel::ShowColours();
 }
 
 void RemindersPanel::LeadChange(TObject* Sender) {
@@ -141,11 +150,6 @@ void RemindersPanel::ShowSpeech() {
         control->SetVisible(shown);
     if (!shown)
         return;
-    for (TLabel* text : {RateLabel, VolumeLabel, SpeechProblem})
-        text->Font()->SetColor(clock_.FaceTextColor());
-    for (TCheckBox* box : {SayHourly, SayGraveyard, SayNode, SayCustom, SayReminders})
-        box->Font()->SetColor(clock_.FaceTextColor());
-
     const SpeechPreferences& speech = clock_.LivePreferences().Speech;
     for (AlarmSlot slot : AllAlarmSlots)
         SpeechChecks()[static_cast<std::size_t>(slot)]->SetChecked(speech.Speaks(slot));

@@ -66,6 +66,8 @@ public:
 
     // The lead fields move the reminders.
     bool MovesTheAlarms(const QObject* Widget) const override;
+    // Its texts' font colour too, that of the palette.
+    void ShowColours() override;
 
     // The panel's height with the speech part hidden and shown.
     static constexpr int ShortHeight = 198;

@@ -61,6 +61,7 @@ public:
 namespace {
 
 int defaultPlacements = 0;
+std::optional<QPalette> dialogPalette;
 bool stayOnTopOverFullScreen = true;
 
 std::string BoxText(const std::exception& E) {
@@ -734,6 +735,8 @@ QRect LargestClearBand(const std::vector<QRect>& keptOnTop, const QRect& area) {
 
 void PrepareDialog(QDialog& Dialog) {
     Dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (dialogPalette)
+        Dialog.setPalette(*dialogPalette);
     QWidget* parent = Dialog.parentWidget();
     QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -756,6 +759,10 @@ void PrepareDialog(QDialog& Dialog) {
     if (covered)
         at = FitInto(Dialog, LargestClearBand(keptOnTop, area));
     Dialog.move(at);
+}
+
+void UseDialogPalette(std::optional<QPalette> Palette) {
+    dialogPalette = std::move(Palette);
 }
 
 QPoint PlaceClearOf(const QRect& Window, const std::vector<QRect>& KeptOnTop, const QRect& Area) {

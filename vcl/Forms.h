@@ -4,10 +4,12 @@
 
 #include "Controls.h"
 
+#include <QPalette>
 #include <QPointer>
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -224,7 +226,12 @@ QWidget* DialogParent(const TComponent* Owner);
 // shrunk to it (even below the size its layout asks for), and it is placed
 // over its parent inside that area, clear of the forms that stay on top (see
 // PlaceClearOf).
+// It also takes the dialogs' palette, when one is given.
 void PrepareDialog(QDialog& Dialog);
+
+// The palette every dialog takes in PrepareDialog (a program's own colours);
+// none leaves them the desktop's, as they start.
+void UseDialogPalette(std::optional<QPalette> Palette);
 
 // Where a window (its frame) goes so that none of the windows kept on top
 // covers any of it: where it stands when that is clear of them; else the

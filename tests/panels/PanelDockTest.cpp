@@ -4,6 +4,7 @@
 // made going with the clock as it is dragged about the screen.
 
 #include "ClockFixture.h"
+#include "ClockPalette.h"
 #include "DayBandPanel.h"
 #include "OwnAlarmEditor.h"
 #include "OwnAlarmsPanel.h"
@@ -11,10 +12,16 @@
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
+#include <QToolTip>
 
 #include <string>
 #include <vector>
@@ -251,6 +258,139 @@ TEST_F(Dock, EveryControlOfTheAddedWindowsHasAName) {
         }
         EXPECT_GT(named, 1) << window->objectName().toStdString();
     }
+}
+
+// The widgets of a window, itself included, whose colours differ from the
+// palette in a role that a control draws with, each as "name: role".
+Names NotInPalette(QWidget* window, const QPalette& expected) {
+    const QPalette::ColorRole roles[] = {QPalette::Window,    QPalette::WindowText,     QPalette::Base,
+                                         QPalette::Text,      QPalette::Button,         QPalette::ButtonText,
+                                         QPalette::Highlight, QPalette::HighlightedText};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    Names differing;
+    for (const QWidget* widget : widgets)
+        for (auto role : roles)
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                if (widget->palette().color(group, role) != expected.color(group, role)) {
+                    differing.push_back(widget->objectName().toStdString() + ": " + std::to_string(role));
+                    break;
+                }
+    return differing;
+}
+
+// A player who looks at the next dialog Qt shows and cancels it: the palette
+// of its window and of its first field.
+class DialogLook {
+public:
+    DialogLook() {
+        // Qt's dialog runs an event loop of its own: it is looked for until
+        // it shows.
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer_.stop();
+            window = dialog->palette();
+            if (const auto* first = dialog->findChild<QLineEdit*>())
+                field = first->palette();
+            dialog->reject();
+        });
+        timer_.start(10);
+    }
+    std::optional<QPalette> window;
+    std::optional<QPalette> field;
+
+private:
+    QTimer timer_;
+};
+
+// The windows the clock opens beside its own take its colours, all of them:
+// the panels with their list's header, buttons and fields, the alarm editor,
+// Qt's dialogs and the tooltips, each text readable. They follow the colours
+// the player chooses on the options panel, whose own design stays.
+TEST_F(Dock, EveryWindowTheClockOpensTakesItsColoursAndFollowsTheirChange) {
+    // Each added panel made in the clock's default colours.
+    Choose(Form1->Reminders1);
+    Choose(Form1->Day1);
+    Choose(Form1->MyAlarms1);
+
+    const struct Pair {
+        const char* name;
+        TColor face;
+        TColor text;
+    } pairs[] = {{"dark", 0x00302820, 0x00E8E0D8},
+                 // Text that would not read on the clock's colour.
+                 {"light, with pale text", 0x00F0F0F0, 0x00C0C0C0}};
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        Choose(Form1->Options1);
+        answers.QueueColor(pair.face);
+        QTest::mouseClick(Form2->Button3->Widget(), Qt::LeftButton);
+        answers.QueueColor(pair.text);
+        QTest::mouseClick(Form2->Button4->Widget(), Qt::LeftButton);
+        ASSERT_EQ(answers.Queued(), 0u);
+        Form1->Timer1Timer(nullptr);
+        const QPalette palette = ClockPalette(ColorToQColor(pair.face), ColorToQColor(pair.text));
+
+        // The options panel keeps its design: the clock's colour behind its
+        // labels, the desktop's on its buttons and fields.
+        EXPECT_EQ(PixelColor(Form2->Widget()->grab().toImage(), 3, 3), pair.face);
+        EXPECT_NE(Form2->Button3->Widget()->palette().color(QPalette::Button),
+                  palette.color(QPalette::Button));
+        EXPECT_NE(Form2->Edit1->Widget()->palette().color(QPalette::Base), palette.color(QPalette::Base));
+
+        // The colour dialog it opens takes the clock's colours.
+        const TColorDialog::Runner colours = TColorDialog::SetRunner(TColorDialog::RunQtDialog);
+        {
+            DialogLook look;
+            QTest::mouseClick(Form2->Button3->Widget(), Qt::LeftButton);
+            ASSERT_TRUE(look.window && look.field);
+            EXPECT_EQ(look.window->color(QPalette::Window), palette.color(QPalette::Window));
+            EXPECT_EQ(look.field->color(QPalette::Base), palette.color(QPalette::Base));
+            EXPECT_EQ(look.field->color(QPalette::Text), palette.color(QPalette::Text));
+        }
+        TColorDialog::SetRunner(colours);
+        EXPECT_EQ(Form1->FaceColor(), pair.face) << "cancelled";
+
+        for (TMenuItem* item : {Form1->Reminders1, Form1->Day1, Form1->MyAlarms1}) {
+            Choose(item);
+            const TForm* panel = nullptr;
+            for (const TForm* made : Panels())
+                if (made && made->Visible())
+                    panel = made;
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(NotInPalette(panel->Widget(), palette), Names{}) << item->Name();
+        }
+
+        // My alarms: its list's header drawn in the buttons' shade, and the
+        // editor and the file dialog in the same colours.
+        OwnAlarmsPanel& alarms = *Made<OwnAlarmsPanel>();
+        QHeaderView* header = alarms.List->horizontalHeader();
+        const QImage drawn = header->grab().toImage();
+        const QColor middle = drawn.pixelColor(header->sectionPosition(1) + 3, drawn.height() / 2);
+        EXPECT_LT(std::abs(middle.lightness() - palette.color(QPalette::Button).lightness()), 16)
+            << middle.name().toStdString() << " for " << palette.color(QPalette::Button).name().toStdString();
+        alarms.AddAlarm();
+        OwnAlarmEditor* editor = alarms.OpenEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(NotInPalette(editor, palette), Names{});
+        editor->reject();
+
+        const TOpenDialog::Runner files = TOpenDialog::SetRunner(TOpenDialog::RunQtDialog);
+        {
+            DialogLook look;
+            QTest::mouseClick(alarms.ImportButton, Qt::LeftButton);
+            ASSERT_TRUE(look.window && look.field);
+            EXPECT_EQ(look.window->color(QPalette::Window), palette.color(QPalette::Window));
+            EXPECT_EQ(look.field->color(QPalette::Base), palette.color(QPalette::Base));
+        }
+        TOpenDialog::SetRunner(files);
+
+        EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), palette.color(QPalette::ToolTipBase));
+        EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText), palette.color(QPalette::ToolTipText));
+    }
+    EXPECT_TRUE(exceptions.empty());
 }
 
 } // namespace

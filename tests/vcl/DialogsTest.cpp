@@ -428,3 +428,43 @@ TEST_F(DialogsTest, AnOpenDialogOnADosPathOpensInThePrefixFolder) {
     EXPECT_EQ(openedIn, QDir(prefix.Path("dosdevices/d:/Sounds")).absolutePath());
     EXPECT_EQ(dialog.FileName(), "D:\\Sounds\\bell.wav");
 }
+
+// A program's own colours reach Qt's dialogs and every control in them while
+// it gives them; without them the dialogs keep the desktop's.
+TEST_F(DialogsTest, QtsDialogsTakeTheProgramsPaletteWhileItGivesOneElseTheDesktops) {
+    QPalette dark(QColor(0x40, 0x38, 0x30), QColor(0x20, 0x18, 0x10));
+    dark.setColor(QPalette::Base, QColor(0x10, 0x0C, 0x08));
+    dark.setColor(QPalette::Text, QColor(0xE8, 0xE0, 0xD8));
+    const QPalette desktop = QApplication::palette();
+    // What a dialog and one of its fields show: window, field, field's text.
+    using Seen = std::vector<QColor>;
+    const auto seenIn = [](QDialog* qt) {
+        const auto* field = qt->findChild<QLineEdit*>();
+        EXPECT_NE(field, nullptr);
+        return Seen{qt->palette().color(QPalette::Window),
+                    field ? field->palette().color(QPalette::Base) : QColor(),
+                    field ? field->palette().color(QPalette::Text) : QColor()};
+    };
+    const Seen darkSeen{dark.color(QPalette::Window), dark.color(QPalette::Base), dark.color(QPalette::Text)};
+    const Seen desktopSeen{desktop.color(QPalette::Window), desktop.color(QPalette::Base),
+                           desktop.color(QPalette::Text)};
+    ASSERT_NE(darkSeen, desktopSeen);
+
+    for (const bool given : {true, false}) {
+        SCOPED_TRACE(given ? "a palette given" : "none given");
+        UseDialogPalette(given ? std::optional<QPalette>(dark) : std::nullopt);
+        Seen colourDialog, fileDialog;
+        ModalAnswer<QColorDialog> colours([&](QColorDialog* qt) {
+            colourDialog = seenIn(qt);
+            qt->reject();
+        });
+        TColorDialog(nullptr).Execute();
+        ModalAnswer<QFileDialog> files([&](QFileDialog* qt) {
+            fileDialog = seenIn(qt);
+            qt->reject();
+        });
+        TOpenDialog(nullptr).Execute();
+        EXPECT_EQ(colourDialog, given ? darkSeen : desktopSeen);
+        EXPECT_EQ(fileDialog, given ? darkSeen : desktopSeen);
+    }
+}
