@@ -88,7 +88,7 @@ class Notifications(ClockTestCase):
         self.assertEqual(("Brannoch Node and 1000 more",
                           "Game time 0:00\nBrannoch Node\nAlarm 0001\nAlarm 0002\nAlarm 0003\nAlarm 0004\n+996 more"),
                          (burst.summary, burst.body))
-        self.assertEqual(("Custom Alarm", "Game time 0:00, starts in 4 s"), (reminder.summary, reminder.body))
+        self.assertEqual(("Custom Alarm", "at 0:01, in 4 s"), (reminder.summary, reminder.body))
         self.assertEqual(("Custom Alarm", "Game time 0:01"), (custom.summary, custom.body))
         self.assertEqual([0, 1, 1], [burst.replaces_id, reminder.replaces_id, custom.replaces_id],
                          "each replaces the first, the reminder too, though it came before the first's answer")
