@@ -226,6 +226,7 @@ private:
 
 TForm::TForm(TComponent* Owner) : TWinControl(Owner) {
     AttachWidget(new FormWindow(this));
+    SetAccessibleRole(QAccessible::Window);
     SetParentFont(false);
     SetColor(clBtnFace);
     ApplyWindowFlags();
