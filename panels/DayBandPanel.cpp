@@ -13,6 +13,7 @@
 #include "PanelDock.h"
 #include "Pictures.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QImage>
@@ -446,6 +447,10 @@ DayBandPanel::DayBandPanel(TComponent* Owner, ClockForPanels& Clock) : DockedPan
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     // Inside the frame, which stays visible around it.
     view_ = new DayBandView(*this, Widget());
+    view_->setAccessibleName(QCoreApplication::translate("DayBandPanel", "Day band"));
+    view_->setAccessibleDescription(QCoreApplication::translate(
+        "DayBandPanel", "The next game day from now: the game hours, the graveyard period, the node hour and "
+                        "a mark for each alarm that is on"));
     FitLayout();
     OwnAlarms = [this](std::int64_t From, std::int64_t To) { return OwnAlarmMarks(From, To); };
     OpenAlarmsPanel = [this] { clock_.OpenAlarmsPanel(); };

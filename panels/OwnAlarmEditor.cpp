@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -115,6 +116,8 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
     repeat_->setObjectName(QStringLiteral("Repeat"));
     repeat_->addItem(QStringLiteral("Every game day"));
     repeat_->addItem(QStringLiteral("Every game hour"));
+    // A list that cannot be typed in is otherwise known by its choice alone.
+    repeat_->setAccessibleName(QCoreApplication::translate("OwnAlarmEditor", "Repeat"));
     form->addRow(label(QStringLiteral("&Repeat"), QStringLiteral("Repeat"), repeat_), repeat_);
 
     once_ = new QCheckBox(QStringLiteral("Once: switch off after it has gone off"), this);

@@ -9,6 +9,7 @@
 #include "OwnAlarmsStore.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -102,11 +103,16 @@ void OwnAlarmsPanel::BuildFindRow(QWidget* Content, QBoxLayout* Column) {
     Find->setToolTip(QStringLiteral("Shows the alarms whose name or group holds every word typed; Escape "
                                     "empties it"));
     Find->setClearButtonEnabled(true);
+    Find->setAccessibleName(QCoreApplication::translate("OwnAlarmsPanel", "Find alarms"));
     // The field's own clear button, named as every control of the panel is.
-    for (QToolButton* part : Find->findChildren<QToolButton*>())
+    for (QToolButton* part : Find->findChildren<QToolButton*>()) {
         part->setObjectName(QStringLiteral("FindClearButton"));
+        part->setAccessibleName(QCoreApplication::translate("OwnAlarmsPanel", "Empty the search"));
+    }
     FoundCount = new QLabel(Content);
     FoundCount->setObjectName(QStringLiteral("FoundCount"));
+    FoundCount->setAccessibleDescription(
+        QCoreApplication::translate("OwnAlarmsPanel", "How many alarms the search finds"));
     CopyButton = new QPushButton(QStringLiteral("&Copy"), Content);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     CopyButton->setToolTip(QStringLiteral("Copy alarms as one line of text to paste into a chat (Ctrl+C "

@@ -7,6 +7,7 @@
 #include "OwnAlarmsStore.h"
 #include "PanelDescription.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -86,6 +87,7 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     auto* content = new QWidget;
     auto* host = new PanelContent(this, content);
     host->SetBounds(1, 1, PanelWidth - 2, PanelHeight - 2);
+    content->setAccessibleName(QCoreApplication::translate("OwnAlarmsPanel", "My alarms"));
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(4);
@@ -117,6 +119,10 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     header->resizeSection(OwnAlarmsTable::GroupColumn, 96);
     header->resizeSection(OwnAlarmsTable::LeftColumn, 104);
     List->installEventFilter(new ListKeys(List, *this));
+    List->setAccessibleName(QCoreApplication::translate("OwnAlarmsPanel", "The alarms"));
+    List->setAccessibleDescription(QCoreApplication::translate(
+        "OwnAlarmsPanel",
+        "Space switches the selected alarms on or off, Enter edits them, Delete deletes them"));
     column->addWidget(List, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -153,6 +159,7 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     Groups->setToolTip(
         QStringLiteral("A group's alarms go off only while it is checked (Space switches it)"));
     groupsLabel->setBuddy(Groups);
+    Groups->setAccessibleName(QCoreApplication::translate("OwnAlarmsPanel", "Groups"));
     groupsRow->addWidget(groupsLabel);
     groupsRow->addWidget(Groups, 1);
     column->addLayout(groupsRow);
@@ -163,6 +170,8 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     Message->setTextFormat(Qt::PlainText);
     Message->setWordWrap(true);
     Message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Message->setAccessibleDescription(
+        QCoreApplication::translate("OwnAlarmsPanel", "What the last action did"));
     column->addWidget(Message);
     BuildFindRow(content, column);
 

@@ -6,6 +6,8 @@
 #include "PanelDescription.h"
 #include "Reminders.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 namespace {
@@ -57,12 +59,22 @@ RemindersPanel::RemindersPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     GraveyardLead = leadEdit("GraveyardLead", 49, 1, AlarmSlot::Graveyard);
     NodeLead = leadEdit("NodeLead", 73, 2, AlarmSlot::Node);
     CustomLead = leadEdit("CustomLead", 97, 3, AlarmSlot::Custom);
+    HourlyLead->SetAccessibleName(
+        QCoreApplication::translate("RemindersPanel", "Hourly bell reminder, seconds ahead").toStdString());
+    GraveyardLead->SetAccessibleName(
+        QCoreApplication::translate("RemindersPanel", "Graveyard reminder, seconds ahead").toStdString());
+    NodeLead->SetAccessibleName(
+        QCoreApplication::translate("RemindersPanel", "Brannoch Node reminder, seconds ahead").toStdString());
+    CustomLead->SetAccessibleName(
+        QCoreApplication::translate("RemindersPanel", "Custom Alarm reminder, seconds ahead").toStdString());
 
     SoundButton = new TButton(this);
     SoundButton->SetName("SoundButton");
     SoundButton->SetBounds(8, 128, 54, 17);
     SoundButton->SetCaption("Sound");
     SoundButton->SetTabOrder(4);
+    SoundButton->SetAccessibleName(
+        QCoreApplication::translate("RemindersPanel", "Reminder sound").toStdString());
     SoundButton->OnClick = [this](TObject* Sender) { SoundButtonClick(Sender); };
 
     DesktopSoundButton = new TButton(this);
@@ -70,6 +82,8 @@ RemindersPanel::RemindersPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     DesktopSoundButton->SetBounds(66, 128, 54, 17);
     DesktopSoundButton->SetCaption("Default");
     DesktopSoundButton->SetTabOrder(5);
+    DesktopSoundButton->SetAccessibleName(
+        QCoreApplication::translate("RemindersPanel", "Desktop sound for reminders").toStdString());
     DesktopSoundButton->OnClick = [this](TObject* Sender) { DesktopSoundButtonClick(Sender); };
 
     SoundName = label("SoundName", 152, "", 0);
@@ -114,6 +128,7 @@ void RemindersPanel::DescribeSpeechPart() {
     Voice->SetBounds(8, 296, 112, 21);
     SetPanelFont(Voice->Font(), -11, 0);
     Voice->SetTabOrder(12);
+    Voice->SetAccessibleName(QCoreApplication::translate("RemindersPanel", "Voice").toStdString());
     Voice->SetHint("The voice");
     Voice->SetShowHint(true);
     Voice->OnChange = [this](TObject* Sender) { VoiceChange(Sender); };
@@ -145,8 +160,11 @@ void RemindersPanel::DescribeSpeechPart() {
     Rate = number("Rate", 34, 13, 3,
                   "Speaking rate: -" + std::to_string(FastestSpeechRate) + " (slowest) to " +
                       std::to_string(FastestSpeechRate) + " (fastest), 0 = the voice's own");
+    Rate->SetAccessibleName(QCoreApplication::translate("RemindersPanel", "Speaking rate").toStdString());
     VolumeLabel = label("VolumeLabel", 66, 325, 28, "Vol.");
     Volume = number("Volume", 92, 14, 3, "Volume: 0 to " + std::to_string(LoudestSpeech) + " %");
+
+    Volume->SetAccessibleName(QCoreApplication::translate("RemindersPanel", "Speech volume").toStdString());
 
     SayItButton = new TButton(this);
     SayItButton->SetName("SayItButton");

@@ -28,6 +28,7 @@ constexpr std::string_view UrgencyKey = "Urgency";
 constexpr std::string_view DisplayGroup = "Display";
 constexpr std::string_view ScaleKey = "Scale";
 constexpr std::string_view OverFullScreenKey = "OverFullScreen";
+constexpr std::string_view AnnounceGameTimeKey = "AnnounceGameTime";
 constexpr std::string_view SoundGroup = "Sound";
 constexpr std::string_view MuteKey = "Mute";
 constexpr std::string_view SpeechGroup = "Speech";
@@ -244,6 +245,7 @@ ClockPreferences LoadPreferences(const std::string& path) {
     preferences.Urgency = ReadUrgency(*file);
     preferences.Scale = ReadScale(*file, Report::Warnings);
     preferences.OverFullScreen = ReadOverFullScreen(*file);
+    preferences.AnnounceGameTime = ReadSwitch(*file, DisplayGroup, AnnounceGameTimeKey);
     preferences.Mute = ReadSwitch(*file, SoundGroup, MuteKey);
     preferences.Speech = ReadSpeech(*file);
     preferences.Overlay = ReadOverlay(*file);
@@ -291,6 +293,8 @@ std::string SavePreferences(const std::string& path, const ClockPreferences& loa
                       current.Scale ? QString::number(*current.Scale).toStdString() : std::string());
     if (current.OverFullScreen != loaded.OverFullScreen)
         file.SetValue(DisplayGroup, OverFullScreenKey, SwitchText(current.OverFullScreen));
+    if (current.AnnounceGameTime != loaded.AnnounceGameTime)
+        file.SetValue(DisplayGroup, AnnounceGameTimeKey, SwitchText(current.AnnounceGameTime));
     if (current.Mute != loaded.Mute)
         file.SetValue(SoundGroup, MuteKey, SwitchText(current.Mute));
     for (AlarmSlot slot : AllAlarmSlots)

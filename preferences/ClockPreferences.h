@@ -94,6 +94,10 @@ struct ClockPreferences {
     // program's full-screen window while it has the focus; false leaves them
     // below it, as the window manager stacks them.
     bool OverFullScreen = true;
+    // [Display] AnnounceGameTime: a screen reader is told of every change of
+    // the game time the clock shows (every five seconds); off, it reads the
+    // game time only when asked.
+    bool AnnounceGameTime = false;
     // [Sound] Mute: no alarm or reminder sound.
     bool Mute = false;
     SpeechPreferences Speech;
@@ -109,9 +113,9 @@ struct ClockPreferences {
         return ReminderLeadTimes.Seconds == other.ReminderLeadTimes.Seconds &&
                ReminderSound == other.ReminderSound && WinePrefix == other.WinePrefix &&
                NotificationsEnabled == other.NotificationsEnabled && Urgency == other.Urgency &&
-               Scale == other.Scale && OverFullScreen == other.OverFullScreen && Mute == other.Mute &&
-               Speech == other.Speech && Overlay == other.Overlay && TrayIcon == other.TrayIcon &&
-               ClockHidden == other.ClockHidden;
+               Scale == other.Scale && OverFullScreen == other.OverFullScreen &&
+               AnnounceGameTime == other.AnnounceGameTime && Mute == other.Mute && Speech == other.Speech &&
+               Overlay == other.Overlay && TrayIcon == other.TrayIcon && ClockHidden == other.ClockHidden;
     }
     bool operator!=(const ClockPreferences& other) const { return !(*this == other); }
 };

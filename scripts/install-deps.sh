@@ -37,6 +37,8 @@ TEST=(
   pulseaudio pulseaudio-utils libpulse-dev sox
   # notifications on a private session bus; a scaled desktop (xrdb)
   dbus-daemon python3-dbusmock x11-xserver-utils
+  # what a screen reader sees: the desktop's accessibility bus, read from Python
+  at-spi2-core python3-pyatspi
   faketime libfaketime tzdata
   wine wine64
   valgrind

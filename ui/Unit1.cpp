@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "AlarmEngine.h"
+#include "ClockFaceAccessible.h"
 #include "DesktopScreens.h"
 #include "DosPath.h"
 #include "GameClock.h"
@@ -341,9 +342,12 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
     const GameTime game = ComputeGameTime(now.wHour, now.wMinute, now.wSecond, switches.SwapDayNight,
                                           State.HourAdjust, State.MinuteAdjust);
     const std::string text = FormatGameTime(game.Minute, switches.AmPmDisplay);
+    const bool newGameTime = Label1->Caption() != text;
     Application->SetTitle(text);
     SetCaption(text);
     Label1->SetCaption(text);
+    if (newGameTime && Preferences.AnnounceGameTime)
+        AnnounceGameTime(*Label1);
 
     const AlarmSwitches alarms{switches.HourlyBell, switches.GraveyardAlarm, switches.NodeAlarm,
                                switches.CustomAlarm};

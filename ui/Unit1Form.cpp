@@ -3,11 +3,14 @@
 
 #include "Unit1.h"
 
+#include "ClockFaceAccessible.h"
 #include "DayBandPanel.h"
 #include "OwnAlarmsPanel.h"
 #include "RemindersPanel.h"
 #include "Unit2.h"
 #include "Unit3.h"
+
+#include <QCoreApplication>
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     SetName("Form1");
@@ -28,6 +31,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 
     Label1 = new TLabel(this);
     Label1->SetName("Label1");
+    MakeClockFaceAccessible(*Label1);
     Label1->SetAutoSize(false);
     Label1->SetBounds(1, 1, 126, 30);
     Label1->SetAlignment(taCenter);
@@ -151,4 +155,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Label1->SetPopupMenu(PopupMenu1);
     // The countdown to each alarm, kept current by the tick.
     Label1->SetShowHint(true);
+    SetAccessibleDescription(
+        QCoreApplication::translate("TForm1", "The clock: the Menu key or Shift+F10 opens its menu")
+            .toStdString());
 }

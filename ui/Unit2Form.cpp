@@ -6,6 +6,8 @@
 #include "PanelDescription.h"
 #include "Unit1.h"
 
+#include <QCoreApplication>
+
 TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     // The clock's menu, with the same handlers (Alarms, Options, Quit).
     Shape1 = DescribePanel(*this, "Form2", 134, Form1 ? Form1->PopupMenu1 : nullptr);
@@ -13,6 +15,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     OnHide = [this](TObject* Sender) { FormHide(Sender); };
     CloseOnEscape(*this);
+    SetAccessibleName(QCoreApplication::translate("TForm2", "Options").toStdString());
 
     Label1 = new TLabel(this);
     Label1->SetName("Label1");
@@ -41,6 +44,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     Edit1->SetMaxLength(3);
     SetPanelFont(Edit1->Font(), -11, 0);
     Edit1->SetTabOrder(0);
+    Edit1->SetAccessibleName(QCoreApplication::translate("TForm2", "Time adjustment, hours").toStdString());
     Edit1->OnChange = [this](TObject* Sender) { Edit1Change(Sender); };
 
     Edit2 = new TEdit(this);
@@ -49,6 +53,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     Edit2->SetMaxLength(3);
     SetPanelFont(Edit2->Font(), -11, 0);
     Edit2->SetTabOrder(1);
+    Edit2->SetAccessibleName(QCoreApplication::translate("TForm2", "Time adjustment, minutes").toStdString());
     Edit2->OnChange = [this](TObject* Sender) { Edit2Change(Sender); };
 
     CheckBox1 = new TCheckBox(this);
@@ -70,6 +75,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     Button3->SetBounds(14, 106, 49, 17);
     Button3->SetCaption("Window");
     Button3->SetTabOrder(4);
+    Button3->SetAccessibleName(QCoreApplication::translate("TForm2", "Window colour").toStdString());
     Button3->OnClick = [this](TObject* Sender) { Button3Click(Sender); };
 
     Button4 = new TButton(this);
@@ -77,6 +83,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     Button4->SetBounds(66, 106, 49, 17);
     Button4->SetCaption("Text");
     Button4->SetTabOrder(5);
+    Button4->SetAccessibleName(QCoreApplication::translate("TForm2", "Text colour").toStdString());
     Button4->OnClick = [this](TObject* Sender) { Button4Click(Sender); };
 
     ColorDialog1 = new TColorDialog(this);
@@ -101,6 +108,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     SetPanelFont(SpinOpacity->Font(), -11, 0);
     SpinOpacity->SetShowHint(true);
     SpinOpacity->SetTabOrder(6);
+    SpinOpacity->SetAccessibleName(QCoreApplication::translate("TForm2", "See-through").toStdString());
     SpinOpacity->OnChange = [this](TObject* Sender) { SpinOpacityChange(Sender); };
 
     // Added: the colour buttons say which windows take the colours.

@@ -6,6 +6,8 @@
 #include "PanelDescription.h"
 #include "Unit1.h"
 
+#include <QCoreApplication>
+
 TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     // The clock's menu, with the same handlers (Alarms, Options, Quit).
     Shape1 = DescribePanel(*this, "Form3", 212, Form1 ? Form1->PopupMenu1 : nullptr);
@@ -13,6 +15,7 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     OnHide = [this](TObject* Sender) { FormHide(Sender); };
     CloseOnEscape(*this);
+    SetAccessibleName(QCoreApplication::translate("TForm3", "Alarms").toStdString());
 
     Label2 = new TLabel(this);
     Label2->SetName("Label2");
@@ -51,6 +54,7 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     Edit1->SetMaxLength(2);
     SetPanelFont(Edit1->Font(), -11, 0);
     Edit1->SetTabOrder(7);
+    Edit1->SetAccessibleName(QCoreApplication::translate("TForm3", "Custom alarm, hour").toStdString());
     Edit1->OnChange = [this](TObject* Sender) { Edit1Change(Sender); };
     Edit1->OnExit = [this](TObject* Sender) { Edit1Exit(Sender); };
     Edit1->OnKeyPress = [this](TObject* Sender, char& Key) { Edit1KeyPress(Sender, Key); };
@@ -61,6 +65,7 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     Edit2->SetMaxLength(2);
     SetPanelFont(Edit2->Font(), -11, 0);
     Edit2->SetTabOrder(8);
+    Edit2->SetAccessibleName(QCoreApplication::translate("TForm3", "Custom alarm, minute").toStdString());
     Edit2->OnChange = [this](TObject* Sender) { Edit1Change(Sender); };
     Edit2->OnExit = [this](TObject* Sender) { Edit2Exit(Sender); };
     Edit2->OnKeyPress = [this](TObject* Sender, char& Key) { Edit1KeyPress(Sender, Key); };
@@ -93,6 +98,10 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     ButtonAMPM->SetBounds(86, 157, 28, 21);
     ButtonAMPM->SetCaption("AM");
     ButtonAMPM->SetTabOrder(9);
+    ButtonAMPM->SetAccessibleDescription(
+        QCoreApplication::translate(
+            "TForm3", "Whether the custom alarm's hour is before or after noon: press to switch")
+            .toStdString());
     ButtonAMPM->OnClick = [this](TObject* Sender) { ButtonAMPMClick(Sender); };
 
     OpenDialog1 = new TOpenDialog(this);
@@ -138,4 +147,17 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
 
     for (TButton* button : {Button1, Button2, Button3, Button4})
         button->SetShowHint(true);
+
+    Button1->SetAccessibleName(QCoreApplication::translate("TForm3", "Hourly bell sound").toStdString());
+    Button2->SetAccessibleName(QCoreApplication::translate("TForm3", "Graveyard sound").toStdString());
+    Button3->SetAccessibleName(QCoreApplication::translate("TForm3", "Brannoch Node sound").toStdString());
+    Button4->SetAccessibleName(QCoreApplication::translate("TForm3", "Custom alarm sound").toStdString());
+    ButtonPlay1->SetAccessibleName(
+        QCoreApplication::translate("TForm3", "Play the hourly bell sound").toStdString());
+    ButtonPlay2->SetAccessibleName(
+        QCoreApplication::translate("TForm3", "Play the graveyard sound").toStdString());
+    ButtonPlay3->SetAccessibleName(
+        QCoreApplication::translate("TForm3", "Play the Brannoch Node sound").toStdString());
+    ButtonPlay4->SetAccessibleName(
+        QCoreApplication::translate("TForm3", "Play the custom alarm sound").toStdString());
 }

@@ -6,6 +6,8 @@
 #include "Pictures.h"
 #include "Unit1.h"
 
+#include <QCoreApplication>
+
 TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     SetName("Form4");
     SetBorderStyle(bsNone);
@@ -19,6 +21,7 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     // A clock that starts hidden in the tray starts without its strip.
     SetVisible(!Form1 || Form1->ClockShown());
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    SetAccessibleName(QCoreApplication::translate("TForm4", "Alarm pictures").toStdString());
 
     Shape1 = new TShape(this);
     Shape1->SetName("Shape1");
@@ -38,9 +41,14 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     };
     Image1 = picture("Image1", 0, TombstoneBitmap, TombstoneBitmap2x, TombstoneBitmap3x);
     Image1->SetEnabled(false);
+    Image1->SetAccessibleName(QCoreApplication::translate("TForm4", "Graveyard period").toStdString());
     Image2 = picture("Image2", 32, OrbBitmap, OrbBitmap2x, OrbBitmap3x);
     Image2->SetEnabled(false);
+    Image2->SetAccessibleName(QCoreApplication::translate("TForm4", "Brannoch Node hour").toStdString());
     Image3 = picture("Image3", 64, ExclamationBitmap, ExclamationBitmap2x, ExclamationBitmap3x);
+    Image3->SetAccessibleName(QCoreApplication::translate("TForm4", "An alarm has gone off").toStdString());
+    Image3->SetAccessibleDescription(
+        QCoreApplication::translate("TForm4", "A click takes the mark away").toStdString());
     Image3->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
         Image3MouseDown(Sender, Button, Shift, X, Y);
     };

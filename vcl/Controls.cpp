@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "Menus.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -80,6 +81,19 @@ protected:
     }
 };
 
+// The widget's property that holds the role a screen reader is told.
+constexpr char AccessibleRoleProperty[] = "talvoranAccessibleRole";
+
+QAccessibleInterface* RoleOfPlainWidget(const QString& /*ClassName*/, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    const QVariant role = widget->property(AccessibleRoleProperty);
+    if (!role.isValid())
+        return nullptr;
+    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+}
+
 } // namespace
 
 QString PlainTooltip(const QString& Text) {
@@ -125,6 +139,34 @@ void TControl::AttachWidget(QWidget* Widget) {
     ApplyColor();
     ApplyFont();
     ApplyHint();
+}
+
+std::string TControl::AccessibleName() const {
+    return widget_ ? widget_->accessibleName().toStdString() : std::string();
+}
+
+void TControl::SetAccessibleName(const std::string& Name) {
+    if (widget_)
+        widget_->setAccessibleName(QString::fromStdString(Name));
+}
+
+std::string TControl::AccessibleDescription() const {
+    return widget_ ? widget_->accessibleDescription().toStdString() : std::string();
+}
+
+void TControl::SetAccessibleDescription(const std::string& Description) {
+    if (widget_)
+        widget_->setAccessibleDescription(QString::fromStdString(Description));
+}
+
+void TControl::SetAccessibleRole(QAccessible::Role Role) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(RoleOfPlainWidget);
+        return true;
+    }();
+    (void)factoryInstalled;
+    if (widget_)
+        widget_->setProperty(AccessibleRoleProperty, static_cast<int>(Role));
 }
 
 void TControl::SetHint(const std::string& Hint) {

@@ -5,6 +5,7 @@
 #include "Classes.h"
 #include "Graphics.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QString>
 
@@ -84,6 +85,15 @@ public:
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool ShowHint);
 
+    // What a screen reader says of the control: its name, by default the
+    // control's caption (a form's: its title), and a description, by default
+    // its hint while that shows. A control without a caption of its own (an
+    // edit, a picture) needs a name given here.
+    std::string AccessibleName() const;
+    void SetAccessibleName(const std::string& Name);
+    std::string AccessibleDescription() const;
+    void SetAccessibleDescription(const std::string& Description);
+
     // alClient keeps the control on the whole client area of its parent.
     TAlign Align() const { return align_; }
     void SetAlign(TAlign Align);
@@ -101,6 +111,9 @@ protected:
 
     // Hands the control its widget; the control deletes it when destroyed.
     void AttachWidget(QWidget* Widget);
+    // What a screen reader calls a control whose widget is a plain one (a
+    // form, a picture, a shape), which it would otherwise take for mere room.
+    void SetAccessibleRole(QAccessible::Role Role);
     // Applies Color/Font to the widget; controls with special needs extend it.
     virtual void ApplyColor();
     virtual void ApplyFont();

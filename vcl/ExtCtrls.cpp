@@ -46,6 +46,7 @@ private:
 
 TShape::TShape(TComponent* Owner) : TGraphicControl(Owner) {
     AttachWidget(new ShapeWidget(this));
+    SetAccessibleRole(QAccessible::Separator);
 }
 
 void TShape::SetBrushStyle(TBrushStyle Style) {
@@ -174,6 +175,7 @@ QSize ReadImageSize(QByteArray bytes) {
 
 TImage::TImage(TComponent* Owner) : TGraphicControl(Owner), pictures_(std::make_unique<Pictures>()) {
     AttachWidget(new ImageWidget(this));
+    SetAccessibleRole(QAccessible::Graphic);
 }
 
 TImage::~TImage() = default;

@@ -227,6 +227,7 @@ private:
 
 TForm::TForm(TComponent* Owner) : TWinControl(Owner) {
     AttachWidget(new FormWindow(this));
+    SetAccessibleRole(QAccessible::Window);
     SetParentFont(false);
     SetColor(clBtnFace);
     ApplyWindowFlags();

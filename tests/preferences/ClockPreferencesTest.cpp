@@ -293,6 +293,29 @@ TEST_F(PreferencesFileTest, TheTrayIconIsOnAndTheClockShownUnlessTheFileSaysOthe
     EXPECT_NE(Read().find("Icon=true"), std::string::npos) << Read();
 }
 
+TEST_F(PreferencesFileTest, AnnouncingTheGameTimeIsOffUnlessTurnedOn) {
+    struct Case {
+        const char* text;
+        bool announce;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"", false, false},
+        {"[Display]\nAnnounceGameTime=true\n", true, false},
+        {"[Display]\nAnnounceGameTime= True \n", true, false},
+        {"[Display]\nAnnounceGameTime=yes\n", false, true},
+        {"[Notifications]\nAnnounceGameTime=true\n", false, false},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        UseFile("announce" + std::to_string(++number) + ".ini");
+        warnings_.clear();
+        Write(c.text);
+        EXPECT_EQ(LoadPreferences(path_).AnnounceGameTime, c.announce) << c.text;
+        EXPECT_EQ(!warnings_.empty(), c.warned) << c.text;
+    }
+}
+
 TEST_F(PreferencesFileTest, TheMenusSwitchesAreWrittenWhenChangedAndReadBack) {
     Write("[Display]\nScale=1.5\n");
     const ClockPreferences loaded = LoadPreferences(path_);
