@@ -1,14 +1,14 @@
 """The clock and its strip beside another program's full-screen window that has the focus (a game)."""
 
 import os
+import time
 import unittest
 
-from full_screen_game import FullScreenGame, count_of
+from full_screen_game import FullScreenGame
 from harness import (CLOCK_SIZE, PATIENCE, STRIP_WITH_ONE_PICTURE, ClockTestCase, HarnessError,
                      base_environment, local_time_for_game, parse_settings, settings_bytes, spawn, stop_process,
                      wait_until)
 
-TOOLTIP_COLOUR = (0xFF, 0xFF, 0xDC)  # Qt's tooltip background
 # Game 23:10 lies in the graveyard period: the strip shows the tombstone.
 IN_THE_GRAVEYARD = local_time_for_game(23 * 60 + 10, into_minute=1)
 
@@ -59,14 +59,26 @@ class OverAFullScreenGame(FullScreenGame, ClockTestCase):
         settings = parse_settings(clock.read_settings())
         self.assertEqual((350, 350), (settings["left"], settings["top"]))
 
-    def tooltip_below(self, clock):
-        """How many pixels of a tooltip's colour show in the band below the clock, where its countdown opens."""
+    def band_below(self, clock):
+        """The pixels of the band below the clock, where its countdown opens."""
         here = clock.geometry()
-        return count_of(TOOLTIP_COLOUR, self.desktop.pixels(here.x, here.y + CLOCK_SIZE[1], 2 * CLOCK_SIZE[0], 100))
+        return self.desktop.pixels(here.x, here.y + CLOCK_SIZE[1], 2 * CLOCK_SIZE[0], 100)
+
+    def band_at_rest(self, clock):
+        """The band below the clock once it stays as it is (a tooltip that closes is gone at the next repaint,
+        well within the 0.3 s between the two looks); None while it changes."""
+        first = self.band_below(clock)
+        time.sleep(0.3)
+        return first if self.band_below(clock) == first else None
+
+    def tooltip_below(self, clock, before):
+        """How many pixels of the band below the clock differ from what it showed before: the tooltip, which
+        takes the clock's colours."""
+        return sum(1 for now, then in zip(self.band_below(clock), before) for a, b in zip(now, then) if a != b)
 
     def assertCountdownShowsOnHover(self, clock, game, what):
         self.desktop.move_pointer(600, 500)  # away from the clock
-        wait_until(lambda: self.tooltip_below(clock) == 0, timeout=5, what=f"{what}: no tooltip before the hover")
+        before = wait_until(lambda: self.band_at_rest(clock), timeout=5, what=f"{what}: no tooltip before the hover")
         # Onto the clock in two steps, as a hand moves it: Qt drops a motion to
         # the place where it saw the pointer last (it sees none over the game).
         x, y = clock.centre()
@@ -74,9 +86,9 @@ class OverAFullScreenGame(FullScreenGame, ClockTestCase):
         self.desktop.move_pointer(x, y)
         try:
             # Qt opens a tooltip once the pointer has rested 700 ms.
-            wait_until(lambda: self.tooltip_below(clock) > 1000, timeout=5, what=what)
+            wait_until(lambda: self.tooltip_below(clock, before) > 1000, timeout=5, what=what)
         except HarnessError:
-            self.fail(f"{what}: {self.tooltip_below(clock)} pixels of the tooltip below the clock")
+            self.fail(f"{what}: {self.tooltip_below(clock, before)} pixels of the tooltip below the clock")
         self.assertEqual(game, self.desktop.active_window(), f"{what}: the game keeps the focus")
 
     def test_the_countdown_shows_on_hover_while_the_game_keeps_the_focus(self):
