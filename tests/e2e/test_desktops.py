@@ -5,6 +5,7 @@ that has the focus, and after the game leaves full screen: still above, still
 one taskbar entry, the game's keyboard kept throughout, nothing left asking
 for attention, and its menu at the pointer."""
 
+import shutil
 import time
 import unittest
 
@@ -147,6 +148,24 @@ class OnXfwm4(APlayersEvening, ClockTestCase):
 
 class OnMutter(APlayersEvening, ClockTestCase):
     window_manager = "mutter"
+
+
+def missing_programs(*programs):
+    """Why a desktop cannot be tried on this machine: the programs it needs that are not installed."""
+    missing = [program for program in programs if shutil.which(program) is None]
+    return f"not installed here: {', '.join(missing)}" if missing else None
+
+
+# The Wayland desktops, the clock on X11 through the compositor's own
+# Xwayland (Qt programs choose X11 there when both displays are set).
+@unittest.skipIf(missing_programs("kwin_wayland", "Xwayland"), missing_programs("kwin_wayland", "Xwayland"))
+class OnKwinWayland(APlayersEvening, ClockTestCase):
+    window_manager = "kwin-wayland"
+
+
+@unittest.skipIf(missing_programs("mutter", "Xwayland"), missing_programs("mutter", "Xwayland"))
+class OnMutterWayland(APlayersEvening, ClockTestCase):
+    window_manager = "mutter-wayland"
 
 
 class OnADesktopThatKeepsNothingAbove(ClockTestCase):
