@@ -336,24 +336,23 @@ class Desktop:
         except _GONE:
             return False
 
-    def _classed_windows(self):
+    def _classed_windows(self, parent=None, depth=0):
         """The windows that carry a class (WM_CLASS), with it: top-level windows
-        stand at the root, or one level down in the window manager's frame
-        (which may carry a class of its own, as i3's do)."""
-        for child in self._root().query_tree().children:
+        stand at the root, or down in the window manager's frame (which may
+        carry a class of its own, as i3's do; KWin's holds a wrapper that holds
+        the window)."""
+        try:
+            children = (parent or self._root()).query_tree().children
+        except _GONE:
+            return
+        for child in children:
             name = self._class_if_there(child)
             if name is not None:
                 yield child, name
                 if self._managed(child):
                     continue
-            try:
-                grandchildren = child.query_tree().children
-            except _GONE:
-                continue
-            for grandchild in grandchildren:
-                name = self._class_if_there(grandchild)
-                if name is not None:
-                    yield grandchild, name
+            if depth < 2:
+                yield from self._classed_windows(child, depth + 1)
 
     def windows_of(self, pid, program):
         """The top-level windows that process pid made, with their titles and geometry.
@@ -403,6 +402,12 @@ class Desktop:
     def client_list(self):
         """The managed windows' ids in the order they were mapped (what a taskbar lists, less those that skip it)."""
         return self._numbers(self._root(), "_NET_CLIENT_LIST", Xlib.Xatom.WINDOW)
+
+    def managed_window_named(self, title):
+        """The id of the managed window whose title is title; None for none. The window manager's frame may
+        carry its client's title too (mutter's do), so a search by name alone may find the frame."""
+        named = {int(wid) for wid in self.run("xdotool", "search", "--name", f"^{title}$", check=False).split()}
+        return next((wid for wid in self.client_list() if wid in named), None)
 
     def frame(self, wid):
         """The window as the screen holds it: the window manager's frame around it, or itself when it has none;
