@@ -5,7 +5,8 @@ Everything is started here and stopped again, on a display, a sound server
 socket and temporary folders of its own:
 
   processes      children that die with the harness, waiting, a clean environment
-  desktop        Xvfb with openbox, window queries, xdotool input, screenshots
+  desktop        Xvfb with openbox (or a Wayland compositor with its own Xwayland),
+                 window queries, xdotool input, screenshots
   sound          a PulseAudio server with a null sink, and a recorder on it
   clock_time     the clock's local time through libfaketime, and the game time
   wine           a Wine prefix with the game installed

@@ -113,7 +113,7 @@ class Clock:
         """The environment the clock runs in: on the desktop and the sound sink,
         with the game in its Wine prefix, on the machine's own time."""
         env = base_environment(self.home)
-        env.update(DISPLAY=self.desktop.display, QT_QPA_PLATFORM="xcb")
+        env.update(self.desktop.session_environment())
         # A wine_prefix of None starts the clock without $WINEPREFIX, as a menu does.
         if self.wine_prefix is not None:
             env.update(WINEPREFIX=self.wine_prefix)

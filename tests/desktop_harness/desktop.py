@@ -1,9 +1,11 @@
 """A desktop of its own: Xvfb with a window manager (openbox unless a test
-asks for another one), the queries a test makes of its
-windows (through a connection of its own), and the input a user gives
-(through xdotool)."""
+asks for another one), or a Wayland compositor with an Xwayland of its own,
+the queries a test makes of its windows (through a connection of its own),
+and the input a user gives (through xdotool)."""
 
+import contextlib
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -19,7 +21,25 @@ import Xlib.error
 import Xlib.X
 import Xlib.Xatom
 
-from .processes import HarnessError, base_environment, spawn, stop_process, wait_until
+import Xlib.protocol.event
+
+from .processes import PATIENCE, HarnessError, base_environment, spawn, stop_process, wait_until
+
+
+# The X library keeps one table of event and error kinds for all of a process's
+# connections, which each extension adds to at the numbers its server gave it:
+# two servers that number their extensions apart (Xvfb and an Xwayland) break
+# each other's connections. Each connection gets tables of its own.
+_start_connection = Xlib.display._BaseDisplay.__init__
+
+
+def _start_connection_with_own_tables(self, *args, **kwargs):
+    self.event_classes = Xlib.protocol.event.event_class.copy()
+    self.error_classes = Xlib.error.xerror_class.copy()
+    _start_connection(self, *args, **kwargs)
+
+
+Xlib.display._BaseDisplay.__init__ = _start_connection_with_own_tables
 
 
 class Window:
@@ -63,11 +83,37 @@ default_border none
 focus_follows_mouse no
 """
 
+class OwnXwayland:
+    """A Wayland compositor that starts a rootless Xwayland of its own and a
+    session program on it: command(home, (width, height), socket, session)
+    gives its command line, which runs session with DISPLAY (and XAUTHORITY
+    where the compositor makes one) set."""
+
+    def __init__(self, command):
+        self.command = command
+
+
+# The session program of a Wayland desktop: it hands the harness the
+# environment it was given and lasts as long as the harness does, and the
+# compositor ends with it (so nothing of the desktop outlives a killed harness).
+SESSION_PROGRAM = """\
+#!/bin/sh
+env > "{found}.new" && mv "{found}.new" "{found}"
+while kill -0 {harness} 2>/dev/null; do sleep 1; done
+"""
+
 WINDOW_MANAGERS = {
     "openbox": lambda home: ["openbox", "--sm-disable"],
     "xfwm4": lambda home: ["dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"],
     "mutter": lambda home: ["dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"],
     "i3": lambda home: ["i3", "-c", os.path.join(home, "i3.config")],
+    # Wayland desktops, the clock on X11 through their Xwayland.
+    "kwin-wayland": OwnXwayland(lambda home, size, socket, session: [
+        "dbus-run-session", "--", "kwin_wayland", "--virtual", "--xwayland", "--socket", socket,
+        "--width", str(size[0]), "--height", str(size[1]), "--exit-with-session", session]),
+    "mutter-wayland": OwnXwayland(lambda home, size, socket, session: [
+        "dbus-run-session", "--", "mutter", "--headless", "--wayland", "--virtual-monitor", "{}x{}".format(*size),
+        "--wayland-display", socket, "--", session]),
     # No window manager, only its name and a short list of what it supports.
     "bare": lambda home: [sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                        "bare_desktop.py")],
@@ -85,15 +131,78 @@ class Desktop:
         self.root = root
         self.width, self.height = width, height
         self.display = None
+        # Set for an Xwayland that asks for a cookie.
+        self._xauthority = None
         self._xvfb = None
         self._wm = None
         self._connection = None
         self._atoms = {}
 
+    @property
+    def on_wayland(self):
+        return isinstance(WINDOW_MANAGERS[self.window_manager], OwnXwayland)
+
     def start(self):
         home = os.path.join(self.root, "desktop-home")
         os.makedirs(home, exist_ok=True)
         self._env = base_environment(home)
+        if self.on_wayland:
+            self._start_wayland(home)
+        else:
+            self._start_xvfb(home)
+        name = self.window_manager
+        wait_until(lambda: subprocess.run(["wmctrl", "-m"], env=self._env, stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL).returncode == 0,
+                   what=name + " to manage the display")
+        # A window manager announces itself before it takes on windows: a
+        # window mapped in between is never shown (a busy machine makes that
+        # gap seconds long). Once it shows a window of the harness's own, it
+        # shows the next.
+        wait_until(self._window_manager_shows_a_window, what=name + " to show a new window")
+        return self
+
+    def _start_wayland(self, home):
+        found = os.path.join(home, "session-environment")
+        session = os.path.join(home, "session")
+        with open(session, "w") as program:
+            program.write(SESSION_PROGRAM.format(found=found, harness=os.getpid()))
+        os.chmod(session, 0o755)
+        # Xwayland makes its socket there, and does not make the folder.
+        if not os.path.isdir("/tmp/.X11-unix"):
+            os.makedirs("/tmp/.X11-unix", exist_ok=True)
+            os.chmod("/tmp/.X11-unix", 0o1777)
+        socket = "wayland-harness"
+        name = self.window_manager
+        # In a process group of its own: its bus, Xwayland and the session
+        # program end with it.
+        self._wm = spawn(WINDOW_MANAGERS[name].command(home, (self.width, self.height), socket, session),
+                         self._env, start_new_session=True,
+                         stderr=open(os.path.join(self.root, name + ".log"), "wb"))
+
+        def session_environment():
+            if self._wm.poll() is not None:
+                raise HarnessError(f"{name} ended before it started its session; see {name}.log")
+            if not os.path.exists(found):
+                return None
+            with open(found) as lines:
+                return dict(line.rstrip("\n").split("=", 1) for line in lines if "=" in line)
+        given = wait_until(session_environment, timeout=PATIENCE, what=name + " to start its session")
+        if not given.get("DISPLAY"):
+            raise HarnessError(f"{name} started no Xwayland; see {name}.log")
+        self.display = given["DISPLAY"]
+        self._xauthority = given.get("XAUTHORITY") or None
+        self._env.update(DISPLAY=self.display,
+                         WAYLAND_DISPLAY=os.path.join(self._env["XDG_RUNTIME_DIR"], socket))
+        if self._xauthority:
+            self._env.update(XAUTHORITY=self._xauthority)
+
+    def session_environment(self):
+        """What a program of this desktop's session finds in its environment: for an X11 desktop the display
+        and Qt's X11 platform; for a Wayland one both displays (Qt programs choose for themselves)."""
+        names = ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY") if self.on_wayland else ("DISPLAY", "QT_QPA_PLATFORM")
+        return {name: self._env[name] for name in names if name in self._env}
+
+    def _start_xvfb(self, home):
         read_end, write_end = os.pipe()
         try:
             self._xvfb = spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
@@ -119,15 +228,6 @@ class Desktop:
         name = self.window_manager
         self._wm = spawn(WINDOW_MANAGERS[name](home), self._env,
                          stderr=open(os.path.join(self.root, name + ".log"), "wb"))
-        wait_until(lambda: subprocess.run(["wmctrl", "-m"], env=self._env, stdout=subprocess.DEVNULL,
-                                          stderr=subprocess.DEVNULL).returncode == 0,
-                   what=name + " to manage the display")
-        # A window manager announces itself before it takes on windows: a
-        # window mapped in between is never shown (a busy machine makes that
-        # gap seconds long). Once it shows a window of the harness's own, it
-        # shows the next.
-        wait_until(self._window_manager_shows_a_window, what=name + " to show a new window")
-        return self
 
     def _window_manager_shows_a_window(self):
         x11 = self._x()
@@ -151,6 +251,9 @@ class Desktop:
             self._connection.close()
             self._connection = None
             self._atoms = {}
+        if self.on_wayland and self._wm is not None and self._wm.poll() is None:
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(self._wm.pid, signal.SIGTERM)
         stop_process(self._wm)
         stop_process(self._xvfb)
         self._wm = self._xvfb = None
@@ -172,7 +275,18 @@ class Desktop:
 
     def _x(self):
         if self._connection is None:
-            self._connection = Xlib.display.Display(self.display)
+            # The X library reads the cookie's file from the environment.
+            saved = os.environ.get("XAUTHORITY")
+            if self._xauthority:
+                os.environ["XAUTHORITY"] = self._xauthority
+            try:
+                self._connection = Xlib.display.Display(self.display)
+            finally:
+                if self._xauthority:
+                    if saved is None:
+                        os.environ.pop("XAUTHORITY", None)
+                    else:
+                        os.environ["XAUTHORITY"] = saved
         return self._connection
 
     def _root(self):
@@ -222,24 +336,23 @@ class Desktop:
         except _GONE:
             return False
 
-    def _classed_windows(self):
+    def _classed_windows(self, parent=None, depth=0):
         """The windows that carry a class (WM_CLASS), with it: top-level windows
-        stand at the root, or one level down in the window manager's frame
-        (which may carry a class of its own, as i3's do)."""
-        for child in self._root().query_tree().children:
+        stand at the root, or down in the window manager's frame (which may
+        carry a class of its own, as i3's do; KWin's holds a wrapper that holds
+        the window)."""
+        try:
+            children = (parent or self._root()).query_tree().children
+        except _GONE:
+            return
+        for child in children:
             name = self._class_if_there(child)
             if name is not None:
                 yield child, name
                 if self._managed(child):
                     continue
-            try:
-                grandchildren = child.query_tree().children
-            except _GONE:
-                continue
-            for grandchild in grandchildren:
-                name = self._class_if_there(grandchild)
-                if name is not None:
-                    yield grandchild, name
+            if depth < 2:
+                yield from self._classed_windows(child, depth + 1)
 
     def windows_of(self, pid, program):
         """The top-level windows that process pid made, with their titles and geometry.
@@ -290,6 +403,12 @@ class Desktop:
         """The managed windows' ids in the order they were mapped (what a taskbar lists, less those that skip it)."""
         return self._numbers(self._root(), "_NET_CLIENT_LIST", Xlib.Xatom.WINDOW)
 
+    def managed_window_named(self, title):
+        """The id of the managed window whose title is title; None for none. The window manager's frame may
+        carry its client's title too (mutter's do), so a search by name alone may find the frame."""
+        named = {int(wid) for wid in self.run("xdotool", "search", "--name", f"^{title}$", check=False).split()}
+        return next((wid for wid in self.client_list() if wid in named), None)
+
     def frame(self, wid):
         """The window as the screen holds it: the window manager's frame around it, or itself when it has none;
         None when it is gone."""
@@ -318,9 +437,37 @@ class Desktop:
         return {self._x().get_atom_name(atom) for atom in atoms}
 
     def pixels(self, x, y, width, height):
-        """The screen's pixels in a rectangle, as rows of (red, green, blue)."""
+        """The screen's pixels in a rectangle, as rows of (red, green, blue).
+
+        A rootless Xwayland has no picture of its root window: there the
+        picture is put together from the top-level windows' own contents in
+        the X server's stacking order, which the compositor keeps in step with
+        its own for X windows (Wayland programs' windows do not show in it)."""
+        if not self.on_wayland:
+            image = self._root().get_image(x, y, width, height, Xlib.X.ZPixmap, 0xFFFFFFFF)
+            return self._decoded(image, width, height)
+        rows = [[(0, 0, 0)] * width for _ in range(height)]
+        for child in self._root().query_tree().children:
+            try:
+                if child.get_attributes().map_state != Xlib.X.IsViewable:
+                    continue
+                geometry = child.get_geometry()
+                left, top = max(x, geometry.x), max(y, geometry.y)
+                right = min(x + width, geometry.x + geometry.width + 2 * geometry.border_width)
+                bottom = min(y + height, geometry.y + geometry.height + 2 * geometry.border_width)
+                if right <= left or bottom <= top:
+                    continue
+                image = child.get_image(left - geometry.x - geometry.border_width,
+                                        top - geometry.y - geometry.border_width,
+                                        right - left, bottom - top, Xlib.X.ZPixmap, 0xFFFFFFFF)
+            except _GONE:
+                continue
+            for row, line in enumerate(self._decoded(image, right - left, bottom - top)):
+                rows[top - y + row][left - x:right - x] = line
+        return rows
+
+    def _decoded(self, image, width, height):
         x11 = self._x()
-        image = self._root().get_image(x, y, width, height, Xlib.X.ZPixmap, 0xFFFFFFFF)
         bits = next(f.bits_per_pixel for f in x11.display.info.pixmap_formats if f.depth == image.depth)
         visual = next(v for d in x11.screen().allowed_depths for v in d.visuals if v.visual_id == image.visual)
         order = "little" if x11.display.info.image_byte_order == Xlib.X.LSBFirst else "big"
@@ -348,6 +495,13 @@ class Desktop:
 
     def screenshot(self, path, area=None):
         """Saves the screen, or the rectangle area (x, y, width, height) of it, as an image file."""
+        if self.on_wayland:
+            # No picture of the root window there (see pixels): the pixels go to the image converter.
+            left, top, width, height = area or (0, 0, self.width, self.height)
+            picture = b"".join(bytes(pixel) for row in self.pixels(left, top, width, height) for pixel in row)
+            subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "rgb:-", path],
+                           input=picture, check=True, timeout=30)
+            return
         crop = ["-crop", "{2}x{3}+{0}+{1}".format(*area), "+repage"] if area else []
         self.run("import", "-window", "root", *crop, path)
 

@@ -25,10 +25,7 @@ class FullScreenGame:
                       "playing"], self.desktop.env)
         self.addCleanup(stop_process, game)
 
-        def game_window():
-            found = self.desktop.run("xdotool", "search", "--name", "^" + GAME_TITLE + "$", check=False).split()
-            return int(found[0]) if found else None
-        wid = wait_until(game_window, what="the game's window")
+        wid = wait_until(lambda: self.desktop.managed_window_named(GAME_TITLE), what="the game's window")
         if full_screen:
             self.desktop.run("wmctrl", "-i", "-r", hex(wid), "-b", "add,fullscreen")
         self.desktop.run("wmctrl", "-i", "-a", hex(wid))

@@ -5,6 +5,7 @@ that has the focus, and after the game leaves full screen: still above, still
 one taskbar entry, the game's keyboard kept throughout, nothing left asking
 for attention, and its menu at the pointer."""
 
+import shutil
 import time
 import unittest
 
@@ -20,6 +21,12 @@ OTHER_TITLE = "Another program"
 class APlayersEvening(FullScreenGame):
     """The sequence, for a ClockTestCase whose window_manager names the desktop."""
 
+    # Whether the window manager sees the harness's clicks. A Wayland
+    # compositor takes its input from its own devices: the clicks xdotool makes
+    # reach the X windows through Xwayland but not the compositor, which
+    # therefore never focuses a window for them.
+    window_manager_sees_clicks = True
+
     def raise_a_window_over(self, clock):
         """Another program's window opened over the clock and its strip and brought to the front, as a click on
         it does. It has the game's colour, so that any pixel of it over the clock shows."""
@@ -27,9 +34,7 @@ class APlayersEvening(FullScreenGame):
         other = spawn(["xmessage", "-title", OTHER_TITLE, "-geometry", f"320x120+{here.x - 40}+{here.y - 40}",
                        "-bg", "#2040ff", "-fg", "#2040ff", "-buttons", "", "working"], self.desktop.env)
         self.addCleanup(stop_process, other)
-        wid = wait_until(lambda: (self.desktop.run("xdotool", "search", "--name", f"^{OTHER_TITLE}$", check=False)
-                                  .split() or [None])[0], what="the other program's window")
-        wid = int(wid)
+        wid = wait_until(lambda: self.desktop.managed_window_named(OTHER_TITLE), what="the other program's window")
         self.desktop.run("wmctrl", "-i", "-a", hex(wid))
         wait_until(lambda: self.desktop.active_window() == wid, what="the other program to come to the front")
         # Where it opened it covers the clock and the strip, unless they stay above it.
@@ -122,8 +127,10 @@ class APlayersEvening(FullScreenGame):
                                     "game left full screen")
 
         # Clicked, it takes the keyboard as it did before the game.
-        self.desktop.click(*clock.centre())
-        self.assertBecomes(clock.clock_id, self.desktop.active_window, "the clock to take the keyboard when clicked")
+        if self.window_manager_sees_clicks:
+            self.desktop.click(*clock.centre())
+            self.assertBecomes(clock.clock_id, self.desktop.active_window,
+                               "the clock to take the keyboard when clicked")
 
         # Its menu opens where the pointer is.
         pointer = (clock.geometry().x + 30, clock.geometry().y + 10)
@@ -147,6 +154,26 @@ class OnXfwm4(APlayersEvening, ClockTestCase):
 
 class OnMutter(APlayersEvening, ClockTestCase):
     window_manager = "mutter"
+
+
+def missing_programs(*programs):
+    """Why a desktop cannot be tried on this machine: the programs it needs that are not installed."""
+    missing = [program for program in programs if shutil.which(program) is None]
+    return f"not installed here: {', '.join(missing)}" if missing else None
+
+
+# The Wayland desktops, the clock on X11 through the compositor's own
+# Xwayland (Qt programs choose X11 there when both displays are set).
+@unittest.skipIf(missing_programs("kwin_wayland", "Xwayland"), missing_programs("kwin_wayland", "Xwayland"))
+class OnKwinWayland(APlayersEvening, ClockTestCase):
+    window_manager = "kwin-wayland"
+    window_manager_sees_clicks = False
+
+
+@unittest.skipIf(missing_programs("mutter", "Xwayland"), missing_programs("mutter", "Xwayland"))
+class OnMutterWayland(APlayersEvening, ClockTestCase):
+    window_manager = "mutter-wayland"
+    window_manager_sees_clicks = False
 
 
 class OnADesktopThatKeepsNothingAbove(ClockTestCase):
