@@ -547,8 +547,7 @@ int ExportAlarms(const std::string& program, const std::string& file, bool asLin
             << ")\n";
         return 1;
     }
-    out << FillIn(translate("CommandLine", "%n alarm(s) exported to %1", nullptr,
-                            static_cast<int>(list.Alarms.size())),
+    out << FillIn(translate("CommandLine", "%n alarm(s) exported to %1", nullptr, list.Alarms.size()),
                   {PrintableText(file)})
         << "\n";
     return 0;

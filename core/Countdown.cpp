@@ -80,8 +80,8 @@ std::string CountdownText(std::int64_t now, const AlarmList& list, const LocalCl
                       });
     for (std::size_t k = 0; k < shown; ++k)
         addLine(when(*own[k]));
-    if (own.size() > shown)
-        addLine(translate("Countdown", "+%n more", nullptr, static_cast<int>(own.size() - shown)));
+    if (const std::size_t unlisted = own.size() - shown; unlisted > 0)
+        addLine(translate("Countdown", "+%n more", nullptr, unlisted));
     const AlarmForecast& forecast = list.Forecast;
     if (forecast.Graveyard.EndsAt)
         addLine(FillIn(translate("Countdown", "Graveyard period: %1 left"),

@@ -18,9 +18,9 @@ std::string SpokenDuration(std::int64_t seconds) {
             text += ' ';
         text += counted;
     };
-    add(hours, translate("Speech", "%n hour(s)", nullptr, static_cast<int>(hours)));
-    add(minutes, translate("Speech", "%n minute(s)", nullptr, static_cast<int>(minutes)));
-    add(rest, translate("Speech", "%n second(s)", nullptr, static_cast<int>(rest)));
+    add(hours, translate("Speech", "%n hour(s)", nullptr, hours));
+    add(minutes, translate("Speech", "%n minute(s)", nullptr, minutes));
+    add(rest, translate("Speech", "%n second(s)", nullptr, rest));
     return text;
 }
 

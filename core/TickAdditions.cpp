@@ -15,10 +15,10 @@ namespace {
 
 // "Fishing", or "Fishing and 39 more" for a count of 40.
 std::string FirstAndMore(const std::string& first, std::size_t count) {
-    return count > 1
-               ? FillIn(translate("Notifications", "%1 and %n more", nullptr, static_cast<int>(count - 1)),
-                        {first})
-               : first;
+    if (count <= 1)
+        return first;
+    const std::size_t others = count - 1;
+    return FillIn(translate("Notifications", "%1 and %n more", nullptr, others), {first});
 }
 
 // Where reminders of the same start stand: the four before the own ones, the
@@ -88,9 +88,8 @@ std::optional<AlarmNotice> NoticeFor(const std::vector<NoticeItem>& items) {
             notice.Body +=
                 FillIn(translate("Notifications", " (sound file %1 missing)"), {items[at].MissingSound});
     }
-    if (items.size() > listed)
-        notice.Body +=
-            "\n" + translate("Countdown", "+%n more", nullptr, static_cast<int>(items.size() - listed));
+    if (const std::size_t unlisted = items.size() - listed; unlisted > 0)
+        notice.Body += "\n" + translate("Countdown", "+%n more", nullptr, unlisted);
     return notice;
 }
 

@@ -1,6 +1,8 @@
 #include "Translation.h"
 
+#include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace {
 
@@ -12,7 +14,7 @@ void Replace(std::string& text, const std::string& what, const std::string& with
 }
 
 // The English source's own plural: "(s)" stays only for another count than one.
-std::string EnglishPlural(std::string text, int n) {
+std::string EnglishPlural(std::string text, std::int64_t n) {
     Replace(text, "(s)", n == 1 ? "" : "s");
     return text;
 }
@@ -31,9 +33,12 @@ std::string translate(const char* context, const char* text) {
     return translate(context, text, nullptr, -1);
 }
 
-std::string translate(const char* context, const char* text, const char* disambiguation, int n) {
+std::string translate(const char* context, const char* text, const char* disambiguation, std::int64_t n) {
     const TranslateHook hook = Hook.load();
-    const char* translated = hook ? hook(context, text, disambiguation, n) : nullptr;
+    // A count past int picks its plural form as the largest int would.
+    const int count =
+        n < 0 ? -1 : static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
+    const char* translated = hook ? hook(context, text, disambiguation, count) : nullptr;
     std::string result = translated && *translated ? translated : text;
     if (n < 0)
         return result;

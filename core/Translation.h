@@ -6,6 +6,7 @@
 // literals at the call. Without a translator (an English desktop, the
 // tests) the source comes back as it is, byte for byte.
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -28,7 +29,7 @@ TranslateHook CurrentTranslateHook();
 // without a translator "%n alarm(s)" is "1 alarm" or "2 alarms". %n becomes
 // the count in any language.
 std::string translate(const char* context, const char* text);
-std::string translate(const char* context, const char* text, const char* disambiguation, int n = -1);
+std::string translate(const char* context, const char* text, const char* disambiguation, std::int64_t n = -1);
 
 // Puts the arguments in place of %1, %2... (up to %9) in one pass, so an
 // argument that holds "%2" is not touched again.

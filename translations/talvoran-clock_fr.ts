@@ -372,19 +372,19 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
     <message>
         <location line="+35"/>
         <location line="+12"/>
-        <location line="+286"/>
+        <location line="+285"/>
         <source>on</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-298"/>
+        <location line="-297"/>
         <location line="+7"/>
-        <location line="+291"/>
+        <location line="+290"/>
         <source>off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-295"/>
         <source>; in force for %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -398,8 +398,16 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
         <source>the running clock did not answer; nothing is imported</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+35"/>
+        <source>%n alarm(s) exported to %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+58"/>
+        <location line="+22"/>
         <source>No clock is running: click-through is %1 when it starts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -453,8 +461,17 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
         <source> (silent)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <location filename="../core/TickAdditions.cpp" line="+92"/>
+        <source>+%n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+16"/>
+        <location line="+3"/>
         <source>Graveyard period: %1 left</source>
         <translation type="unfinished"></translation>
     </message>
@@ -479,7 +496,7 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../core/TickAdditions.cpp" line="+393"/>
+        <location filename="../core/TickAdditions.cpp" line="+300"/>
         <source>Muted</source>
         <translation type="unfinished"></translation>
     </message>
@@ -846,8 +863,16 @@ Now, %1 left</source>
 </context>
 <context>
     <name>Notifications</name>
+    <message numerus="yes">
+        <location filename="../core/TickAdditions.cpp" line="-371"/>
+        <source>%1 and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../core/TickAdditions.cpp" line="-324"/>
+        <location line="+48"/>
         <source>at %1, in %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1100,8 +1125,32 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
         <source>now</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>%n hour(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+23"/>
+        <location line="+9"/>
         <source>%1 in %2</source>
         <translation type="unfinished"></translation>
     </message>
