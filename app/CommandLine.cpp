@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Translation.h"
+
 #include "AlarmList.h"
 #include "ClockAnswers.h"
 #include "ClockPreferences.h"
@@ -15,6 +17,7 @@
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
 #include "SingleInstance.h"
+#include "Translation.h"
 #include "Version.h"
 #include "WholeFile.h"
 
@@ -49,35 +52,35 @@ const std::string StandardStream = "-";
 constexpr std::size_t LargestImportBytes = 16 * 1024 * 1024;
 
 std::string Usage(const std::string& program) {
-    return "Usage: " + program +
+    return FillIn(translate("CommandLine", "Usage: %1"), {program}) +
            " [--status [--json] | --import-alarms FILE|- | --export-alarms [--text] FILE|- |\n"
            "       --click-through=on|off | --help | --version]\n";
 }
 
-constexpr const char* Help =
-    "Shows the time of day in the world of Talvoran in a small clock window, and\n"
-    "sounds its alarms. Without options the clock starts.\n"
-    "\n"
-    "  --status          print the game time and when each alarm comes next, and exit\n"
-    "  --status --json   the same as one JSON object, for status bars and scripts\n"
-    "  --import-alarms FILE  add the alarms of FILE to your own alarms (a running\n"
-    "                    clock takes them over at once); nothing is deleted\n"
-    "  --import-alarms - the same from standard input: the JSON of an exported\n"
-    "                    list, or a line of alarms copied from a chat\n"
-    "  --export-alarms FILE  write your own alarms to FILE, to share them\n"
-    "  --export-alarms - write them to standard output\n"
-    "  --export-alarms --text [FILE|-]  write them as one line of text to paste\n"
-    "                    into a chat (to standard output without FILE)\n"
-    "  --click-through=off   let the clock take clicks again (=on: let them pass\n"
-    "                    to the window below); a running clock switches at once,\n"
-    "                    else the clock starts so next time\n"
-    "  --help            print this help and exit\n"
-    "  --version         print the version and exit\n"
-    "\n"
-    "The settings are read from TalvoranClock.cfg as the clock reads them, your own\n"
-    "alarms from TalvoranClock-alarms.json beside it; only --import-alarms and\n"
-    "--click-through (TalvoranClock.ini, when no clock runs) change a file of the\n"
-    "clock's. A file named \"-\" is reached as ./-.\n";
+constexpr const char* Help = QT_TRANSLATE_NOOP(
+    "CommandLine", "Shows the time of day in the world of Talvoran in a small clock window, and\n"
+                   "sounds its alarms. Without options the clock starts.\n"
+                   "\n"
+                   "  --status          print the game time and when each alarm comes next, and exit\n"
+                   "  --status --json   the same as one JSON object, for status bars and scripts\n"
+                   "  --import-alarms FILE  add the alarms of FILE to your own alarms (a running\n"
+                   "                    clock takes them over at once); nothing is deleted\n"
+                   "  --import-alarms - the same from standard input: the JSON of an exported\n"
+                   "                    list, or a line of alarms copied from a chat\n"
+                   "  --export-alarms FILE  write your own alarms to FILE, to share them\n"
+                   "  --export-alarms - write them to standard output\n"
+                   "  --export-alarms --text [FILE|-]  write them as one line of text to paste\n"
+                   "                    into a chat (to standard output without FILE)\n"
+                   "  --click-through=off   let the clock take clicks again (=on: let them pass\n"
+                   "                    to the window below); a running clock switches at once,\n"
+                   "                    else the clock starts so next time\n"
+                   "  --help            print this help and exit\n"
+                   "  --version         print the version and exit\n"
+                   "\n"
+                   "The settings are read from TalvoranClock.cfg as the clock reads them, your own\n"
+                   "alarms from TalvoranClock-alarms.json beside it; only --import-alarms and\n"
+                   "--click-through (TalvoranClock.ini, when no clock runs) change a file of the\n"
+                   "clock's. A file named \"-\" is reached as ./-.\n");
 
 // The name the program was started as, so that the usage shows the command
 // the user typed ("talvoran-clock" when installed, "TalvoranClock" in a build).
@@ -100,7 +103,7 @@ std::string WhatIsWrong(const std::vector<std::string_view>& options) {
     constexpr std::string_view Known[] = {"--status", "--json", "--help", "--version"};
     for (std::string_view option : options)
         if (std::find(std::begin(Known), std::end(Known), option) == std::end(Known))
-            return "unknown option '" + std::string(option) + "'";
+            return FillIn(translate("CommandLine", "unknown option '%1'"), {std::string(option)});
     for (std::string_view option : Known) {
         const auto times = std::count(options.begin(), options.end(), option);
         if (times == 2)
@@ -218,11 +221,12 @@ std::optional<OwnAlarmList> OwnAlarmsForReport(const SettingsPaths& paths) {
 
 void WriteStatusText(std::ostream& text, const StatusReport& report, std::int64_t now,
                      const LocalClock& clock, std::optional<bool> clockSynchronized) {
-    text << "Game time " << report.GameTimeText << "\n";
+    text << FillIn(translate("CommandLine", "Game time %1"), {report.GameTimeText}) << "\n";
     const auto when = [&](const std::optional<std::int64_t>& start) {
         if (!start)
-            return std::string("never");
-        return "in " + FormatTimeLeft(*start - now) + ", at " + FormatLocalTime(clock(*start));
+            return translate("CommandLine", "never");
+        return FillIn(translate("CommandLine", "in %1, at %2"),
+                      {FormatTimeLeft(*start - now), FormatLocalTime(clock(*start))});
     };
     // The four in their order, then the own alarms soonest first (those that
     // never come last), as the alarms panel lists them; a tie keeps the
@@ -256,17 +260,19 @@ void WriteStatusText(std::ostream& text, const StatusReport& report, std::int64_
         line.When = when(alarm.NextStart);
         if (alarm.IsGame()) {
             line.Name = std::string(alarm.Name);
-            line.State = alarm.On ? "on" : "off";
+            line.State = alarm.On ? translate("CommandLine", "on") : translate("CommandLine", "off");
             if (row->Period && row->Period->EndsAt)
-                line.When += "; in force for " + FormatTimeLeft(*row->Period->EndsAt - now);
+                line.When += FillIn(translate("CommandLine", "; in force for %1"),
+                                    {FormatTimeLeft(*row->Period->EndsAt - now)});
         } else {
             line.Name = PrintableText(alarm.Name, QuotedNameLength);
             if (!row->Own->On)
-                line.State = "off";
+                line.State = translate("CommandLine", "off");
             else if (row->Group && !row->Group->On)
-                line.State = "off (group " + PrintableText(row->Own->Group, QuotedNameLength) + " is off)";
+                line.State = FillIn(translate("CommandLine", "off (group %1 is off)"),
+                                    {PrintableText(row->Own->Group, QuotedNameLength)});
             else
-                line.State = "on";
+                line.State = translate("CommandLine", "on");
         }
         nameWidth = std::max(nameWidth, DisplayWidth(line.Name));
         stateWidth = std::max(stateWidth, DisplayWidth(line.State));
@@ -505,7 +511,8 @@ int ImportAlarms(const std::string& program, const std::string& file, std::istre
         // None took them: nothing is imported, and they may be tried again.
         QThread::msleep(ImportRetryMs);
     }
-    err << program << ": the running clock did not answer; nothing is imported\n";
+    err << program << ": "
+        << translate("CommandLine", "the running clock did not answer; nothing is imported") << "\n";
     return 1;
 }
 
@@ -540,8 +547,9 @@ int ExportAlarms(const std::string& program, const std::string& file, bool asLin
             << ")\n";
         return 1;
     }
-    out << list.Alarms.size() << (list.Alarms.size() == 1 ? " alarm" : " alarms") << " exported to "
-        << PrintableText(file) << "\n";
+    out << FillIn(translate("CommandLine", "%n alarm(s) exported to %1", nullptr, list.Alarms.size()),
+                  {PrintableText(file)})
+        << "\n";
     return 0;
 }
 
@@ -549,7 +557,7 @@ constexpr std::string_view ClickThroughOption = "--click-through";
 
 int SetClickThrough(const std::string& program, bool on, std::ostream& out, std::ostream& err) {
     const SettingsPaths paths = ClockSettingsFiles();
-    const char* const state = on ? "on" : "off";
+    const std::string state = on ? translate("CommandLine", "on") : translate("CommandLine", "off");
     std::chrono::steady_clock::time_point giveUp =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(ImportPatienceMs);
     while (std::chrono::steady_clock::now() < giveUp) {
@@ -561,7 +569,9 @@ int SetClickThrough(const std::string& program, bool on, std::ostream& out, std:
                 err << program << ": " << why << "\n";
                 return;
             }
-            out << "No clock is running: click-through is " << state << " when it starts\n";
+            out << FillIn(translate("CommandLine", "No clock is running: click-through is %1 when it starts"),
+                          {state})
+                << "\n";
             status = 0;
         });
         if (done)
@@ -572,13 +582,15 @@ int SetClickThrough(const std::string& program, bool on, std::ostream& out, std:
                 err << program << ": the running clock kept click-through " << (*now ? "on" : "off") << "\n";
                 return 1;
             }
-            out << "Click-through is " << state << " in the running clock\n";
+            out << FillIn(translate("CommandLine", "Click-through is %1 in the running clock"), {state})
+                << "\n";
             return 0;
         }
         // The clock is starting or ending: it is asked again.
         QThread::msleep(ImportRetryMs);
     }
-    err << program << ": the running clock did not answer; click-through is unchanged\n";
+    err << program << ": "
+        << translate("CommandLine", "the running clock did not answer; click-through is unchanged") << "\n";
     return 1;
 }
 
@@ -618,7 +630,7 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istrea
     };
     const std::string program = ProgramName(argv[0]);
     if (only({"--help"})) {
-        out << Usage(program) << "\n" << Help;
+        out << Usage(program) << "\n" << translate("CommandLine", Help);
         return 0;
     }
     if (only({"--version"})) {
@@ -627,14 +639,18 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istrea
     }
     if (only({"--status"}))
         return Status(false, out);
-    if (only({"--status", "--json"}))
+    if (only({"--status", "--json"})) {
+        // For scripts: the same bytes in every language.
+        const UntranslatedTexts english;
         return Status(true, out);
+    }
     if (options.front().substr(0, ClickThroughOption.size()) == ClickThroughOption) {
         const std::string_view wanted = options.front();
         const bool known = wanted == "--click-through=on" || wanted == "--click-through=off";
         if (options.size() != 1 || !known) {
             err << program << ": " << ClickThroughOption << " takes =on or =off and no other option\n"
-                << Usage(program) << "Try '" << program << " --help' for more.\n";
+                << Usage(program) << FillIn(translate("CommandLine", "Try '%1 --help' for more."), {program})
+                << "\n";
             return 2;
         }
         return SetClickThrough(program, wanted == "--click-through=on", out, err);
@@ -649,7 +665,8 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istrea
                 err << program << ": " << command << " takes one file (or - for the standard "
                     << (command == "--import-alarms" ? "input" : "output") << ") and no other option"
                     << (command == "--export-alarms" ? " but --text" : "") << "\n"
-                    << Usage(program) << "Try '" << program << " --help' for more.\n";
+                    << Usage(program)
+                    << FillIn(translate("CommandLine", "Try '%1 --help' for more."), {program}) << "\n";
                 return 2;
             }
             const std::string file = fileGiven ? std::string(options[fileAt]) : StandardStream;
@@ -658,6 +675,6 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istrea
         }
 
     err << program << ": " << WhatIsWrong(options) << "\n"
-        << Usage(program) << "Try '" << program << " --help' for more.\n";
+        << Usage(program) << FillIn(translate("CommandLine", "Try '%1 --help' for more."), {program}) << "\n";
     return 2;
 }

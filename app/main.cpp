@@ -3,6 +3,7 @@
 #include "ClockPreferences.h"
 #include "CommandLine.h"
 #include "PlaySound.h"
+#include "PlayersLanguage.h"
 #include "QtDiagnostics.h"
 #include "Seams.h"
 #include "SessionEnd.h"
@@ -22,6 +23,8 @@
 #include <string>
 
 int main(int argc, char** argv) {
+    // The player's language first: the command line answers in it too.
+    UsePlayersLanguage(LoadDisplayLanguage(PreferencesPathBeside(ClockSettingsFiles().Load)), std::cerr);
     // A status report, help or version needs no window: answer before any is made.
     if (const std::optional<int> status = RunCommandLine(argc, argv, std::cout, std::cerr))
         return *status;
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
         if (const std::optional<double> scale = LoadDisplayScale(PreferencesPathBeside(settings.Load)))
             UseDisplayScale(*scale);
         Application->Initialize();
+        InstallPlayersLanguage();
         Application->SetTitle("Talvoran Clock");
         Application->SetIconFromFile(":/talvoran-clock.png");
         // A second clock on the same settings file would sound every alarm

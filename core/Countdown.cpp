@@ -1,23 +1,40 @@
 #include "Countdown.h"
 
+#include "Translation.h"
+
 #include <algorithm>
 #include <cstdio>
 
+namespace {
+
+std::array<std::string, 4> AlarmNames() {
+    return {translate("Alarms", "Hourly bell"), translate("Alarms", "Graveyard"),
+            translate("Alarms", "Brannoch Node"), translate("Alarms", "Custom Alarm")};
+}
+
+} // namespace
+
 const std::string& AlarmName(AlarmSlot slot) {
-    static const std::array<std::string, 4> names = {"Hourly bell", "Graveyard", "Brannoch Node",
-                                                     "Custom Alarm"};
-    return names[static_cast<std::size_t>(slot)];
+    // Lists keep views of these names: each table lives as long as the
+    // program, the player's language being chosen once at the start.
+    static const std::array<std::string, 4> english = AlarmNames();
+    const auto index = static_cast<std::size_t>(slot);
+    if (!CurrentTranslateHook())
+        return english[index];
+    static const std::array<std::string, 4> translated = AlarmNames();
+    return translated[index];
 }
 
 std::string FormatTimeLeft(std::int64_t seconds) {
     const std::int64_t hours = seconds / 3600;
     const std::int64_t minutes = seconds / 60 % 60;
-    const std::string rest = std::to_string(seconds % 60) + " s";
+    const std::string rest = std::to_string(seconds % 60);
     if (hours > 0)
-        return std::to_string(hours) + " h " + std::to_string(minutes) + " min " + rest;
+        return FillIn(translate("Countdown", "%1 h %2 min %3 s"),
+                      {std::to_string(hours), std::to_string(minutes), rest});
     if (minutes > 0)
-        return std::to_string(minutes) + " min " + rest;
-    return rest;
+        return FillIn(translate("Countdown", "%1 min %2 s"), {std::to_string(minutes), rest});
+    return FillIn(translate("Countdown", "%1 s"), {rest});
 }
 
 std::string FormatLocalTime(const LocalTimeOfDay& time) {
@@ -31,8 +48,9 @@ std::string CountdownText(std::int64_t now, const AlarmList& list, const LocalCl
     std::string text;
     const auto addLine = [&text](const std::string& line) { AppendCountdownLine(text, line); };
     const auto when = [&](const ListedAlarm& alarm) {
-        return std::string(alarm.Name) + " in " + FormatTimeLeft(*alarm.NextStart - now) + ", at " +
-               FormatLocalTime(clock(*alarm.NextStart));
+        return FillIn(translate("Countdown", "%1 in %2, at %3"),
+                      {std::string(alarm.Name), FormatTimeLeft(*alarm.NextStart - now),
+                       FormatLocalTime(clock(*alarm.NextStart))});
     };
     // The four, each switched-on one in slot order; the own alarms that are
     // armed, the soonest few (ties in list order).
@@ -46,9 +64,11 @@ std::string CountdownText(std::int64_t now, const AlarmList& list, const LocalCl
                 own.push_back(&alarm);
             continue;
         }
-        std::string line = alarm.NextStart ? when(alarm) : std::string(alarm.Name) + ": never";
+        std::string line = alarm.NextStart
+                               ? when(alarm)
+                               : FillIn(translate("Countdown", "%1: never"), {std::string(alarm.Name)});
         if (!alarm.HasSound()) {
-            line += " (silent)";
+            line += translate("Countdown", " (silent)");
             anySilent = true;
         }
         addLine(line);
@@ -60,23 +80,25 @@ std::string CountdownText(std::int64_t now, const AlarmList& list, const LocalCl
                       });
     for (std::size_t k = 0; k < shown; ++k)
         addLine(when(*own[k]));
-    if (own.size() > shown)
-        addLine("+" + std::to_string(own.size() - shown) + " more");
+    if (const std::size_t unlisted = own.size() - shown; unlisted > 0)
+        addLine(translate("Countdown", "+%n more", nullptr, unlisted));
     const AlarmForecast& forecast = list.Forecast;
     if (forecast.Graveyard.EndsAt)
-        addLine("Graveyard period: " + FormatTimeLeft(*forecast.Graveyard.EndsAt - now) + " left");
+        addLine(FillIn(translate("Countdown", "Graveyard period: %1 left"),
+                       {FormatTimeLeft(*forecast.Graveyard.EndsAt - now)}));
     if (forecast.Node.EndsAt)
-        addLine("Brannoch Node hour: " + FormatTimeLeft(*forecast.Node.EndsAt - now) + " left");
+        addLine(FillIn(translate("Countdown", "Brannoch Node hour: %1 left"),
+                       {FormatTimeLeft(*forecast.Node.EndsAt - now)}));
     if (anySilent)
-        addLine("Silent: no sound; choose one in the Alarms panel (Sound)");
+        addLine(translate("Countdown", "Silent: no sound; choose one in the Alarms panel (Sound)"));
     if (text.empty())
-        text = "No alarm is switched on";
+        text = translate("Countdown", "No alarm is switched on");
     return text;
 }
 
 std::string ClockSynchronizationNote(std::optional<bool> synchronized) {
     if (synchronized == false)
-        return "The system clock is not synchronised: alarms may come early or late";
+        return translate("Countdown", "The system clock is not synchronised: alarms may come early or late");
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "DayBand.h"
 
+#include "Translation.h"
+
 #include "Countdown.h"
 #include "GameClock.h"
 
@@ -34,7 +36,8 @@ std::string GameTimeText(std::int64_t moment, const LocalClock& clock, const Gam
 
 // "in 4 min 10 s", "now".
 std::string WhenText(std::int64_t moment, std::int64_t now) {
-    return moment > now ? "in " + FormatTimeLeft(moment - now) : "now";
+    return moment > now ? FillIn(translate("DayBand", "in %1"), {FormatTimeLeft(moment - now)})
+                        : translate("DayBand", "now");
 }
 
 } // namespace
@@ -97,15 +100,21 @@ double BandColumn(std::int64_t moment, std::int64_t start, double width) {
 }
 
 const std::string& BandPeriodName(BandPeriod period) {
+    // Kept for the program's life, like the alarms' names.
     static const std::string graveyard = "Graveyard period";
     static const std::string node = "Brannoch Node hour";
-    return period == BandPeriod::Graveyard ? graveyard : node;
+    if (!CurrentTranslateHook())
+        return period == BandPeriod::Graveyard ? graveyard : node;
+    static const std::string translatedGraveyard = translate("DayBand", "Graveyard period");
+    static const std::string translatedNode = translate("DayBand", "Brannoch Node hour");
+    return period == BandPeriod::Graveyard ? translatedGraveyard : translatedNode;
 }
 
 std::string BandMarkTooltip(const BandMark& mark, std::int64_t now, const LocalClock& clock,
                             const GameTimeSettings& settings, bool twelveHour) {
-    return mark.Name + "\nGame time " + GameTimeText(mark.Moment, clock, settings, twelveHour) +
-           "\nLocal time " + FormatLocalTime(clock(mark.Moment)) + "\n" + WhenText(mark.Moment, now);
+    return FillIn(translate("DayBand", "%1\nGame time %2\nLocal time %3\n%4"),
+                  {mark.Name, GameTimeText(mark.Moment, clock, settings, twelveHour),
+                   FormatLocalTime(clock(mark.Moment)), WhenText(mark.Moment, now)});
 }
 
 std::string BandSpanTooltip(const BandSpan& span, std::int64_t now, const LocalClock& clock,
@@ -115,13 +124,14 @@ std::string BandSpanTooltip(const BandSpan& span, std::int64_t now, const LocalC
     const std::string end = GameTimeText(stretch.End, clock, settings, twelveHour);
     const std::string localEnd = FormatLocalTime(clock(stretch.End));
     if (stretch.BeganBefore) {
-        text += "\nGame time until " + end + "\nLocal time until " + localEnd;
+        text += FillIn(translate("DayBand", "\nGame time until %1\nLocal time until %2"), {end, localEnd});
     } else {
-        text += "\nGame time " + GameTimeText(stretch.Begin, clock, settings, twelveHour) + " to " + end +
-                "\nLocal time " + FormatLocalTime(clock(stretch.Begin)) + " to " + localEnd;
+        text += FillIn(translate("DayBand", "\nGame time %1 to %2\nLocal time %3 to %4"),
+                       {GameTimeText(stretch.Begin, clock, settings, twelveHour), end,
+                        FormatLocalTime(clock(stretch.Begin)), localEnd});
     }
     if (stretch.Begin <= now && now < stretch.End)
-        text += "\nNow, " + FormatTimeLeft(stretch.End - now) + " left";
+        text += FillIn(translate("DayBand", "\nNow, %1 left"), {FormatTimeLeft(stretch.End - now)});
     else
         text += "\n" + WhenText(stretch.Begin, now);
     return text;

@@ -1,5 +1,7 @@
 #include "OwnAlarms.h"
 
+#include "Translation.h"
+
 #include "PrintableText.h"
 
 #include <algorithm>
@@ -91,23 +93,26 @@ bool IsValidOwnReminderLead(OwnRepeat repeat, std::int32_t seconds) {
 
 std::optional<std::string> OwnAlarmProblem(const OwnAlarm& alarm) {
     if (!CharacterCount(alarm.Name))
-        return std::string("the name is not valid UTF-8 text");
+        return translate("OwnAlarms", "the name is not valid UTF-8 text");
     if (!IsValidOwnAlarmName(alarm.Name))
-        return "the name must have 1 to " + std::to_string(MaxOwnAlarmNameLength) + " characters";
+        return FillIn(translate("OwnAlarms", "the name must have 1 to %1 characters"),
+                      {std::to_string(MaxOwnAlarmNameLength)});
     if (!IsValidGameTimeOfDay(alarm.Hour, alarm.Minute))
-        return std::string("the time is not a game time from 0:00 to 23:59");
+        return translate("OwnAlarms", "the time is not a game time from 0:00 to 23:59");
     if (!IsValidOwnReminderLead(alarm.Repeat, alarm.LeadSeconds))
-        return "the lead must be 0 to " + std::to_string(OwnReminderLeadLimit(alarm.Repeat) - 1) +
-               " seconds for " + (alarm.Repeat == OwnRepeat::Hourly ? "an hourly" : "a daily") + " alarm";
+        return FillIn(alarm.Repeat == OwnRepeat::Hourly
+                          ? translate("OwnAlarms", "the lead must be 0 to %1 seconds for an hourly alarm")
+                          : translate("OwnAlarms", "the lead must be 0 to %1 seconds for a daily alarm"),
+                      {std::to_string(OwnReminderLeadLimit(alarm.Repeat) - 1)});
     if (!CharacterCount(alarm.Group) || *CharacterCount(alarm.Group) > MaxOwnAlarmNameLength)
-        return "the group's name must be text of at most " + std::to_string(MaxOwnAlarmNameLength) +
-               " characters";
+        return FillIn(translate("OwnAlarms", "the group's name must be text of at most %1 characters"),
+                      {std::to_string(MaxOwnAlarmNameLength)});
     // No group is an empty name; one of spaces alone would be a group no
     // one can tell from none.
     if (!alarm.Group.empty() && IsBlank(alarm.Group))
-        return std::string("the group's name is blank");
+        return translate("OwnAlarms", "the group's name is blank");
     if (!CharacterCount(alarm.Sound))
-        return std::string("the sound's path is not valid UTF-8 text");
+        return translate("OwnAlarms", "the sound's path is not valid UTF-8 text");
     return std::nullopt;
 }
 

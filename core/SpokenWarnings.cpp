@@ -1,32 +1,26 @@
 #include "SpokenWarnings.h"
 
+#include "Translation.h"
+
 #include "Countdown.h"
-
-namespace {
-
-std::string Counted(std::int64_t count, const char* unit) {
-    return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
-}
-
-} // namespace
 
 std::string SpokenDuration(std::int64_t seconds) {
     if (seconds <= 0)
-        return "now";
+        return translate("Speech", "now");
     const std::int64_t hours = seconds / 3600;
     const std::int64_t minutes = seconds / 60 % 60;
     const std::int64_t rest = seconds % 60;
     std::string text;
-    const auto add = [&text](std::int64_t count, const char* unit) {
+    const auto add = [&text](std::int64_t count, const std::string& counted) {
         if (count == 0)
             return;
         if (!text.empty())
             text += ' ';
-        text += Counted(count, unit);
+        text += counted;
     };
-    add(hours, "hour");
-    add(minutes, "minute");
-    add(rest, "second");
+    add(hours, translate("Speech", "%n hour(s)", nullptr, hours));
+    add(minutes, translate("Speech", "%n minute(s)", nullptr, minutes));
+    add(rest, translate("Speech", "%n second(s)", nullptr, rest));
     return text;
 }
 
@@ -35,7 +29,8 @@ std::string SpokenAlarm(AlarmSlot slot) {
 }
 
 std::string SpokenReminder(const std::string& name, std::int64_t secondsLeft) {
-    return name + (secondsLeft > 0 ? " in " : " ") + SpokenDuration(secondsLeft);
+    return secondsLeft > 0 ? FillIn(translate("Speech", "%1 in %2"), {name, SpokenDuration(secondsLeft)})
+                           : FillIn(translate("Speech", "%1 now"), {name});
 }
 
 std::string SpokenReminder(AlarmSlot slot, std::int64_t secondsLeft) {

@@ -1,5 +1,7 @@
 #include "TickAdditions.h"
 
+#include "Translation.h"
+
 #include "Countdown.h"
 #include "GameClock.h"
 #include "SpokenWarnings.h"
@@ -13,7 +15,10 @@ namespace {
 
 // "Fishing", or "Fishing and 39 more" for a count of 40.
 std::string FirstAndMore(const std::string& first, std::size_t count) {
-    return count > 1 ? first + " and " + std::to_string(count - 1) + " more" : first;
+    if (count <= 1)
+        return first;
+    const std::size_t others = count - 1;
+    return FillIn(translate("Notifications", "%1 and %n more", nullptr, others), {first});
 }
 
 // Where reminders of the same start stand: the four before the own ones, the
@@ -61,25 +66,30 @@ std::optional<AlarmNotice> NoticeFor(const std::vector<NoticeItem>& items) {
         return std::nullopt;
     const NoticeItem& first = items.front();
     if (items.size() == 1 && first.SecondsLeft)
-        return AlarmNotice{first.Name,
-                           "at " + first.AlarmTimeText + ", in " + FormatTimeLeft(*first.SecondsLeft)};
-    AlarmNotice notice{FirstAndMore(first.Name, items.size()), "Game time " + first.GameTimeText};
+        return AlarmNotice{first.Name, FillIn(translate("Notifications", "at %1, in %2"),
+                                              {first.AlarmTimeText, FormatTimeLeft(*first.SecondsLeft)})};
+    AlarmNotice notice{FirstAndMore(first.Name, items.size()),
+                       FillIn(translate("Notifications", "Game time %1"), {first.GameTimeText})};
     if (items.size() == 1) {
         if (!first.MissingSound.empty())
-            notice.Body += "\nIts sound file " + first.MissingSound +
-                           " is missing: the desktop's alarm sound played instead.";
+            notice.Body +=
+                FillIn(translate("Notifications",
+                                 "\nIts sound file %1 is missing: the desktop's alarm sound played instead."),
+                       {first.MissingSound});
         return notice;
     }
     const std::size_t listed = std::min(items.size(), NamesInNotice);
     for (std::size_t at = 0; at < listed; ++at) {
         notice.Body += "\n" + items[at].Name;
         if (items[at].SecondsLeft)
-            notice.Body += " in " + FormatTimeLeft(*items[at].SecondsLeft);
+            notice.Body +=
+                FillIn(translate("Notifications", " in %1"), {FormatTimeLeft(*items[at].SecondsLeft)});
         if (!items[at].MissingSound.empty())
-            notice.Body += " (sound file " + items[at].MissingSound + " missing)";
+            notice.Body +=
+                FillIn(translate("Notifications", " (sound file %1 missing)"), {items[at].MissingSound});
     }
-    if (items.size() > listed)
-        notice.Body += "\n+" + std::to_string(items.size() - listed) + " more";
+    if (const std::size_t unlisted = items.size() - listed; unlisted > 0)
+        notice.Body += "\n" + translate("Countdown", "+%n more", nullptr, unlisted);
     return notice;
 }
 
@@ -379,7 +389,7 @@ TickAnswer DecideTick(const TickInput& input, TickMemory& memory) {
 
     answer.Countdown = CountdownText(now, list, input.Clock);
     if (choices.Muted)
-        AppendCountdownLine(answer.Countdown, "Muted");
+        AppendCountdownLine(answer.Countdown, translate("Countdown", "Muted"));
     AppendCountdownLine(answer.Countdown, ClockSynchronizationNote(around.ClockSynchronized));
     return answer;
 }

@@ -5,6 +5,8 @@
 #include "DayBandPanel.h"
 
 #include "ClockPalette.h"
+#include "Translation.h"
+
 #include "DesktopScreens.h"
 #include "LocalTime.h"
 #include "OwnAlarmTick.h"
@@ -442,7 +444,8 @@ private:
 };
 
 DayBandPanel::DayBandPanel(TComponent* Owner, ClockForPanels& Clock) : DockedPanel(Owner, Clock) {
-    DescribeDockedPanel("DayBandPanel", "Day", layout_.Geometry.PanelWidth(), layout_.Geometry.PanelHeight());
+    DescribeDockedPanel("DayBandPanel", translate("DayBand", "Day"), layout_.Geometry.PanelWidth(),
+                        layout_.Geometry.PanelHeight());
     OnCreate = [this](TObject*) { FollowClock(); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     // Inside the frame, which stays visible around it.

@@ -33,7 +33,10 @@ public:
 };
 
 // The group field's entry for "no group" while several alarms are edited.
-const QString NoGroup = QStringLiteral("(no group)");
+// The group list's first entry, in the player's language.
+QString NoGroup() {
+    return QCoreApplication::translate("AlarmEditor", "(no group)");
+}
 
 std::string Trimmed(std::string text) {
     const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -106,21 +109,27 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Name"));
     name_->setValidator(new NameLength(name_));
-    form->addRow(label(QStringLiteral("&Name"), QStringLiteral("Name"), name_), name_);
+    form->addRow(label(QCoreApplication::translate("AlarmEditor", "&Name"), QStringLiteral("Name"), name_),
+                 name_);
 
     time_ = new QLineEdit(this);
     time_->setObjectName(QStringLiteral("Time"));
-    form->addRow(label(QStringLiteral("Game &time"), QStringLiteral("Time"), time_), time_);
+    form->addRow(
+        label(QCoreApplication::translate("AlarmEditor", "Game &time"), QStringLiteral("Time"), time_),
+        time_);
 
     repeat_ = new QComboBox(this);
     repeat_->setObjectName(QStringLiteral("Repeat"));
-    repeat_->addItem(QStringLiteral("Every game day"));
-    repeat_->addItem(QStringLiteral("Every game hour"));
+    repeat_->addItem(QCoreApplication::translate("AlarmEditor", "Every game day"));
+    repeat_->addItem(QCoreApplication::translate("AlarmEditor", "Every game hour"));
     // A list that cannot be typed in is otherwise known by its choice alone.
-    repeat_->setAccessibleName(QCoreApplication::translate("OwnAlarmEditor", "Repeat"));
-    form->addRow(label(QStringLiteral("&Repeat"), QStringLiteral("Repeat"), repeat_), repeat_);
+    repeat_->setAccessibleName(QCoreApplication::translate("AlarmEditor", "Repeat"));
+    form->addRow(
+        label(QCoreApplication::translate("AlarmEditor", "&Repeat"), QStringLiteral("Repeat"), repeat_),
+        repeat_);
 
-    once_ = new QCheckBox(QStringLiteral("Once: switch off after it has gone off"), this);
+    once_ = new QCheckBox(
+        QCoreApplication::translate("AlarmEditor", "Once: switch off after it has gone off"), this);
     once_->setObjectName(QStringLiteral("Once"));
     form->addRow(QString(), once_);
 
@@ -128,9 +137,9 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
     soundName_ = new QLabel(this);
     soundName_->setObjectName(QStringLiteral("SoundName"));
     soundName_->setTextFormat(Qt::PlainText);
-    chooseSoundButton_ = new QPushButton(QStringLiteral("&Choose..."), this);
+    chooseSoundButton_ = new QPushButton(QCoreApplication::translate("AlarmEditor", "&Choose..."), this);
     chooseSoundButton_->setObjectName(QStringLiteral("ChooseSound"));
-    desktopSoundButton_ = new QPushButton(QStringLiteral("&Desktop alert"), this);
+    desktopSoundButton_ = new QPushButton(QCoreApplication::translate("AlarmEditor", "&Desktop alert"), this);
     desktopSoundButton_->setObjectName(QStringLiteral("DesktopSound"));
     // Enter in any field presses OK, never these.
     chooseSoundButton_->setAutoDefault(false);
@@ -138,21 +147,23 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
     soundRow->addWidget(soundName_, 1);
     soundRow->addWidget(chooseSoundButton_);
     soundRow->addWidget(desktopSoundButton_);
-    form->addRow(label(QStringLiteral("Sound"), QStringLiteral("Sound"), nullptr), soundRow);
+    form->addRow(label(QCoreApplication::translate("AlarmEditor", "Sound"), QStringLiteral("Sound"), nullptr),
+                 soundRow);
 
-    speak_ = new QCheckBox(QStringLiteral("Spea&k its name"), this);
+    speak_ = new QCheckBox(QCoreApplication::translate("AlarmEditor", "Spea&k its name"), this);
     speak_->setObjectName(QStringLiteral("Speak"));
-    speak_->setToolTip(
-        QStringLiteral("Say the alarm's name instead of playing the sound, and the name and the "
+    speak_->setToolTip(QCoreApplication::translate(
+        "AlarmEditor", "Say the alarm's name instead of playing the sound, and the name and the "
                        "time left at its reminder; the sound plays when speech fails"));
     form->addRow(QString(), speak_);
 
     lead_ = new QSpinBox(this);
     lead_->setObjectName(QStringLiteral("Lead"));
-    lead_->setSuffix(QStringLiteral(" s ahead"));
-    form->addRow(label(QStringLiteral("R&eminder"), QStringLiteral("Lead"), lead_), lead_);
+    lead_->setSuffix(QCoreApplication::translate("AlarmEditor", " s ahead"));
+    form->addRow(
+        label(QCoreApplication::translate("AlarmEditor", "R&eminder"), QStringLiteral("Lead"), lead_), lead_);
 
-    on_ = new QCheckBox(QStringLiteral("&On"), this);
+    on_ = new QCheckBox(QCoreApplication::translate("AlarmEditor", "&On"), this);
     on_->setObjectName(QStringLiteral("On"));
     form->addRow(QString(), on_);
 
@@ -162,7 +173,8 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
     group_->setInsertPolicy(QComboBox::NoInsert);
     for (const std::string& group : groups)
         group_->addItem(QString::fromStdString(group));
-    form->addRow(label(QStringLiteral("&Group"), QStringLiteral("Group"), group_), group_);
+    form->addRow(label(QCoreApplication::translate("AlarmEditor", "&Group"), QStringLiteral("Group"), group_),
+                 group_);
 
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("Problem"));
@@ -208,7 +220,8 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
 void OwnAlarmEditor::EditOne(const OwnAlarm& alarm) {
     many_ = false;
     original_ = alarm;
-    setWindowTitle(alarm.Name.empty() ? QStringLiteral("New alarm") : QStringLiteral("Edit alarm"));
+    setWindowTitle(alarm.Name.empty() ? QCoreApplication::translate("AlarmEditor", "New alarm")
+                                      : QCoreApplication::translate("AlarmEditor", "Edit alarm"));
     for (QWidget* field : oneAlarmOnly_)
         if (field)
             field->setVisible(true);
@@ -224,14 +237,14 @@ void OwnAlarmEditor::EditOne(const OwnAlarm& alarm) {
     speak_->setChecked(alarm.Speak);
     FollowRepeat();
     lead_->setMinimum(0);
-    lead_->setSpecialValueText(QStringLiteral("none"));
+    lead_->setSpecialValueText(QCoreApplication::translate("AlarmEditor", "none"));
     lead_->setValue(alarm.LeadSeconds);
     on_->setTristate(false);
     on_->setChecked(alarm.On);
     group_->setCurrentIndex(-1);
-    group_->lineEdit()->setPlaceholderText(QStringLiteral("no group"));
+    group_->lineEdit()->setPlaceholderText(QCoreApplication::translate("AlarmEditor", "no group"));
     group_->setEditText(QString::fromStdString(alarm.Group));
-    if (const int noGroup = group_->findText(NoGroup); noGroup >= 0)
+    if (const int noGroup = group_->findText(NoGroup()); noGroup >= 0)
         group_->removeItem(noGroup);
     problem_->clear();
     name_->setFocus();
@@ -253,7 +266,7 @@ OwnAlarm OwnAlarmEditor::Result() const {
 
 void OwnAlarmEditor::EditMany(const std::vector<OwnAlarm>& alarms) {
     many_ = true;
-    setWindowTitle(QStringLiteral("Edit %1 alarms").arg(alarms.size()));
+    setWindowTitle(QCoreApplication::translate("AlarmEditor", "Edit %1 alarms").arg(alarms.size()));
     for (QWidget* field : oneAlarmOnly_)
         if (field)
             field->setVisible(false);
@@ -276,18 +289,18 @@ void OwnAlarmEditor::EditMany(const std::vector<OwnAlarm>& alarms) {
         return alarm.Repeat == OwnRepeat::Hourly;
     });
     lead_->setRange(-1, OwnReminderLeadLimit(anyHourly ? OwnRepeat::Hourly : OwnRepeat::Daily) - 1);
-    lead_->setSpecialValueText(QStringLiteral("unchanged"));
+    lead_->setSpecialValueText(QCoreApplication::translate("AlarmEditor", "unchanged"));
     lead_->setValue(-1);
     on_->setTristate(true);
     if (allAlike([](const OwnAlarm& alarm) { return alarm.On; }) && !alarms.empty())
         on_->setCheckState(alarms.front().On ? Qt::Checked : Qt::Unchecked);
     else
         on_->setCheckState(Qt::PartiallyChecked);
-    if (group_->findText(NoGroup) < 0)
-        group_->insertItem(0, NoGroup);
+    if (group_->findText(NoGroup()) < 0)
+        group_->insertItem(0, NoGroup());
     group_->setCurrentIndex(-1);
     group_->setEditText(QString());
-    group_->lineEdit()->setPlaceholderText(QStringLiteral("unchanged"));
+    group_->lineEdit()->setPlaceholderText(QCoreApplication::translate("AlarmEditor", "unchanged"));
     problem_->clear();
     on_->setFocus();
 }
@@ -300,7 +313,7 @@ std::function<void(OwnAlarm&)> OwnAlarmEditor::ChangeForEach() const {
     const int lead = lead_->value();
     const QString groupText = group_->currentText().trimmed();
     std::optional<std::string> group;
-    if (groupText == NoGroup)
+    if (groupText == NoGroup())
         group = std::string();
     else if (!groupText.isEmpty())
         group = groupText.toStdString();
@@ -339,9 +352,9 @@ void OwnAlarmEditor::accept() {
 void OwnAlarmEditor::ShowSound() {
     QString shown;
     if (soundsDiffer_ && !soundTouched_)
-        shown = QStringLiteral("unchanged (they differ)");
+        shown = QCoreApplication::translate("AlarmEditor", "unchanged (they differ)");
     else if (sound_.empty())
-        shown = QStringLiteral("Desktop alert");
+        shown = QCoreApplication::translate("AlarmEditor", "Desktop alert");
     else
         shown = QString::fromStdString(FileNameOf(sound_));
     soundName_->setText(shown);
@@ -355,10 +368,12 @@ void OwnAlarmEditor::FollowRepeat() {
     if (!many_)
         lead_->setMaximum(limit - 1);
     lead_->setToolTip(
-        QStringLiteral("Real seconds ahead of the alarm: 0 (no reminder) to %1").arg(limit - 1));
-    time_->setToolTip(hourly ? QStringLiteral("The minute of every game hour, such as :30")
-                             : QString(twelveHour_ ? "A game time of day, such as 6:30 PM"
-                                                   : "A game time of day, such as 18:30"));
+        QCoreApplication::translate("AlarmEditor", "Real seconds ahead of the alarm: 0 (no reminder) to %1")
+            .arg(limit - 1));
+    time_->setToolTip(
+        hourly ? QCoreApplication::translate("AlarmEditor", "The minute of every game hour, such as :30")
+               : QString(twelveHour_ ? "A game time of day, such as 6:30 PM"
+                                     : "A game time of day, such as 18:30"));
 }
 
 bool OwnAlarmEditor::ReadTime(std::int32_t& hour, std::int32_t& minute) const {

@@ -5,6 +5,8 @@
 
 #include "OwnAlarmsPanel.h"
 
+#include "Translation.h"
+
 #include "OwnAlarmsLine.h"
 #include "OwnAlarmsStore.h"
 
@@ -99,9 +101,10 @@ void OwnAlarmsPanel::BuildFindRow(QWidget* Content, QBoxLayout* Column) {
     row->setSpacing(4);
     Find = new QLineEdit(Content);
     Find->setObjectName(QStringLiteral("Find"));
-    Find->setPlaceholderText(QStringLiteral("Find by name or group (Ctrl+F)"));
-    Find->setToolTip(QStringLiteral("Shows the alarms whose name or group holds every word typed; Escape "
-                                    "empties it"));
+    Find->setPlaceholderText(QCoreApplication::translate("MyAlarms", "Find by name or group (Ctrl+F)"));
+    Find->setToolTip(QCoreApplication::translate(
+        "MyAlarms", "Shows the alarms whose name or group holds every word typed; Escape "
+                    "empties it"));
     Find->setClearButtonEnabled(true);
     Find->setAccessibleName(QCoreApplication::translate("OwnAlarmsPanel", "Find alarms"));
     // The field's own clear button, named as every control of the panel is.
@@ -113,15 +116,17 @@ void OwnAlarmsPanel::BuildFindRow(QWidget* Content, QBoxLayout* Column) {
     FoundCount->setObjectName(QStringLiteral("FoundCount"));
     FoundCount->setAccessibleDescription(
         QCoreApplication::translate("OwnAlarmsPanel", "How many alarms the search finds"));
-    CopyButton = new QPushButton(QStringLiteral("&Copy"), Content);
+    CopyButton = new QPushButton(QCoreApplication::translate("MyAlarms", "&Copy"), Content);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    CopyButton->setToolTip(QStringLiteral("Copy alarms as one line of text to paste into a chat (Ctrl+C "
-                                          "copies the selected ones)"));
+    CopyButton->setToolTip(QCoreApplication::translate(
+        "MyAlarms", "Copy alarms as one line of text to paste into a chat (Ctrl+C "
+                    "copies the selected ones)"));
     CopyButton->setAutoDefault(false);
-    PasteButton = new QPushButton(QStringLiteral("&Paste"), Content);
+    PasteButton = new QPushButton(QCoreApplication::translate("MyAlarms", "&Paste"), Content);
     PasteButton->setObjectName(QStringLiteral("PasteButton"));
-    PasteButton->setToolTip(QStringLiteral("Add the alarms of a line or a list copied to the clipboard; "
-                                           "nothing is removed (Ctrl+V)"));
+    PasteButton->setToolTip(
+        QCoreApplication::translate("MyAlarms", "Add the alarms of a line or a list copied to the clipboard; "
+                                                "nothing is removed (Ctrl+V)"));
     PasteButton->setAutoDefault(false);
     row->addWidget(Find, 1);
     row->addWidget(FoundCount);
@@ -145,17 +150,20 @@ void OwnAlarmsPanel::BuildFindRow(QWidget* Content, QBoxLayout* Column) {
     CopyButton->setMenu(copyMenu);
     QObject::connect(copyMenu, &QMenu::aboutToShow, [this, copyMenu] {
         copyMenu->clear();
-        QAction* selected =
-            copyMenu->addAction(QStringLiteral("The selected alarms"), [this] { CopySelected(); });
+        QAction* selected = copyMenu->addAction(
+            QCoreApplication::translate("MyAlarms", "The selected alarms"), [this] { CopySelected(); });
         selected->setEnabled(!SelectedIds().empty());
-        copyMenu->addAction(rows_.Filtered() ? QStringLiteral("The %1 shown alarms").arg(rows_.rowCount())
-                                             : QStringLiteral("The whole list"),
-                            [this] { CopyShown(); });
+        copyMenu->addAction(
+            rows_.Filtered()
+                ? QCoreApplication::translate("MyAlarms", "The %1 shown alarms").arg(rows_.rowCount())
+                : QCoreApplication::translate("MyAlarms", "The whole list"),
+            [this] { CopyShown(); });
         for (const OwnAlarmGroup& group : table_.List().Groups) {
             const std::string name = group.Name;
             const QString shown =
                 QString::fromStdString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
-            copyMenu->addAction(QStringLiteral("Group \"%1\"").arg(shown), [this, name] { CopyGroup(name); });
+            copyMenu->addAction(QCoreApplication::translate("MyAlarms", "Group \"%1\"").arg(shown),
+                                [this, name] { CopyGroup(name); });
         }
     });
 
@@ -187,9 +195,10 @@ void OwnAlarmsPanel::FilterBy(const QString& Text) {
 }
 
 void OwnAlarmsPanel::ShowFoundCount() {
-    FoundCount->setText(rows_.Filtered()
-                            ? QStringLiteral("%1 of %2").arg(rows_.rowCount()).arg(table_.rowCount())
-                            : QString());
+    FoundCount->setText(
+        rows_.Filtered()
+            ? QCoreApplication::translate("MyAlarms", "%1 of %2").arg(rows_.rowCount()).arg(table_.rowCount())
+            : QString());
 }
 
 OwnAlarmList OwnAlarmsPanel::ShownList() const {
@@ -219,7 +228,7 @@ void OwnAlarmsPanel::CopyGroup(const std::string& Group) {
 
 void OwnAlarmsPanel::CopyList(const OwnAlarmList& Alarms) {
     if (Alarms.Alarms.empty() && Alarms.Groups.empty())
-        return Tell("Nothing was copied: no alarm is shown.");
+        return Tell(translate("MyAlarms", "Nothing was copied: no alarm is shown."));
     const std::string line = OwnAlarmsLine(Alarms, HomeFolder());
     QGuiApplication::clipboard()->setText(QString::fromStdString(line));
     Tell("Copied " + Counted(Alarms.Alarms.size(), "alarm", "alarms") + " as a line of " +
@@ -231,7 +240,7 @@ void OwnAlarmsPanel::PasteAlarms() {
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     const PastedOwnAlarms pasted = ParsePastedOwnAlarms(text, HomeFolder());
     if (!pasted.Parsed.List)
-        return Tell("Nothing was pasted: " + pasted.Parsed.Error + ".");
+        return Tell(FillIn(translate("MyAlarms", "Nothing was pasted: %1."), {pasted.Parsed.Error}));
     const OwnAlarmsMerge merge = Store().Import(*pasted.Parsed.List);
     std::string told = "Pasted " + Counted(static_cast<std::size_t>(merge.AlarmsAdded), "alarm", "alarms");
     if (merge.GroupsAdded > 0)

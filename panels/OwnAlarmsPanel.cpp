@@ -3,6 +3,8 @@
 
 #include "OwnAlarmsPanel.h"
 
+#include "Translation.h"
+
 #include "LocalClock.h"
 #include "LocalTime.h"
 #include "OwnAlarmEditor.h"
@@ -10,6 +12,7 @@
 #include "OwnAlarmsStore.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -28,12 +31,13 @@
 
 namespace {
 
-constexpr const char* ListFilter = "Alarm lists (*.json)|*.json|All files (*.*)|*.*";
+constexpr const char* ListFilter =
+    QT_TRANSLATE_NOOP("MyAlarms", "Alarm lists (*.json)|*.json|All files (*.*)|*.*");
 constexpr std::size_t UndoDepth = 50;
 
 // A copy's name: the original's with " (copy)", cut to fit an alarm's name.
 std::string CopyName(const std::string& name) {
-    const QString suffix = QStringLiteral(" (copy)");
+    const QString suffix = QCoreApplication::translate("MyAlarms", " (copy)");
     QList<uint> characters = QString::fromStdString(name).toUcs4();
     const auto room = static_cast<qsizetype>(MaxOwnAlarmNameLength) - suffix.size();
     if (characters.size() > room)
@@ -134,7 +138,7 @@ void OwnAlarmsPanel::FollowStore() {
     }
     FillGroups();
     if (!Store().SaveError().empty())
-        Tell("The alarms could not be saved: " + Store().SaveError());
+        Tell(FillIn(translate("MyAlarms", "The alarms could not be saved: %1"), {Store().SaveError()}));
 }
 
 void OwnAlarmsPanel::FillGroups() {
@@ -238,7 +242,7 @@ void OwnAlarmsPanel::ClearMessage() {
 void OwnAlarmsPanel::TellDone(const std::string& Text) {
     if (Store().SaveError().empty())
         return Tell(Text);
-    Tell(Text + " Not saved: " + Store().SaveError() + ".");
+    Tell(FillIn(translate("MyAlarms", "%1 Not saved: %2."), {Text, Store().SaveError()}));
 }
 
 void OwnAlarmsPanel::PushUndo(const std::string& What, std::function<void()> Restore) {
@@ -258,7 +262,7 @@ void OwnAlarmsPanel::Undo() {
     TellDone("Undone: " + step.What + ".");
     UndoButton->setEnabled(!undo_.empty());
     UndoButton->setToolTip(
-        undo_.empty() ? QStringLiteral("Nothing to undo")
+        undo_.empty() ? QCoreApplication::translate("MyAlarms", "Nothing to undo")
                       : PlainTooltip(QString::fromStdString("Undo: " + undo_.back().What + " (Ctrl+Z)")));
 }
 
@@ -315,11 +319,12 @@ void OwnAlarmsPanel::EditorClosed(int Result) {
     if (ids.empty()) {
         const std::uint64_t id = Store().Add(editor->Result());
         if (!id)
-            return Tell("The alarm was not added");
+            return Tell(translate("MyAlarms", "The alarm was not added"));
         PushUndo("Add \"" + Store().Find(id)->Name + "\"", [this, id] { Store().Remove({id}); });
         Select({id});
         if (SelectedIds().empty())
-            Tell("Added \"" + Store().Find(id)->Name + "\"; the filter hides it.");
+            Tell(FillIn(translate("MyAlarms", "Added \"%1\"; the filter hides it."),
+                        {Store().Find(id)->Name}));
         return;
     }
     std::map<std::uint64_t, OwnAlarm> before;
@@ -328,7 +333,7 @@ void OwnAlarmsPanel::EditorClosed(int Result) {
     const bool changed = ids.size() == 1 ? Store().Change(ids.front(), editor->Result())
                                          : Store().ChangeMany(ids, editor->ChangeForEach());
     if (!changed)
-        return Tell("Nothing was changed: the values do not suit every alarm chosen");
+        return Tell(translate("MyAlarms", "Nothing was changed: the values do not suit every alarm chosen"));
     PushUndo(ids.size() == 1 ? "Edit \"" + before.begin()->second.Name + "\""
                              : "Edit " + Plural(ids.size(), "alarm", "alarms"),
              [this, ids, before] {
@@ -421,22 +426,22 @@ std::string OwnAlarmsPanel::AskSound(const std::string& Current) {
     // where the last sound was chosen (a dialog of its own, so that the
     // lists imported and exported do not move it).
     SoundDialog1->SetFileName(Current);
-    SoundDialog1->SetFilter("Wave files (*.wav)|*.WAV|All files (*.*)|*.*");
-    SoundDialog1->SetTitle("Alarm sound");
+    SoundDialog1->SetFilter(translate("MyAlarms", "Wave files (*.wav)|*.WAV|All files (*.*)|*.*"));
+    SoundDialog1->SetTitle(translate("MyAlarms", "Alarm sound"));
     SoundDialog1->SetOptions(SoundDialog1->Options() | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
     return SoundDialog1->Execute() ? SoundDialog1->FileName() : std::string();
 }
 
 void OwnAlarmsPanel::ImportFile() {
     OpenDialog1->SetFileName("");
-    OpenDialog1->SetFilter(ListFilter);
-    OpenDialog1->SetTitle("Import alarms");
+    OpenDialog1->SetFilter(translate("MyAlarms", ListFilter));
+    OpenDialog1->SetTitle(translate("MyAlarms", "Import alarms"));
     OpenDialog1->SetOptions(OpenDialog1->Options() | ofFileMustExist);
     if (!OpenDialog1->Execute())
         return;
     const ParsedOwnAlarms read = ReadOwnAlarmsImport(OpenDialog1->FileName());
     if (!read.List)
-        return Tell("Nothing was imported: " + read.Error);
+        return Tell(FillIn(translate("MyAlarms", "Nothing was imported: %1"), {read.Error}));
     const OwnAlarmsMerge merge = Store().Import(*read.List);
     std::string told = "Imported " + Plural(static_cast<std::size_t>(merge.AlarmsAdded), "alarm", "alarms");
     if (merge.GroupsAdded > 0)
@@ -478,8 +483,8 @@ void OwnAlarmsPanel::ExportList(const OwnAlarmList& Alarms, const std::string& W
     std::string offered = What;
     std::replace(offered.begin(), offered.end(), '/', '-');
     SaveDialog1->SetFileName(offered + ".json");
-    SaveDialog1->SetFilter(ListFilter);
-    SaveDialog1->SetTitle("Export alarms");
+    SaveDialog1->SetFilter(translate("MyAlarms", ListFilter));
+    SaveDialog1->SetTitle(translate("MyAlarms", "Export alarms"));
     SaveDialog1->SetOptions((SaveDialog1->Options() & ~ofFileMustExist) | ofOverwritePrompt);
     if (!SaveDialog1->Execute())
         return;
@@ -489,6 +494,6 @@ void OwnAlarmsPanel::ExportList(const OwnAlarmList& Alarms, const std::string& W
         path += ".json";
     const std::string error = WriteOwnAlarmsFile(path, Alarms);
     if (!error.empty())
-        return Tell("Not exported: " + error);
+        return Tell(FillIn(translate("MyAlarms", "Not exported: %1"), {error}));
     Tell("Exported " + Plural(Alarms.Alarms.size(), "alarm", "alarms") + " to " + path);
 }

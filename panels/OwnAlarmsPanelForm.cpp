@@ -4,6 +4,8 @@
 
 #include "OwnAlarmsPanel.h"
 
+#include "Translation.h"
+
 #include "OwnAlarmsStore.h"
 #include "PanelDescription.h"
 
@@ -69,9 +71,9 @@ private:
 };
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new QPushButton(QCoreApplication::translate("MyAlarms", caption), parent);
     button->setObjectName(QString::fromUtf8(name));
-    button->setToolTip(QString::fromUtf8(hint));
+    button->setToolTip(QCoreApplication::translate("MyAlarms", hint));
     button->setAutoDefault(false);
     return button;
 }
@@ -79,7 +81,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 } // namespace
 
 OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : DockedPanel(Owner, Clock) {
-    DescribeDockedPanel("OwnAlarmsPanel", "My alarms", PanelWidth, PanelHeight);
+    DescribeDockedPanel("OwnAlarmsPanel", translate("MyAlarms", "My alarms"), PanelWidth, PanelHeight);
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     OnHide = [this](TObject* Sender) { FormHide(Sender); };
@@ -127,19 +129,24 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
-    AddButton = Button(content, "AddButton", "&Add",
-                       "A new alarm, with the last one's sound, lead and group (Ctrl+N)");
-    EditButton = Button(content, "EditButton", "&Edit", "Edit the selected alarms (Enter)");
-    DuplicateButton =
-        Button(content, "DuplicateButton", "D&uplicate", "A copy of each selected alarm (Ctrl+D)");
-    DeleteButton = Button(content, "DeleteButton", "De&lete",
-                          "Delete the selected alarms (Delete); Undo brings them back");
-    UndoButton = Button(content, "UndoButton", "U&ndo", "Nothing to undo");
+    AddButton = Button(
+        content, "AddButton", QT_TRANSLATE_NOOP("MyAlarms", "&Add"),
+        QT_TRANSLATE_NOOP("MyAlarms", "A new alarm, with the last one's sound, lead and group (Ctrl+N)"));
+    EditButton = Button(content, "EditButton", QT_TRANSLATE_NOOP("MyAlarms", "&Edit"),
+                        QT_TRANSLATE_NOOP("MyAlarms", "Edit the selected alarms (Enter)"));
+    DuplicateButton = Button(content, "DuplicateButton", QT_TRANSLATE_NOOP("MyAlarms", "D&uplicate"),
+                             QT_TRANSLATE_NOOP("MyAlarms", "A copy of each selected alarm (Ctrl+D)"));
+    DeleteButton =
+        Button(content, "DeleteButton", QT_TRANSLATE_NOOP("MyAlarms", "De&lete"),
+               QT_TRANSLATE_NOOP("MyAlarms", "Delete the selected alarms (Delete); Undo brings them back"));
+    UndoButton = Button(content, "UndoButton", QT_TRANSLATE_NOOP("MyAlarms", "U&ndo"),
+                        QT_TRANSLATE_NOOP("MyAlarms", "Nothing to undo"));
     UndoButton->setEnabled(false);
-    ImportButton =
-        Button(content, "ImportButton", "&Import...", "Add the alarms of a file; nothing is removed");
+    ImportButton = Button(content, "ImportButton", QT_TRANSLATE_NOOP("MyAlarms", "&Import..."),
+                          QT_TRANSLATE_NOOP("MyAlarms", "Add the alarms of a file; nothing is removed"));
     ExportButton =
-        Button(content, "ExportButton", "E&xport", "Save the whole list, a group or the selected alarms");
+        Button(content, "ExportButton", QT_TRANSLATE_NOOP("MyAlarms", "E&xport"),
+               QT_TRANSLATE_NOOP("MyAlarms", "Save the whole list, a group or the selected alarms"));
     for (QPushButton* button : {AddButton, EditButton, DuplicateButton, DeleteButton, UndoButton})
         buttons->addWidget(button);
     buttons->addStretch(1);
@@ -148,7 +155,7 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     column->addLayout(buttons);
 
     auto* groupsRow = new QHBoxLayout;
-    auto* groupsLabel = new QLabel(QStringLiteral("&Groups:"), content);
+    auto* groupsLabel = new QLabel(QCoreApplication::translate("MyAlarms", "&Groups:"), content);
     groupsLabel->setObjectName(QStringLiteral("GroupsLabel"));
     Groups = new QListWidget(content);
     Groups->setObjectName(QStringLiteral("Groups"));
@@ -156,8 +163,8 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     Groups->setWrapping(true);
     Groups->setSpacing(2);
     Groups->setFixedHeight(List->fontMetrics().height() * 2 + 14);
-    Groups->setToolTip(
-        QStringLiteral("A group's alarms go off only while it is checked (Space switches it)"));
+    Groups->setToolTip(QCoreApplication::translate(
+        "MyAlarms", "A group's alarms go off only while it is checked (Space switches it)"));
     groupsLabel->setBuddy(Groups);
     Groups->setAccessibleName(QCoreApplication::translate("OwnAlarmsPanel", "Groups"));
     groupsRow->addWidget(groupsLabel);
@@ -188,19 +195,20 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     ExportButton->setMenu(exportMenu);
     QObject::connect(exportMenu, &QMenu::aboutToShow, [this, exportMenu] {
         exportMenu->clear();
-        exportMenu->addAction(rows_.Filtered()
-                                  ? QStringLiteral("The %1 shown alarms...").arg(rows_.rowCount())
-                                  : QStringLiteral("The whole list..."),
-                              [this] { ExportAll(); });
-        QAction* selected =
-            exportMenu->addAction(QStringLiteral("The selected alarms..."), [this] { ExportSelected(); });
+        exportMenu->addAction(
+            rows_.Filtered()
+                ? QCoreApplication::translate("MyAlarms", "The %1 shown alarms...").arg(rows_.rowCount())
+                : QCoreApplication::translate("MyAlarms", "The whole list..."),
+            [this] { ExportAll(); });
+        QAction* selected = exportMenu->addAction(
+            QCoreApplication::translate("MyAlarms", "The selected alarms..."), [this] { ExportSelected(); });
         selected->setEnabled(!SelectedIds().empty());
         for (const OwnAlarmGroup& group : table_.List().Groups) {
             const std::string name = group.Name;
             // An "&" of the name is no shortcut key.
             const QString shown =
                 QString::fromStdString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
-            exportMenu->addAction(QStringLiteral("Group \"%1\"...").arg(shown),
+            exportMenu->addAction(QCoreApplication::translate("MyAlarms", "Group \"%1\"...").arg(shown),
                                   [this, name] { ExportGroup(name); });
         }
     });

@@ -7,6 +7,7 @@
 #include "OwnAlarmsFile.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStyle>
 
 #include <limits>
@@ -119,7 +120,7 @@ QVariant OwnAlarmsTable::data(const QModelIndex& index, int role) const {
             return PlainTooltip(
                 Text("Its group \"" + alarm.Group + "\" is off: it stays silent until the group is on"));
         if (!alarm.On)
-            return QStringLiteral("Switched off");
+            return QCoreApplication::translate("MyAlarms", "Switched off");
         if (soundMissing_[row])
             return PlainTooltip(
                 Text("Sound file missing: " + alarm.Sound + "; the desktop's alarm sound plays instead"));
@@ -141,19 +142,19 @@ QVariant OwnAlarmsTable::data(const QModelIndex& index, int role) const {
     case TimeColumn:
         return Text(OwnAlarmTimeShown(alarm, moment_.TwelveHour));
     case RepeatColumn: {
-        QString repeat =
-            alarm.Repeat == OwnRepeat::Hourly ? QStringLiteral("hourly") : QStringLiteral("daily");
-        return alarm.Once ? repeat + QStringLiteral(", once") : repeat;
+        QString repeat = alarm.Repeat == OwnRepeat::Hourly ? QCoreApplication::translate("MyAlarms", "hourly")
+                                                           : QCoreApplication::translate("MyAlarms", "daily");
+        return alarm.Once ? repeat + QCoreApplication::translate("MyAlarms", ", once") : repeat;
     }
     case GroupColumn:
         return groupOff ? Text(alarm.Group + " (off)") : Text(alarm.Group);
     case LeftColumn:
         if (groupOff)
-            return QStringLiteral("group off");
+            return QCoreApplication::translate("MyAlarms", "group off");
         if (!alarm.On)
-            return QStringLiteral("off");
+            return QCoreApplication::translate("MyAlarms", "off");
         if (!nextStarts_[row])
-            return QStringLiteral("never");
+            return QCoreApplication::translate("MyAlarms", "never");
         return Text(FormatTimeLeft(*nextStarts_[row] - moment_.Now));
     default:
         return {};
@@ -165,17 +166,17 @@ QVariant OwnAlarmsTable::headerData(int section, Qt::Orientation orientation, in
         return {};
     switch (section) {
     case SwitchColumn:
-        return QStringLiteral("On");
+        return QCoreApplication::translate("MyAlarms", "On");
     case NameColumn:
-        return QStringLiteral("Name");
+        return QCoreApplication::translate("MyAlarms", "Name");
     case TimeColumn:
-        return QStringLiteral("Game time");
+        return QCoreApplication::translate("MyAlarms", "Game time");
     case RepeatColumn:
-        return QStringLiteral("Repeat");
+        return QCoreApplication::translate("MyAlarms", "Repeat");
     case GroupColumn:
-        return QStringLiteral("Group");
+        return QCoreApplication::translate("MyAlarms", "Group");
     case LeftColumn:
-        return QStringLiteral("Time left");
+        return QCoreApplication::translate("MyAlarms", "Time left");
     default:
         return {};
     }

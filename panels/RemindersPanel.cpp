@@ -4,6 +4,8 @@
 
 #include "RemindersPanel.h"
 
+#include "Translation.h"
+
 #include "Reminders.h"
 #include "Seams.h"
 #include "SpokenWarnings.h"
@@ -17,8 +19,9 @@
 
 namespace {
 
-constexpr const char* DesktopVoice = "Desktop's voice";
-constexpr const char* SoundFilter = "Wave files (*.wav)|*.WAV|All files (*.*)|*.*";
+constexpr const char* DesktopVoice = QT_TRANSLATE_NOOP("Reminders", "Desktop's voice");
+constexpr const char* SoundFilter =
+    QT_TRANSLATE_NOOP("Alarms", "Wave files (*.wav)|*.WAV|All files (*.*)|*.*");
 
 std::string FileNameOf(const std::string& path) {
     const std::size_t separator = path.rfind('/');
@@ -110,7 +113,7 @@ void RemindersPanel::SoundButtonClick(TObject* /*Sender*/) {
     SoundDialog->SetFileName(sound);
     if (const std::size_t separator = sound.rfind('/'); separator != std::string::npos)
         SoundDialog->SetInitialDir(sound.substr(0, separator));
-    SoundDialog->SetFilter(SoundFilter);
+    SoundDialog->SetFilter(translate("Alarms", SoundFilter));
     SoundDialog->SetOptions(SoundDialog->Options() | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
     if (!SoundDialog->Execute())
         return;
@@ -125,7 +128,7 @@ void RemindersPanel::DesktopSoundButtonClick(TObject* /*Sender*/) {
 
 void RemindersPanel::ShowSound() {
     const std::string& sound = clock_.LivePreferences().ReminderSound;
-    SoundName->SetCaption(sound.empty() ? "Desktop sound" : FileNameOf(sound));
+    SoundName->SetCaption(sound.empty() ? translate("Reminders", "Desktop sound") : FileNameOf(sound));
 }
 
 bool RemindersPanel::MovesTheAlarms(const QObject* Widget) const {
@@ -143,7 +146,8 @@ void RemindersPanel::SpeechButtonClick(TObject* /*Sender*/) {
 
 void RemindersPanel::ShowSpeech() {
     const bool shown = SpeechShown();
-    SpeechButton->SetCaption(shown ? "Hide speech" : "Speech...");
+    SpeechButton->SetCaption(shown ? translate("Reminders", "Hide speech")
+                                   : translate("Reminders", "Speech..."));
     for (TControl* control :
          std::initializer_list<TControl*>{SayHourly, SayGraveyard, SayNode, SayCustom, SayReminders, Voice,
                                           RateLabel, Rate, VolumeLabel, Volume, SayItButton, SpeechProblem})
@@ -171,7 +175,7 @@ void RemindersPanel::ShowSpeech() {
 }
 
 void RemindersPanel::ShowVoices(const std::vector<std::string>& Voices, const std::string& Problem) {
-    std::vector<std::string> items{DesktopVoice};
+    std::vector<std::string> items{translate("Reminders", DesktopVoice)};
     items.insert(items.end(), Voices.begin(), Voices.end());
     // A chosen voice this desktop lacks stays chosen, and is listed.
     const std::string& chosen = clock_.LivePreferences().Speech.Voice;
@@ -180,7 +184,7 @@ void RemindersPanel::ShowVoices(const std::vector<std::string>& Voices, const st
     Voice->SetItems(items);
     const auto found = chosen.empty() ? items.begin() : std::find(items.begin(), items.end(), chosen);
     Voice->SetItemIndex(static_cast<int>(found - items.begin()));
-    SpeechProblem->SetCaption(Problem.empty() ? "" : "No speech: the sound plays");
+    SpeechProblem->SetCaption(Problem.empty() ? "" : translate("Reminders", "No speech: the sound plays"));
     SpeechProblem->SetHint(Problem);
     SpeechProblem->SetShowHint(!Problem.empty());
 }

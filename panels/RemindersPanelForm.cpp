@@ -3,6 +3,8 @@
 
 #include "RemindersPanel.h"
 
+#include "Translation.h"
+
 #include "PanelDescription.h"
 #include "Reminders.h"
 
@@ -18,7 +20,7 @@ constexpr int LeadWidth = 30;
 } // namespace
 
 RemindersPanel::RemindersPanel(TComponent* Owner, ClockForPanels& Clock) : DockedPanel(Owner, Clock) {
-    DescribeDockedPanel("RemindersPanel", "Reminders", 128, ShortHeight);
+    DescribeDockedPanel("RemindersPanel", translate("Reminders", "Reminders"), 128, ShortHeight);
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
     CloseOnEscape(*this);
@@ -28,16 +30,16 @@ RemindersPanel::RemindersPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
         text->SetName(name);
         text->SetAutoSize(false);
         text->SetBounds(8, top, 86, 16);
-        text->SetCaption(caption);
+        text->SetCaption(translate("Reminders", caption));
         SetPanelFont(text->Font(), -11, style);
         return text;
     };
-    LeadsHeading = label("LeadsHeading", 6, "Seconds ahead", 0);
+    LeadsHeading = label("LeadsHeading", 6, QT_TRANSLATE_NOOP("Reminders", "Seconds ahead"), 0);
     LeadsHeading->SetWidth(112);
-    HourlyName = label("HourlyName", 28, "Hourly bell", 0);
-    GraveyardName = label("GraveyardName", 52, "Graveyard", 0);
-    NodeName = label("NodeName", 76, "Brannoch Node", 0);
-    CustomName = label("CustomName", 100, "Custom Alarm", 0);
+    HourlyName = label("HourlyName", 28, QT_TRANSLATE_NOOP("Reminders", "Hourly bell"), 0);
+    GraveyardName = label("GraveyardName", 52, QT_TRANSLATE_NOOP("Reminders", "Graveyard"), 0);
+    NodeName = label("NodeName", 76, QT_TRANSLATE_NOOP("Reminders", "Brannoch Node"), 0);
+    CustomName = label("CustomName", 100, QT_TRANSLATE_NOOP("Reminders", "Custom Alarm"), 0);
 
     // Wide enough for four digits, and clear of the longest name.
     const auto leadEdit = [this](const char* name, int top, int tabOrder, AlarmSlot slot) {
@@ -45,8 +47,8 @@ RemindersPanel::RemindersPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
         edit->SetName(name);
         edit->SetBounds(LeadLeft, top, LeadWidth, 21);
         edit->SetMaxLength(4);
-        edit->SetHint("Seconds ahead of the alarm: 0 (no reminder) to " +
-                      std::to_string(ReminderLeadLimit(slot) - 1));
+        edit->SetHint(FillIn(translate("Reminders", "Seconds ahead of the alarm: 0 (no reminder) to %1"),
+                             {std::to_string(ReminderLeadLimit(slot) - 1)}));
         edit->SetShowHint(true);
         SetPanelFont(edit->Font(), -11, 0);
         edit->SetTabOrder(tabOrder);
@@ -71,7 +73,7 @@ RemindersPanel::RemindersPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     SoundButton = new TButton(this);
     SoundButton->SetName("SoundButton");
     SoundButton->SetBounds(8, 128, 54, 17);
-    SoundButton->SetCaption("Sound");
+    SoundButton->SetCaption(translate("Reminders", "Sound"));
     SoundButton->SetTabOrder(4);
     SoundButton->SetAccessibleName(
         QCoreApplication::translate("RemindersPanel", "Reminder sound").toStdString());
@@ -80,13 +82,13 @@ RemindersPanel::RemindersPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
     DesktopSoundButton = new TButton(this);
     DesktopSoundButton->SetName("DesktopSoundButton");
     DesktopSoundButton->SetBounds(66, 128, 54, 17);
-    DesktopSoundButton->SetCaption("Default");
+    DesktopSoundButton->SetCaption(translate("Reminders", "Default"));
     DesktopSoundButton->SetTabOrder(5);
     DesktopSoundButton->SetAccessibleName(
         QCoreApplication::translate("RemindersPanel", "Desktop sound for reminders").toStdString());
     DesktopSoundButton->OnClick = [this](TObject* Sender) { DesktopSoundButtonClick(Sender); };
 
-    SoundName = label("SoundName", 152, "", 0);
+    SoundName = label("SoundName", 152, QT_TRANSLATE_NOOP("Reminders", ""), 0);
     SoundName->SetWidth(112);
 
     SoundDialog = new TOpenDialog(this);
@@ -99,7 +101,7 @@ void RemindersPanel::DescribeSpeechPart() {
     SpeechButton = new TButton(this);
     SpeechButton->SetName("SpeechButton");
     SpeechButton->SetBounds(8, 174, 112, 17);
-    SpeechButton->SetCaption("Speech...");
+    SpeechButton->SetCaption(translate("Reminders", "Speech..."));
     SpeechButton->SetTabOrder(6);
     SpeechButton->OnClick = [this](TObject* Sender) { SpeechButtonClick(Sender); };
 
@@ -113,13 +115,14 @@ void RemindersPanel::DescribeSpeechPart() {
         box->OnClick = [this](TObject* Sender) { SayClick(Sender); };
         return box;
     };
-    SayHourly = check("SayHourly", 198, "Say Hourly bell", 7);
-    SayGraveyard = check("SayGraveyard", 217, "Say Graveyard", 8);
-    SayNode = check("SayNode", 236, "Say Brannoch Node", 9);
-    SayCustom = check("SayCustom", 255, "Say Custom Alarm", 10);
-    SayReminders = check("SayReminders", 274, "Say reminders", 11);
+    SayHourly = check("SayHourly", 198, translate("Reminders", "Say Hourly bell"), 7);
+    SayGraveyard = check("SayGraveyard", 217, translate("Reminders", "Say Graveyard"), 8);
+    SayNode = check("SayNode", 236, translate("Reminders", "Say Brannoch Node"), 9);
+    SayCustom = check("SayCustom", 255, translate("Reminders", "Say Custom Alarm"), 10);
+    SayReminders = check("SayReminders", 274, translate("Reminders", "Say reminders"), 11);
     for (TCheckBox* box : {SayHourly, SayGraveyard, SayNode, SayCustom, SayReminders}) {
-        box->SetHint("Said aloud instead of its sound, which plays when speech fails");
+        box->SetHint(
+            translate("Reminders", "Said aloud instead of its sound, which plays when speech fails"));
         box->SetShowHint(true);
     }
 
@@ -129,7 +132,7 @@ void RemindersPanel::DescribeSpeechPart() {
     SetPanelFont(Voice->Font(), -11, 0);
     Voice->SetTabOrder(12);
     Voice->SetAccessibleName(QCoreApplication::translate("RemindersPanel", "Voice").toStdString());
-    Voice->SetHint("The voice");
+    Voice->SetHint(translate("Reminders", "The voice"));
     Voice->SetShowHint(true);
     Voice->OnChange = [this](TObject* Sender) { VoiceChange(Sender); };
 
@@ -138,7 +141,7 @@ void RemindersPanel::DescribeSpeechPart() {
         text->SetName(name);
         text->SetAutoSize(false);
         text->SetBounds(left, top, width, 16);
-        text->SetCaption(caption);
+        text->SetCaption(translate("Reminders", caption));
         SetPanelFont(text->Font(), -11, 0);
         return text;
     };
@@ -156,23 +159,25 @@ void RemindersPanel::DescribeSpeechPart() {
         edit->OnExit = [this](TObject* Sender) { SpeechNumberExit(Sender); };
         return edit;
     };
-    RateLabel = label("RateLabel", 8, 325, 28, "Rate");
-    Rate = number("Rate", 34, 13, 3,
-                  "Speaking rate: -" + std::to_string(FastestSpeechRate) + " (slowest) to " +
-                      std::to_string(FastestSpeechRate) + " (fastest), 0 = the voice's own");
+    RateLabel = label("RateLabel", 8, 325, 28, QT_TRANSLATE_NOOP("Reminders", "Rate"));
+    Rate = number(
+        "Rate", 34, 13, 3,
+        FillIn(translate("Reminders", "Speaking rate: -%1 (slowest) to %1 (fastest), 0 = the voice's own"),
+               {std::to_string(FastestSpeechRate)}));
     Rate->SetAccessibleName(QCoreApplication::translate("RemindersPanel", "Speaking rate").toStdString());
-    VolumeLabel = label("VolumeLabel", 66, 325, 28, "Vol.");
-    Volume = number("Volume", 92, 14, 3, "Volume: 0 to " + std::to_string(LoudestSpeech) + " %");
+    VolumeLabel = label("VolumeLabel", 66, 325, 28, QT_TRANSLATE_NOOP("Reminders", "Vol."));
+    Volume = number("Volume", 92, 14, 3,
+                    FillIn(translate("Reminders", "Volume: 0 to %1 %"), {std::to_string(LoudestSpeech)}));
 
     Volume->SetAccessibleName(QCoreApplication::translate("RemindersPanel", "Speech volume").toStdString());
 
     SayItButton = new TButton(this);
     SayItButton->SetName("SayItButton");
     SayItButton->SetBounds(8, 348, 112, 17);
-    SayItButton->SetCaption("Say it");
+    SayItButton->SetCaption(translate("Reminders", "Say it"));
     SayItButton->SetTabOrder(15);
     SayItButton->OnClick = [this](TObject* Sender) { SayItButtonClick(Sender); };
 
-    SpeechProblem = label("SpeechProblem", 8, 368, 112, "");
+    SpeechProblem = label("SpeechProblem", 8, 368, 112, QT_TRANSLATE_NOOP("Reminders", ""));
     SpeechProblem->SetHeight(20);
 }

@@ -27,6 +27,7 @@ constexpr std::string_view EnabledKey = "Enabled";
 constexpr std::string_view UrgencyKey = "Urgency";
 constexpr std::string_view DisplayGroup = "Display";
 constexpr std::string_view ScaleKey = "Scale";
+constexpr std::string_view LanguageKey = "Language";
 constexpr std::string_view OverFullScreenKey = "OverFullScreen";
 constexpr std::string_view AnnounceGameTimeKey = "AnnounceGameTime";
 constexpr std::string_view SoundGroup = "Sound";
@@ -257,6 +258,18 @@ ClockPreferences LoadPreferences(const std::string& path) {
 std::optional<double> LoadDisplayScale(const std::string& path) {
     const std::optional<PreferencesText> file = ReadPreferencesFile(path, Report::Quietly);
     return file ? ReadScale(*file, Report::Quietly) : std::nullopt;
+}
+
+std::optional<std::string> LoadDisplayLanguage(const std::string& path) {
+    const std::optional<PreferencesText> file = ReadPreferencesFile(path, Report::Quietly);
+    if (!file)
+        return std::nullopt;
+    const std::optional<std::string> language = file->Value(DisplayGroup, LanguageKey);
+    if (!language)
+        return std::nullopt;
+    const std::size_t first = language->find_first_not_of(" \t");
+    const std::size_t last = language->find_last_not_of(" \t");
+    return first == std::string::npos ? std::string() : language->substr(first, last - first + 1);
 }
 
 std::string SavePreferences(const std::string& path, const ClockPreferences& loaded,

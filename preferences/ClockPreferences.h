@@ -135,6 +135,10 @@ ClockPreferences LoadPreferences(const std::string& path);
 // window exists, and LoadPreferences reports a bad value later, once.
 std::optional<double> LoadDisplayScale(const std::string& path);
 
+// [Display] Language alone ("de", "pt_BR", "en"), read quietly, before the
+// command line answers; nullopt without one.
+std::optional<std::string> LoadDisplayLanguage(const std::string& path);
+
 // Writes the values that differ from those loaded, leaving every other key
 // of the file as it is; writes nothing when none differs, so a user who never
 // changes a preference gets no file. A file that cannot be written keeps

@@ -17,6 +17,7 @@ RUN=(
   libcanberra-dev libsndfile1-dev libsystemd-dev zlib1g-dev
   # the speech module: Qt's text-to-speech, whose header includes a QML one
   qt6-speech-dev qt6-declarative-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # run: the fonts the windows were laid out for, the sound backend and alert sound
   fonts-liberation libcanberra-pulse sound-theme-freedesktop
   # run: speech through the desktop's speech service, or flite where none runs

@@ -25,13 +25,12 @@ constexpr int LengthAllowanceMs = 60000;
 // does not within this is not waited for any longer.
 constexpr int SettleAllowanceMs = 1000;
 
-// The default voice is the desktop's for the locale, in the language of the
-// texts: they are English (the clock has no translations), so a locale of
-// another language gets the desktop's English voice rather than one that
-// would read English words as its own.
+// The default voice speaks the language of the texts, which the program
+// makes the default locale; where the engine has no voice for it, the
+// English one says them rather than a voice that would read them as its own.
 QLocale TextLocale() {
-    const QLocale system = QLocale::system();
-    return system.language() == QLocale::English ? system : QLocale(QLocale::English, QLocale::UnitedStates);
+    const QLocale texts;
+    return texts.language() == QLocale::English ? texts : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
 class TextToSpeechEngine final : public SpeechEngine {
@@ -56,7 +55,7 @@ public:
                                                refusals.join(QStringLiteral("; ")).toStdString() + ")";
             return;
         }
-        speech_->setLocale(TextLocale());
+        speech_->setLocale(VoiceLocale());
         QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, speech_.get(),
                          [this](QTextToSpeech::State state) { StateChanged(state); });
         // Some engines tell the reason only after the error state.
@@ -148,10 +147,20 @@ private:
         }
     }
 
+    // The texts' own language where the engine has a voice for it.
+    QLocale VoiceLocale() const {
+        const QLocale texts;
+        if (texts.language() != QLocale::English)
+            for (const QLocale& offered : speech_->availableLocales())
+                if (offered.language() == texts.language())
+                    return offered;
+        return TextLocale();
+    }
+
     void ChooseVoice(const std::string& name) {
         if (name.empty()) {
-            if (speech_->locale() != TextLocale())
-                speech_->setLocale(TextLocale());
+            if (speech_->locale() != VoiceLocale())
+                speech_->setLocale(VoiceLocale());
             return;
         }
         for (const QVoice& voice : speech_->availableVoices())
@@ -161,7 +170,7 @@ private:
             }
         // A voice that is gone (another desktop, an engine removed): the
         // desktop's own says it rather than nothing.
-        speech_->setLocale(TextLocale());
+        speech_->setLocale(VoiceLocale());
     }
 
     void StateChanged(QTextToSpeech::State state) {

@@ -1,9 +1,12 @@
 #include "Overlay.h"
 
+#include "Translation.h"
+
 #include "Forms.h"
 #include "X11Overlay.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QWidget>
@@ -47,18 +50,21 @@ void ClockOverlay::ApplyTo(QWidget* Window) const {
 }
 
 std::string SeeThroughCaption(bool Compositor) {
-    return Compositor ? "See-&through" : "See-&through (no effect: the desktop has no compositor)";
+    return Compositor ? translate("Clock", "See-&through")
+                      : translate("Clock", "See-&through (no effect: the desktop has no compositor)");
 }
 
 bool ConfirmClickThroughWithoutTray(QWidget* Parent) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Talvoran Clock"),
-                    QStringLiteral("With click-through on, the clock and its menu take no clicks, and this "
-                                   "desktop has no tray to reach the clock from."),
+                    QCoreApplication::translate(
+                        "Clock", "With click-through on, the clock and its menu take no clicks, and this "
+                                 "desktop has no tray to reach the clock from."),
                     QMessageBox::Ok | QMessageBox::Cancel, Parent);
-    box.setInformativeText(QStringLiteral("Only the command talvoran-clock --click-through=off turns it off "
-                                          "again. Turn click-through on?"));
+    box.setInformativeText(QCoreApplication::translate(
+        "Clock", "Only the command talvoran-clock --click-through=off turns it off "
+                 "again. Turn click-through on?"));
     box.setDefaultButton(QMessageBox::Cancel);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Turn on"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("Clock", "Turn on"));
     PrepareDialog(box);
     return box.exec() == QMessageBox::Ok;
 }

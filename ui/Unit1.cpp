@@ -2,6 +2,8 @@
 
 #include "Unit1.h"
 
+#include "Translation.h"
+
 #include "AlarmEngine.h"
 #include "ClockFaceAccessible.h"
 #include "DesktopScreens.h"
@@ -173,9 +175,10 @@ std::function<ImportReply()> ReadOwnAlarmsForCommand(const std::string& Alarms) 
     auto parsed = std::make_shared<const ParsedOwnAlarms>(ParseOwnAlarms(Alarms));
     return [parsed]() -> ImportReply {
         if (!parsed->List)
-            return ImportRefused("the running clock cannot read these alarms: " + parsed->Error);
+            return ImportRefused(FillIn(translate("Clock", "the running clock cannot read these alarms: %1"),
+                                        {parsed->Error}));
         if (!Form1 || !Form1->OwnAlarmsKept)
-            return ImportRefused("the clock is still starting");
+            return ImportRefused(translate("Clock", "the clock is still starting"));
         OwnAlarmsStore& store = *Form1->OwnAlarmsKept;
         // An import that comes before the first frame: the list is read
         // first, so that the import adds to it.
@@ -322,14 +325,16 @@ void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
     if (PreferencesPath)
         if (const std::string told = SavePreferences(*PreferencesPath, LoadedPreferences, Preferences);
             !told.empty())
-            TellOfUnsavedFile("Preferences not saved", told);
+            TellOfUnsavedFile(translate("Clock", "Preferences not saved"), told);
     PreferencesPath.reset();
     // A list whose last save failed gets one more try (the disk may have
     // room again); what is still not saved is lost now.
     if (OwnAlarmsKept && !OwnAlarmsKept->SaveAgain())
-        TellOfUnsavedFile("Alarms not saved", "Could not save the alarms to " + OwnAlarmsKept->Path() + ": " +
-                                                  OwnAlarmsKept->SaveError() +
-                                                  ". The changes since the last save are lost.");
+        TellOfUnsavedFile(
+            translate("Clock", "Alarms not saved"),
+            FillIn(translate("Clock", "Could not save the alarms to %1: %2. The changes since the "
+                                      "last save are lost."),
+                   {OwnAlarmsKept->Path(), OwnAlarmsKept->SaveError()}));
 }
 
 void TForm1::Timer1Timer(TObject* /*Sender*/) {
@@ -491,8 +496,9 @@ void TForm1::TellOfUnsavedAlarms() {
     }
     UnsavedAlarmsTold = error;
     if (!MyAlarms1->Checked())
-        TellOfUnsavedFile("Alarms not saved",
-                          "Could not save the alarms to " + OwnAlarmsKept->Path() + ": " + error + ".");
+        TellOfUnsavedFile(translate("Clock", "Alarms not saved"),
+                          FillIn(translate("Clock", "Could not save the alarms to %1: %2."),
+                                 {OwnAlarmsKept->Path(), error}));
 }
 
 void TForm1::Notifications1Click(TObject* /*Sender*/) {

@@ -4,6 +4,8 @@
 #include "Unit1.h"
 
 #include "ClockFaceAccessible.h"
+#include "Translation.h"
+
 #include "DayBandPanel.h"
 #include "OwnAlarmsPanel.h"
 #include "RemindersPanel.h"
@@ -18,7 +20,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     SetFormStyle(fsStayOnTop);
     SetPosition(poDefaultPosOnly);
     SetBounds(192, 107, 128, 32);
-    SetCaption("Talvoran Time");
+    SetCaption(translate("Clock", "Talvoran Time"));
     SetColor(clBtnFace);
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
@@ -75,7 +77,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 
     Alarms1 = new TMenuItem(this);
     Alarms1->SetName("Alarms1");
-    Alarms1->SetCaption("&Alarms");
+    Alarms1->SetCaption(translate("Clock", "&Alarms"));
     Alarms1->OnClick = [this](TObject* Sender) { Alarms1Click(Sender); };
     Dock->AddClockPanel(*Alarms1, [] { return Form3; });
     PopupMenu1->Items()->Add(Alarms1);
@@ -87,38 +89,38 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 
     Options1 = new TMenuItem(this);
     Options1->SetName("Options1");
-    Options1->SetCaption("&Options");
+    Options1->SetCaption(translate("Clock", "&Options"));
     Options1->OnClick = [this](TObject* Sender) { Options1Click(Sender); };
     Dock->AddClockPanel(*Options1, [] { return Form2; });
     PopupMenu1->Items()->Add(Options1);
 
     Reminders1 = new TMenuItem(this);
     Reminders1->SetName("Reminders1");
-    Reminders1->SetCaption("&Reminders");
+    Reminders1->SetCaption(translate("Clock", "&Reminders"));
     Dock->Add<RemindersPanel>(*Reminders1);
     PopupMenu1->Items()->Add(Reminders1);
 
     MyAlarms1 = new TMenuItem(this);
     MyAlarms1->SetName("MyAlarms1");
-    MyAlarms1->SetCaption("M&y alarms");
+    MyAlarms1->SetCaption(translate("Clock", "M&y alarms"));
     Dock->Add<OwnAlarmsPanel>(*MyAlarms1);
     PopupMenu1->Items()->Add(MyAlarms1);
 
     Day1 = new TMenuItem(this);
     Day1->SetName("Day1");
-    Day1->SetCaption("&Day");
+    Day1->SetCaption(translate("Clock", "&Day"));
     Dock->Add<DayBandPanel>(*Day1);
     PopupMenu1->Items()->Add(Day1);
 
     Notifications1 = new TMenuItem(this);
     Notifications1->SetName("Notifications1");
-    Notifications1->SetCaption("&Notifications");
+    Notifications1->SetCaption(translate("Clock", "&Notifications"));
     Notifications1->OnClick = [this](TObject* Sender) { Notifications1Click(Sender); };
     PopupMenu1->Items()->Add(Notifications1);
 
     Mute1 = new TMenuItem(this);
     Mute1->SetName("Mute1");
-    Mute1->SetCaption("&Mute");
+    Mute1->SetCaption(translate("Clock", "&Mute"));
     Mute1->OnClick = [this](TObject* Sender) { Mute1Click(Sender); };
     PopupMenu1->Items()->Add(Mute1);
 
@@ -130,13 +132,13 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 
     ClickThrough1 = new TMenuItem(this);
     ClickThrough1->SetName("ClickThrough1");
-    ClickThrough1->SetCaption("&Click-through");
+    ClickThrough1->SetCaption(translate("Clock", "&Click-through"));
     ClickThrough1->OnClick = [this](TObject* Sender) { ClickThrough1Click(Sender); };
     PopupMenu1->Items()->Add(ClickThrough1);
 
     Locked1 = new TMenuItem(this);
     Locked1->SetName("Locked1");
-    Locked1->SetCaption("&Locked");
+    Locked1->SetCaption(translate("Clock", "&Locked"));
     Locked1->OnClick = [this](TObject* Sender) { Locked1Click(Sender); };
     PopupMenu1->Items()->Add(Locked1);
     PopupMenu1->OnPopup = [this](TObject* Sender) { PopupMenu1Popup(Sender); };
@@ -148,7 +150,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 
     Quit1 = new TMenuItem(this);
     Quit1->SetName("Quit1");
-    Quit1->SetCaption("&Quit");
+    Quit1->SetCaption(translate("Clock", "&Quit"));
     Quit1->OnClick = [this](TObject* Sender) { Quit1Click(Sender); };
     PopupMenu1->Items()->Add(Quit1);
 

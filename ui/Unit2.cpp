@@ -3,6 +3,8 @@
 
 #include "Unit2.h"
 
+#include "Translation.h"
+
 #include "TextToInt.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -111,7 +113,8 @@ void TForm2::SpinOpacityChange(TObject* /*Sender*/) {
 
 void TForm2::ShowOverlay() {
     SpinOpacity->SetValue(Form1->Preferences.Overlay.Opacity);
-    SpinOpacity->SetHint(Form1->CompositorSeen
-                             ? "See-through: the clock and its strip at this opacity, 20 to 100 %"
-                             : std::string("See-through: ") + NoCompositorNote);
+    SpinOpacity->SetHint(
+        Form1->CompositorSeen
+            ? translate("Options", "See-through: the clock and its strip at this opacity, 20 to 100 %")
+            : translate("Options", "See-through: No effect here: the desktop has no compositor"));
 }

@@ -3,6 +3,8 @@
 
 #include "Unit2.h"
 
+#include "Translation.h"
+
 #include "PanelDescription.h"
 #include "Unit1.h"
 
@@ -21,7 +23,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     Label1->SetName("Label1");
     Label1->SetAutoSize(false);
     Label1->SetBounds(18, 4, 93, 13);
-    Label1->SetCaption("Time adjustment");
+    Label1->SetCaption(translate("Options", "Time adjustment"));
     SetPanelFont(Label1->Font(), -11, fsBold);
 
     Label2 = new TLabel(this);
@@ -35,7 +37,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     Label3->SetName("Label3");
     Label3->SetAutoSize(false);
     Label3->SetBounds(49, 89, 30, 13);
-    Label3->SetCaption("Color");
+    Label3->SetCaption(translate("Options", "Color"));
     SetPanelFont(Label3->Font(), -11, fsBold);
 
     Edit1 = new TEdit(this);
@@ -59,21 +61,21 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     CheckBox1 = new TCheckBox(this);
     CheckBox1->SetName("CheckBox1");
     CheckBox1->SetBounds(16, 46, 109, 17);
-    CheckBox1->SetCaption("Swap Day/Night");
+    CheckBox1->SetCaption(translate("Options", "Swap Day/Night"));
     CheckBox1->SetTabOrder(2);
     CheckBox1->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
 
     CheckBox2 = new TCheckBox(this);
     CheckBox2->SetName("CheckBox2");
     CheckBox2->SetBounds(16, 62, 109, 17);
-    CheckBox2->SetCaption("AM/PM display");
+    CheckBox2->SetCaption(translate("Options", "AM/PM display"));
     CheckBox2->SetTabOrder(3);
     CheckBox2->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
 
     Button3 = new TButton(this);
     Button3->SetName("Button3");
     Button3->SetBounds(14, 106, 49, 17);
-    Button3->SetCaption("Window");
+    Button3->SetCaption(translate("Options", "Window"));
     Button3->SetTabOrder(4);
     Button3->SetAccessibleName(QCoreApplication::translate("TForm2", "Window colour").toStdString());
     Button3->OnClick = [this](TObject* Sender) { Button3Click(Sender); };
@@ -81,7 +83,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     Button4 = new TButton(this);
     Button4->SetName("Button4");
     Button4->SetBounds(66, 106, 49, 17);
-    Button4->SetCaption("Text");
+    Button4->SetCaption(translate("Options", "Text"));
     Button4->SetTabOrder(5);
     Button4->SetAccessibleName(QCoreApplication::translate("TForm2", "Text colour").toStdString());
     Button4->OnClick = [this](TObject* Sender) { Button4Click(Sender); };

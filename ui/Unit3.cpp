@@ -3,6 +3,8 @@
 
 #include "Unit3.h"
 
+#include "Translation.h"
+
 #include "AlarmTimeEntry.h"
 #include "DosPath.h"
 #include "Seams.h"
@@ -13,8 +15,6 @@
 TForm3* Form3 = nullptr;
 
 namespace {
-
-constexpr const char* SoundFilter = "Wave files (*.wav)|*.WAV|All files (*.*)|*.*";
 
 // The options panel's switch, or its stored setting while that panel has not
 // been opened yet.
@@ -35,9 +35,9 @@ std::optional<std::string> FolderOf(const std::string& path) {
 // the Wine prefix it is found in.
 std::string SoundHint(const SoundPath& sound) {
     if (!sound)
-        return "No sound: this alarm stays silent";
+        return translate("Alarms", "No sound: this alarm stays silent");
     if (IsDosPath(*sound))
-        return *sound + "\nWine prefix: " + WinePrefix();
+        return FillIn(translate("Alarms", "%1\nWine prefix: %2"), {*sound, WinePrefix()});
     return *sound;
 }
 
@@ -188,7 +188,7 @@ void TForm3::Button1Click(TObject* Sender) {
         // The folder stays where the dialog's last use left it.
         OpenDialog1->SetFileName("");
     }
-    OpenDialog1->SetFilter(SoundFilter);
+    OpenDialog1->SetFilter(translate("Alarms", "Wave files (*.wav)|*.WAV|All files (*.*)|*.*"));
     OpenDialog1->SetOptions(OpenDialog1->Options() | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
     if (!OpenDialog1->Execute())
         return;

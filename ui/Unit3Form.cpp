@@ -3,6 +3,8 @@
 
 #include "Unit3.h"
 
+#include "Translation.h"
+
 #include "PanelDescription.h"
 #include "Unit1.h"
 
@@ -27,7 +29,7 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     CheckBox2 = new TCheckBox(this);
     CheckBox2->SetName("CheckBox2");
     CheckBox2->SetBounds(8, 46, 100, 17);
-    CheckBox2->SetCaption("Graveyard");
+    CheckBox2->SetCaption(translate("Alarms", "Graveyard"));
     SetPanelFont(CheckBox2->Font(), -11, fsBold);
     CheckBox2->SetTabOrder(2);
     CheckBox2->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
@@ -35,7 +37,7 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     CheckBox3 = new TCheckBox(this);
     CheckBox3->SetName("CheckBox3");
     CheckBox3->SetBounds(8, 86, 100, 17);
-    CheckBox3->SetCaption("Brannoch Node");
+    CheckBox3->SetCaption(translate("Alarms", "Brannoch Node"));
     SetPanelFont(CheckBox3->Font(), -11, fsBold);
     CheckBox3->SetTabOrder(4);
     CheckBox3->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
@@ -43,7 +45,7 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     CheckBox4 = new TCheckBox(this);
     CheckBox4->SetName("CheckBox4");
     CheckBox4->SetBounds(8, 134, 100, 17);
-    CheckBox4->SetCaption("Custom Alarm");
+    CheckBox4->SetCaption(translate("Alarms", "Custom Alarm"));
     SetPanelFont(CheckBox4->Font(), -11, fsBold);
     CheckBox4->SetTabOrder(6);
     CheckBox4->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
@@ -74,7 +76,7 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
         auto* button = new TButton(this);
         button->SetName(name);
         button->SetBounds(left, top, 49, 17);
-        button->SetCaption("Sound");
+        button->SetCaption(translate("Alarms", "Sound"));
         button->SetTabOrder(tabOrder);
         button->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
         return button;
@@ -86,7 +88,7 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     CheckBox1 = new TCheckBox(this);
     CheckBox1->SetName("CheckBox1");
     CheckBox1->SetBounds(8, 6, 100, 17);
-    CheckBox1->SetCaption("Hourly bell");
+    CheckBox1->SetCaption(translate("Alarms", "Hourly bell"));
     SetPanelFont(CheckBox1->Font(), -11, fsBold);
     CheckBox1->SetTabOrder(0);
     CheckBox1->OnClick = [this](TObject* Sender) { CheckBox1Click(Sender); };
@@ -115,8 +117,8 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
         auto* button = new TButton(this);
         button->SetName(name);
         button->SetBounds(left, top, 17, 17);
-        button->SetCaption("\u25B6");
-        button->SetHint("Play this sound now");
+        button->SetCaption(translate("Alarms", "\u25B6"));
+        button->SetHint(translate("Alarms", "Play this sound now"));
         button->SetShowHint(true);
         button->SetTabOrder(tabOrder);
         button->OnClick = [this](TObject* Sender) { ButtonPlay1Click(Sender); };
@@ -133,9 +135,9 @@ TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
         label->SetAutoSize(false);
         label->SetBounds(3, top, 34, 13);
         label->SetAlignment(taRightJustify);
-        label->SetCaption("silent");
+        label->SetCaption(translate("Alarms", "silent"));
         SetPanelFont(label->Font(), -11, fsItalic);
-        label->SetHint("No sound: this alarm stays silent");
+        label->SetHint(translate("Alarms", "No sound: this alarm stays silent"));
         label->SetShowHint(true);
         label->SetVisible(false);
         return label;
