@@ -30,6 +30,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Repeat</source>
+        <translation type="unfinished">Wiederholung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Repeat</source>
         <translation>&amp;Wiederholen</translation>
     </message>
@@ -139,13 +144,13 @@
     <name>Alarms</name>
     <message>
         <location filename="../core/Countdown.cpp" line="+11"/>
-        <location filename="../ui/Unit3Form.cpp" line="+86"/>
+        <location filename="../ui/Unit3Form.cpp" line="+91"/>
         <source>Hourly bell</source>
         <translation>Stundenglocke</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../ui/Unit3Form.cpp" line="-57"/>
+        <location filename="../ui/Unit3Form.cpp" line="-59"/>
         <source>Graveyard</source>
         <translation>Friedhof</translation>
     </message>
@@ -169,7 +174,7 @@
     </message>
     <message>
         <location filename="../ui/Unit3.cpp" line="-153"/>
-        <location filename="../ui/Unit3Form.cpp" line="+86"/>
+        <location filename="../ui/Unit3Form.cpp" line="+92"/>
         <source>No sound: this alarm stays silent</source>
         <translation>Kein Ton: dieser Alarm bleibt stumm</translation>
     </message>
@@ -181,12 +186,12 @@ Wine prefix: %2</source>
 Wine-Präfix: %2</translation>
     </message>
     <message>
-        <location filename="../ui/Unit3Form.cpp" line="-57"/>
+        <location filename="../ui/Unit3Form.cpp" line="-61"/>
         <source>Sound</source>
         <translation>Ton</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>▶</source>
         <translation>▶</translation>
     </message>
@@ -239,33 +244,33 @@ Wine-Präfix: %2</translation>
         <translation>die Uhr startet noch</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+147"/>
         <source>Preferences not saved</source>
         <translation>Einstellungen nicht gespeichert</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+160"/>
+        <location line="+165"/>
         <source>Alarms not saved</source>
         <translation>Alarme nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-164"/>
         <source>Could not save the alarms to %1: %2. The changes since the last save are lost.</source>
         <translation>Die Alarme konnten nicht in %1 gespeichert werden: %2. Die Änderungen seit dem letzten Speichern sind verloren.</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+165"/>
         <source>Could not save the alarms to %1: %2.</source>
         <translation>Die Alarme konnten nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../ui/Unit1Form.cpp" line="+20"/>
+        <location filename="../ui/Unit1Form.cpp" line="+23"/>
         <source>Talvoran Time</source>
         <translation>Talvoran-Zeit</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>&amp;Alarms</source>
         <translation>&amp;Alarme</translation>
     </message>
@@ -313,6 +318,14 @@ Wine-Präfix: %2</translation>
         <location line="+12"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ClockFace</name>
+    <message>
+        <location filename="../ui/ClockFaceAccessible.cpp" line="+47"/>
+        <source>Game time %1</source>
+        <translation type="unfinished">Spielzeit %1</translation>
     </message>
 </context>
 <context>
@@ -584,9 +597,22 @@ Now, %1 left</source>
 Jetzt, noch %1</translation>
     </message>
     <message>
-        <location filename="../panels/DayBandPanel.cpp" line="+459"/>
+        <location filename="../panels/DayBandPanel.cpp" line="+447"/>
         <source>Day</source>
         <translation>Tag</translation>
+    </message>
+</context>
+<context>
+    <name>DayBandPanel</name>
+    <message>
+        <location line="+6"/>
+        <source>Day band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The next game day from now: the game hours, the graveyard period, the node hour and a mark for each alarm that is on</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -602,7 +628,7 @@ Jetzt, noch %1</translation>
         <translation>Zeigt die Alarme, deren Name oder Gruppe jedes eingegebene Wort enthält; Escape leert das Feld</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -662,12 +688,12 @@ Jetzt, noch %1</translation>
         <translation>Alarmlisten (*.json)|*.json|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
         <source> (copy)</source>
         <translation> (Kopie)</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+101"/>
         <source>The alarms could not be saved: %1</source>
         <translation>Die Alarme konnten nicht gespeichert werden: %1</translation>
     </message>
@@ -678,7 +704,7 @@ Jetzt, noch %1</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../panels/OwnAlarmsPanelForm.cpp" line="+138"/>
+        <location filename="../panels/OwnAlarmsPanelForm.cpp" line="+143"/>
         <source>Nothing to undo</source>
         <translation>Nichts rückgängig zu machen</translation>
     </message>
@@ -728,12 +754,12 @@ Jetzt, noch %1</translation>
         <translation>Nicht exportiert: %1</translation>
     </message>
     <message>
-        <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-54"/>
+        <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-59"/>
         <source>My alarms</source>
         <translation>Meine Alarme</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+49"/>
         <source>&amp;Add</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -808,7 +834,7 @@ Jetzt, noch %1</translation>
         <translation>Die Alarme einer Gruppe lösen nur aus, solange sie angehakt ist (Leertaste schaltet um)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The %1 shown alarms...</source>
         <translation>Die %1 angezeigten Alarme...</translation>
     </message>
@@ -944,7 +970,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <translation>Durchsichtig: hier wirkungslos: der Desktop hat keinen Compositor</translation>
     </message>
     <message>
-        <location filename="../ui/Unit2Form.cpp" line="+23"/>
+        <location filename="../ui/Unit2Form.cpp" line="+26"/>
         <source>Time adjustment</source>
         <translation>Zeitkorrektur</translation>
     </message>
@@ -954,7 +980,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <translation>Farbe</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Swap Day/Night</source>
         <translation>Tag/Nacht tauschen</translation>
     </message>
@@ -969,7 +995,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <translation>Fenster</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -1018,6 +1044,49 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
     </message>
 </context>
 <context>
+    <name>OwnAlarmsPanel</name>
+    <message>
+        <location filename="../panels/OwnAlarmsFind.cpp" line="-134"/>
+        <source>Find alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Empty the search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How many alarms the search finds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-119"/>
+        <source>My alarms</source>
+        <translation type="unfinished">Meine Alarme</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space switches the selected alarms on or off, Enter edits them, Delete deletes them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>What the last action did</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Reminders</name>
     <message>
         <location filename="../panels/RemindersPanel.cpp" line="-2"/>
@@ -1025,7 +1094,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <translation>Stimme des Desktops</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+109"/>
         <source>Desktop sound</source>
         <translation>Desktop-Ton</translation>
     </message>
@@ -1036,17 +1105,17 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../panels/RemindersPanelForm.cpp" line="+90"/>
+        <location filename="../panels/RemindersPanelForm.cpp" line="+104"/>
         <source>Speech...</source>
         <translation>Sprache...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+37"/>
         <source>No speech: the sound plays</source>
         <translation>Keine Sprache: der Ton spielt</translation>
     </message>
     <message>
-        <location filename="../panels/RemindersPanelForm.cpp" line="-69"/>
+        <location filename="../panels/RemindersPanelForm.cpp" line="-81"/>
         <source>Reminders</source>
         <translation>Vorwarnungen</translation>
     </message>
@@ -1081,17 +1150,17 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <translation>Sekunden vor dem Alarm: 0 (keine Vorwarnung) bis %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+26"/>
         <source>Sound</source>
         <translation>Ton</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Default</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Say Hourly bell</source>
         <translation>Stundenglocke sagen</translation>
     </message>
@@ -1121,7 +1190,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <translation>Laut gesagt statt seines Tons, der spielt, wenn die Sprachausgabe fehlschlägt</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The voice</source>
         <translation>Die Stimme</translation>
     </message>
@@ -1136,7 +1205,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <translation>Sprechtempo: -%1 (am langsamsten) bis %1 (am schnellsten), 0 = das der Stimme</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Vol.</source>
         <translation>Lautst.</translation>
     </message>
@@ -1146,9 +1215,57 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <translation>Lautstärke: 0 bis %1 %</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Say it</source>
         <translation>Probe</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersPanel</name>
+    <message>
+        <location line="-112"/>
+        <source>Hourly bell reminder, seconds ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Graveyard reminder, seconds ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Brannoch Node reminder, seconds ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom Alarm reminder, seconds ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Reminder sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Desktop sound for reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Speaking rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Speech volume</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1308,138 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <location line="+1"/>
         <source>%1 now</source>
         <translation>%1 jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../ui/Unit1Form.cpp" line="+8"/>
+        <source>The clock: the Menu key or Shift+F10 opens its menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <location filename="../ui/Unit2Form.cpp" line="-66"/>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Time adjustment, hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Time adjustment, minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Window colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>See-through</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <location filename="../ui/Unit3Form.cpp" line="-118"/>
+        <source>Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Custom alarm, hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Custom alarm, minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Whether the custom alarm&apos;s hour is before or after noon: press to switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Hourly bell sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Graveyard sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brannoch Node sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom alarm sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play the hourly bell sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play the graveyard sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play the Brannoch Node sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play the custom alarm sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <location filename="../ui/Unit4Form.cpp" line="+24"/>
+        <source>Alarm pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Graveyard period</source>
+        <translation type="unfinished">Friedhofszeit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Brannoch Node hour</source>
+        <translation type="unfinished">Brannoch-Node-Stunde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An alarm has gone off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A click takes the mark away</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

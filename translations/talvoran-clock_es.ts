@@ -30,6 +30,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Repeat</source>
         <translation type="unfinished"></translation>
     </message>
@@ -139,13 +144,13 @@
     <name>Alarms</name>
     <message>
         <location filename="../core/Countdown.cpp" line="+11"/>
-        <location filename="../ui/Unit3Form.cpp" line="+86"/>
+        <location filename="../ui/Unit3Form.cpp" line="+91"/>
         <source>Hourly bell</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../ui/Unit3Form.cpp" line="-57"/>
+        <location filename="../ui/Unit3Form.cpp" line="-59"/>
         <source>Graveyard</source>
         <translation type="unfinished"></translation>
     </message>
@@ -169,7 +174,7 @@
     </message>
     <message>
         <location filename="../ui/Unit3.cpp" line="-153"/>
-        <location filename="../ui/Unit3Form.cpp" line="+86"/>
+        <location filename="../ui/Unit3Form.cpp" line="+92"/>
         <source>No sound: this alarm stays silent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -180,12 +185,12 @@ Wine prefix: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/Unit3Form.cpp" line="-57"/>
+        <location filename="../ui/Unit3Form.cpp" line="-61"/>
         <source>Sound</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>▶</source>
         <translation type="unfinished"></translation>
     </message>
@@ -238,33 +243,33 @@ Wine prefix: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+147"/>
         <source>Preferences not saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+160"/>
+        <location line="+165"/>
         <source>Alarms not saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-164"/>
         <source>Could not save the alarms to %1: %2. The changes since the last save are lost.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+165"/>
         <source>Could not save the alarms to %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/Unit1Form.cpp" line="+20"/>
+        <location filename="../ui/Unit1Form.cpp" line="+23"/>
         <source>Talvoran Time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>&amp;Alarms</source>
         <translation type="unfinished"></translation>
     </message>
@@ -311,6 +316,14 @@ Wine prefix: %2</source>
     <message>
         <location line="+12"/>
         <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClockFace</name>
+    <message>
+        <location filename="../ui/ClockFaceAccessible.cpp" line="+47"/>
+        <source>Game time %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -552,8 +565,21 @@ Now, %1 left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../panels/DayBandPanel.cpp" line="+459"/>
+        <location filename="../panels/DayBandPanel.cpp" line="+447"/>
         <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DayBandPanel</name>
+    <message>
+        <location line="+6"/>
+        <source>Day band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The next game day from now: the game hours, the graveyard period, the node hour and a mark for each alarm that is on</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -570,7 +596,7 @@ Now, %1 left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>&amp;Copy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -630,12 +656,12 @@ Now, %1 left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
         <source> (copy)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+101"/>
         <source>The alarms could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -646,7 +672,7 @@ Now, %1 left</source>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../panels/OwnAlarmsPanelForm.cpp" line="+138"/>
+        <location filename="../panels/OwnAlarmsPanelForm.cpp" line="+143"/>
         <source>Nothing to undo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -696,12 +722,12 @@ Now, %1 left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-54"/>
+        <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-59"/>
         <source>My alarms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+49"/>
         <source>&amp;Add</source>
         <translation type="unfinished"></translation>
     </message>
@@ -776,7 +802,7 @@ Now, %1 left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The %1 shown alarms...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -911,7 +937,7 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/Unit2Form.cpp" line="+23"/>
+        <location filename="../ui/Unit2Form.cpp" line="+26"/>
         <source>Time adjustment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -921,7 +947,7 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Swap Day/Night</source>
         <translation type="unfinished"></translation>
     </message>
@@ -936,7 +962,7 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -985,6 +1011,49 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     </message>
 </context>
 <context>
+    <name>OwnAlarmsPanel</name>
+    <message>
+        <location filename="../panels/OwnAlarmsFind.cpp" line="-134"/>
+        <source>Find alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Empty the search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How many alarms the search finds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-119"/>
+        <source>My alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space switches the selected alarms on or off, Enter edits them, Delete deletes them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>What the last action did</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Reminders</name>
     <message>
         <location filename="../panels/RemindersPanel.cpp" line="-2"/>
@@ -992,7 +1061,7 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+109"/>
         <source>Desktop sound</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1003,17 +1072,17 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../panels/RemindersPanelForm.cpp" line="+90"/>
+        <location filename="../panels/RemindersPanelForm.cpp" line="+104"/>
         <source>Speech...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+37"/>
         <source>No speech: the sound plays</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../panels/RemindersPanelForm.cpp" line="-69"/>
+        <location filename="../panels/RemindersPanelForm.cpp" line="-81"/>
         <source>Reminders</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1048,17 +1117,17 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+26"/>
         <source>Sound</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Say Hourly bell</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1088,7 +1157,7 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The voice</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1103,7 +1172,7 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Vol.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1113,8 +1182,56 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Say it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemindersPanel</name>
+    <message>
+        <location line="-112"/>
+        <source>Hourly bell reminder, seconds ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Graveyard reminder, seconds ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Brannoch Node reminder, seconds ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom Alarm reminder, seconds ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Reminder sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Desktop sound for reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Speaking rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Speech volume</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1157,6 +1274,138 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location line="+1"/>
         <source>%1 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../ui/Unit1Form.cpp" line="+8"/>
+        <source>The clock: the Menu key or Shift+F10 opens its menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <location filename="../ui/Unit2Form.cpp" line="-66"/>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Time adjustment, hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Time adjustment, minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Window colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>See-through</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <location filename="../ui/Unit3Form.cpp" line="-118"/>
+        <source>Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Custom alarm, hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Custom alarm, minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Whether the custom alarm&apos;s hour is before or after noon: press to switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Hourly bell sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Graveyard sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brannoch Node sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom alarm sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play the hourly bell sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play the graveyard sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play the Brannoch Node sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play the custom alarm sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <location filename="../ui/Unit4Form.cpp" line="+24"/>
+        <source>Alarm pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Graveyard period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Brannoch Node hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An alarm has gone off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A click takes the mark away</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
