@@ -73,6 +73,8 @@ def check_output(test, command, result, home):
     elif command.endswith("--status"):
         test.assertTrue(out.startswith("Game time "), out)
         test.assertIn("Fishing at the north pier", out)
+    elif command.endswith("--export-alarms --text"):
+        test.assertRegex(out, r"^TalvoranAlarms1:[A-Za-z0-9]+\n$")
     elif "--export-alarms" in command:
         exported = json.loads(Path(home, command.split()[-1]).read_text(encoding="utf-8"))
         test.assertEqual(["Fishing at the north pier"], [alarm["name"] for alarm in exported["alarms"]])
