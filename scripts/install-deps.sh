@@ -47,6 +47,8 @@ TEST=(
   desktop-file-utils libxcb-damage0-dev
   # the other desktops players use (each on a display of its own), a compositor, the clipboard
   xfwm4 mutter i3-wm picom xclip
+  # the status-bar example of the manual, which a test runs
+  jq
 )
 
 case "${1:-}" in
