@@ -51,6 +51,14 @@ TEST=(
   jq
 )
 
+# From Debian 13 on, also the Wayland desktops most players have there (KWin
+# and mutter, each with its own Xwayland), whose checks skip themselves where
+# they are not installed.
+RELEASE=$( (. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-0}") | cut -d. -f1)
+if [ "${RELEASE:-0}" -ge 13 ] 2>/dev/null; then
+  TEST+=(kwin-wayland xwayland)
+fi
+
 case "${1:-}" in
   run) PACKAGES=("${RUN[@]}") ;;
   package) PACKAGES=("${RUN[@]}" "${PACKAGE[@]}") ;;

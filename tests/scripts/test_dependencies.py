@@ -24,7 +24,7 @@ TEST_ONLY = {
     "libgtest-dev", "libgmock-dev", "googletest", "faketime", "libfaketime", "sox",
     "pulseaudio", "pulseaudio-utils", "desktop-file-utils", "libxcb-damage0-dev",
     "lintian", "debhelper", "devscripts", "appstream", "fakeroot", "librsvg2-bin", "ccache",
-    "xfwm4", "mutter", "i3-wm", "picom", "xclip", "jq", "at-spi2-core", "python3-pyatspi",
+    "xfwm4", "mutter", "i3-wm", "picom", "xclip", "jq", "kwin-wayland", "xwayland", "at-spi2-core", "python3-pyatspi",
 }
 
 # What building the clock and running it without a display cannot do without.
