@@ -24,8 +24,22 @@ TEST_ONLY = {
     "libgtest-dev", "libgmock-dev", "googletest", "faketime", "libfaketime", "sox",
     "pulseaudio", "pulseaudio-utils", "desktop-file-utils", "libxcb-damage0-dev",
     "lintian", "debhelper", "devscripts", "appstream", "fakeroot", "librsvg2-bin", "ccache",
-    "xfwm4", "mutter", "i3-wm", "picom", "xclip", "jq", "kwin-wayland", "xwayland", "at-spi2-core", "python3-pyatspi",
+    "xfwm4", "mutter", "i3-wm", "picom", "xclip", "jq", "at-spi2-core", "python3-pyatspi",
 }
+
+# The Wayland desktops' checks, installed from Debian 13 on.
+FROM_DEBIAN_13 = {"kwin-wayland", "xwayland"}
+
+
+def release():
+    with open("/etc/os-release") as f:
+        for line in f:
+            if line.startswith("VERSION_ID="):
+                return int(line.split("=", 1)[1].strip().strip('"').split(".")[0])
+    return 0
+
+
+TEST_ONLY |= FROM_DEBIAN_13
 
 # What building the clock and running it without a display cannot do without.
 RUN_NEEDS = {
@@ -81,7 +95,7 @@ class CommandDependencies(unittest.TestCase):
 
     def test_test_command_asks_for_the_run_needs_and_the_test_tools(self):
         requested = self.requested("test.sh")
-        self.assertEqual(set(), (RUN_NEEDS | (TEST_ONLY - {"googletest", "devscripts"})) - requested)
+        self.assertEqual(set(), (RUN_NEEDS | (TEST_ONLY - {"googletest", "devscripts"} - (FROM_DEBIAN_13 if release() < 13 else set()))) - requested)
 
     def test_nothing_is_asked_for_when_everything_is_there(self):
         for script in ("run.sh", "test.sh"):
