@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 
 namespace {
 
@@ -69,10 +68,12 @@ std::string ReadWindowManagerName() {
 } // namespace
 
 std::string WindowManagerName() {
-    static std::optional<std::string> name;
-    if (!name)
+    // Read again while none has said: a clock started with the session may
+    // map its first window before the window manager has taken the display.
+    static std::string name;
+    if (name.empty())
         name = ReadWindowManagerName();
-    return *name;
+    return name;
 }
 
 bool WindowManagerTiles() {

@@ -5,8 +5,8 @@
 #include <string>
 
 // The name the window manager gives itself (the _NET_WM_NAME of the window
-// that _NET_SUPPORTING_WM_CHECK names), read once; empty when no window
-// manager says, or off X11.
+// that _NET_SUPPORTING_WM_CHECK names), read until one says; empty when no
+// window manager says, or off X11.
 std::string WindowManagerName();
 
 // Whether the window manager tiles its windows. Such a manager floats a

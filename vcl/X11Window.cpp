@@ -1,5 +1,7 @@
 #include "X11Window.h"
 
+#include "WindowManager.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QEvent>
@@ -200,25 +202,6 @@ std::vector<std::uint32_t> ReadProperty(xcb_connection_t* connection, xcb_window
     return values;
 }
 
-// The desktop's name for its window manager; empty when none says.
-std::string WindowManagerName(xcb_connection_t* connection, xcb_window_t root) {
-    const xcb_atom_t check = InternAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const xcb_atom_t name = InternAtom(connection, "_NET_WM_NAME");
-    const xcb_atom_t utf8 = InternAtom(connection, "UTF8_STRING");
-    const std::vector<std::uint32_t> manager = ReadProperty(connection, root, check, XCB_ATOM_WINDOW);
-    if (manager.empty())
-        return {};
-    std::string text;
-    const auto cookie = xcb_get_property(connection, 0, manager.front(), name, utf8, 0, 64);
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
-        if (reply->format == 8 && reply->type == utf8)
-            text.assign(static_cast<const char*>(xcb_get_property_value(reply)),
-                        static_cast<std::size_t>(xcb_get_property_value_length(reply)));
-        std::free(reply);
-    }
-    return text;
-}
-
 // Whether the window manager says it does what the atom names (_NET_SUPPORTED).
 bool DesktopSupports(xcb_connection_t* connection, xcb_window_t root, const char* what) {
     const std::vector<std::uint32_t> supported =
@@ -247,7 +230,7 @@ public:
             // GNOME's window manager stacks a window that stays on top above
             // a focused full-screen window by itself: there the clock's
             // windows stay with it, which spares them the way out and back.
-            const std::string manager = WindowManagerName(connection_, root_);
+            const std::string manager = WindowManagerName();
             if (manager == "Mutter" || manager == "GNOME Shell")
                 return;
             qGuiApp->installNativeEventFilter(this);
