@@ -864,17 +864,17 @@ En cours, encore %1</translation>
     <message>
         <location line="+22"/>
         <source>hourly</source>
-        <translation>horaire</translation>
+        <translation>heure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>daily</source>
-        <translation>quotidienne</translation>
+        <translation>jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, once</source>
-        <translation>, une fois</translation>
+        <translation>, 1 fois</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -894,7 +894,7 @@ En cours, encore %1</translation>
     <message>
         <location line="+12"/>
         <source>On</source>
-        <translation>Activée</translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -904,7 +904,7 @@ En cours, encore %1</translation>
     <message>
         <location line="+2"/>
         <source>Game time</source>
-        <translation>Heure du jeu</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1165,27 +1165,27 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
     <message>
         <location line="+33"/>
         <source>Say Hourly bell</source>
-        <translation>Dire le carillon</translation>
+        <translation>Carillon horaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Graveyard</source>
-        <translation>Dire le cimetière</translation>
+        <translation>Cimetière</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Brannoch Node</source>
-        <translation>Dire Brannoch Node</translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Custom Alarm</source>
-        <translation>Dire l&apos;alarme perso</translation>
+        <translation>Alarme perso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say reminders</source>
-        <translation>Dire les rappels</translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <location line="+3"/>
