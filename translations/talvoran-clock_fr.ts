@@ -6,138 +6,138 @@
     <message>
         <location filename="../panels/OwnAlarmEditor.cpp" line="+38"/>
         <source>(no group)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun groupe)</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Game &amp;time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heure du jeu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every game day</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque jour du jeu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every game hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque heure du jeu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Répétition</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Once: switch off after it has gone off</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois&#xa0;: désactiver après la sonnerie</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Desktop alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte du &amp;bureau</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spea&amp;k its name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dire son nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Say the alarm&apos;s name instead of playing the sound, and the name and the time left at its reminder; the sound plays when speech fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Dire le nom de l&apos;alarme au lieu de jouer le son, et au rappel le nom et le temps restant&#xa0;; le son est joué si la voix échoue</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> s ahead</source>
-        <translation type="unfinished"></translation>
+        <translation> s avant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>R&amp;eminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ra&amp;ppel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activée</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groupe</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>New alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle alarme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;alarme</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no group</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun groupe</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Edit %1 alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier %1 alarmes</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+11"/>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>inchangé</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>unchanged (they differ)</source>
-        <translation type="unfinished"></translation>
+        <translation>inchangé (différents)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Desktop alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte du bureau</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Real seconds ahead of the alarm: 0 (no reminder) to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes réelles avant l&apos;alarme&#xa0;: de 0 (pas de rappel) à %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The minute of every game hour, such as :30</source>
-        <translation type="unfinished"></translation>
+        <translation>La minute de chaque heure du jeu, par exemple :30</translation>
     </message>
 </context>
 <context>
@@ -146,63 +146,64 @@
         <location filename="../core/Countdown.cpp" line="+11"/>
         <location filename="../ui/Unit3Form.cpp" line="+91"/>
         <source>Hourly bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Carillon horaire</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../ui/Unit3Form.cpp" line="-59"/>
         <source>Graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cimetière</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/Unit3Form.cpp" line="+8"/>
         <source>Brannoch Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../ui/Unit3Form.cpp" line="+8"/>
         <source>Custom Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme perso</translation>
     </message>
     <message>
         <location filename="../panels/RemindersPanel.cpp" line="+24"/>
         <location filename="../ui/Unit3.cpp" line="+191"/>
         <source>Wave files (*.wav)|*.WAV|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Wave (*.wav)|*.WAV|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <location filename="../ui/Unit3.cpp" line="-153"/>
         <location filename="../ui/Unit3Form.cpp" line="+92"/>
         <source>No sound: this alarm stays silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son&#xa0;: cette alarme reste muette</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 Wine prefix: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Préfixe Wine&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../ui/Unit3Form.cpp" line="-61"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>▶</source>
-        <translation type="unfinished"></translation>
+        <translation>▶</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play this sound now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer ce son maintenant</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>silent</source>
-        <translation type="unfinished"></translation>
+        <translation>muette</translation>
     </message>
 </context>
 <context>
@@ -210,113 +211,113 @@ Wine prefix: %2</source>
     <message>
         <location filename="../ui/Overlay.cpp" line="+53"/>
         <source>See-&amp;through</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transparence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>See-&amp;through (no effect: the desktop has no compositor)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transparence (sans effet&#xa0;: le bureau n&apos;a pas de compositeur)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With click-through on, the clock and its menu take no clicks, and this desktop has no tray to reach the clock from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec le passage des clics, l&apos;horloge et son menu ne reçoivent plus aucun clic, et ce bureau n&apos;a pas de zone de notification d&apos;où atteindre l&apos;horloge.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Only the command talvoran-clock --click-through=off turns it off again. Turn click-through on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule la commande talvoran-clock --click-through=off le désactive ensuite. Activer le passage des clics&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <location filename="../ui/Unit1.cpp" line="+178"/>
         <source>the running clock cannot read these alarms: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;horloge en cours ne peut pas lire ces alarmes&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the clock is still starting</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;horloge est encore en train de démarrer</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>Preferences not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences non enregistrées</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+165"/>
         <source>Alarms not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes non enregistrées</translation>
     </message>
     <message>
         <location line="-164"/>
         <source>Could not save the alarms to %1: %2. The changes since the last save are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les alarmes dans %1&#xa0;: %2. Les modifications depuis le dernier enregistrement sont perdues.</translation>
     </message>
     <message>
         <location line="+165"/>
         <source>Could not save the alarms to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les alarmes dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <location filename="../ui/Unit1Form.cpp" line="+23"/>
         <source>Talvoran Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de Talvoran</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>&amp;Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmes</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rappels</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>M&amp;y alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mes alarmes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jour</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notifications</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sourdine</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Click-through</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passage des clics</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verrouillée</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
@@ -324,7 +325,7 @@ Wine prefix: %2</source>
     <message>
         <location filename="../ui/ClockFaceAccessible.cpp" line="+47"/>
         <source>Game time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du jeu %1</translation>
     </message>
 </context>
 <context>
@@ -332,7 +333,7 @@ Wine prefix: %2</source>
     <message>
         <location filename="../app/CommandLine.cpp" line="+55"/>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -360,86 +361,112 @@ alarms from TalvoranClock-alarms.json beside it; only --import-alarms and
 --click-through (TalvoranClock.ini, when no clock runs) change a file of the
 clock&apos;s. A file named &quot;-&quot; is reached as ./-.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l&apos;heure du jour dans le monde de Talvoran dans une petite fenêtre
+d&apos;horloge et fait sonner ses alarmes. Sans option, l&apos;horloge démarre.
+
+  --status          affiche l&apos;heure du jeu et la prochaine sonnerie de chaque
+                    alarme, puis quitte
+  --status --json   la même chose en un objet JSON, pour les barres d&apos;état et
+                    les scripts
+  --import-alarms FILE  ajoute les alarmes de FILE à vos propres alarmes (une
+                    horloge en cours les reprend aussitôt)&#xa0;; rien n&apos;est
+                    supprimé
+  --import-alarms - la même chose depuis l&apos;entrée standard&#xa0;: le JSON d&apos;une
+                    liste exportée, ou une ligne d&apos;alarmes copiée d&apos;un chat
+  --export-alarms FILE  écrit vos propres alarmes dans FILE, pour les partager
+  --export-alarms - les écrit sur la sortie standard
+  --export-alarms --text [FILE|-]  les écrit en une ligne de texte à coller
+                    dans un chat (sur la sortie standard sans FILE)
+  --click-through=off   l&apos;horloge reçoit de nouveau les clics (=on&#xa0;: les
+                    laisse passer à la fenêtre du dessous)&#xa0;; une horloge en
+                    cours bascule aussitôt, sinon l&apos;horloge démarrera ainsi
+  --help            affiche cette aide et quitte
+  --version         affiche la version et quitte
+
+Les réglages sont lus dans TalvoranClock.cfg comme l&apos;horloge les lit, vos
+propres alarmes dans TalvoranClock-alarms.json à côté&#xa0;; seuls --import-alarms
+et --click-through (TalvoranClock.ini, quand aucune horloge ne tourne)
+modifient un fichier de l&apos;horloge. Un fichier nommé «&#xa0;-&#xa0;» s&apos;atteint par ./-.
+</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Game time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du jeu %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>jamais</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in %1, at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %1, à %2</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+12"/>
         <location line="+285"/>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>activé</translation>
     </message>
     <message>
         <location line="-297"/>
         <location line="+7"/>
         <location line="+290"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <location line="-295"/>
         <source>; in force for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; en cours encore %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>off (group %1 is off)</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé (groupe %1 désactivé)</translation>
     </message>
     <message>
         <location line="+243"/>
         <source>the running clock did not answer; nothing is imported</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;horloge en cours n&apos;a pas répondu&#xa0;; rien n&apos;est importé</translation>
     </message>
     <message numerus="yes">
         <location line="+35"/>
         <source>%n alarm(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme exportée vers %1</numerusform>
+            <numerusform>%n alarmes exportées vers %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+22"/>
         <source>No clock is running: click-through is %1 when it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune horloge ne tourne&#xa0;: le passage des clics sera %1 à son démarrage</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Click-through is %1 in the running clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Le passage des clics est %1 dans l&apos;horloge en cours</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the running clock did not answer; click-through is unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;horloge en cours n&apos;a pas répondu&#xa0;; le passage des clics est inchangé</translation>
     </message>
     <message>
         <location line="+59"/>
         <location line="+17"/>
         <location line="+9"/>
         <source>Try &apos;%1 --help&apos; for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.</translation>
     </message>
 </context>
 <context>
@@ -447,71 +474,71 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
     <message>
         <location filename="../core/Countdown.cpp" line="+21"/>
         <source>%1 h %2 min %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min %3 s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 in %2, at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans %2, à %3</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: never</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: jamais</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (silent)</source>
-        <translation type="unfinished"></translation>
+        <translation> (sans son)</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
         <location filename="../core/TickAdditions.cpp" line="+92"/>
         <source>+%n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%n autre</numerusform>
+            <numerusform>+%n autres</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Graveyard period: %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Période du cimetière&#xa0;: encore %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Brannoch Node hour: %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du Brannoch Node&#xa0;: encore %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Silent: no sound; choose one in the Alarms panel (Sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>Muette&#xa0;: aucun son&#xa0;; choisissez-en un dans le panneau Alarmes (Son)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No alarm is switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune alarme n&apos;est activée</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The system clock is not synchronised: alarms may come early or late</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;horloge du système n&apos;est pas synchronisée&#xa0;: les alarmes peuvent sonner en avance ou en retard</translation>
     </message>
     <message>
         <location filename="../core/TickAdditions.cpp" line="+300"/>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>En sourdine</translation>
     </message>
 </context>
 <context>
@@ -519,22 +546,22 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
     <message>
         <location filename="../core/DayBand.cpp" line="+39"/>
         <source>in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>maintenant</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Graveyard period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période du cimetière</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brannoch Node hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du Brannoch Node</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -542,32 +569,40 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
 Game time %2
 Local time %3
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Heure du jeu %2
+Heure locale %3
+%4</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>
 Game time until %1
 Local time until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Heure du jeu jusqu&apos;à %1
+Heure locale jusqu&apos;à %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>
 Game time %1 to %2
 Local time %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Heure du jeu de %1 à %2
+Heure locale de %3 à %4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>
 Now, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>
+En cours, encore %1</translation>
     </message>
     <message>
         <location filename="../panels/DayBandPanel.cpp" line="+447"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
 </context>
 <context>
@@ -575,12 +610,12 @@ Now, %1 left</source>
     <message>
         <location line="+6"/>
         <source>Day band</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande du jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The next game day from now: the game hours, the graveyard period, the node hour and a mark for each alarm that is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prochain jour du jeu à partir de maintenant&#xa0;: les heures du jeu, la période du cimetière, l&apos;heure du Brannoch Node et une marque pour chaque alarme activée</translation>
     </message>
 </context>
 <context>
@@ -588,303 +623,303 @@ Now, %1 left</source>
     <message>
         <location filename="../panels/OwnAlarmsFind.cpp" line="+104"/>
         <source>Find by name or group (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher par nom ou groupe (Ctrl+F)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shows the alarms whose name or group holds every word typed; Escape empties it</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les alarmes dont le nom ou le groupe contient chacun des mots saisis&#xa0;; Échap vide le champ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy alarms as one line of text to paste into a chat (Ctrl+C copies the selected ones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les alarmes en une ligne de texte à coller dans un chat (Ctrl+C copie la sélection)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add the alarms of a line or a list copied to the clipboard; nothing is removed (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les alarmes d&apos;une ligne ou d&apos;une liste copiée dans le presse-papiers&#xa0;; rien n&apos;est supprimé (Ctrl+V)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The selected alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Les alarmes sélectionnées</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The %1 shown alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 alarmes affichées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole list</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la liste</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Nothing was copied: no alarm is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été copié&#xa0;: aucune alarme n&apos;est affichée.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Nothing was pasted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été collé&#xa0;: %1.</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanel.cpp" line="+35"/>
         <source>Alarm lists (*.json)|*.json|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes d&apos;alarmes (*.json)|*.json|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation> (copie)</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>The alarms could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les alarmes n&apos;ont pas pu être enregistrées&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>%1 Not saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Non enregistré&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="+143"/>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à annuler</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>The alarm was not added</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alarme n&apos;a pas été ajoutée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Added &quot;%1&quot;; the filter hides it.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ajoutée&#xa0;; le filtre la masque.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Nothing was changed: the values do not suit every alarm chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été modifié&#xa0;: les valeurs ne conviennent pas à toutes les alarmes choisies</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Wave files (*.wav)|*.WAV|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Wave (*.wav)|*.WAV|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarm sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de l&apos;alarme</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des alarmes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été importé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Export alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les alarmes</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été exporté&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-59"/>
         <source>My alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes alarmes</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new alarm, with the last one&apos;s sound, lead and group (Ctrl+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle alarme, avec le son, l&apos;avance et le groupe de la dernière (Ctrl+N)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit the selected alarms (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les alarmes sélectionnées (Entrée)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>D&amp;uplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dupliquer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A copy of each selected alarm (Ctrl+D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Une copie de chaque alarme sélectionnée (Ctrl+D)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>De&amp;lete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected alarms (Delete); Undo brings them back</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les alarmes sélectionnées (Suppr)&#xa0;; Annuler les rétablit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>U&amp;ndo</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add the alarms of a file; nothing is removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les alarmes d&apos;un fichier&#xa0;; rien n&apos;est supprimé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xport</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the whole list, a group or the selected alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer toute la liste, un groupe ou les alarmes sélectionnées</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groupes&#xa0;:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A group&apos;s alarms go off only while it is checked (Space switches it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les alarmes d&apos;un groupe ne sonnent que s&apos;il est coché (Espace le coche ou le décoche)</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The %1 shown alarms...</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 alarmes affichées...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la liste...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The selected alarms...</source>
-        <translation type="unfinished"></translation>
+        <translation>Les alarmes sélectionnées...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Group &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe «&#xa0;%1&#xa0;»...</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsTable.cpp" line="+123"/>
         <source>Switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivée</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>hourly</source>
-        <translation type="unfinished"></translation>
+        <translation>heure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, once</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 fois</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>group off</source>
-        <translation type="unfinished"></translation>
+        <translation>groupe désactivé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>jamais</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant</translation>
     </message>
 </context>
 <context>
@@ -892,36 +927,37 @@ Now, %1 left</source>
     <message numerus="yes">
         <location filename="../core/TickAdditions.cpp" line="-371"/>
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>at %1, in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>à %1, dans %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Game time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du jeu %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été joué à la place.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> in %1</source>
-        <translation type="unfinished"></translation>
+        <translation> dans %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (sound file %1 missing)</source>
-        <translation type="unfinished"></translation>
+        <translation> (fichier son %1 introuvable)</translation>
     </message>
 </context>
 <context>
@@ -929,42 +965,42 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit2.cpp" line="+118"/>
         <source>See-through: the clock and its strip at this opacity, 20 to 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence&#xa0;: l&apos;horloge et sa bande à cette opacité, de 20 à 100&#xa0;%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>See-through: No effect here: the desktop has no compositor</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence&#xa0;: sans effet ici&#xa0;: le bureau n&apos;a pas de compositeur</translation>
     </message>
     <message>
         <location filename="../ui/Unit2Form.cpp" line="+26"/>
         <source>Time adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage horaire</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Coul.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Swap Day/Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser jour/nuit</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>AM/PM display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage AM/PM</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>
@@ -972,42 +1008,42 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../core/OwnAlarms.cpp" line="+96"/>
         <source>the name is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom n&apos;est pas un texte UTF-8 valide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the name must have 1 to %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom doit compter de 1 à %1 caractères</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the time is not a game time from 0:00 to 23:59</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;heure n&apos;est pas une heure du jeu de 0:00 à 23:59</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the lead must be 0 to %1 seconds for an hourly alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;avance doit être de 0 à %1 secondes pour une alarme horaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the lead must be 0 to %1 seconds for a daily alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;avance doit être de 0 à %1 secondes pour une alarme quotidienne</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the group&apos;s name must be text of at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du groupe doit être un texte d&apos;au plus %1 caractères</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the group&apos;s name is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du groupe est vide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the sound&apos;s path is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>le chemin du son n&apos;est pas un texte UTF-8 valide</translation>
     </message>
 </context>
 <context>
@@ -1015,42 +1051,42 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../panels/OwnAlarmsFind.cpp" line="-134"/>
         <source>Find alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher des alarmes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Empty the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la recherche</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>How many alarms the search finds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;alarmes trouvées par la recherche</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-119"/>
         <source>My alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes alarmes</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Les alarmes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space switches the selected alarms on or off, Enter edits them, Delete deletes them</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace active ou désactive les alarmes sélectionnées, Entrée les modifie, Suppr les supprime</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>What the last action did</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de la dernière action</translation>
     </message>
 </context>
 <context>
@@ -1058,133 +1094,133 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../panels/RemindersPanel.cpp" line="-2"/>
         <source>Desktop&apos;s voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix du bureau</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Desktop sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son du bureau</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Hide speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la voix</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../panels/RemindersPanelForm.cpp" line="+104"/>
         <source>Speech...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix...</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>No speech: the sound plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de voix&#xa0;: le son est joué</translation>
     </message>
     <message>
         <location filename="../panels/RemindersPanelForm.cpp" line="-81"/>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes avant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hourly bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Carillon horaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cimetière</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brannoch Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme perso</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Seconds ahead of the alarm: 0 (no reminder) to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes avant l&apos;alarme&#xa0;: de 0 (pas de rappel) à %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Say Hourly bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Carillon horaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cimetière</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Brannoch Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Custom Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme perso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Said aloud instead of its sound, which plays when speech fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit à voix haute au lieu du son, qui est joué si la voix échoue</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The voice</source>
-        <translation type="unfinished"></translation>
+        <translation>La voix</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Speaking rate: -%1 (slowest) to %1 (fastest), 0 = the voice&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit de parole&#xa0;: de -%1 (le plus lent) à %1 (le plus rapide), 0 = celui de la voix</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Volume: 0 to %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume&#xa0;: de 0 à %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Say it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
 </context>
 <context>
@@ -1192,47 +1228,47 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location line="-112"/>
         <source>Hourly bell reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel du carillon horaire, secondes avant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Graveyard reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel du cimetière, secondes avant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Brannoch Node reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel du Brannoch Node, secondes avant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Custom Alarm reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel de l&apos;alarme perso, secondes avant</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Reminder sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son des rappels</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Desktop sound for reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Son du bureau pour les rappels</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Speaking rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit de parole</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Speech volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de la voix</translation>
     </message>
 </context>
 <context>
@@ -1240,41 +1276,41 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../core/SpokenWarnings.cpp" line="+9"/>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>maintenant</translation>
     </message>
     <message numerus="yes">
         <location line="+12"/>
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 maintenant</translation>
     </message>
 </context>
 <context>
@@ -1282,7 +1318,7 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit1Form.cpp" line="+8"/>
         <source>The clock: the Menu key or Shift+F10 opens its menu</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;horloge&#xa0;: la touche Menu ou Maj+F10 ouvre son menu</translation>
     </message>
 </context>
 <context>
@@ -1290,32 +1326,32 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit2Form.cpp" line="-66"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Time adjustment, hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage horaire, heures</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time adjustment, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage horaire, minutes</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Window colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la fenêtre</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>See-through</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence</translation>
     </message>
 </context>
 <context>
@@ -1323,62 +1359,62 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit3Form.cpp" line="-118"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Custom alarm, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme perso, heure</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Custom alarm, minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme perso, minute</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Whether the custom alarm&apos;s hour is before or after noon: press to switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de l&apos;alarme perso avant ou après midi&#xa0;: appuyer pour changer</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Hourly bell sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son du carillon horaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graveyard sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son du cimetière</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brannoch Node sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son du Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom alarm sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de l&apos;alarme perso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the hourly bell sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer le son du carillon horaire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the graveyard sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer le son du cimetière</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the Brannoch Node sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer le son du Brannoch Node</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the custom alarm sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer le son de l&apos;alarme perso</translation>
     </message>
 </context>
 <context>
@@ -1386,27 +1422,27 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit4Form.cpp" line="+24"/>
         <source>Alarm pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images des alarmes</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Graveyard period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période du cimetière</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Brannoch Node hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du Brannoch Node</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An alarm has gone off</source>
-        <translation type="unfinished"></translation>
+        <translation>Une alarme a sonné</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A click takes the mark away</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic retire la marque</translation>
     </message>
 </context>
 </TS>
