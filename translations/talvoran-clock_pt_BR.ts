@@ -510,12 +510,12 @@ alteram um arquivo do relógio. Um arquivo chamado &quot;-&quot; é acessado com
     <message>
         <location line="+3"/>
         <source>Graveyard period: %1 left</source>
-        <translation>Período do cemitério: faltam %1</translation>
+        <translation>Período do cemitério: termina em %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Brannoch Node hour: %1 left</source>
-        <translation>Hora do Brannoch Node: faltam %1</translation>
+        <translation>Hora do Brannoch Node: termina em %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -594,7 +594,7 @@ Hora local de %3 a %4</translation>
         <source>
 Now, %1 left</source>
         <translation>
-Agora, faltam %1</translation>
+Agora, termina em %1</translation>
     </message>
     <message>
         <location filename="../panels/DayBandPanel.cpp" line="+447"/>
@@ -861,7 +861,7 @@ Agora, faltam %1</translation>
     <message>
         <location line="+22"/>
         <source>hourly</source>
-        <translation>de hora em hora</translation>
+        <translation>por hora</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -871,7 +871,7 @@ Agora, faltam %1</translation>
     <message>
         <location line="+1"/>
         <source>, once</source>
-        <translation>, uma vez</translation>
+        <translation>, 1 vez</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -891,7 +891,7 @@ Agora, faltam %1</translation>
     <message>
         <location line="+12"/>
         <source>On</source>
-        <translation>Ligado</translation>
+        <translation>Lig.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1162,32 +1162,32 @@ O arquivo de som %1 não existe: tocou o som de alarme do sistema no lugar.</tra
     <message>
         <location line="+33"/>
         <source>Say Hourly bell</source>
-        <translation>Falar Sino das horas</translation>
+        <translation>Ler Sino das horas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Graveyard</source>
-        <translation>Falar Cemitério</translation>
+        <translation>Ler Cemitério</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Brannoch Node</source>
-        <translation>Falar Brannoch Node</translation>
+        <translation>Ler Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Custom Alarm</source>
-        <translation>Falar Personalizado</translation>
+        <translation>Ler Personalizado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say reminders</source>
-        <translation>Falar avisos</translation>
+        <translation>Ler avisos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Said aloud instead of its sound, which plays when speech fails</source>
-        <translation>Falado em voz alta em vez do seu som, que toca quando a fala falha</translation>
+        <translation>Lido em voz alta em vez do seu som, que toca quando a fala falha</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1197,12 +1197,12 @@ O arquivo de som %1 não existe: tocou o som de alarme do sistema no lugar.</tra
     <message>
         <location line="+27"/>
         <source>Rate</source>
-        <translation>Ritmo</translation>
+        <translation>Vel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Speaking rate: -%1 (slowest) to %1 (fastest), 0 = the voice&apos;s own</source>
-        <translation>Ritmo da fala: de -%1 (mais lento) a %1 (mais rápido), 0 = o da própria voz</translation>
+        <translation>Velocidade da fala: de -%1 (mais lenta) a %1 (mais rápida), 0 = a da própria voz</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1260,7 +1260,7 @@ O arquivo de som %1 não existe: tocou o som de alarme do sistema no lugar.</tra
     <message>
         <location line="+33"/>
         <source>Speaking rate</source>
-        <translation>Ritmo da fala</translation>
+        <translation>Velocidade da fala</translation>
     </message>
     <message>
         <location line="+5"/>
