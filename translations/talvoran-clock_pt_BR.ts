@@ -374,7 +374,7 @@ toca os seus alarmes. Sem opções, o relógio é iniciado.
   --export-alarms - grava-os na saída padrão
   --export-alarms --text [ARQUIVO|-]  grava-os como uma linha de texto para
                     colar num chat (na saída padrão, sem ARQUIVO)
-  --click-through=off   o relógio volta a receber cliques (=on: os cliques passam
+  --click-through=off   o relógio volta a receber cliques (=on: eles passam
                     para a janela de baixo); um relógio em execução muda na
                     hora, senão o relógio inicia assim da próxima vez
   --help            mostra esta ajuda e sai
