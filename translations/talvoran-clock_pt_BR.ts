@@ -6,138 +6,138 @@
     <message>
         <location filename="../panels/OwnAlarmEditor.cpp" line="+38"/>
         <source>(no group)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sem grupo)</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Game &amp;time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hora do jogo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every game day</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo dia do jogo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every game hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda hora do jogo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetição</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Once: switch off after it has gone off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma vez: desligar depois de tocar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escolher...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Desktop alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta do &amp;sistema</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spea&amp;k its name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Falar o nome</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Say the alarm&apos;s name instead of playing the sound, and the name and the time left at its reminder; the sound plays when speech fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Fala o nome do alarme em vez de tocar o som, e no aviso o nome e o tempo restante; o som toca quando a fala falha</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> s ahead</source>
-        <translation type="unfinished"></translation>
+        <translation> s antes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>R&amp;eminder</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;viso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ligado</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupo</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>New alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo alarme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar alarme</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no group</source>
-        <translation type="unfinished"></translation>
+        <translation>sem grupo</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Edit %1 alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar %1 alarmes</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+11"/>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>sem alteração</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>unchanged (they differ)</source>
-        <translation type="unfinished"></translation>
+        <translation>sem alteração (são diferentes)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Desktop alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta do sistema</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Real seconds ahead of the alarm: 0 (no reminder) to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos reais antes do alarme: de 0 (sem aviso) a %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The minute of every game hour, such as :30</source>
-        <translation type="unfinished"></translation>
+        <translation>O minuto de cada hora do jogo, como :30</translation>
     </message>
 </context>
 <context>
@@ -146,63 +146,64 @@
         <location filename="../core/Countdown.cpp" line="+11"/>
         <location filename="../ui/Unit3Form.cpp" line="+91"/>
         <source>Hourly bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sino das horas</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../ui/Unit3Form.cpp" line="-59"/>
         <source>Graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cemitério</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/Unit3Form.cpp" line="+8"/>
         <source>Brannoch Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../ui/Unit3Form.cpp" line="+8"/>
         <source>Custom Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <location filename="../panels/RemindersPanel.cpp" line="+24"/>
         <location filename="../ui/Unit3.cpp" line="+191"/>
         <source>Wave files (*.wav)|*.WAV|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos Wave (*.wav)|*.WAV|Todos os arquivos (*.*)|*.*</translation>
     </message>
     <message>
         <location filename="../ui/Unit3.cpp" line="-153"/>
         <location filename="../ui/Unit3Form.cpp" line="+92"/>
         <source>No sound: this alarm stays silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem som: este alarme fica mudo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 Wine prefix: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Prefixo do Wine: %2</translation>
     </message>
     <message>
         <location filename="../ui/Unit3Form.cpp" line="-61"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>▶</source>
-        <translation type="unfinished"></translation>
+        <translation>▶</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play this sound now</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar este som agora</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>silent</source>
-        <translation type="unfinished"></translation>
+        <translation>mudo</translation>
     </message>
 </context>
 <context>
@@ -210,113 +211,113 @@ Wine prefix: %2</source>
     <message>
         <location filename="../ui/Overlay.cpp" line="+53"/>
         <source>See-&amp;through</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transparente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>See-&amp;through (no effect: the desktop has no compositor)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transparente (sem efeito: a área de trabalho não tem compositor)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With click-through on, the clock and its menu take no clicks, and this desktop has no tray to reach the clock from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com “Deixar passar cliques” ligado, o relógio e o seu menu não recebem cliques, e esta área de trabalho não tem bandeja de onde alcançar o relógio.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Only the command talvoran-clock --click-through=off turns it off again. Turn click-through on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o comando talvoran-clock --click-through=off o desliga de novo. Ligar “Deixar passar cliques”?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar</translation>
     </message>
     <message>
         <location filename="../ui/Unit1.cpp" line="+178"/>
         <source>the running clock cannot read these alarms: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o relógio em execução não consegue ler estes alarmes: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the clock is still starting</source>
-        <translation type="unfinished"></translation>
+        <translation>o relógio ainda está iniciando</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>Preferences not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências não salvas</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+165"/>
         <source>Alarms not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes não salvos</translation>
     </message>
     <message>
         <location line="-164"/>
         <source>Could not save the alarms to %1: %2. The changes since the last save are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os alarmes em %1: %2. As alterações desde o último salvamento foram perdidas.</translation>
     </message>
     <message>
         <location line="+165"/>
         <source>Could not save the alarms to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os alarmes em %1: %2.</translation>
     </message>
     <message>
         <location filename="../ui/Unit1Form.cpp" line="+23"/>
         <source>Talvoran Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de Talvoran</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>&amp;Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmes</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;visos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>M&amp;y alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meus alarmes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dia</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notificações</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Silenciar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Click-through</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar passar &amp;cliques</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bloqueado</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
 </context>
 <context>
@@ -324,7 +325,7 @@ Wine prefix: %2</source>
     <message>
         <location filename="../ui/ClockFaceAccessible.cpp" line="+47"/>
         <source>Game time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora do jogo %1</translation>
     </message>
 </context>
 <context>
@@ -332,7 +333,7 @@ Wine prefix: %2</source>
     <message>
         <location filename="../app/CommandLine.cpp" line="+55"/>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -360,86 +361,109 @@ alarms from TalvoranClock-alarms.json beside it; only --import-alarms and
 --click-through (TalvoranClock.ini, when no clock runs) change a file of the
 clock&apos;s. A file named &quot;-&quot; is reached as ./-.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a hora do dia no mundo de Talvoran numa pequena janela de relógio e
+toca os seus alarmes. Sem opções, o relógio é iniciado.
+
+  --status          mostra a hora do jogo e quando vem cada alarme, e sai
+  --status --json   o mesmo como um objeto JSON, para barras de status e scripts
+  --import-alarms ARQUIVO  adiciona os alarmes de ARQUIVO aos seus alarmes (um
+                    relógio em execução os recebe na hora); nada é apagado
+  --import-alarms - o mesmo pela entrada padrão: o JSON de uma lista exportada
+                    ou uma linha de alarmes copiada de um chat
+  --export-alarms ARQUIVO  grava os seus alarmes em ARQUIVO, para compartilhar
+  --export-alarms - grava-os na saída padrão
+  --export-alarms --text [ARQUIVO|-]  grava-os como uma linha de texto para
+                    colar num chat (na saída padrão, sem ARQUIVO)
+  --click-through=off   o relógio volta a receber cliques (=on: eles passam
+                    para a janela de baixo); um relógio em execução muda na
+                    hora, senão o relógio inicia assim da próxima vez
+  --help            mostra esta ajuda e sai
+  --version         mostra a versão e sai
+
+As configurações são lidas de TalvoranClock.cfg como o relógio as lê, e os seus
+alarmes de TalvoranClock-alarms.json, ao lado dele; só --import-alarms e
+--click-through (TalvoranClock.ini, quando nenhum relógio está em execução)
+alteram um arquivo do relógio. Um arquivo chamado &quot;-&quot; é acessado como ./-.
+</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Game time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora do jogo %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in %1, at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>em %1, às %2</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+12"/>
         <location line="+285"/>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ligado</translation>
     </message>
     <message>
         <location line="-297"/>
         <location line="+7"/>
         <location line="+290"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desligado</translation>
     </message>
     <message>
         <location line="-295"/>
         <source>; in force for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; em vigor por mais %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>off (group %1 is off)</source>
-        <translation type="unfinished"></translation>
+        <translation>desligado (grupo %1 desligado)</translation>
     </message>
     <message>
         <location line="+243"/>
         <source>the running clock did not answer; nothing is imported</source>
-        <translation type="unfinished"></translation>
+        <translation>o relógio em execução não respondeu; nada foi importado</translation>
     </message>
     <message numerus="yes">
         <location line="+35"/>
         <source>%n alarm(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme exportado para %1</numerusform>
+            <numerusform>%n alarmes exportados para %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+22"/>
         <source>No clock is running: click-through is %1 when it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum relógio em execução: “Deixar passar cliques” estará %1 quando ele iniciar</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Click-through is %1 in the running clock</source>
-        <translation type="unfinished"></translation>
+        <translation>“Deixar passar cliques” está %1 no relógio em execução</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the running clock did not answer; click-through is unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>o relógio em execução não respondeu; “Deixar passar cliques” não mudou</translation>
     </message>
     <message>
         <location line="+59"/>
         <location line="+17"/>
         <location line="+9"/>
         <source>Try &apos;%1 --help&apos; for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use &apos;%1 --help&apos; para saber mais.</translation>
     </message>
 </context>
 <context>
@@ -447,71 +471,71 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
     <message>
         <location filename="../core/Countdown.cpp" line="+21"/>
         <source>%1 h %2 min %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min %3 s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 in %2, at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2, às %3</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: never</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nunca</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (silent)</source>
-        <translation type="unfinished"></translation>
+        <translation> (mudo)</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
         <location filename="../core/TickAdditions.cpp" line="+92"/>
         <source>+%n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%n outro</numerusform>
+            <numerusform>+%n outros</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Graveyard period: %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Período do cemitério: termina em %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Brannoch Node hour: %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora do Brannoch Node: termina em %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Silent: no sound; choose one in the Alarms panel (Sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudo: sem som; escolha um no painel Alarmes (Som)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No alarm is switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum alarme está ligado</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The system clock is not synchronised: alarms may come early or late</source>
-        <translation type="unfinished"></translation>
+        <translation>O relógio do sistema não está sincronizado: os alarmes podem vir adiantados ou atrasados</translation>
     </message>
     <message>
         <location filename="../core/TickAdditions.cpp" line="+300"/>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciado</translation>
     </message>
 </context>
 <context>
@@ -519,22 +543,22 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
     <message>
         <location filename="../core/DayBand.cpp" line="+39"/>
         <source>in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>em %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>agora</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Graveyard period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período do cemitério</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brannoch Node hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora do Brannoch Node</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -542,32 +566,40 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
 Game time %2
 Local time %3
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Hora do jogo %2
+Hora local %3
+%4</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>
 Game time until %1
 Local time until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Hora do jogo até %1
+Hora local até %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>
 Game time %1 to %2
 Local time %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Hora do jogo de %1 a %2
+Hora local de %3 a %4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>
 Now, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Agora, termina em %1</translation>
     </message>
     <message>
         <location filename="../panels/DayBandPanel.cpp" line="+447"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
 </context>
 <context>
@@ -575,12 +607,12 @@ Now, %1 left</source>
     <message>
         <location line="+6"/>
         <source>Day band</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa do dia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The next game day from now: the game hours, the graveyard period, the node hour and a mark for each alarm that is on</source>
-        <translation type="unfinished"></translation>
+        <translation>O próximo dia do jogo a partir de agora: as horas do jogo, o período do cemitério, a hora do Node e uma marca para cada alarme ligado</translation>
     </message>
 </context>
 <context>
@@ -588,303 +620,303 @@ Now, %1 left</source>
     <message>
         <location filename="../panels/OwnAlarmsFind.cpp" line="+104"/>
         <source>Find by name or group (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar por nome ou grupo (Ctrl+F)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shows the alarms whose name or group holds every word typed; Escape empties it</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra os alarmes cujo nome ou grupo contém cada palavra digitada; Esc limpa a busca</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy alarms as one line of text to paste into a chat (Ctrl+C copies the selected ones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia alarmes como uma linha de texto para colar num chat (Ctrl+C copia os selecionados)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add the alarms of a line or a list copied to the clipboard; nothing is removed (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiciona os alarmes de uma linha ou lista copiada para a área de transferência; nada é removido (Ctrl+V)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The selected alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Os alarmes selecionados</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The %1 shown alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Os %1 alarmes exibidos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole list</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista inteira</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo “%1”</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Nothing was copied: no alarm is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi copiado: nenhum alarme está sendo exibido.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Nothing was pasted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi colado: %1.</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanel.cpp" line="+35"/>
         <source>Alarm lists (*.json)|*.json|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de alarmes (*.json)|*.json|Todos os arquivos (*.*)|*.*</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation> (cópia)</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>The alarms could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os alarmes: %1</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>%1 Not saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Não salvo: %2.</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="+143"/>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada para desfazer</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>The alarm was not added</source>
-        <translation type="unfinished"></translation>
+        <translation>O alarme não foi adicionado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Added &quot;%1&quot;; the filter hides it.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” adicionado; o filtro o esconde.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Nothing was changed: the values do not suit every alarm chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi alterado: os valores não servem para todos os alarmes escolhidos</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Wave files (*.wav)|*.WAV|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos Wave (*.wav)|*.WAV|Todos os arquivos (*.*)|*.*</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarm sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som do alarme</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar alarmes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi importado: %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Export alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar alarmes</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não exportado: %1</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-59"/>
         <source>My alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Meus alarmes</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new alarm, with the last one&apos;s sound, lead and group (Ctrl+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Um novo alarme, com o som, a antecedência e o grupo do último (Ctrl+N)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit the selected alarms (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita os alarmes selecionados (Enter)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>D&amp;uplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplicar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A copy of each selected alarm (Ctrl+D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma cópia de cada alarme selecionado (Ctrl+D)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>De&amp;lete</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xcluir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected alarms (Delete); Undo brings them back</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclui os alarmes selecionados (Delete); Desfazer os traz de volta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>U&amp;ndo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfa&amp;zer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add the alarms of a file; nothing is removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiciona os alarmes de um arquivo; nada é removido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xport</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex&amp;portar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the whole list, a group or the selected alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva a lista inteira, um grupo ou os alarmes selecionados</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupos:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A group&apos;s alarms go off only while it is checked (Space switches it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Os alarmes de um grupo só tocam enquanto ele está marcado (Espaço alterna)</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The %1 shown alarms...</source>
-        <translation type="unfinished"></translation>
+        <translation>Os %1 alarmes exibidos...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole list...</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista inteira...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The selected alarms...</source>
-        <translation type="unfinished"></translation>
+        <translation>Os alarmes selecionados...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Group &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo “%1”...</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsTable.cpp" line="+123"/>
         <source>Switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>hourly</source>
-        <translation type="unfinished"></translation>
+        <translation>por hora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>diário</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, once</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 vez</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>group off</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo desligado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desligado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Lig.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora do jogo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetição</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante</translation>
     </message>
 </context>
 <context>
@@ -892,36 +924,37 @@ Now, %1 left</source>
     <message numerus="yes">
         <location filename="../core/TickAdditions.cpp" line="-371"/>
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e mais %n</numerusform>
+            <numerusform>%1 e mais %n</numerusform>
         </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>at %1, in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>às %1, em %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Game time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora do jogo %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+O arquivo de som %1 não existe: tocou o som de alarme do sistema no lugar.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> in %1</source>
-        <translation type="unfinished"></translation>
+        <translation> em %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (sound file %1 missing)</source>
-        <translation type="unfinished"></translation>
+        <translation> (arquivo de som %1 não encontrado)</translation>
     </message>
 </context>
 <context>
@@ -929,42 +962,42 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit2.cpp" line="+118"/>
         <source>See-through: the clock and its strip at this opacity, 20 to 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente: o relógio e a sua faixa com esta opacidade, de 20 a 100 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>See-through: No effect here: the desktop has no compositor</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente: sem efeito aqui: a área de trabalho não tem compositor</translation>
     </message>
     <message>
         <location filename="../ui/Unit2Form.cpp" line="+26"/>
         <source>Time adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de hora</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Swap Day/Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar dia/noite</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>AM/PM display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir AM/PM</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
 </context>
 <context>
@@ -972,42 +1005,42 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../core/OwnAlarms.cpp" line="+96"/>
         <source>the name is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome não é um texto UTF-8 válido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the name must have 1 to %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome deve ter de 1 a %1 caracteres</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the time is not a game time from 0:00 to 23:59</source>
-        <translation type="unfinished"></translation>
+        <translation>a hora não é uma hora do jogo de 0:00 a 23:59</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the lead must be 0 to %1 seconds for an hourly alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>a antecedência deve ser de 0 a %1 segundos para um alarme de hora em hora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the lead must be 0 to %1 seconds for a daily alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>a antecedência deve ser de 0 a %1 segundos para um alarme diário</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the group&apos;s name must be text of at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome do grupo deve ser um texto de no máximo %1 caracteres</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the group&apos;s name is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome do grupo está em branco</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the sound&apos;s path is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>o caminho do som não é um texto UTF-8 válido</translation>
     </message>
 </context>
 <context>
@@ -1015,42 +1048,42 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../panels/OwnAlarmsFind.cpp" line="-134"/>
         <source>Find alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar alarmes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Empty the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar a busca</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>How many alarms the search finds</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos alarmes a busca encontra</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-119"/>
         <source>My alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Meus alarmes</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Os alarmes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space switches the selected alarms on or off, Enter edits them, Delete deletes them</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço liga ou desliga os alarmes selecionados, Enter os edita, Delete os exclui</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>What the last action did</source>
-        <translation type="unfinished"></translation>
+        <translation>O que a última ação fez</translation>
     </message>
 </context>
 <context>
@@ -1058,133 +1091,133 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../panels/RemindersPanel.cpp" line="-2"/>
         <source>Desktop&apos;s voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz do sistema</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Desktop sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som do sistema</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Hide speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar fala</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../panels/RemindersPanelForm.cpp" line="+104"/>
         <source>Speech...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fala...</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>No speech: the sound plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem fala: o som toca</translation>
     </message>
     <message>
         <location filename="../panels/RemindersPanelForm.cpp" line="-81"/>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos antes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hourly bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sino das horas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cemitério</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brannoch Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Seconds ahead of the alarm: 0 (no reminder) to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos antes do alarme: de 0 (sem aviso) a %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Say Hourly bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler Sino das horas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler Cemitério</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Brannoch Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Custom Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler Personalizado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler avisos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Said aloud instead of its sound, which plays when speech fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Lido em voz alta em vez do seu som, que toca quando a fala falha</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The voice</source>
-        <translation type="unfinished"></translation>
+        <translation>A voz</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Speaking rate: -%1 (slowest) to %1 (fastest), 0 = the voice&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade da fala: de -%1 (mais lenta) a %1 (mais rápida), 0 = a da própria voz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Volume: 0 to %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume: de 0 a %1 %</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Say it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvir</translation>
     </message>
 </context>
 <context>
@@ -1192,47 +1225,47 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location line="-112"/>
         <source>Hourly bell reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso do Sino das horas, segundos antes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Graveyard reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso do Cemitério, segundos antes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Brannoch Node reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso do Brannoch Node, segundos antes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Custom Alarm reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso do alarme personalizado, segundos antes</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Reminder sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som do aviso</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Desktop sound for reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Som do sistema para os avisos</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Speaking rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade da fala</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Speech volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume da fala</translation>
     </message>
 </context>
 <context>
@@ -1240,41 +1273,41 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../core/SpokenWarnings.cpp" line="+9"/>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>agora</translation>
     </message>
     <message numerus="yes">
         <location line="+12"/>
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 agora</translation>
     </message>
 </context>
 <context>
@@ -1282,7 +1315,7 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit1Form.cpp" line="+8"/>
         <source>The clock: the Menu key or Shift+F10 opens its menu</source>
-        <translation type="unfinished"></translation>
+        <translation>O relógio: a tecla Menu ou Shift+F10 abre o seu menu</translation>
     </message>
 </context>
 <context>
@@ -1290,32 +1323,32 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit2Form.cpp" line="-66"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Time adjustment, hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de hora, horas</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time adjustment, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de hora, minutos</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Window colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da janela</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do texto</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>See-through</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparência</translation>
     </message>
 </context>
 <context>
@@ -1323,62 +1356,62 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit3Form.cpp" line="-118"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Custom alarm, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme personalizado, hora</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Custom alarm, minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme personalizado, minuto</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Whether the custom alarm&apos;s hour is before or after noon: press to switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Se a hora do alarme personalizado é antes ou depois do meio-dia: pressione para trocar</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Hourly bell sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som do Sino das horas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graveyard sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som do Cemitério</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brannoch Node sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som do Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom alarm sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som do alarme personalizado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the hourly bell sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar o som do Sino das horas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the graveyard sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar o som do Cemitério</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the Brannoch Node sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar o som do Brannoch Node</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the custom alarm sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar o som do alarme personalizado</translation>
     </message>
 </context>
 <context>
@@ -1386,27 +1419,27 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit4Form.cpp" line="+24"/>
         <source>Alarm pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens dos alarmes</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Graveyard period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período do cemitério</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Brannoch Node hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora do Brannoch Node</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An alarm has gone off</source>
-        <translation type="unfinished"></translation>
+        <translation>Um alarme tocou</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A click takes the mark away</source>
-        <translation type="unfinished"></translation>
+        <translation>Um clique remove a marca</translation>
     </message>
 </context>
 </TS>
