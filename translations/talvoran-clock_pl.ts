@@ -146,7 +146,7 @@
         <location filename="../core/Countdown.cpp" line="+11"/>
         <location filename="../ui/Unit3Form.cpp" line="+91"/>
         <source>Hourly bell</source>
-        <translation>Dzwon godzinowy</translation>
+        <translation>Pełna godzina</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -868,7 +868,7 @@ Teraz, zostało %1</translation>
     <message>
         <location line="+1"/>
         <source>daily</source>
-        <translation>codziennie</translation>
+        <translation>co dzień</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1115,7 +1115,7 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
     <message>
         <location line="+37"/>
         <source>No speech: the sound plays</source>
-        <translation>Brak mowy: gra dźwięk</translation>
+        <translation>Bez mowy: gra dźwięk</translation>
     </message>
     <message>
         <location filename="../panels/RemindersPanelForm.cpp" line="-81"/>
@@ -1130,7 +1130,7 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
     <message>
         <location line="+2"/>
         <source>Hourly bell</source>
-        <translation>Dzwon godzinowy</translation>
+        <translation>Pełna godzina</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1165,32 +1165,32 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
     <message>
         <location line="+33"/>
         <source>Say Hourly bell</source>
-        <translation>Mów: Dzwon godzinowy</translation>
+        <translation>Pełna godzina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Graveyard</source>
-        <translation>Mów: Cmentarz</translation>
+        <translation>Cmentarz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Brannoch Node</source>
-        <translation>Mów: Brannoch Node</translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Custom Alarm</source>
-        <translation>Mów: Własny alarm</translation>
+        <translation>Własny alarm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say reminders</source>
-        <translation>Mów: przypomnienia</translation>
+        <translation>Przypomnienia</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Said aloud instead of its sound, which plays when speech fails</source>
-        <translation>Wypowiadane na głos zamiast dźwięku, który gra, gdy mowa zawiedzie</translation>
+        <translation>Wypowiadany na głos zamiast swojego dźwięku, który gra, gdy mowa zawiedzie</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1200,12 +1200,12 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
     <message>
         <location line="+27"/>
         <source>Rate</source>
-        <translation>Tempo</translation>
+        <translation>Pręd.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Speaking rate: -%1 (slowest) to %1 (fastest), 0 = the voice&apos;s own</source>
-        <translation>Tempo mowy: od -%1 (najwolniej) do %1 (najszybciej), 0 = własne tempo głosu</translation>
+        <translation>Prędkość mowy: od -%1 (najwolniej) do %1 (najszybciej), 0 = własna prędkość głosu</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1228,7 +1228,7 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
     <message>
         <location line="-112"/>
         <source>Hourly bell reminder, seconds ahead</source>
-        <translation>Przypomnienie: Dzwon godzinowy, sekundy wcześniej</translation>
+        <translation>Przypomnienie: Pełna godzina, sekundy wcześniej</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1263,7 +1263,7 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
     <message>
         <location line="+33"/>
         <source>Speaking rate</source>
-        <translation>Tempo mowy</translation>
+        <translation>Prędkość mowy</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1382,7 +1382,7 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
     <message>
         <location line="+49"/>
         <source>Hourly bell sound</source>
-        <translation>Dźwięk dzwonu godzinowego</translation>
+        <translation>Dźwięk pełnej godziny</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1402,7 +1402,7 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
     <message>
         <location line="+2"/>
         <source>Play the hourly bell sound</source>
-        <translation>Odtwórz dźwięk dzwonu godzinowego</translation>
+        <translation>Odtwórz dźwięk pełnej godziny</translation>
     </message>
     <message>
         <location line="+2"/>
