@@ -6,138 +6,138 @@
     <message>
         <location filename="../panels/OwnAlarmEditor.cpp" line="+38"/>
         <source>(no group)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bez grupy)</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nazwa</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Game &amp;time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Czas gry</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every game day</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdego dnia gry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every game hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Co godzinę gry</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtarzanie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Powta&amp;rzanie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Once: switch off after it has gone off</source>
-        <translation type="unfinished"></translation>
+        <translation>Raz: wyłącz po zadzwonieniu</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;bierz...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Desktop alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienie na &amp;pulpicie</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spea&amp;k its name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odczytuj nazwę</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Say the alarm&apos;s name instead of playing the sound, and the name and the time left at its reminder; the sound plays when speech fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypowiada nazwę alarmu zamiast odtwarzać dźwięk, a przy przypomnieniu nazwę i pozostały czas; dźwięk gra, gdy mowa zawiedzie</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> s ahead</source>
-        <translation type="unfinished"></translation>
+        <translation> s wcześniej</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>R&amp;eminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypo&amp;mnienie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Włączony</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupa</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>New alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy alarm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj alarm</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no group</source>
-        <translation type="unfinished"></translation>
+        <translation>bez grupy</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Edit %1 alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj alarmy (%1)</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+11"/>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>bez zmian</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>unchanged (they differ)</source>
-        <translation type="unfinished"></translation>
+        <translation>bez zmian (różne)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Desktop alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienie na pulpicie</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Real seconds ahead of the alarm: 0 (no reminder) to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywiste sekundy przed alarmem: od 0 (bez przypomnienia) do %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The minute of every game hour, such as :30</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuta każdej godziny gry, np. :30</translation>
     </message>
 </context>
 <context>
@@ -146,63 +146,64 @@
         <location filename="../core/Countdown.cpp" line="+11"/>
         <location filename="../ui/Unit3Form.cpp" line="+91"/>
         <source>Hourly bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna godzina</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../ui/Unit3Form.cpp" line="-59"/>
         <source>Graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmentarz</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/Unit3Form.cpp" line="+8"/>
         <source>Brannoch Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../ui/Unit3Form.cpp" line="+8"/>
         <source>Custom Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny alarm</translation>
     </message>
     <message>
         <location filename="../panels/RemindersPanel.cpp" line="+24"/>
         <location filename="../ui/Unit3.cpp" line="+191"/>
         <source>Wave files (*.wav)|*.WAV|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Wave (*.wav)|*.WAV|Wszystkie pliki (*.*)|*.*</translation>
     </message>
     <message>
         <location filename="../ui/Unit3.cpp" line="-153"/>
         <location filename="../ui/Unit3Form.cpp" line="+92"/>
         <source>No sound: this alarm stays silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dźwięku: ten alarm milczy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 Wine prefix: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Prefiks Wine: %2</translation>
     </message>
     <message>
         <location filename="../ui/Unit3Form.cpp" line="-61"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>▶</source>
-        <translation type="unfinished"></translation>
+        <translation>▶</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play this sound now</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz teraz ten dźwięk</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>silent</source>
-        <translation type="unfinished"></translation>
+        <translation>cisza</translation>
     </message>
 </context>
 <context>
@@ -210,113 +211,113 @@ Wine prefix: %2</source>
     <message>
         <location filename="../ui/Overlay.cpp" line="+53"/>
         <source>See-&amp;through</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rzezroczystość</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>See-&amp;through (no effect: the desktop has no compositor)</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rzezroczystość (bez efektu: pulpit nie ma kompozytora)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With click-through on, the clock and its menu take no clicks, and this desktop has no tray to reach the clock from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy włączonym przepuszczaniu kliknięć zegar i jego menu nie przyjmują kliknięć, a ten pulpit nie ma zasobnika, z którego można by dotrzeć do zegara.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Only the command talvoran-clock --click-through=off turns it off again. Turn click-through on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączy je z powrotem tylko polecenie talvoran-clock --click-through=off. Włączyć przepuszczanie kliknięć?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <location filename="../ui/Unit1.cpp" line="+178"/>
         <source>the running clock cannot read these alarms: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>działający zegar nie może odczytać tych alarmów: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the clock is still starting</source>
-        <translation type="unfinished"></translation>
+        <translation>zegar jeszcze się uruchamia</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>Preferences not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano ustawień</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+165"/>
         <source>Alarms not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano alarmów</translation>
     </message>
     <message>
         <location line="-164"/>
         <source>Could not save the alarms to %1: %2. The changes since the last save are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać alarmów w %1: %2. Zmiany od ostatniego zapisu przepadły.</translation>
     </message>
     <message>
         <location line="+165"/>
         <source>Could not save the alarms to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać alarmów w %1: %2.</translation>
     </message>
     <message>
         <location filename="../ui/Unit1Form.cpp" line="+23"/>
         <source>Talvoran Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas Talvoran</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>&amp;Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmy</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przypomnienia</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>M&amp;y alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moje alarmy</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dzień</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;wiadomienia</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;cisz</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Click-through</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepuszczaj &amp;kliknięcia</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;blokowany</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
 </context>
 <context>
@@ -324,7 +325,7 @@ Wine prefix: %2</source>
     <message>
         <location filename="../ui/ClockFaceAccessible.cpp" line="+47"/>
         <source>Game time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas gry %1</translation>
     </message>
 </context>
 <context>
@@ -332,7 +333,7 @@ Wine prefix: %2</source>
     <message>
         <location filename="../app/CommandLine.cpp" line="+55"/>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -360,87 +361,110 @@ alarms from TalvoranClock-alarms.json beside it; only --import-alarms and
 --click-through (TalvoranClock.ini, when no clock runs) change a file of the
 clock&apos;s. A file named &quot;-&quot; is reached as ./-.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje porę dnia w świecie Talvoran w małym oknie zegara i odtwarza
+jego alarmy. Bez opcji uruchamia zegar.
+
+  --status          wypisuje czas gry i kiedy zadzwoni każdy alarm, i kończy
+  --status --json   to samo jako jeden obiekt JSON, dla pasków stanu i skryptów
+  --import-alarms PLIK  dodaje alarmy z pliku PLIK do twoich alarmów (działający
+                    zegar od razu je przejmuje); nic nie jest usuwane
+  --import-alarms - to samo ze standardowego wejścia: JSON wyeksportowanej
+                    listy albo wiersz alarmów skopiowany z czatu
+  --export-alarms PLIK  zapisuje twoje alarmy do pliku PLIK, do udostępnienia
+  --export-alarms - wypisuje je na standardowe wyjście
+  --export-alarms --text [PLIK|-]  zapisuje je jako jeden wiersz tekstu do
+                    wklejenia na czacie (bez PLIK: na standardowe wyjście)
+  --click-through=off   zegar znów przyjmuje kliknięcia (=on: przepuszcza je
+                    do okna pod spodem); działający zegar przełącza się od razu,
+                    inaczej zegar tak wystartuje następnym razem
+  --help            wypisuje tę pomoc i kończy
+  --version         wypisuje wersję i kończy
+
+Ustawienia są czytane z TalvoranClock.cfg tak, jak czyta je zegar, twoje
+alarmy z leżącego obok TalvoranClock-alarms.json; plik zegara zmieniają
+tylko --import-alarms i --click-through (TalvoranClock.ini, gdy żaden zegar
+nie działa). Plik o nazwie &quot;-&quot; jest dostępny jako ./-.
+</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Game time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas gry %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nigdy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in %1, at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>za %1, o %2</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+12"/>
         <location line="+285"/>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>wł.</translation>
     </message>
     <message>
         <location line="-297"/>
         <location line="+7"/>
         <location line="+290"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>wył.</translation>
     </message>
     <message>
         <location line="-295"/>
         <source>; in force for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; trwa jeszcze %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>off (group %1 is off)</source>
-        <translation type="unfinished"></translation>
+        <translation>wył. (grupa %1 wył.)</translation>
     </message>
     <message>
         <location line="+243"/>
         <source>the running clock did not answer; nothing is imported</source>
-        <translation type="unfinished"></translation>
+        <translation>działający zegar nie odpowiedział; nic nie zaimportowano</translation>
     </message>
     <message numerus="yes">
         <location line="+35"/>
         <source>%n alarm(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wyeksportowano %n alarm do %1</numerusform>
+            <numerusform>Wyeksportowano %n alarmy do %1</numerusform>
+            <numerusform>Wyeksportowano %n alarmów do %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+22"/>
         <source>No clock is running: click-through is %1 when it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden zegar nie działa: przepuszczanie kliknięć po uruchomieniu: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Click-through is %1 in the running clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepuszczanie kliknięć w działającym zegarze: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the running clock did not answer; click-through is unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>działający zegar nie odpowiedział; przepuszczanie kliknięć bez zmian</translation>
     </message>
     <message>
         <location line="+59"/>
         <location line="+17"/>
         <location line="+9"/>
         <source>Try &apos;%1 --help&apos; for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej informacji: &apos;%1 --help&apos;.</translation>
     </message>
 </context>
 <context>
@@ -448,72 +472,72 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
     <message>
         <location filename="../core/Countdown.cpp" line="+21"/>
         <source>%1 h %2 min %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min %3 s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 in %2, at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 za %2, o %3</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: never</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nigdy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (silent)</source>
-        <translation type="unfinished"></translation>
+        <translation> (cisza)</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
         <location filename="../core/TickAdditions.cpp" line="+92"/>
         <source>+%n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%n więcej</numerusform>
+            <numerusform>+%n więcej</numerusform>
+            <numerusform>+%n więcej</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Graveyard period: %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pora cmentarza: zostało %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Brannoch Node hour: %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina Brannoch Node: zostało %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Silent: no sound; choose one in the Alarms panel (Sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisza: brak dźwięku; wybierz go w panelu Alarmy (Dźwięk)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No alarm is switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden alarm nie jest włączony</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The system clock is not synchronised: alarms may come early or late</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar systemowy nie jest zsynchronizowany: alarmy mogą zadzwonić za wcześnie lub za późno</translation>
     </message>
     <message>
         <location filename="../core/TickAdditions.cpp" line="+300"/>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyciszony</translation>
     </message>
 </context>
 <context>
@@ -521,22 +545,22 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
     <message>
         <location filename="../core/DayBand.cpp" line="+39"/>
         <source>in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>za %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>teraz</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Graveyard period</source>
-        <translation type="unfinished"></translation>
+        <translation>Pora cmentarza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brannoch Node hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina Brannoch Node</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -544,32 +568,40 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
 Game time %2
 Local time %3
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Czas gry %2
+Czas lokalny %3
+%4</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>
 Game time until %1
 Local time until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Czas gry do %1
+Czas lokalny do %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>
 Game time %1 to %2
 Local time %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Czas gry od %1 do %2
+Czas lokalny od %3 do %4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>
 Now, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Teraz, zostało %1</translation>
     </message>
     <message>
         <location filename="../panels/DayBandPanel.cpp" line="+447"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień</translation>
     </message>
 </context>
 <context>
@@ -577,12 +609,12 @@ Now, %1 left</source>
     <message>
         <location line="+6"/>
         <source>Day band</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek dnia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The next game day from now: the game hours, the graveyard period, the node hour and a mark for each alarm that is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Najbliższy dzień gry od teraz: godziny gry, pora cmentarza, godzina Brannoch Node i znacznik każdego włączonego alarmu</translation>
     </message>
 </context>
 <context>
@@ -590,303 +622,303 @@ Now, %1 left</source>
     <message>
         <location filename="../panels/OwnAlarmsFind.cpp" line="+104"/>
         <source>Find by name or group (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj po nazwie lub grupie (Ctrl+F)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shows the alarms whose name or group holds every word typed; Escape empties it</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje alarmy, których nazwa lub grupa zawiera każde wpisane słowo; Esc czyści pole</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy alarms as one line of text to paste into a chat (Ctrl+C copies the selected ones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuje alarmy jako jeden wiersz tekstu do wklejenia na czacie (Ctrl+C kopiuje zaznaczone)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add the alarms of a line or a list copied to the clipboard; nothing is removed (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje alarmy z wiersza lub listy skopiowanej do schowka; nic nie jest usuwane (Ctrl+V)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The selected alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone alarmy</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The %1 shown alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczne alarmy (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole list</source>
-        <translation type="unfinished"></translation>
+        <translation>Cała lista</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa „%1”</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Nothing was copied: no alarm is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie skopiowano: żaden alarm nie jest widoczny.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Nothing was pasted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie wklejono: %1.</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanel.cpp" line="+35"/>
         <source>Alarm lists (*.json)|*.json|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy alarmów (*.json)|*.json|Wszystkie pliki (*.*)|*.*</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation> (kopia)</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>The alarms could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać alarmów: %1</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>%1 Not saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nie zapisano: %2.</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="+143"/>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma czego cofnąć</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>The alarm was not added</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm nie został dodany</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Added &quot;%1&quot;; the filter hides it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano „%1”; filtr go ukrywa.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Nothing was changed: the values do not suit every alarm chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zmieniono: wartości nie pasują do wszystkich wybranych alarmów</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Wave files (*.wav)|*.WAV|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Wave (*.wav)|*.WAV|Wszystkie pliki (*.*)|*.*</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarm sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk alarmu</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj alarmy</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zaimportowano: %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Export alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj alarmy</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wyeksportowano: %1</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-59"/>
         <source>My alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje alarmy</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new alarm, with the last one&apos;s sound, lead and group (Ctrl+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy alarm z dźwiękiem, wyprzedzeniem i grupą ostatniego (Ctrl+N)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit the selected alarms (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuje zaznaczone alarmy (Enter)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>D&amp;uplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dup&amp;likuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A copy of each selected alarm (Ctrl+D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia każdego zaznaczonego alarmu (Ctrl+D)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>De&amp;lete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected alarms (Delete); Undo brings them back</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa zaznaczone alarmy (Delete); Cofnij je przywraca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>U&amp;ndo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add the alarms of a file; nothing is removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje alarmy z pliku; nic nie jest usuwane</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xport</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek&amp;sportuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the whole list, a group or the selected alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje całą listę, grupę lub zaznaczone alarmy</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupy:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A group&apos;s alarms go off only while it is checked (Space switches it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmy grupy dzwonią tylko wtedy, gdy jest zaznaczona (Spacja ją przełącza)</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The %1 shown alarms...</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczne alarmy (%1)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cała lista...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The selected alarms...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone alarmy...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Group &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa „%1”...</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsTable.cpp" line="+123"/>
         <source>Switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączony</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>hourly</source>
-        <translation type="unfinished"></translation>
+        <translation>co godzinę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>co dzień</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, once</source>
-        <translation type="unfinished"></translation>
+        <translation>, raz</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>group off</source>
-        <translation type="unfinished"></translation>
+        <translation>grupa wyłączona</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>wyłączony</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nigdy</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas gry</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtarzanie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostało</translation>
     </message>
 </context>
 <context>
@@ -894,37 +926,38 @@ Now, %1 left</source>
     <message numerus="yes">
         <location filename="../core/TickAdditions.cpp" line="-371"/>
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 i jeszcze %n</numerusform>
+            <numerusform>%1 i jeszcze %n</numerusform>
+            <numerusform>%1 i jeszcze %n</numerusform>
         </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>at %1, in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o %1, za %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Game time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas gry %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> in %1</source>
-        <translation type="unfinished"></translation>
+        <translation> za %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (sound file %1 missing)</source>
-        <translation type="unfinished"></translation>
+        <translation> (brak pliku dźwięku %1)</translation>
     </message>
 </context>
 <context>
@@ -932,42 +965,42 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit2.cpp" line="+118"/>
         <source>See-through: the clock and its strip at this opacity, 20 to 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczystość: zegar i jego pasek z tym kryciem, od 20 do 100 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>See-through: No effect here: the desktop has no compositor</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczystość: tu bez efektu: pulpit nie ma kompozytora</translation>
     </message>
     <message>
         <location filename="../ui/Unit2Form.cpp" line="+26"/>
         <source>Time adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta czasu</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Swap Day/Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień dzień/noc</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>AM/PM display</source>
-        <translation type="unfinished"></translation>
+        <translation>Format AM/PM</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
 </context>
 <context>
@@ -975,42 +1008,42 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../core/OwnAlarms.cpp" line="+96"/>
         <source>the name is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa nie jest poprawnym tekstem UTF-8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the name must have 1 to %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa musi mieć od 1 do %1 znaków</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the time is not a game time from 0:00 to 23:59</source>
-        <translation type="unfinished"></translation>
+        <translation>czas nie jest czasem gry od 0:00 do 23:59</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the lead must be 0 to %1 seconds for an hourly alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>wyprzedzenie alarmu co godzinę musi wynosić od 0 do %1 sekund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the lead must be 0 to %1 seconds for a daily alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>wyprzedzenie alarmu codziennego musi wynosić od 0 do %1 sekund</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the group&apos;s name must be text of at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa grupy musi być tekstem o długości najwyżej %1 znaków</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the group&apos;s name is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa grupy jest pusta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the sound&apos;s path is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>ścieżka dźwięku nie jest poprawnym tekstem UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1018,42 +1051,42 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../panels/OwnAlarmsFind.cpp" line="-134"/>
         <source>Find alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj alarmów</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Empty the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wyszukiwanie</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>How many alarms the search finds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile alarmów znajduje wyszukiwanie</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-119"/>
         <source>My alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje alarmy</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space switches the selected alarms on or off, Enter edits them, Delete deletes them</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja włącza lub wyłącza zaznaczone alarmy, Enter je edytuje, Delete je usuwa</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>What the last action did</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik ostatniej czynności</translation>
     </message>
 </context>
 <context>
@@ -1061,133 +1094,133 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../panels/RemindersPanel.cpp" line="-2"/>
         <source>Desktop&apos;s voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Głos pulpitu</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Desktop sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk pulpitu</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Hide speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj mowę</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../panels/RemindersPanelForm.cpp" line="+104"/>
         <source>Speech...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mowa...</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>No speech: the sound plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez mowy: gra dźwięk</translation>
     </message>
     <message>
         <location filename="../panels/RemindersPanelForm.cpp" line="-81"/>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienia</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy wcześniej</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hourly bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna godzina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmentarz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brannoch Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny alarm</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Seconds ahead of the alarm: 0 (no reminder) to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy przed alarmem: od 0 (bez przypomnienia) do %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Say Hourly bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna godzina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmentarz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Brannoch Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Custom Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny alarm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienia</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Said aloud instead of its sound, which plays when speech fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypowiadany na głos zamiast swojego dźwięku, który gra, gdy mowa zawiedzie</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Głos</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pręd.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Speaking rate: -%1 (slowest) to %1 (fastest), 0 = the voice&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość mowy: od -%1 (najwolniej) do %1 (najszybciej), 0 = własna prędkość głosu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gł.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Volume: 0 to %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność: od 0 do %1 %</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Say it</source>
-        <translation type="unfinished"></translation>
+        <translation>Odsłuchaj</translation>
     </message>
 </context>
 <context>
@@ -1195,47 +1228,47 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location line="-112"/>
         <source>Hourly bell reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie: Pełna godzina, sekundy wcześniej</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Graveyard reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie: Cmentarz, sekundy wcześniej</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Brannoch Node reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie: Brannoch Node, sekundy wcześniej</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Custom Alarm reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie: Własny alarm, sekundy wcześniej</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Reminder sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk przypomnienia</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Desktop sound for reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk pulpitu dla przypomnień</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Głos</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Speaking rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość mowy</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Speech volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność mowy</translation>
     </message>
 </context>
 <context>
@@ -1243,44 +1276,44 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../core/SpokenWarnings.cpp" line="+9"/>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>teraz</translation>
     </message>
     <message numerus="yes">
         <location line="+12"/>
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n godzinę</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minutę</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekundę</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 za %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 teraz</translation>
     </message>
 </context>
 <context>
@@ -1288,7 +1321,7 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit1Form.cpp" line="+8"/>
         <source>The clock: the Menu key or Shift+F10 opens its menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar: klawisz Menu lub Shift+F10 otwiera jego menu</translation>
     </message>
 </context>
 <context>
@@ -1296,32 +1329,32 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit2Form.cpp" line="-66"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Time adjustment, hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta czasu, godziny</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time adjustment, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta czasu, minuty</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Window colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor okna</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tekstu</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>See-through</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczystość</translation>
     </message>
 </context>
 <context>
@@ -1329,62 +1362,62 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit3Form.cpp" line="-118"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmy</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Custom alarm, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny alarm, godzina</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Custom alarm, minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny alarm, minuta</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Whether the custom alarm&apos;s hour is before or after noon: press to switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy godzina własnego alarmu jest przed południem, czy po nim: naciśnij, aby przełączyć</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Hourly bell sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk pełnej godziny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graveyard sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk cmentarza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brannoch Node sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom alarm sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk własnego alarmu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the hourly bell sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz dźwięk pełnej godziny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the graveyard sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz dźwięk cmentarza</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the Brannoch Node sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz dźwięk Brannoch Node</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the custom alarm sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz dźwięk własnego alarmu</translation>
     </message>
 </context>
 <context>
@@ -1392,27 +1425,27 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit4Form.cpp" line="+24"/>
         <source>Alarm pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy alarmów</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Graveyard period</source>
-        <translation type="unfinished"></translation>
+        <translation>Pora cmentarza</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Brannoch Node hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina Brannoch Node</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An alarm has gone off</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm zadzwonił</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A click takes the mark away</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknięcie usuwa znacznik</translation>
     </message>
 </context>
 </TS>
