@@ -337,7 +337,7 @@ Wine-Präfix: %2</translation>
     <message>
         <location line="+6"/>
         <source>&amp;Mute</source>
-        <translation>Stu&amp;mm</translation>
+        <translation>&amp;Stumm</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -352,7 +352,7 @@ Wine-Präfix: %2</translation>
     <message>
         <location line="+12"/>
         <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <location filename="../ui/ClockTrayIcon.cpp" line="+134"/>
