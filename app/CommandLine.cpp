@@ -414,12 +414,12 @@ std::optional<std::string> ReadAll(std::istream& in, std::string& error) {
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
         if (bytes.size() > LargestImportBytes) {
-            error = "it holds more than an alarms file may";
+            error = translate("CommandLine", "it holds more than an alarms file may");
             return std::nullopt;
         }
     }
     if (in.bad()) {
-        error = "it could not be read";
+        error = translate("CommandLine", "it could not be read");
         return std::nullopt;
     }
     return bytes;
@@ -458,9 +458,10 @@ int ImportAlarms(const std::string& program, const std::string& file, std::istre
     std::string alarms;
     const ParsedOwnAlarms parsed = ReadImport(file, in, alarms);
     if (!parsed.List) {
+        const std::string source =
+            file == StandardStream ? translate("CommandLine", "standard input") : PrintableText(file);
         err << program << ": "
-            << (file == StandardStream ? std::string("standard input") : PrintableText(file))
-            << " is not imported: " << parsed.Error << "\n";
+            << FillIn(translate("CommandLine", "%1 is not imported: %2"), {source, parsed.Error}) << "\n";
         return 1;
     }
     const SettingsPaths paths = ClockSettingsFiles();
@@ -480,8 +481,11 @@ int ImportAlarms(const std::string& program, const std::string& file, std::istre
             const OwnAlarmsMerge merge = MergeOwnAlarms(loaded.List, *parsed.List);
             if (merge.AlarmsAdded > 0 || merge.GroupsAdded > 0)
                 if (const std::string error = WriteOwnAlarmsFile(alarmsPath, loaded.List); !error.empty()) {
-                    err << program << ": nothing is imported: could not write " << alarmsPath << " (" << error
-                        << "); the file is left as it was\n";
+                    err << program << ": "
+                        << FillIn(translate("CommandLine", "nothing is imported: could not write %1 (%2); "
+                                                           "the file is left as it was"),
+                                  {alarmsPath, error})
+                        << "\n";
                     return;
                 }
             out << DescribeMerge(merge) << "\n";
@@ -503,9 +507,10 @@ int ImportAlarms(const std::string& program, const std::string& file, std::istre
             return 1;
         }
         if (answer.Outcome == SingleInstance::Handover::Unanswered) {
-            err << program
-                << ": the running clock stopped before it answered; its list shows whether the alarms "
-                   "were added\n";
+            err << program << ": "
+                << translate("CommandLine", "the running clock stopped before it answered; its list shows "
+                                            "whether the alarms were added")
+                << "\n";
             return 1;
         }
         // None took them: nothing is imported, and they may be tried again.
@@ -524,7 +529,9 @@ int ExportAlarms(const std::string& program, const std::string& file, bool asLin
     if (QFileInfo::exists(QString::fromStdString(alarmsPath))) {
         ParsedOwnAlarms parsed = ReadOwnAlarmsImport(alarmsPath);
         if (!parsed.List) {
-            err << program << ": " << alarmsPath << " cannot be read: " << parsed.Error << "\n";
+            err << program << ": "
+                << FillIn(translate("CommandLine", "%1 cannot be read: %2"), {alarmsPath, parsed.Error})
+                << "\n";
             return 1;
         }
         list = std::move(*parsed.List);
@@ -534,7 +541,9 @@ int ExportAlarms(const std::string& program, const std::string& file, bool asLin
         out << (asLine ? OwnAlarmsLine(list, HomeFolder()) + "\n" : OwnAlarmsJson(list));
         out.flush();
         if (!out) {
-            err << program << ": nothing is exported: standard output could not be written\n";
+            err << program << ": "
+                << translate("CommandLine", "nothing is exported: standard output could not be written")
+                << "\n";
             return 1;
         }
         return 0;
@@ -543,11 +552,14 @@ int ExportAlarms(const std::string& program, const std::string& file, bool asLin
     const std::string error = asLine ? WriteWholeFile(file, OwnAlarmsLine(list, HomeFolder()) + "\n")
                                      : WriteOwnAlarmsFile(file, list);
     if (!error.empty()) {
-        err << program << ": nothing is exported: could not write " << PrintableText(file) << " (" << error
-            << ")\n";
+        err << program << ": "
+            << FillIn(translate("CommandLine", "nothing is exported: could not write %1 (%2)"),
+                      {PrintableText(file), error})
+            << "\n";
         return 1;
     }
-    out << FillIn(translate("CommandLine", "%n alarm(s) exported to %1", nullptr, list.Alarms.size()),
+    const std::size_t exported = list.Alarms.size();
+    out << FillIn(translate("CommandLine", "%n alarm(s) exported to %1", nullptr, exported),
                   {PrintableText(file)})
         << "\n";
     return 0;
@@ -648,7 +660,10 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istrea
         const std::string_view wanted = options.front();
         const bool known = wanted == "--click-through=on" || wanted == "--click-through=off";
         if (options.size() != 1 || !known) {
-            err << program << ": " << ClickThroughOption << " takes =on or =off and no other option\n"
+            err << program << ": "
+                << FillIn(translate("CommandLine", "%1 takes =on or =off and no other option"),
+                          {std::string(ClickThroughOption)})
+                << "\n"
                 << Usage(program) << FillIn(translate("CommandLine", "Try '%1 --help' for more."), {program})
                 << "\n";
             return 2;
@@ -662,9 +677,16 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istrea
             const std::size_t fileAt = asLine ? 2 : 1;
             const bool fileGiven = options.size() == fileAt + 1 && !options[fileAt].empty();
             if (!fileGiven && !(asLine && options.size() == fileAt)) {
-                err << program << ": " << command << " takes one file (or - for the standard "
-                    << (command == "--import-alarms" ? "input" : "output") << ") and no other option"
-                    << (command == "--export-alarms" ? " but --text" : "") << "\n"
+                err << program << ": "
+                    << FillIn(command == "--import-alarms"
+                                  ? translate(
+                                        "CommandLine",
+                                        "%1 takes one file (or - for the standard input) and no other option")
+                                  : translate("CommandLine",
+                                              "%1 takes one file (or - for the standard output) and "
+                                              "no other option but --text"),
+                              {std::string(command)})
+                    << "\n"
                     << Usage(program)
                     << FillIn(translate("CommandLine", "Try '%1 --help' for more."), {program}) << "\n";
                 return 2;

@@ -47,6 +47,16 @@ install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${appstream_id}.metainfo.xml"
 
 configure_file(talvoran-clock.1.in talvoran-clock.1 @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/talvoran-clock.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+# The translated pages, talvoran-clock.<language>.1.in: each is filled in as
+# the English one is and installed where man looks for that language.
+file(GLOB translated_pages RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" CONFIGURE_DEPENDS
+     "${CMAKE_CURRENT_SOURCE_DIR}/talvoran-clock.*.1.in")
+foreach(page IN LISTS translated_pages)
+  string(REGEX REPLACE "^talvoran-clock\\.(.+)\\.1\\.in$" "\\1" page_language "${page}")
+  configure_file(${page} man/${page_language}/talvoran-clock.1 @ONLY)
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/man/${page_language}/talvoran-clock.1"
+          DESTINATION "${CMAKE_INSTALL_MANDIR}/${page_language}/man1")
+endforeach()
 
 install(FILES talvoran-clock.svg DESTINATION "${icon_theme}/scalable/apps")
 install(FILES talvoran-clock-48.png DESTINATION "${icon_theme}/48x48/apps" RENAME talvoran-clock.png)

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "OwnAlarmsTable.h"
+#include "Translation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -337,8 +338,11 @@ std::string OwnAlarmEditor::Problem() const {
     std::int32_t hour = 0;
     std::int32_t minute = 0;
     if (!ReadTime(hour, minute))
-        return "The game time \"" + time_->text().toStdString() + "\" is not a time of day such as " +
-               (twelveHour_ ? "6:30 PM" : "18:30");
+        return FillIn(
+            twelveHour_
+                ? translate("AlarmEditor", "The game time \"%1\" is not a time of day such as 6:30 PM")
+                : translate("AlarmEditor", "The game time \"%1\" is not a time of day such as 18:30"),
+            {time_->text().toStdString()});
     return OwnAlarmProblem(Result()).value_or(std::string());
 }
 
@@ -372,8 +376,8 @@ void OwnAlarmEditor::FollowRepeat() {
             .arg(limit - 1));
     time_->setToolTip(
         hourly ? QCoreApplication::translate("AlarmEditor", "The minute of every game hour, such as :30")
-               : QString(twelveHour_ ? "A game time of day, such as 6:30 PM"
-                                     : "A game time of day, such as 18:30"));
+        : twelveHour_ ? QCoreApplication::translate("AlarmEditor", "A game time of day, such as 6:30 PM")
+                      : QCoreApplication::translate("AlarmEditor", "A game time of day, such as 18:30"));
 }
 
 bool OwnAlarmEditor::ReadTime(std::int32_t& hour, std::int32_t& minute) const {

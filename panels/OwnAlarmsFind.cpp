@@ -28,10 +28,6 @@
 
 namespace {
 
-std::string Counted(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // Ctrl+C and Ctrl+V in the list copy and paste alarms, not a cell's text.
 class ListClipboardKeys : public QObject {
 public:
@@ -231,9 +227,12 @@ void OwnAlarmsPanel::CopyList(const OwnAlarmList& Alarms) {
         return Tell(translate("MyAlarms", "Nothing was copied: no alarm is shown."));
     const std::string line = OwnAlarmsLine(Alarms, HomeFolder());
     QGuiApplication::clipboard()->setText(QString::fromStdString(line));
-    Tell("Copied " + Counted(Alarms.Alarms.size(), "alarm", "alarms") + " as a line of " +
-         std::to_string(line.size()) + " characters: paste it into a chat, or into another clock's list " +
-         "with Paste (Ctrl+V).");
+    const std::size_t copied = Alarms.Alarms.size();
+    Tell(FillIn(translate("MyAlarms",
+                          "Copied %n alarm(s) as a line of %1 characters: paste it into a chat, or into "
+                          "another clock's list with Paste (Ctrl+V).",
+                          nullptr, copied),
+                {std::to_string(line.size())}));
 }
 
 void OwnAlarmsPanel::PasteAlarms() {
@@ -242,20 +241,18 @@ void OwnAlarmsPanel::PasteAlarms() {
     if (!pasted.Parsed.List)
         return Tell(FillIn(translate("MyAlarms", "Nothing was pasted: %1."), {pasted.Parsed.Error}));
     const OwnAlarmsMerge merge = Store().Import(*pasted.Parsed.List);
-    std::string told = "Pasted " + Counted(static_cast<std::size_t>(merge.AlarmsAdded), "alarm", "alarms");
-    if (merge.GroupsAdded > 0)
-        told += " and " + Counted(static_cast<std::size_t>(merge.GroupsAdded), "group", "groups");
-    if (merge.AlarmsAlreadyThere > 0)
-        told += "; " + Counted(static_cast<std::size_t>(merge.AlarmsAlreadyThere), "was", "were") +
-                " there already";
-    if (merge.AlarmsAdded + merge.GroupsAdded > 0 && !Store().SaveError().empty())
-        told += ", but not saved: " + Store().SaveError();
-    told += ".";
-    if (pasted.SoundsDropped > 0)
-        told += " " + Counted(static_cast<std::size_t>(pasted.SoundsDropped), "sound is", "sounds are") +
-                " not on this computer: " +
-                (pasted.SoundsDropped == 1 ? "its alarm plays" : "those alarms play") + " the default sound.";
+    const std::int64_t added = merge.AlarmsAdded;
+    std::string told = translate("MyAlarms", "Pasted %n alarm(s)", nullptr, added);
+    told += MergedRest(merge, Store().SaveError());
+    const std::int64_t dropped = pasted.SoundsDropped;
+    if (dropped == 1)
+        told += translate("MyAlarms", " %n sound is not on this computer: its alarm plays the default sound.",
+                          nullptr, dropped);
+    else if (dropped > 1)
+        told +=
+            translate("MyAlarms", " %n sounds are not on this computer: those alarms play the default sound.",
+                      nullptr, dropped);
     if (rows_.Filtered() && merge.AlarmsAdded > 0)
-        told += " The filter may hide some of them.";
+        told += translate("MyAlarms", " The filter may hide some of them.");
     Tell(told);
 }

@@ -47,11 +47,29 @@ std::string CopyName(const std::string& name) {
         .toStdString();
 }
 
-std::string Plural(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+// What Undo does next, in its button's tooltip.
+QString UndoTooltip(const std::string& what) {
+    return PlainTooltip(QString::fromStdString(FillIn(translate("MyAlarms", "Undo: %1 (Ctrl+Z)"), {what})));
 }
 
 } // namespace
+
+std::string MergedRest(const OwnAlarmsMerge& merge, const std::string& saveError) {
+    std::string told;
+    const std::int64_t groups = merge.GroupsAdded;
+    if (groups > 0)
+        told += translate("MyAlarms", " and %n group(s)", nullptr, groups);
+    // English's "was" and "were" are two sources: either one's translation
+    // holds every plural form of a language.
+    const std::int64_t there = merge.AlarmsAlreadyThere;
+    if (there == 1)
+        told += translate("MyAlarms", "; %n was there already", nullptr, there);
+    else if (there > 1)
+        told += translate("MyAlarms", "; %n were there already", nullptr, there);
+    if (merge.AlarmsAdded + merge.GroupsAdded > 0 && !saveError.empty())
+        told += FillIn(translate("MyAlarms", ", but not saved: %1"), {saveError});
+    return told + ".";
+}
 
 void OwnAlarmsPanel::FormCreate(TObject* /*Sender*/) {
     FollowClock();
@@ -250,7 +268,7 @@ void OwnAlarmsPanel::PushUndo(const std::string& What, std::function<void()> Res
     if (undo_.size() > UndoDepth)
         undo_.erase(undo_.begin());
     UndoButton->setEnabled(true);
-    UndoButton->setToolTip(PlainTooltip(QString::fromStdString("Undo: " + What + " (Ctrl+Z)")));
+    UndoButton->setToolTip(UndoTooltip(What));
 }
 
 void OwnAlarmsPanel::Undo() {
@@ -259,11 +277,10 @@ void OwnAlarmsPanel::Undo() {
     UndoStep step = std::move(undo_.back());
     undo_.pop_back();
     step.Restore();
-    TellDone("Undone: " + step.What + ".");
+    TellDone(FillIn(translate("MyAlarms", "Undone: %1."), {step.What}));
     UndoButton->setEnabled(!undo_.empty());
-    UndoButton->setToolTip(
-        undo_.empty() ? QCoreApplication::translate("MyAlarms", "Nothing to undo")
-                      : PlainTooltip(QString::fromStdString("Undo: " + undo_.back().What + " (Ctrl+Z)")));
+    UndoButton->setToolTip(undo_.empty() ? QCoreApplication::translate("MyAlarms", "Nothing to undo")
+                                         : UndoTooltip(undo_.back().What));
 }
 
 void OwnAlarmsPanel::AddAlarm() {
@@ -320,7 +337,8 @@ void OwnAlarmsPanel::EditorClosed(int Result) {
         const std::uint64_t id = Store().Add(editor->Result());
         if (!id)
             return Tell(translate("MyAlarms", "The alarm was not added"));
-        PushUndo("Add \"" + Store().Find(id)->Name + "\"", [this, id] { Store().Remove({id}); });
+        PushUndo(FillIn(translate("MyAlarms", "Add \"%1\""), {Store().Find(id)->Name}),
+                 [this, id] { Store().Remove({id}); });
         Select({id});
         if (SelectedIds().empty())
             Tell(FillIn(translate("MyAlarms", "Added \"%1\"; the filter hides it."),
@@ -334,8 +352,9 @@ void OwnAlarmsPanel::EditorClosed(int Result) {
                                          : Store().ChangeMany(ids, editor->ChangeForEach());
     if (!changed)
         return Tell(translate("MyAlarms", "Nothing was changed: the values do not suit every alarm chosen"));
-    PushUndo(ids.size() == 1 ? "Edit \"" + before.begin()->second.Name + "\""
-                             : "Edit " + Plural(ids.size(), "alarm", "alarms"),
+    const std::size_t edited = ids.size();
+    PushUndo(edited == 1 ? FillIn(translate("MyAlarms", "Edit \"%1\""), {before.begin()->second.Name})
+                         : translate("MyAlarms", "Edit %n alarm(s)", nullptr, edited),
              [this, ids, before] {
                  Store().ChangeMany(ids, [&before](OwnAlarm& alarm) {
                      const std::uint64_t id = alarm.Id;
@@ -365,7 +384,8 @@ void OwnAlarmsPanel::DuplicateSelected() {
     }
     if (copies.empty())
         return;
-    PushUndo("Duplicate " + Plural(copies.size(), "alarm", "alarms"),
+    const std::size_t copied = copies.size();
+    PushUndo(translate("MyAlarms", "Duplicate %n alarm(s)", nullptr, copied),
              [this, copies] { Store().Remove(copies); });
     Select(copies);
 }
@@ -383,20 +403,24 @@ void OwnAlarmsPanel::DeleteSelected() {
     const int currentRow = List->currentIndex().isValid() ? List->currentIndex().row() : 0;
     if (Store().Remove(ids) == 0)
         return;
-    const std::string named = removed.size() == 1 ? "\"" + removed.front().second.Name + "\""
-                                                  : Plural(removed.size(), "alarm", "alarms");
-    PushUndo("Delete " + named, [this, removed] {
-        std::vector<std::uint64_t> back;
-        for (const auto& [position, alarm] : removed) {
-            OwnAlarm again = alarm;
-            again.Id = 0;
-            if (const std::uint64_t id = Store().Add(again, position))
-                back.push_back(id);
-        }
-        Select(back);
-    });
-    TellDone("Deleted " + named + ". Undo (Ctrl+Z) brings " + (removed.size() == 1 ? "it" : "them") +
-             " back.");
+    const std::size_t deleted = removed.size();
+    const std::string& firstName = removed.front().second.Name;
+    PushUndo(deleted == 1 ? FillIn(translate("MyAlarms", "Delete \"%1\""), {firstName})
+                          : translate("MyAlarms", "Delete %n alarm(s)", nullptr, deleted),
+             [this, removed] {
+                 std::vector<std::uint64_t> back;
+                 for (const auto& [position, alarm] : removed) {
+                     OwnAlarm again = alarm;
+                     again.Id = 0;
+                     if (const std::uint64_t id = Store().Add(again, position))
+                         back.push_back(id);
+                 }
+                 Select(back);
+             });
+    TellDone(deleted == 1
+                 ? FillIn(translate("MyAlarms", "Deleted \"%1\". Undo (Ctrl+Z) brings it back."), {firstName})
+                 : translate("MyAlarms", "Deleted %n alarm(s). Undo (Ctrl+Z) brings them back.", nullptr,
+                             deleted));
     if (const int rows = rows_.rowCount(); rows > 0) {
         const QModelIndex at = rows_.index(std::min(currentRow, rows - 1), OwnAlarmsTable::NameColumn);
         List->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
@@ -415,7 +439,9 @@ void OwnAlarmsPanel::ToggleSelected() {
         std::all_of(before.begin(), before.end(), [](const auto& each) { return each.second; });
     if (!Store().ChangeMany(ids, [allOn](OwnAlarm& alarm) { alarm.On = !allOn; }))
         return;
-    PushUndo(std::string(allOn ? "Switch off " : "Switch on ") + Plural(ids.size(), "alarm", "alarms"),
+    const std::size_t switched = ids.size();
+    PushUndo(allOn ? translate("MyAlarms", "Switch off %n alarm(s)", nullptr, switched)
+                   : translate("MyAlarms", "Switch on %n alarm(s)", nullptr, switched),
              [this, ids, before] {
                  Store().ChangeMany(ids, [&before](OwnAlarm& alarm) { alarm.On = before.at(alarm.Id); });
              });
@@ -443,24 +469,22 @@ void OwnAlarmsPanel::ImportFile() {
     if (!read.List)
         return Tell(FillIn(translate("MyAlarms", "Nothing was imported: %1"), {read.Error}));
     const OwnAlarmsMerge merge = Store().Import(*read.List);
-    std::string told = "Imported " + Plural(static_cast<std::size_t>(merge.AlarmsAdded), "alarm", "alarms");
-    if (merge.GroupsAdded > 0)
-        told += " and " + Plural(static_cast<std::size_t>(merge.GroupsAdded), "group", "groups");
-    if (merge.AlarmsAlreadyThere > 0)
-        told += "; " + Plural(static_cast<std::size_t>(merge.AlarmsAlreadyThere), "was", "were") +
-                " there already";
-    if (merge.AlarmsAdded + merge.GroupsAdded > 0 && !Store().SaveError().empty())
-        told += ", but not saved: " + Store().SaveError();
-    told += ".";
+    const std::int64_t added = merge.AlarmsAdded;
+    std::string told = translate("MyAlarms", "Imported %n alarm(s)", nullptr, added);
+    told += MergedRest(merge, Store().SaveError());
     if (!merge.MissingSounds.empty()) {
-        told += merge.MissingSounds.size() == 1 ? " Sound file missing: " : " Sound files missing: ";
+        std::string files;
         for (std::size_t at = 0; at < merge.MissingSounds.size(); ++at) {
             const std::string& path = merge.MissingSounds[at];
-            told += (at == 0 ? "" : ", ") + path.substr(path.find_last_of("/\\") + 1);
+            files += (at == 0 ? "" : ", ") + path.substr(path.find_last_of("/\\") + 1);
         }
-        told += merge.MissingSounds.size() == 1
-                    ? " (the desktop's alarm sound plays until it is put there)."
-                    : " (the desktop's alarm sound plays until they are put there).";
+        told += FillIn(
+            merge.MissingSounds.size() == 1
+                ? translate("MyAlarms", " Sound file missing: %1 (the desktop's alarm sound plays until it "
+                                        "is put there).")
+                : translate("MyAlarms", " Sound files missing: %1 (the desktop's alarm sound plays until "
+                                        "they are put there)."),
+            {files});
     }
     Tell(told);
 }
@@ -495,5 +519,6 @@ void OwnAlarmsPanel::ExportList(const OwnAlarmList& Alarms, const std::string& W
     const std::string error = WriteOwnAlarmsFile(path, Alarms);
     if (!error.empty())
         return Tell(FillIn(translate("MyAlarms", "Not exported: %1"), {error}));
-    Tell("Exported " + Plural(Alarms.Alarms.size(), "alarm", "alarms") + " to " + path);
+    const std::size_t exported = Alarms.Alarms.size();
+    Tell(FillIn(translate("MyAlarms", "Exported %n alarm(s) to %1", nullptr, exported), {path}));
 }

@@ -19,6 +19,7 @@
 
 class OwnAlarmEditor;
 class OwnAlarmsStore;
+struct OwnAlarmsMerge;
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -26,6 +27,10 @@ class QListWidget;
 class QPushButton;
 class QTableView;
 class QTimer;
+
+// What an import or a paste did besides the alarms it added (" and 2
+// groups; 1 was there already."), for the message that counts them.
+std::string MergedRest(const OwnAlarmsMerge& merge, const std::string& saveError);
 
 class OwnAlarmsPanel : public DockedPanel {
 public:

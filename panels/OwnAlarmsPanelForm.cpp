@@ -235,12 +235,14 @@ OwnAlarmsPanel::OwnAlarmsPanel(TComponent* Owner, ClockForPanels& Clock) : Docke
         const std::string name = item->data(Qt::UserRole).toString().toStdString();
         const bool on = item->checkState() == Qt::Checked;
         if (Store().SetGroupOn(name, on))
-            PushUndo(std::string("Switch group \"") + name + (on ? "\" on" : "\" off"),
+            PushUndo(FillIn(on ? translate("MyAlarms", "Switch group \"%1\" on")
+                               : translate("MyAlarms", "Switch group \"%1\" off"),
+                            {name}),
                      [this, name, on] { Store().SetGroupOn(name, !on); });
     });
     table_.OnSwitch = [this](std::uint64_t id, bool on) {
         if (Store().ChangeMany({id}, [on](OwnAlarm& alarm) { alarm.On = on; }))
-            PushUndo(on ? "Switch on" : "Switch off",
+            PushUndo(on ? translate("MyAlarms", "Switch on") : translate("MyAlarms", "Switch off"),
                      [this, id, on] { Store().ChangeMany({id}, [on](OwnAlarm& alarm) { alarm.On = !on; }); });
     };
 

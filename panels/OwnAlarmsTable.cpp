@@ -5,6 +5,7 @@
 #include "GameClock.h"
 #include "OwnAlarmTick.h"
 #include "OwnAlarmsFile.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -117,15 +118,23 @@ QVariant OwnAlarmsTable::data(const QModelIndex& index, int role) const {
         return text_.isValid() ? QVariant(text_) : QVariant();
     case Qt::ToolTipRole:
         if (groupOff)
-            return PlainTooltip(
-                Text("Its group \"" + alarm.Group + "\" is off: it stays silent until the group is on"));
+            return PlainTooltip(Text(FillIn(
+                translate("MyAlarms", "Its group \"%1\" is off: it stays silent until the group is on"),
+                {alarm.Group})));
         if (!alarm.On)
             return QCoreApplication::translate("MyAlarms", "Switched off");
         if (soundMissing_[row])
+            return PlainTooltip(Text(FillIn(
+                translate("MyAlarms", "Sound file missing: %1; the desktop's alarm sound plays instead"),
+                {alarm.Sound})));
+        {
+            const std::string sound =
+                alarm.Sound.empty() ? translate("MyAlarms", "the desktop's alert") : alarm.Sound;
             return PlainTooltip(
-                Text("Sound file missing: " + alarm.Sound + "; the desktop's alarm sound plays instead"));
-        return PlainTooltip(Text((alarm.Speak ? "Says its name; when speech fails, sound: " : "Sound: ") +
-                                 (alarm.Sound.empty() ? std::string("the desktop's alert") : alarm.Sound)));
+                Text(FillIn(alarm.Speak ? translate("MyAlarms", "Says its name; when speech fails, sound: %1")
+                                        : translate("MyAlarms", "Sound: %1"),
+                            {sound})));
+        }
     case Qt::DecorationRole:
         if (index.column() == NameColumn && soundMissing_[row])
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
@@ -147,7 +156,7 @@ QVariant OwnAlarmsTable::data(const QModelIndex& index, int role) const {
         return alarm.Once ? repeat + QCoreApplication::translate("MyAlarms", ", once") : repeat;
     }
     case GroupColumn:
-        return groupOff ? Text(alarm.Group + " (off)") : Text(alarm.Group);
+        return groupOff ? Text(FillIn(translate("MyAlarms", "%1 (off)"), {alarm.Group})) : Text(alarm.Group);
     case LeftColumn:
         if (groupOff)
             return QCoreApplication::translate("MyAlarms", "group off");

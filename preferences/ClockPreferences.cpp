@@ -6,6 +6,7 @@
 #include "WholeFile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <cerrno>
@@ -79,9 +80,10 @@ struct PreferencesText {
 //   .../TalvoranClock.ini: [Display] Scale=7 is not 1, 1.25, 1.5, 2 or 3; using the desktop's scale
 void WarnOfValue(const PreferencesText& file, std::string_view group, std::string_view key,
                  const QString& allowed, const QString& instead) {
-    qCWarning(lcPreferences).noquote().nospace()
-        << Shown(file.Path) << ": [" << Shown(group) << "] " << Shown(key) << "="
-        << Shown(file.Value(group, key).value_or("")) << " is not " << allowed << "; using " << instead;
+    qCWarning(lcPreferences).noquote()
+        << QCoreApplication::translate("Preferences", "%1: [%2] %3=%4 is not %5; using %6")
+               .arg(Shown(file.Path), Shown(group), Shown(key), Shown(file.Value(group, key).value_or("")),
+                    allowed, instead);
 }
 
 // The file's text, or none when it is missing or must be left alone; a file
@@ -92,11 +94,15 @@ std::optional<PreferencesText> ReadPreferencesFile(const std::string& path, Repo
         return PreferencesText{path, IniText(*file.Bytes)};
     if (report == Report::Warnings && file.Error != FileReadError::Missing) {
         if (file.Error == FileReadError::TooLarge)
-            qCWarning(lcPreferences).noquote() << "Ignored" << Shown(path) << "(larger than 1 MiB): the clock"
-                                               << "uses its default preferences and leaves the file as it is";
+            qCWarning(lcPreferences).noquote()
+                << QCoreApplication::translate("Preferences",
+                                               "Ignored %1 (larger than 1 MiB): the clock uses its default "
+                                               "preferences and leaves the file as it is")
+                       .arg(Shown(path));
         else
             qCWarning(lcPreferences).noquote()
-                << "Ignored" << Shown(path) << "(" + QString(Described(file.Error)) + ")";
+                << QCoreApplication::translate("Preferences", "Ignored %1 (%2)")
+                       .arg(Shown(path), QString(Described(file.Error)));
     }
     return std::nullopt;
 }
@@ -112,8 +118,9 @@ std::int32_t ReadLead(const PreferencesText& file, AlarmSlot slot) {
         IsValidReminderLead(slot, seconds))
         return seconds;
     WarnOfValue(file, RemindersGroup, ReminderKey(slot),
-                QStringLiteral("a whole number from 0 to %1").arg(ReminderLeadLimit(slot) - 1),
-                QStringLiteral("0 (no reminder)"));
+                QCoreApplication::translate("Preferences", "a whole number from 0 to %1")
+                    .arg(ReminderLeadLimit(slot) - 1),
+                QCoreApplication::translate("Preferences", "0 (no reminder)"));
     return 0;
 }
 
@@ -127,7 +134,7 @@ bool ReadSwitch(const PreferencesText& file, std::string_view group, std::string
         return false;
     if (text == "true")
         return true;
-    WarnOfValue(file, group, key, QStringLiteral("true or false"),
+    WarnOfValue(file, group, key, QCoreApplication::translate("Preferences", "true or false"),
                 byDefault ? QStringLiteral("true") : QStringLiteral("false"));
     return byDefault;
 }
@@ -138,8 +145,8 @@ bool ReadOverFullScreen(const PreferencesText& file) {
         return true;
     if (text == "false")
         return false;
-    WarnOfValue(file, DisplayGroup, OverFullScreenKey, QStringLiteral("true or false"),
-                QStringLiteral("true"));
+    WarnOfValue(file, DisplayGroup, OverFullScreenKey,
+                QCoreApplication::translate("Preferences", "true or false"), QStringLiteral("true"));
     return true;
 }
 
@@ -155,8 +162,10 @@ int ReadWholeNumber(const PreferencesText& file, std::string_view group, std::st
     const auto [end, error] = std::from_chars(first, text.data() + text.size(), number);
     if (error == std::errc() && end == text.data() + text.size() && number >= lowest && number <= highest)
         return number;
-    WarnOfValue(file, group, key, QStringLiteral("a whole number from %1 to %2").arg(lowest).arg(highest),
-                QString::number(byDefault));
+    WarnOfValue(
+        file, group, key,
+        QCoreApplication::translate("Preferences", "a whole number from %1 to %2").arg(lowest).arg(highest),
+        QString::number(byDefault));
     return byDefault;
 }
 
@@ -186,7 +195,8 @@ NotificationUrgency ReadUrgency(const PreferencesText& file) {
         if (text == UrgencyNames[level])
             return static_cast<NotificationUrgency>(level);
     if (!text.empty())
-        WarnOfValue(file, NotificationsGroup, UrgencyKey, QStringLiteral("low, normal or critical"),
+        WarnOfValue(file, NotificationsGroup, UrgencyKey,
+                    QCoreApplication::translate("Preferences", "low, normal or critical"),
                     QStringLiteral("critical"));
     return NotificationUrgency::Critical;
 }
@@ -201,8 +211,9 @@ std::optional<double> ReadScale(const PreferencesText& file, Report report) {
         if (number && scale == allowed)
             return scale;
     if (report == Report::Warnings)
-        WarnOfValue(file, DisplayGroup, ScaleKey, QStringLiteral("1, 1.25, 1.5, 2 or 3"),
-                    QStringLiteral("the desktop's scale"));
+        WarnOfValue(file, DisplayGroup, ScaleKey,
+                    QCoreApplication::translate("Preferences", "1, 1.25, 1.5, 2 or 3"),
+                    QCoreApplication::translate("Preferences", "the desktop's scale"));
     return std::nullopt;
 }
 
@@ -277,8 +288,11 @@ std::string SavePreferences(const std::string& path, const ClockPreferences& loa
     if (current == loaded)
         return {};
     const auto notSaved = [&path](const std::string& why) {
-        const std::string told = "Could not write " + path + " (" + why +
-                                 "): the changed preferences are lost and the file is left as it was.";
+        const std::string told =
+            QCoreApplication::translate("Preferences", "Could not write %1 (%2): the changed preferences are "
+                                                       "lost and the file is left as it was.")
+                .arg(Shown(path), Shown(why))
+                .toStdString();
         qCWarning(lcPreferences).noquote() << Shown(told);
         return told;
     };

@@ -29,8 +29,19 @@ constexpr std::chrono::seconds UnderWayAllowance{70};
 constexpr std::chrono::milliseconds StartAllowance{2000};
 constexpr std::chrono::milliseconds EndWait{1000};
 
-const std::string NoAnswer = "the speech service does not answer";
-const std::string NoStart = "the speech did not start within 2 seconds";
+// The problems told to the player, in the texts' language (the translator
+// may be asked from any thread).
+std::string Told(const char* text) {
+    return QCoreApplication::translate("Speech", text).toStdString();
+}
+
+std::string NoAnswer() {
+    return Told(QT_TRANSLATE_NOOP("Speech", "the speech service does not answer"));
+}
+
+std::string NoStart() {
+    return Told(QT_TRANSLATE_NOOP("Speech", "the speech did not start within 2 seconds"));
+}
 
 Clock::rep Now() {
     return Clock::now().time_since_epoch().count();
@@ -186,15 +197,21 @@ private:
             const auto make =
                 reinterpret_cast<MakeSpeechEngineFunction>(module.resolve(MakeSpeechEngineName));
             if (!make) {
-                tried += (tried.empty() ? "" : "; ") + path + " is no speech module";
+                tried += (tried.empty() ? "" : "; ") +
+                         QCoreApplication::translate("Speech", "%1 is no speech module")
+                             .arg(QString::fromStdString(path))
+                             .toStdString();
                 continue;
             }
             engine_.reset(make());
             moduleLoaded.store(true);
             return;
         }
-        loadProblem_ =
-            "the speech module is not installed" + (tried.empty() ? std::string() : " (" + tried + ")");
+        loadProblem_ = tried.empty()
+                           ? Told(QT_TRANSLATE_NOOP("Speech", "the speech module is not installed"))
+                           : QCoreApplication::translate("Speech", "the speech module is not installed (%1)")
+                                 .arg(QString::fromStdString(tried))
+                                 .toStdString();
     }
 
     std::vector<std::string> candidates_;
@@ -303,7 +320,7 @@ void SayAloud(const std::string& text, const SpeechStyle& style,
     // gets its sound at once.
     if (shared->Held()) {
         request->End();
-        fail(NoAnswer);
+        fail(NoAnswer());
         return;
     }
 
@@ -320,7 +337,7 @@ void SayAloud(const std::string& text, const SpeechStyle& style,
             if (!handed && shared->insideSince.load() != 0)
                 shared->heldUp.store(true);
             if (failed)
-                failed(handed ? NoStart : NoAnswer);
+                failed(handed ? NoStart() : NoAnswer());
         });
 
     thread.Post([&thread, shared, request, text, style, fail] {
@@ -379,7 +396,7 @@ void AskSpeechVoices(
     const auto answered = std::make_shared<std::atomic<bool>>(false);
     const auto noAnswer = [answer, answered] {
         if (!answered->exchange(true))
-            answer({}, NoAnswer);
+            answer({}, NoAnswer());
     };
     if (thread.shared->Held()) {
         caller.Post(noAnswer);

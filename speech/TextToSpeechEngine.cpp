@@ -9,6 +9,7 @@
 
 #include "SpeechEngine.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTextToSpeech>
 #include <QTimer>
@@ -50,9 +51,11 @@ public:
             refusals << name + ": " + QString::fromStdString(ReasonOf(*candidate));
         }
         if (!speech_) {
-            problem_ = engines.isEmpty() ? std::string("no text-to-speech engine is installed")
-                                         : "no text-to-speech engine works (" +
-                                               refusals.join(QStringLiteral("; ")).toStdString() + ")";
+            problem_ = (engines.isEmpty()
+                            ? QCoreApplication::translate("Speech", "no text-to-speech engine is installed")
+                            : QCoreApplication::translate("Speech", "no text-to-speech engine works (%1)")
+                                  .arg(refusals.join(QStringLiteral("; "))))
+                           .toStdString();
             return;
         }
         speech_->setLocale(VoiceLocale());
@@ -66,7 +69,7 @@ public:
                          });
         lengthGuard_.setSingleShot(true);
         QObject::connect(&lengthGuard_, &QTimer::timeout, [this] {
-            Fail("the speech did not end");
+            Fail(QCoreApplication::translate("Speech", "the speech did not end").toStdString());
             StopSaid();
         });
         settleGuard_.setSingleShot(true);
@@ -118,7 +121,8 @@ private:
 
     static std::string ReasonOf(const QTextToSpeech& speech) {
         const QString text = speech.errorString();
-        return text.isEmpty() ? std::string("it reports an error") : text.toStdString();
+        return (text.isEmpty() ? QCoreApplication::translate("Speech", "it reports an error") : text)
+            .toStdString();
     }
 
     void SayNext() {
@@ -198,7 +202,9 @@ private:
     // Some voices of some engines cannot be played on some sound servers:
     // the player can choose another one in the panel.
     std::string VoiceFailed(const std::string& reason) const {
-        return "the voice " + speech_->voice().name().toStdString() + " failed: " + reason;
+        return QCoreApplication::translate("Speech", "the voice %1 failed: %2")
+            .arg(speech_->voice().name(), QString::fromStdString(reason))
+            .toStdString();
     }
 
     void Fail(const std::string& failure) {
@@ -215,7 +221,8 @@ private:
         if (failed_)
             Fail(VoiceFailed(ReasonOf(*speech_)));
         else if (!heard_)
-            Fail("the speech engine ended without saying it");
+            Fail(QCoreApplication::translate("Speech", "the speech engine ended without saying it")
+                     .toStdString());
         current_.Started = nullptr;
         if (auto ended = std::exchange(current_.Ended, nullptr))
             ended({});

@@ -4,7 +4,7 @@
 <context>
     <name>AlarmEditor</name>
     <message>
-        <location filename="../panels/OwnAlarmEditor.cpp" line="+38"/>
+        <location filename="../panels/OwnAlarmEditor.cpp" line="+39"/>
         <source>(no group)</source>
         <translation>(keine Gruppe)</translation>
     </message>
@@ -31,7 +31,7 @@
     <message>
         <location line="+2"/>
         <source>Repeat</source>
-        <translation type="unfinished">Wiederholung</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -120,7 +120,17 @@
         <translation>unverändert</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+39"/>
+        <source>The game time &quot;%1&quot; is not a time of day such as 6:30 PM</source>
+        <translation>Die Spielzeit „%1“ ist keine Tageszeit wie 6:30 PM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game time &quot;%1&quot; is not a time of day such as 18:30</source>
+        <translation>Die Spielzeit „%1“ ist keine Tageszeit wie 18:30</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>unchanged (they differ)</source>
         <translation>unverändert (verschieden)</translation>
     </message>
@@ -138,6 +148,16 @@
         <location line="+3"/>
         <source>The minute of every game hour, such as :30</source>
         <translation>Die Minute jeder Spielstunde, etwa :30</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A game time of day, such as 6:30 PM</source>
+        <translation>Eine Tageszeit im Spiel, etwa 6:30 PM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A game time of day, such as 18:30</source>
+        <translation>Eine Tageszeit im Spiel, etwa 18:30</translation>
     </message>
 </context>
 <context>
@@ -244,23 +264,38 @@ Wine-Präfix: %2</translation>
         <translation>die Uhr startet noch</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+109"/>
+        <source>The clock was hidden when it ended last; it shows, since this desktop has no tray to show it again from.</source>
+        <translation>Die Uhr war beim letzten Beenden ausgeblendet; sie wird angezeigt, da dieser Desktop keinen Infobereich hat, aus dem sie sich wieder einblenden ließe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The clock was hidden when it ended last; it shows, since its tray icon is turned off ([Tray] Icon=false).</source>
+        <translation>Die Uhr war beim letzten Beenden ausgeblendet; sie wird angezeigt, da ihr Symbol im Infobereich ausgeschaltet ist ([Tray] Icon=false).</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Preferences not saved</source>
         <translation>Einstellungen nicht gespeichert</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+165"/>
+        <location line="+164"/>
         <source>Alarms not saved</source>
         <translation>Alarme nicht gespeichert</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-163"/>
         <source>Could not save the alarms to %1: %2. The changes since the last save are lost.</source>
         <translation>Die Alarme konnten nicht in %1 gespeichert werden: %2. Die Änderungen seit dem letzten Speichern sind verloren.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+73"/>
+        <source>Could not keep the reminders given in %1 (%2)</source>
+        <translation>Die gegebenen Vorwarnungen konnten nicht in %1 festgehalten werden (%2)</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Could not save the alarms to %1: %2.</source>
         <translation>Die Alarme konnten nicht in %1 gespeichert werden: %2.</translation>
     </message>
@@ -302,7 +337,7 @@ Wine-Präfix: %2</translation>
     <message>
         <location line="+6"/>
         <source>&amp;Mute</source>
-        <translation>Stu&amp;mm</translation>
+        <translation>&amp;Stumm</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -317,7 +352,62 @@ Wine-Präfix: %2</translation>
     <message>
         <location line="+12"/>
         <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <location filename="../ui/ClockTrayIcon.cpp" line="+134"/>
+        <source>&amp;Show clock</source>
+        <translation>Uhr &amp;zeigen</translation>
+    </message>
+    <message>
+        <location filename="../ui/FirstStartSearch.cpp" line="+31"/>
+        <source>Skipped the Wine prefix %1 (%2): %3</source>
+        <translation>Wine-Präfix %1 übersprungen (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The game&apos;s sounds are in none of the Wine prefixes searched (the launchers&apos; folders of Lutris, Heroic, Bottles and Steam included): %1. The alarms stay silent until a sound is chosen in the Alarms panel; QT_LOGGING_RULES=&quot;talvoran.sounds.debug=true&quot; gives the details</source>
+        <translation>Die Töne des Spiels sind in keinem der durchsuchten Wine-Präfixe (einschließlich der Ordner der Starter Lutris, Heroic, Bottles und Steam): %1. Die Alarme bleiben stumm, bis im Fenster Alarme ein Ton gewählt ist; QT_LOGGING_RULES=&quot;talvoran.sounds.debug=true&quot; zeigt die Einzelheiten</translation>
+    </message>
+    <message>
+        <location filename="../vcl/X11Window.cpp" line="+35"/>
+        <source>no X display is set (DISPLAY is empty): the clock needs a graphical desktop</source>
+        <translation>kein X-Display gesetzt (DISPLAY ist leer): die Uhr braucht einen grafischen Desktop</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the X display name &quot;%1&quot; (DISPLAY) is not one of the form :0 or host:0</source>
+        <translation>der X-Display-Name „%1“ (DISPLAY) hat nicht die Form :0 oder host:0</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the X display %1 has no such screen</source>
+        <translation>das X-Display %1 hat keinen solchen Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>no X server runs on display %1 (DISPLAY)</source>
+        <translation>auf dem Display %1 (DISPLAY) läuft kein X-Server</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the X server on display %1 refused the connection: this user may not use it (check XAUTHORITY, or xhost on the desktop)</source>
+        <translation>der X-Server auf dem Display %1 hat die Verbindung abgelehnt: dieser Benutzer darf ihn nicht verwenden (XAUTHORITY prüfen oder xhost auf dem Desktop)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot connect to the X display %1 (DISPLAY): the server does not answer or refused the connection</source>
+        <translation>keine Verbindung zum X-Display %1 (DISPLAY): der Server antwortet nicht oder hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+607"/>
+        <source>this desktop does not keep windows above others; the clock may be covered.</source>
+        <translation>dieser Desktop hält keine Fenster über anderen; die Uhr kann verdeckt werden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>this desktop does not tell which window has the focus; the clock cannot follow a full-screen game and may be covered by it.</source>
+        <translation>dieser Desktop meldet nicht, welches Fenster den Fokus hat; die Uhr kann einem Spiel im Vollbild nicht folgen und von ihm verdeckt werden.</translation>
     </message>
 </context>
 <context>
@@ -325,7 +415,7 @@ Wine-Präfix: %2</translation>
     <message>
         <location filename="../ui/ClockFaceAccessible.cpp" line="+47"/>
         <source>Game time %1</source>
-        <translation type="unfinished">Spielzeit %1</translation>
+        <translation>Spielzeit %1</translation>
     </message>
 </context>
 <context>
@@ -409,19 +499,19 @@ Uhr. Eine Datei namens &quot;-&quot; ist als ./- erreichbar.
     <message>
         <location line="+35"/>
         <location line="+12"/>
-        <location line="+285"/>
+        <location line="+297"/>
         <source>on</source>
         <translation>ein</translation>
     </message>
     <message>
-        <location line="-297"/>
+        <location line="-309"/>
         <location line="+7"/>
-        <location line="+290"/>
+        <location line="+302"/>
         <source>off</source>
         <translation>aus</translation>
     </message>
     <message>
-        <location line="-295"/>
+        <location line="-307"/>
         <source>; in force for %1</source>
         <translation>; gilt noch %1</translation>
     </message>
@@ -431,12 +521,57 @@ Uhr. Eine Datei namens &quot;-&quot; ist als ./- erreichbar.
         <translation>aus (Gruppe %1 ist aus)</translation>
     </message>
     <message>
-        <location line="+243"/>
+        <location line="+145"/>
+        <source>it holds more than an alarms file may</source>
+        <translation>sie enthält mehr, als eine Alarmdatei darf</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it could not be read</source>
+        <translation>sie konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not imported: %2</source>
+        <translation>%1 wird nicht importiert: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>nothing is imported: could not write %1 (%2); the file is left as it was</source>
+        <translation>nichts wird importiert: %1 konnte nicht geschrieben werden (%2); die Datei bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>the running clock stopped before it answered; its list shows whether the alarms were added</source>
+        <translation>die laufende Uhr wurde beendet, bevor sie antwortete; ihre Liste zeigt, ob die Alarme hinzugefügt wurden</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the running clock did not answer; nothing is imported</source>
         <translation>die laufende Uhr hat nicht geantwortet; nichts wird importiert</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>nothing is exported: standard output could not be written</source>
+        <translation>nichts wird exportiert: die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>nothing is exported: could not write %1 (%2)</source>
+        <translation>nichts wird exportiert: %1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
     <message numerus="yes">
-        <location line="+35"/>
+        <location line="+6"/>
         <source>%n alarm(s) exported to %1</source>
         <translation>
             <numerusform>%n Alarm nach %1 exportiert</numerusform>
@@ -460,10 +595,25 @@ Uhr. Eine Datei namens &quot;-&quot; ist als ./- erreichbar.
     </message>
     <message>
         <location line="+59"/>
-        <location line="+17"/>
+        <source>%1 takes =on or =off and no other option</source>
+        <translation>%1 nimmt =on oder =off und keine weitere Option</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+24"/>
         <location line="+9"/>
         <source>Try &apos;%1 --help&apos; for more.</source>
         <translation>&apos;%1 --help&apos; zeigt mehr.</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>%1 takes one file (or - for the standard input) and no other option</source>
+        <translation>%1 nimmt eine Datei (oder - für die Standardeingabe) und keine weitere Option</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 takes one file (or - for the standard output) and no other option but --text</source>
+        <translation>%1 nimmt eine Datei (oder - für die Standardausgabe) und keine weitere Option außer --text</translation>
     </message>
 </context>
 <context>
@@ -607,18 +757,18 @@ Jetzt, noch %1</translation>
     <message>
         <location line="+6"/>
         <source>Day band</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesleiste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The next game day from now: the game hours, the graveyard period, the node hour and a mark for each alarm that is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Der nächste Spieltag ab jetzt: die Spielstunden, die Friedhofszeit, die Node-Stunde und eine Marke für jeden eingeschalteten Alarm</translation>
     </message>
 </context>
 <context>
     <name>MyAlarms</name>
     <message>
-        <location filename="../panels/OwnAlarmsFind.cpp" line="+104"/>
+        <location filename="../panels/OwnAlarmsFind.cpp" line="+100"/>
         <source>Find by name or group (Ctrl+F)</source>
         <translation>Nach Name oder Gruppe suchen (Strg+F)</translation>
     </message>
@@ -677,10 +827,47 @@ Jetzt, noch %1</translation>
         <source>Nothing was copied: no alarm is shown.</source>
         <translation>Nichts kopiert: kein Alarm wird angezeigt.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Copied %n alarm(s) as a line of %1 characters: paste it into a chat, or into another clock&apos;s list with Paste (Ctrl+V).</source>
+        <translation>
+            <numerusform>%n Alarm als Zeile aus %1 Zeichen kopiert: in einen Chat einfügen oder mit Einfügen (Strg+V) in die Liste einer anderen Uhr.</numerusform>
+            <numerusform>%n Alarme als Zeile aus %1 Zeichen kopiert: in einen Chat einfügen oder mit Einfügen (Strg+V) in die Liste einer anderen Uhr.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Nothing was pasted: %1.</source>
         <translation>Nichts eingefügt: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Pasted %n alarm(s)</source>
+        <translation>
+            <numerusform>%n Alarm eingefügt</numerusform>
+            <numerusform>%n Alarme eingefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source> %n sound is not on this computer: its alarm plays the default sound.</source>
+        <translation>
+            <numerusform> %n Ton ist nicht auf diesem Computer: sein Alarm spielt den Standardton.</numerusform>
+            <numerusform> %n Töne sind nicht auf diesem Computer: ihre Alarme spielen den Standardton.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source> %n sounds are not on this computer: those alarms play the default sound.</source>
+        <translation>
+            <numerusform> %n Ton ist nicht auf diesem Computer: sein Alarm spielt den Standardton.</numerusform>
+            <numerusform> %n Töne sind nicht auf diesem Computer: diese Alarme spielen den Standardton.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> The filter may hide some of them.</source>
+        <translation> Der Filter blendet vielleicht einige davon aus.</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanel.cpp" line="+35"/>
@@ -693,7 +880,41 @@ Jetzt, noch %1</translation>
         <translation> (Kopie)</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+12"/>
+        <source>Undo: %1 (Ctrl+Z)</source>
+        <translation>Rückgängig: %1 (Strg+Z)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source> and %n group(s)</source>
+        <translation>
+            <numerusform> und %n Gruppe</numerusform>
+            <numerusform> und %n Gruppen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>; %n was there already</source>
+        <translation>
+            <numerusform>; %n war schon da</numerusform>
+            <numerusform>; %n waren schon da</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>; %n were there already</source>
+        <translation>
+            <numerusform>; %n war schon da</numerusform>
+            <numerusform>; %n waren schon da</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, but not saved: %1</source>
+        <translation>, aber nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>The alarms could not be saved: %1</source>
         <translation>Die Alarme konnten nicht gespeichert werden: %1</translation>
     </message>
@@ -703,7 +924,12 @@ Jetzt, noch %1</translation>
         <translation>%1 Nicht gespeichert: %2.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
+        <source>Undone: %1.</source>
+        <translation>Rückgängig gemacht: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="+143"/>
         <source>Nothing to undo</source>
         <translation>Nichts rückgängig zu machen</translation>
@@ -712,6 +938,11 @@ Jetzt, noch %1</translation>
         <location line="+57"/>
         <source>The alarm was not added</source>
         <translation>Der Alarm wurde nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add &quot;%1&quot;</source>
+        <translation>„%1“ hinzufügen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -724,7 +955,70 @@ Jetzt, noch %1</translation>
         <translation>Nichts geändert: die Werte passen nicht zu allen gewählten Alarmen</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+2"/>
+        <source>Edit &quot;%1&quot;</source>
+        <translation>„%1“ bearbeiten</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Edit %n alarm(s)</source>
+        <translation>
+            <numerusform>%n Alarm bearbeiten</numerusform>
+            <numerusform>%n Alarme bearbeiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>Duplicate %n alarm(s)</source>
+        <translation>
+            <numerusform>%n Alarm duplizieren</numerusform>
+            <numerusform>%n Alarme duplizieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>„%1“ löschen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Delete %n alarm(s)</source>
+        <translation>
+            <numerusform>%n Alarm löschen</numerusform>
+            <numerusform>%n Alarme löschen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Deleted &quot;%1&quot;. Undo (Ctrl+Z) brings it back.</source>
+        <translation>„%1“ gelöscht. Rückgängig (Strg+Z) holt ihn zurück.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Deleted %n alarm(s). Undo (Ctrl+Z) brings them back.</source>
+        <translation>
+            <numerusform>%n Alarm gelöscht. Rückgängig (Strg+Z) holt ihn zurück.</numerusform>
+            <numerusform>%n Alarme gelöscht. Rückgängig (Strg+Z) holt sie zurück.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>Switch off %n alarm(s)</source>
+        <translation>
+            <numerusform>%n Alarm ausschalten</numerusform>
+            <numerusform>%n Alarme ausschalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Switch on %n alarm(s)</source>
+        <translation>
+            <numerusform>%n Alarm einschalten</numerusform>
+            <numerusform>%n Alarme einschalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Wave files (*.wav)|*.WAV|All files (*.*)|*.*</source>
         <translation>Wave-Dateien (*.wav)|*.WAV|Alle Dateien (*.*)|*.*</translation>
     </message>
@@ -743,8 +1037,26 @@ Jetzt, noch %1</translation>
         <source>Nothing was imported: %1</source>
         <translation>Nichts importiert: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Imported %n alarm(s)</source>
+        <translation>
+            <numerusform>%n Alarm importiert</numerusform>
+            <numerusform>%n Alarme importiert</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+43"/>
+        <location line="+10"/>
+        <source> Sound file missing: %1 (the desktop&apos;s alarm sound plays until it is put there).</source>
+        <translation> Tondatei fehlt: %1 (der Alarmton des Desktops spielt, bis sie dort liegt).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Sound files missing: %1 (the desktop&apos;s alarm sound plays until they are put there).</source>
+        <translation> Tondateien fehlen: %1 (der Alarmton des Desktops spielt, bis sie dort liegen).</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Export alarms</source>
         <translation>Alarme exportieren</translation>
     </message>
@@ -752,6 +1064,14 @@ Jetzt, noch %1</translation>
         <location line="+10"/>
         <source>Not exported: %1</source>
         <translation>Nicht exportiert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Exported %n alarm(s) to %1</source>
+        <translation>
+            <numerusform>%n Alarm nach %1 exportiert</numerusform>
+            <numerusform>%n Alarme nach %1 exportiert</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-59"/>
@@ -854,12 +1174,57 @@ Jetzt, noch %1</translation>
         <translation>Gruppe „%1“...</translation>
     </message>
     <message>
-        <location filename="../panels/OwnAlarmsTable.cpp" line="+123"/>
+        <location line="+27"/>
+        <source>Switch group &quot;%1&quot; on</source>
+        <translation>Gruppe „%1“ einschalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch group &quot;%1&quot; off</source>
+        <translation>Gruppe „%1“ ausschalten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Switch on</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Switch off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <location filename="../panels/OwnAlarmsTable.cpp" line="+122"/>
+        <source>Its group &quot;%1&quot; is off: it stays silent until the group is on</source>
+        <translation>Seine Gruppe „%1“ ist aus: er bleibt stumm, bis die Gruppe eingeschaltet ist</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Switched off</source>
         <translation>Ausgeschaltet</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+3"/>
+        <source>Sound file missing: %1; the desktop&apos;s alarm sound plays instead</source>
+        <translation>Tondatei fehlt: %1; stattdessen spielt der Alarmton des Desktops</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the desktop&apos;s alert</source>
+        <translation>das Signal des Desktops</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Says its name; when speech fails, sound: %1</source>
+        <translation>Sagt seinen Namen; wenn die Sprachausgabe fehlschlägt, Ton: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound: %1</source>
+        <translation>Ton: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>hourly</source>
         <translation>stündlich</translation>
     </message>
@@ -874,7 +1239,12 @@ Jetzt, noch %1</translation>
         <translation>, einmalig</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>%1 (off)</source>
+        <translation>%1 (aus)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>group off</source>
         <translation>Gruppe aus</translation>
     </message>
@@ -999,6 +1369,16 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <source>Text</source>
         <translation>Text</translation>
     </message>
+    <message>
+        <location line="+31"/>
+        <source>The clock&apos;s background colour. Every window the clock opens takes it, with text that reads on it; only the fields and buttons of Options and Alarms keep the desktop&apos;s colours.</source>
+        <translation>Die Hintergrundfarbe der Uhr. Jedes Fenster, das die Uhr öffnet, übernimmt sie, mit darauf lesbarem Text; nur die Felder und Schaltflächen von Optionen und Alarme behalten die Farben des Desktops.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The clock&apos;s text colour. Every window the clock opens takes it where it reads on the background, else black or white.</source>
+        <translation>Die Textfarbe der Uhr. Jedes Fenster, das die Uhr öffnet, übernimmt sie, wo sie auf dem Hintergrund lesbar ist, sonst Schwarz oder Weiß.</translation>
+    </message>
 </context>
 <context>
     <name>OwnAlarms</name>
@@ -1046,44 +1426,103 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
 <context>
     <name>OwnAlarmsPanel</name>
     <message>
-        <location filename="../panels/OwnAlarmsFind.cpp" line="-134"/>
+        <location filename="../panels/OwnAlarmsFind.cpp" line="-151"/>
         <source>Find alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme suchen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Empty the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche leeren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>How many alarms the search finds</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Alarme die Suche findet</translation>
     </message>
     <message>
-        <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-119"/>
+        <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-153"/>
         <source>My alarms</source>
-        <translation type="unfinished">Meine Alarme</translation>
+        <translation>Meine Alarme</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Alarme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space switches the selected alarms on or off, Enter edits them, Delete deletes them</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leertaste schaltet die ausgewählten Alarme ein oder aus, Eingabe bearbeitet sie, Entf löscht sie</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>What the last action did</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die letzte Aktion bewirkt hat</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <location filename="../preferences/ClockPreferences.cpp" line="+84"/>
+        <source>%1: [%2] %3=%4 is not %5; using %6</source>
+        <translation>%1: [%2] %3=%4 ist nicht %5; verwendet wird %6</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Ignored %1 (larger than 1 MiB): the clock uses its default preferences and leaves the file as it is</source>
+        <translation>%1 ignoriert (größer als 1 MiB): die Uhr verwendet ihre Standardeinstellungen und lässt die Datei, wie sie ist</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ignored %1 (%2)</source>
+        <translation>%1 ignoriert (%2)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>a whole number from 0 to %1</source>
+        <translation>eine ganze Zahl von 0 bis %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 (no reminder)</source>
+        <translation>0 (keine Vorwarnung)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+12"/>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>a whole number from %1 to %2</source>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>low, normal or critical</source>
+        <translation>low, normal oder critical</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>1, 1.25, 1.5, 2 or 3</source>
+        <translation>1, 1.25, 1.5, 2 oder 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the desktop&apos;s scale</source>
+        <translation>die Skalierung des Desktops</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Could not write %1 (%2): the changed preferences are lost and the file is left as it was.</source>
+        <translation>%1 konnte nicht geschrieben werden (%2): die geänderten Einstellungen sind verloren, und die Datei bleibt, wie sie war.</translation>
     </message>
 </context>
 <context>
@@ -1225,47 +1664,47 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
     <message>
         <location line="-112"/>
         <source>Hourly bell reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung Stundenglocke, Sekunden vorher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Graveyard reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung Friedhof, Sekunden vorher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Brannoch Node reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung Brannoch Node, Sekunden vorher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Custom Alarm reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwarnung eigener Alarm, Sekunden vorher</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Reminder sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton der Vorwarnungen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Desktop sound for reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop-Ton für Vorwarnungen</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Speaking rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechtempo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Speech volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke der Sprache</translation>
     </message>
 </context>
 <context>
@@ -1309,46 +1748,101 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <source>%1 now</source>
         <translation>%1 jetzt</translation>
     </message>
+    <message>
+        <location filename="../speech/Speech.cpp" line="+39"/>
+        <source>the speech service does not answer</source>
+        <translation>der Sprachdienst antwortet nicht</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the speech did not start within 2 seconds</source>
+        <translation>die Sprachausgabe hat nicht innerhalb von 2 Sekunden begonnen</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>%1 is no speech module</source>
+        <translation>%1 ist kein Sprachmodul</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the speech module is not installed</source>
+        <translation>das Sprachmodul ist nicht installiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the speech module is not installed (%1)</source>
+        <translation>das Sprachmodul ist nicht installiert (%1)</translation>
+    </message>
+    <message>
+        <location filename="../speech/TextToSpeechEngine.cpp" line="+55"/>
+        <source>no text-to-speech engine is installed</source>
+        <translation>keine Sprachsynthese ist installiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no text-to-speech engine works (%1)</source>
+        <translation>keine Sprachsynthese funktioniert (%1)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>the speech did not end</source>
+        <translation>die Sprachausgabe endete nicht</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>it reports an error</source>
+        <translation>sie meldet einen Fehler</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>the voice %1 failed: %2</source>
+        <translation>die Stimme %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the speech engine ended without saying it</source>
+        <translation>die Sprachsynthese endete, ohne den Text zu sprechen</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <location filename="../ui/Unit1Form.cpp" line="+8"/>
         <source>The clock: the Menu key or Shift+F10 opens its menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr: die Menütaste oder Umschalt+F10 öffnet ihr Menü</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
-        <location filename="../ui/Unit2Form.cpp" line="-66"/>
+        <location filename="../ui/Unit2Form.cpp" line="-102"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Time adjustment, hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitkorrektur, Stunden</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time adjustment, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitkorrektur, Minuten</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Window colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterfarbe</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>See-through</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsichtig</translation>
     </message>
 </context>
 <context>
@@ -1356,62 +1850,62 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
     <message>
         <location filename="../ui/Unit3Form.cpp" line="-118"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Custom alarm, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Alarm, Stunde</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Custom alarm, minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Alarm, Minute</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Whether the custom alarm&apos;s hour is before or after noon: press to switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob die Stunde des eigenen Alarms vor oder nach Mittag liegt: zum Umschalten drücken</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Hourly bell sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton der Stundenglocke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graveyard sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton des Friedhofs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brannoch Node sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton des Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom alarm sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton des eigenen Alarms</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the hourly bell sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton der Stundenglocke abspielen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the graveyard sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton des Friedhofs abspielen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the Brannoch Node sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton des Brannoch Node abspielen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the custom alarm sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton des eigenen Alarms abspielen</translation>
     </message>
 </context>
 <context>
@@ -1419,27 +1913,27 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
     <message>
         <location filename="../ui/Unit4Form.cpp" line="+24"/>
         <source>Alarm pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmbilder</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Graveyard period</source>
-        <translation type="unfinished">Friedhofszeit</translation>
+        <translation>Friedhofszeit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Brannoch Node hour</source>
-        <translation type="unfinished">Brannoch-Node-Stunde</translation>
+        <translation>Brannoch-Node-Stunde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An alarm has gone off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Alarm hat ausgelöst</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A click takes the mark away</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick entfernt die Marke</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>AlarmEditor</name>
     <message>
-        <location filename="../panels/OwnAlarmEditor.cpp" line="+38"/>
+        <location filename="../panels/OwnAlarmEditor.cpp" line="+39"/>
         <source>(no group)</source>
         <translation>(aucun groupe)</translation>
     </message>
@@ -120,7 +120,17 @@
         <translation>inchangé</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+39"/>
+        <source>The game time &quot;%1&quot; is not a time of day such as 6:30 PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game time &quot;%1&quot; is not a time of day such as 18:30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>unchanged (they differ)</source>
         <translation>inchangé (différents)</translation>
     </message>
@@ -138,6 +148,16 @@
         <location line="+3"/>
         <source>The minute of every game hour, such as :30</source>
         <translation>La minute de chaque heure du jeu, par exemple :30</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A game time of day, such as 6:30 PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A game time of day, such as 18:30</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -244,23 +264,38 @@ Préfixe Wine&#xa0;: %2</translation>
         <translation>l&apos;horloge est encore en train de démarrer</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+109"/>
+        <source>The clock was hidden when it ended last; it shows, since this desktop has no tray to show it again from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The clock was hidden when it ended last; it shows, since its tray icon is turned off ([Tray] Icon=false).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Preferences not saved</source>
         <translation>Préférences non enregistrées</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+165"/>
+        <location line="+164"/>
         <source>Alarms not saved</source>
         <translation>Alarmes non enregistrées</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-163"/>
         <source>Could not save the alarms to %1: %2. The changes since the last save are lost.</source>
         <translation>Impossible d&apos;enregistrer les alarmes dans %1&#xa0;: %2. Les modifications depuis le dernier enregistrement sont perdues.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+73"/>
+        <source>Could not keep the reminders given in %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Could not save the alarms to %1: %2.</source>
         <translation>Impossible d&apos;enregistrer les alarmes dans %1&#xa0;: %2.</translation>
     </message>
@@ -318,6 +353,61 @@ Préfixe Wine&#xa0;: %2</translation>
         <location line="+12"/>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location filename="../ui/ClockTrayIcon.cpp" line="+134"/>
+        <source>&amp;Show clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/FirstStartSearch.cpp" line="+31"/>
+        <source>Skipped the Wine prefix %1 (%2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The game&apos;s sounds are in none of the Wine prefixes searched (the launchers&apos; folders of Lutris, Heroic, Bottles and Steam included): %1. The alarms stay silent until a sound is chosen in the Alarms panel; QT_LOGGING_RULES=&quot;talvoran.sounds.debug=true&quot; gives the details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vcl/X11Window.cpp" line="+35"/>
+        <source>no X display is set (DISPLAY is empty): the clock needs a graphical desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the X display name &quot;%1&quot; (DISPLAY) is not one of the form :0 or host:0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the X display %1 has no such screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>no X server runs on display %1 (DISPLAY)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the X server on display %1 refused the connection: this user may not use it (check XAUTHORITY, or xhost on the desktop)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot connect to the X display %1 (DISPLAY): the server does not answer or refused the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+607"/>
+        <source>this desktop does not keep windows above others; the clock may be covered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>this desktop does not tell which window has the focus; the clock cannot follow a full-screen game and may be covered by it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -412,19 +502,19 @@ modifient un fichier de l&apos;horloge. Un fichier nommé «&#xa0;-&#xa0;» s&ap
     <message>
         <location line="+35"/>
         <location line="+12"/>
-        <location line="+285"/>
+        <location line="+297"/>
         <source>on</source>
         <translation>activé</translation>
     </message>
     <message>
-        <location line="-297"/>
+        <location line="-309"/>
         <location line="+7"/>
-        <location line="+290"/>
+        <location line="+302"/>
         <source>off</source>
         <translation>désactivé</translation>
     </message>
     <message>
-        <location line="-295"/>
+        <location line="-307"/>
         <source>; in force for %1</source>
         <translation>&#xa0;; en cours encore %1</translation>
     </message>
@@ -434,12 +524,57 @@ modifient un fichier de l&apos;horloge. Un fichier nommé «&#xa0;-&#xa0;» s&ap
         <translation>désactivé (groupe %1 désactivé)</translation>
     </message>
     <message>
-        <location line="+243"/>
+        <location line="+145"/>
+        <source>it holds more than an alarms file may</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not imported: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>nothing is imported: could not write %1 (%2); the file is left as it was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>the running clock stopped before it answered; its list shows whether the alarms were added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the running clock did not answer; nothing is imported</source>
         <translation>l&apos;horloge en cours n&apos;a pas répondu&#xa0;; rien n&apos;est importé</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>nothing is exported: standard output could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>nothing is exported: could not write %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location line="+35"/>
+        <location line="+6"/>
         <source>%n alarm(s) exported to %1</source>
         <translation>
             <numerusform>%n alarme exportée vers %1</numerusform>
@@ -463,10 +598,25 @@ modifient un fichier de l&apos;horloge. Un fichier nommé «&#xa0;-&#xa0;» s&ap
     </message>
     <message>
         <location line="+59"/>
-        <location line="+17"/>
+        <source>%1 takes =on or =off and no other option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+24"/>
         <location line="+9"/>
         <source>Try &apos;%1 --help&apos; for more.</source>
         <translation>Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>%1 takes one file (or - for the standard input) and no other option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 takes one file (or - for the standard output) and no other option but --text</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -621,7 +771,7 @@ En cours, encore %1</translation>
 <context>
     <name>MyAlarms</name>
     <message>
-        <location filename="../panels/OwnAlarmsFind.cpp" line="+104"/>
+        <location filename="../panels/OwnAlarmsFind.cpp" line="+100"/>
         <source>Find by name or group (Ctrl+F)</source>
         <translation>Chercher par nom ou groupe (Ctrl+F)</translation>
     </message>
@@ -680,10 +830,47 @@ En cours, encore %1</translation>
         <source>Nothing was copied: no alarm is shown.</source>
         <translation>Rien n&apos;a été copié&#xa0;: aucune alarme n&apos;est affichée.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Copied %n alarm(s) as a line of %1 characters: paste it into a chat, or into another clock&apos;s list with Paste (Ctrl+V).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Nothing was pasted: %1.</source>
         <translation>Rien n&apos;a été collé&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Pasted %n alarm(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source> %n sound is not on this computer: its alarm plays the default sound.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source> %n sounds are not on this computer: those alarms play the default sound.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> The filter may hide some of them.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanel.cpp" line="+35"/>
@@ -696,7 +883,41 @@ En cours, encore %1</translation>
         <translation> (copie)</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+12"/>
+        <source>Undo: %1 (Ctrl+Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source> and %n group(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>; %n was there already</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>; %n were there already</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, but not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>The alarms could not be saved: %1</source>
         <translation>Les alarmes n&apos;ont pas pu être enregistrées&#xa0;: %1</translation>
     </message>
@@ -706,7 +927,12 @@ En cours, encore %1</translation>
         <translation>%1 Non enregistré&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
+        <source>Undone: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="+143"/>
         <source>Nothing to undo</source>
         <translation>Rien à annuler</translation>
@@ -715,6 +941,11 @@ En cours, encore %1</translation>
         <location line="+57"/>
         <source>The alarm was not added</source>
         <translation>L&apos;alarme n&apos;a pas été ajoutée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
@@ -727,7 +958,70 @@ En cours, encore %1</translation>
         <translation>Rien n&apos;a été modifié&#xa0;: les valeurs ne conviennent pas à toutes les alarmes choisies</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+2"/>
+        <source>Edit &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Edit %n alarm(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>Duplicate %n alarm(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Delete &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Delete %n alarm(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Deleted &quot;%1&quot;. Undo (Ctrl+Z) brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Deleted %n alarm(s). Undo (Ctrl+Z) brings them back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>Switch off %n alarm(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Switch on %n alarm(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Wave files (*.wav)|*.WAV|All files (*.*)|*.*</source>
         <translation>Fichiers Wave (*.wav)|*.WAV|Tous les fichiers (*.*)|*.*</translation>
     </message>
@@ -746,8 +1040,26 @@ En cours, encore %1</translation>
         <source>Nothing was imported: %1</source>
         <translation>Rien n&apos;a été importé&#xa0;: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Imported %n alarm(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+43"/>
+        <location line="+10"/>
+        <source> Sound file missing: %1 (the desktop&apos;s alarm sound plays until it is put there).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Sound files missing: %1 (the desktop&apos;s alarm sound plays until they are put there).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Export alarms</source>
         <translation>Exporter les alarmes</translation>
     </message>
@@ -755,6 +1067,14 @@ En cours, encore %1</translation>
         <location line="+10"/>
         <source>Not exported: %1</source>
         <translation>Rien n&apos;a été exporté&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Exported %n alarm(s) to %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-59"/>
@@ -857,12 +1177,57 @@ En cours, encore %1</translation>
         <translation>Groupe «&#xa0;%1&#xa0;»...</translation>
     </message>
     <message>
-        <location filename="../panels/OwnAlarmsTable.cpp" line="+123"/>
+        <location line="+27"/>
+        <source>Switch group &quot;%1&quot; on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch group &quot;%1&quot; off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Switch on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Switch off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../panels/OwnAlarmsTable.cpp" line="+122"/>
+        <source>Its group &quot;%1&quot; is off: it stays silent until the group is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Switched off</source>
         <translation>Désactivée</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+3"/>
+        <source>Sound file missing: %1; the desktop&apos;s alarm sound plays instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the desktop&apos;s alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Says its name; when speech fails, sound: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>hourly</source>
         <translation>heure</translation>
     </message>
@@ -877,7 +1242,12 @@ En cours, encore %1</translation>
         <translation>, 1 fois</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>%1 (off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>group off</source>
         <translation>groupe désactivé</translation>
     </message>
@@ -1002,6 +1372,16 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
         <source>Text</source>
         <translation>Texte</translation>
     </message>
+    <message>
+        <location line="+31"/>
+        <source>The clock&apos;s background colour. Every window the clock opens takes it, with text that reads on it; only the fields and buttons of Options and Alarms keep the desktop&apos;s colours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The clock&apos;s text colour. Every window the clock opens takes it where it reads on the background, else black or white.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OwnAlarms</name>
@@ -1049,7 +1429,7 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
 <context>
     <name>OwnAlarmsPanel</name>
     <message>
-        <location filename="../panels/OwnAlarmsFind.cpp" line="-134"/>
+        <location filename="../panels/OwnAlarmsFind.cpp" line="-151"/>
         <source>Find alarms</source>
         <translation>Chercher des alarmes</translation>
     </message>
@@ -1064,7 +1444,7 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
         <translation>Nombre d&apos;alarmes trouvées par la recherche</translation>
     </message>
     <message>
-        <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-119"/>
+        <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-153"/>
         <source>My alarms</source>
         <translation>Mes alarmes</translation>
     </message>
@@ -1087,6 +1467,65 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
         <location line="+12"/>
         <source>What the last action did</source>
         <translation>Résultat de la dernière action</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <location filename="../preferences/ClockPreferences.cpp" line="+84"/>
+        <source>%1: [%2] %3=%4 is not %5; using %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Ignored %1 (larger than 1 MiB): the clock uses its default preferences and leaves the file as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ignored %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>a whole number from 0 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 (no reminder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+12"/>
+        <source>true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>a whole number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>low, normal or critical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>1, 1.25, 1.5, 2 or 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the desktop&apos;s scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Could not write %1 (%2): the changed preferences are lost and the file is left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1751,61 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
         <source>%1 now</source>
         <translation>%1 maintenant</translation>
     </message>
+    <message>
+        <location filename="../speech/Speech.cpp" line="+39"/>
+        <source>the speech service does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the speech did not start within 2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>%1 is no speech module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the speech module is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the speech module is not installed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../speech/TextToSpeechEngine.cpp" line="+55"/>
+        <source>no text-to-speech engine is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no text-to-speech engine works (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>the speech did not end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>it reports an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>the voice %1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the speech engine ended without saying it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1324,7 +1818,7 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
 <context>
     <name>TForm2</name>
     <message>
-        <location filename="../ui/Unit2Form.cpp" line="-66"/>
+        <location filename="../ui/Unit2Form.cpp" line="-102"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>

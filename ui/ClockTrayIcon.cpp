@@ -131,7 +131,7 @@ void ClockTrayIcon::AddShowClock() {
             break;
         }
     if (!showClock_) {
-        showClock_ = new QAction(QStringLiteral("&Show clock"), menu_.get());
+        showClock_ = new QAction(QCoreApplication::translate("Clock", "&Show clock"), menu_.get());
         showClock_->setObjectName(QStringLiteral("ShowClock"));
         showClock_->setCheckable(true);
         QObject::connect(showClock_, &QAction::triggered, this, [this] {

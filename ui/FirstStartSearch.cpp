@@ -1,5 +1,7 @@
 #include "FirstStartSearch.h"
 
+#include "Translation.h"
+
 #include "DosPath.h"
 #include "LogCategories.h"
 #include "PrefixSearch.h"
@@ -26,9 +28,8 @@ std::optional<std::string> SearchGameSoundsInPrefixes(ClockState& state) {
     });
     for (const SkippedPrefix& skipped : search.Skipped)
         qCWarning(lcSounds).noquote()
-            << "Skipped the Wine prefix" << QString::fromStdString(skipped.Prefix.Path)
-            << "(" + QString::fromStdString(skipped.Prefix.Source) + "):"
-            << QString::fromStdString(skipped.Reason);
+            << QString::fromStdString(FillIn(translate("Clock", "Skipped the Wine prefix %1 (%2): %3"),
+                                             {skipped.Prefix.Path, skipped.Prefix.Source, skipped.Reason}));
     for (const PrefixCandidate& searched : search.Searched)
         qCDebug(lcSounds).noquote() << "Read the registry of the Wine prefix"
                                     << QString::fromStdString(searched.Path)
@@ -38,13 +39,12 @@ std::optional<std::string> SearchGameSoundsInPrefixes(ClockState& state) {
         QStringList searched;
         for (const PrefixCandidate& candidate : candidates)
             searched << QString::fromStdString(candidate.Path + " (" + candidate.Source + ")");
-        qCWarning(lcSounds).noquote()
-            << "The game's sounds are in none of the Wine prefixes searched (the launchers' folders of "
-               "Lutris, "
-               "Heroic, Bottles and Steam included): " +
-                   searched.join(QStringLiteral(", ")) +
-                   ". The alarms stay silent until a sound is chosen in the Alarms panel; "
-                   "QT_LOGGING_RULES=\"talvoran.sounds.debug=true\" gives the details";
+        qCWarning(lcSounds).noquote() << QString::fromStdString(FillIn(
+            translate("Clock", "The game's sounds are in none of the Wine prefixes searched (the launchers' "
+                               "folders of Lutris, Heroic, Bottles and Steam included): %1. The alarms stay "
+                               "silent until a sound is chosen in the Alarms panel; "
+                               "QT_LOGGING_RULES=\"talvoran.sounds.debug=true\" gives the details"),
+            {searched.join(QStringLiteral(", ")).toStdString()}));
         return std::nullopt;
     }
     qCInfo(lcSounds).noquote() << "Found the game's sounds through the Wine prefix"

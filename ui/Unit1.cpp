@@ -286,11 +286,12 @@ void TForm1::StartTrayIcon() {
         return;
     }
     Preferences.ClockHidden = false;
-    qCWarning(lcTray).noquote()
-        << (Tray ? "The clock was hidden when it ended last; it shows, since this desktop "
-                   "has no tray to show it again from."
-                 : "The clock was hidden when it ended last; it shows, since its tray "
-                   "icon is turned off ([Tray] Icon=false).");
+    qCWarning(lcTray).noquote() << QString::fromStdString(
+        Tray ? translate("Clock", "The clock was hidden when it ended last; it shows, "
+                                  "since this desktop has no tray to show it again from.")
+             : translate("Clock", "The clock was hidden when it ended last; it shows, "
+                                  "since its tray icon is turned off ([Tray] "
+                                  "Icon=false)."));
 }
 
 void TForm1::ShowClock(bool Shown) {
@@ -404,9 +405,8 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
         if (const std::string why =
                 WriteRemindersFile(RemindersPath, RemindersToKeep(Additions, own, input.Moment()));
             !why.empty())
-            qCWarning(lcPreferences).noquote()
-                << "Could not keep the reminders given in" << QString::fromStdString(RemindersPath)
-                << "(" + QString::fromStdString(why) + ")";
+            qCWarning(lcPreferences).noquote() << QString::fromStdString(FillIn(
+                translate("Clock", "Could not keep the reminders given in %1 (%2)"), {RemindersPath, why}));
     // An own alarm that went off shows the strip's mark until it is
     // dismissed, as the custom alarm does.
     if (answer.StripChanged)

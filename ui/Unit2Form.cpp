@@ -114,11 +114,13 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     SpinOpacity->OnChange = [this](TObject* Sender) { SpinOpacityChange(Sender); };
 
     // Added: the colour buttons say which windows take the colours.
-    Button3->SetHint(
-        "The clock's background colour. Every window the clock opens takes it, with text that "
-        "reads on it; only the fields and buttons of Options and Alarms keep the desktop's colours.");
+    Button3->SetHint(translate(
+        "Options", "The clock's background colour. Every window the clock opens takes it, with text "
+                   "that reads on it; only the fields and buttons of Options and Alarms keep the "
+                   "desktop's colours."));
     Button3->SetShowHint(true);
-    Button4->SetHint("The clock's text colour. Every window the clock opens takes it where it reads on the "
-                     "background, else black or white.");
+    Button4->SetHint(translate("Options",
+                               "The clock's text colour. Every window the clock opens takes it where "
+                               "it reads on the background, else black or white."));
     Button4->SetShowHint(true);
 }

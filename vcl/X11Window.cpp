@@ -1,5 +1,6 @@
 #include "X11Window.h"
 
+#include "Translation.h"
 #include "WindowManager.h"
 
 #include <QAbstractNativeEventFilter>
@@ -32,7 +33,8 @@ std::string PreferredQtPlatform(const char* QtPlatform, const char* WaylandDispl
 
 std::string X11DisplayProblem(const char* X11Display) {
     if (X11Display == nullptr || *X11Display == '\0')
-        return "no X display is set (DISPLAY is empty): the clock needs a graphical desktop";
+        return translate("Clock",
+                         "no X display is set (DISPLAY is empty): the clock needs a graphical desktop");
     const std::string name = X11Display;
     int screen = 0;
     xcb_connection_t* connection = xcb_connect(X11Display, &screen);
@@ -42,9 +44,11 @@ std::string X11DisplayProblem(const char* X11Display) {
     case 0:
         return {};
     case XCB_CONN_CLOSED_PARSE_ERR:
-        return "the X display name \"" + name + "\" (DISPLAY) is not one of the form :0 or host:0";
+        return FillIn(
+            translate("Clock", "the X display name \"%1\" (DISPLAY) is not one of the form :0 or host:0"),
+            {name});
     case XCB_CONN_CLOSED_INVALID_SCREEN:
-        return "the X display " + name + " has no such screen";
+        return FillIn(translate("Clock", "the X display %1 has no such screen"), {name});
     default:
         break;
     }
@@ -55,14 +59,16 @@ std::string X11DisplayProblem(const char* X11Display) {
     if (local) {
         const std::string number = name.substr(colon + 1, name.find('.', colon) - colon - 1);
         if (access(("/tmp/.X11-unix/X" + number).c_str(), F_OK) != 0)
-            return "no X server runs on display " + name + " (DISPLAY)";
-        return "the X server on display " + name +
-               " refused the connection: this user may not use it (check XAUTHORITY, or xhost on the "
-               "desktop)";
+            return FillIn(translate("Clock", "no X server runs on display %1 (DISPLAY)"), {name});
+        return FillIn(translate("Clock",
+                                "the X server on display %1 refused the connection: this user may not "
+                                "use it (check XAUTHORITY, or xhost on the desktop)"),
+                      {name});
     }
-    return "cannot connect to the X display " + name +
-           " (DISPLAY): the server does not answer or refused "
-           "the connection";
+    return FillIn(translate("Clock",
+                            "cannot connect to the X display %1 (DISPLAY): the server does not answer "
+                            "or refused the connection"),
+                  {name});
 }
 
 namespace {
@@ -646,16 +652,20 @@ void TellWhatTheDesktopCannotDo(bool OverFullScreen) {
     if (!aboveChecked) {
         aboveChecked = true;
         if (!DesktopSupports(connection, root, "_NET_WM_STATE_ABOVE"))
-            std::fprintf(stderr,
-                         "TalvoranClock: this desktop does not keep windows above others; the clock may "
-                         "be covered.\n");
+            std::fprintf(stderr, "TalvoranClock: %s\n",
+                         translate("Clock",
+                                   "this desktop does not keep windows above others; the clock may be "
+                                   "covered.")
+                             .c_str());
     }
     if (OverFullScreen && !focusChecked) {
         focusChecked = true;
         if (!DesktopSupports(connection, root, "_NET_ACTIVE_WINDOW"))
-            std::fprintf(stderr,
-                         "TalvoranClock: this desktop does not tell which window has the focus; the clock "
-                         "cannot follow a full-screen game and may be covered by it.\n");
+            std::fprintf(stderr, "TalvoranClock: %s\n",
+                         translate("Clock",
+                                   "this desktop does not tell which window has the focus; the clock "
+                                   "cannot follow a full-screen game and may be covered by it.")
+                             .c_str());
     }
 }
 

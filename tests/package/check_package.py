@@ -137,6 +137,7 @@ class PackageContents(unittest.TestCase):
             "/usr/share/applications/talvoran-clock.desktop",
             "/usr/share/icons/hicolor/scalable/apps/talvoran-clock.svg",
             "/usr/share/man/man1/talvoran-clock.1.gz",
+            "/usr/share/man/de/man1/talvoran-clock.1.gz",
             "/usr/share/metainfo/" + metainfo[0],
             "/usr/share/doc/talvoran-clock/copyright",
             "/usr/share/doc/talvoran-clock/changelog.gz",
@@ -182,6 +183,18 @@ class PackageContents(unittest.TestCase):
         for expected in ("SYNOPSIS", "OPTIONS", "FILES", "ENVIRONMENT", "--status", "--json", "--help",
                          "--version", "TalvoranClock.cfg", "XDG_CONFIG_HOME", "WINEPREFIX"):
             self.assertIn(expected, text)
+        self.assertIn(project_version(), text.splitlines()[-1], "the page's footer names the version")
+
+    def test_german_manual_page_renders_cleanly_in_german(self):
+        page = self.unpacked("/usr/share/man/de/man1/talvoran-clock.1.gz")
+        self.assertTrue(os.path.exists(page), "no German manual page")
+        result = run("man", "--warnings", "-l", page, env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"))
+        self.assertEqual((0, ""), (result.returncode, result.stderr.strip()))
+        text = re.sub(r".\x08", "", result.stdout)
+        for expected in ("ÜBERSICHT", "OPTIONEN", "DATEIEN", "UMGEBUNG", "--status", "--json", "--help",
+                         "TalvoranClock.cfg", "Spielzeit"):
+            self.assertIn(expected, text)
+        self.assertNotIn("SYNOPSIS", text, "the German page still holds English sections")
         self.assertIn(project_version(), text.splitlines()[-1], "the page's footer names the version")
 
     def test_lintian_finds_no_error_and_no_warning(self):
