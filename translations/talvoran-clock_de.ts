@@ -370,7 +370,7 @@ Wine-Präfix: %2</translation>
         <translation>Die Töne des Spiels sind in keinem der durchsuchten Wine-Präfixe (einschließlich der Ordner der Starter Lutris, Heroic, Bottles und Steam): %1. Die Alarme bleiben stumm, bis im Fenster Alarme ein Ton gewählt ist; QT_LOGGING_RULES=&quot;talvoran.sounds.debug=true&quot; zeigt die Einzelheiten</translation>
     </message>
     <message>
-        <location filename="../vcl/X11Window.cpp" line="+35"/>
+        <location filename="../vcl/X11Window.cpp" line="+36"/>
         <source>no X display is set (DISPLAY is empty): the clock needs a graphical desktop</source>
         <translation>kein X-Display gesetzt (DISPLAY ist leer): die Uhr braucht einen grafischen Desktop</translation>
     </message>
@@ -400,7 +400,7 @@ Wine-Präfix: %2</translation>
         <translation>keine Verbindung zum X-Display %1 (DISPLAY): der Server antwortet nicht oder hat die Verbindung abgelehnt</translation>
     </message>
     <message>
-        <location line="+607"/>
+        <location line="+588"/>
         <source>this desktop does not keep windows above others; the clock may be covered.</source>
         <translation>dieser Desktop hält keine Fenster über anderen; die Uhr kann verdeckt werden.</translation>
     </message>

@@ -370,7 +370,7 @@ Prefiks Wine: %2</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vcl/X11Window.cpp" line="+35"/>
+        <location filename="../vcl/X11Window.cpp" line="+36"/>
         <source>no X display is set (DISPLAY is empty): the clock needs a graphical desktop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -400,7 +400,7 @@ Prefiks Wine: %2</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+607"/>
+        <location line="+588"/>
         <source>this desktop does not keep windows above others; the clock may be covered.</source>
         <translation type="unfinished"></translation>
     </message>
