@@ -591,7 +591,10 @@ int SetClickThrough(const std::string& program, bool on, std::ostream& out, std:
         if (const std::optional<bool> now = SingleInstance::SetClickThroughOfRunningClock(
                 SettingsKey(paths), on, RunningClockPatienceMs)) {
             if (*now != on) {
-                err << program << ": the running clock kept click-through " << (*now ? "on" : "off") << "\n";
+                err << program << ": "
+                    << (*now ? translate("CommandLine", "the running clock kept click-through on")
+                             : translate("CommandLine", "the running clock kept click-through off"))
+                    << "\n";
                 return 1;
             }
             out << FillIn(translate("CommandLine", "Click-through is %1 in the running clock"), {state})

@@ -584,7 +584,17 @@ Uhr. Eine Datei namens &quot;-&quot; ist als ./- erreichbar.
         <translation>Keine Uhr läuft: Klicks durchlassen ist beim Start %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
+        <source>the running clock kept click-through on</source>
+        <translation>die laufende Uhr ließ „Klicks durchlassen“ an</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the running clock kept click-through off</source>
+        <translation>die laufende Uhr ließ „Klicks durchlassen“ aus</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Click-through is %1 in the running clock</source>
         <translation>Klicks durchlassen ist in der laufenden Uhr %1</translation>
     </message>

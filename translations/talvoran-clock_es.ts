@@ -560,7 +560,17 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
+        <source>the running clock kept click-through on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the running clock kept click-through off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Click-through is %1 in the running clock</source>
         <translation type="unfinished"></translation>
     </message>

@@ -587,7 +587,17 @@ modifient un fichier de l&apos;horloge. Un fichier nommé «&#xa0;-&#xa0;» s&ap
         <translation>Aucune horloge ne tourne&#xa0;: le passage des clics sera %1 à son démarrage</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
+        <source>the running clock kept click-through on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the running clock kept click-through off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Click-through is %1 in the running clock</source>
         <translation>Le passage des clics est %1 dans l&apos;horloge en cours</translation>
     </message>

@@ -585,7 +585,17 @@ nie działa). Plik o nazwie &quot;-&quot; jest dostępny jako ./-.
         <translation>Żaden zegar nie działa: przepuszczanie kliknięć po uruchomieniu: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
+        <source>the running clock kept click-through on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the running clock kept click-through off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Click-through is %1 in the running clock</source>
         <translation>Przepuszczanie kliknięć w działającym zegarze: %1</translation>
     </message>

@@ -584,7 +584,17 @@ alteram um arquivo do relógio. Um arquivo chamado &quot;-&quot; é acessado com
         <translation>Nenhum relógio em execução: “Deixar passar cliques” estará %1 quando ele iniciar</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
+        <source>the running clock kept click-through on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the running clock kept click-through off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Click-through is %1 in the running clock</source>
         <translation>“Deixar passar cliques” está %1 no relógio em execução</translation>
     </message>
