@@ -282,7 +282,7 @@ Prefijo de Wine: %2</translation>
     <message>
         <location line="+7"/>
         <source>&amp;Reminders</source>
-        <translation>&amp;Avisos</translation>
+        <translation>A&amp;visos</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -861,17 +861,17 @@ Ahora, quedan %1</translation>
     <message>
         <location line="+22"/>
         <source>hourly</source>
-        <translation>cada hora</translation>
+        <translation>horaria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>daily</source>
-        <translation>cada día</translation>
+        <translation>diaria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, once</source>
-        <translation>, una vez</translation>
+        <translation>, 1 vez</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -891,7 +891,7 @@ Ahora, quedan %1</translation>
     <message>
         <location line="+12"/>
         <source>On</source>
-        <translation>Activa</translation>
+        <translation>Act.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -901,7 +901,7 @@ Ahora, quedan %1</translation>
     <message>
         <location line="+2"/>
         <source>Game time</source>
-        <translation>Hora del juego</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1112,7 +1112,7 @@ Falta su archivo de sonido %1: en su lugar ha sonado el sonido de alarma del esc
     <message>
         <location line="+37"/>
         <source>No speech: the sound plays</source>
-        <translation>Sin voz: suena el sonido</translation>
+        <translation>Sin voz: solo sonido</translation>
     </message>
     <message>
         <location filename="../panels/RemindersPanelForm.cpp" line="-81"/>
@@ -1162,27 +1162,27 @@ Falta su archivo de sonido %1: en su lugar ha sonado el sonido de alarma del esc
     <message>
         <location line="+33"/>
         <source>Say Hourly bell</source>
-        <translation>Decir Campanada</translation>
+        <translation>Campanada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Graveyard</source>
-        <translation>Decir Cementerio</translation>
+        <translation>Cementerio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Brannoch Node</source>
-        <translation>Decir Brannoch Node</translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Custom Alarm</source>
-        <translation>Decir Alarma propia</translation>
+        <translation>Alarma propia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say reminders</source>
-        <translation>Decir avisos</translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <location line="+3"/>
