@@ -365,7 +365,7 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
 y hace sonar sus alarmas. Sin opciones, se inicia el reloj.
 
   --status          muestra la hora del juego y cuándo suena cada alarma, y sale
-  --status --json   lo mismo como un objeto JSON, para barras de estado y scripts
+  --status --json   lo mismo como objeto JSON, para barras de estado y scripts
   --import-alarms ARCHIVO  añade las alarmas de ARCHIVO a tus alarmas (un reloj
                     en marcha las recoge al momento); no se borra nada
   --import-alarms - lo mismo desde la entrada estándar: el JSON de una lista
