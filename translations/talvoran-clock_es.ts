@@ -6,118 +6,118 @@
     <message>
         <location filename="../panels/OwnAlarmEditor.cpp" line="+39"/>
         <source>(no group)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin grupo)</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Game &amp;time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hora del juego</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every game day</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada día del juego</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every game hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada hora del juego</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Once: switch off after it has gone off</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez: desactivarla después de sonar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Desktop alert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alerta del escritorio</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spea&amp;k its name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decir su nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Say the alarm&apos;s name instead of playing the sound, and the name and the time left at its reminder; the sound plays when speech fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Decir el nombre de la alarma en lugar de reproducir el sonido, y el nombre y el tiempo restante en su aviso; el sonido suena si la voz falla</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> s ahead</source>
-        <translation type="unfinished"></translation>
+        <translation> s antes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>R&amp;eminder</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;viso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;On</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ctivada</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupo</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>New alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva alarma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar alarma</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>sin aviso</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no group</source>
-        <translation type="unfinished"></translation>
+        <translation>sin grupo</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Edit %1 alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar %1 alarmas</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+11"/>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>sin cambios</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -132,22 +132,22 @@
     <message>
         <location line="+15"/>
         <source>unchanged (they differ)</source>
-        <translation type="unfinished"></translation>
+        <translation>sin cambios (son distintos)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Desktop alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta del escritorio</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Real seconds ahead of the alarm: 0 (no reminder) to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos reales antes de la alarma: de 0 (sin aviso) a %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The minute of every game hour, such as :30</source>
-        <translation type="unfinished"></translation>
+        <translation>El minuto de cada hora del juego, como :30</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -166,63 +166,64 @@
         <location filename="../core/Countdown.cpp" line="+11"/>
         <location filename="../ui/Unit3Form.cpp" line="+91"/>
         <source>Hourly bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanada</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../ui/Unit3Form.cpp" line="-59"/>
         <source>Graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cementerio</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/Unit3Form.cpp" line="+8"/>
         <source>Brannoch Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../ui/Unit3Form.cpp" line="+8"/>
         <source>Custom Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma propia</translation>
     </message>
     <message>
         <location filename="../panels/RemindersPanel.cpp" line="+24"/>
         <location filename="../ui/Unit3.cpp" line="+191"/>
         <source>Wave files (*.wav)|*.WAV|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Wave (*.wav)|*.WAV|Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
         <location filename="../ui/Unit3.cpp" line="-153"/>
         <location filename="../ui/Unit3Form.cpp" line="+92"/>
         <source>No sound: this alarm stays silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sonido: esta alarma no suena</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1
 Wine prefix: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Prefijo de Wine: %2</translation>
     </message>
     <message>
         <location filename="../ui/Unit3Form.cpp" line="-61"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>▶</source>
-        <translation type="unfinished"></translation>
+        <translation>▶</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play this sound now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir este sonido ahora</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>silent</source>
-        <translation type="unfinished"></translation>
+        <translation>muda</translation>
     </message>
 </context>
 <context>
@@ -230,37 +231,37 @@ Wine prefix: %2</source>
     <message>
         <location filename="../ui/Overlay.cpp" line="+53"/>
         <source>See-&amp;through</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transparente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>See-&amp;through (no effect: the desktop has no compositor)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transparente (sin efecto: el escritorio no tiene compositor)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With click-through on, the clock and its menu take no clicks, and this desktop has no tray to reach the clock from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con «Dejar pasar clics» activado, el reloj y su menú no reciben clics, y este escritorio no tiene bandeja desde la que llegar al reloj.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Only the command talvoran-clock --click-through=off turns it off again. Turn click-through on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la orden talvoran-clock --click-through=off lo vuelve a desactivar. ¿Activar «Dejar pasar clics»?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <location filename="../ui/Unit1.cpp" line="+178"/>
         <source>the running clock cannot read these alarms: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el reloj en marcha no puede leer estas alarmas: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the clock is still starting</source>
-        <translation type="unfinished"></translation>
+        <translation>el reloj aún se está iniciando</translation>
     </message>
     <message>
         <location line="+109"/>
@@ -275,18 +276,18 @@ Wine prefix: %2</source>
     <message>
         <location line="+37"/>
         <source>Preferences not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias no guardadas</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+164"/>
         <source>Alarms not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmas no guardadas</translation>
     </message>
     <message>
         <location line="-163"/>
         <source>Could not save the alarms to %1: %2. The changes since the last save are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar las alarmas en %1: %2. Los cambios desde el último guardado se han perdido.</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -296,62 +297,62 @@ Wine prefix: %2</source>
     <message>
         <location line="+91"/>
         <source>Could not save the alarms to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar las alarmas en %1: %2.</translation>
     </message>
     <message>
         <location filename="../ui/Unit1Form.cpp" line="+23"/>
         <source>Talvoran Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de Talvoran</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>&amp;Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmas</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;visos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>M&amp;y alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mis alarmas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Día</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notificaciones</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;lenciar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Click-through</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar pasar &amp;clics</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bloqueado</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location filename="../ui/ClockTrayIcon.cpp" line="+134"/>
@@ -414,7 +415,7 @@ Wine prefix: %2</source>
     <message>
         <location filename="../ui/ClockFaceAccessible.cpp" line="+47"/>
         <source>Game time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora del juego %1</translation>
     </message>
 </context>
 <context>
@@ -422,7 +423,7 @@ Wine prefix: %2</source>
     <message>
         <location filename="../app/CommandLine.cpp" line="+55"/>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -450,51 +451,74 @@ alarms from TalvoranClock-alarms.json beside it; only --import-alarms and
 --click-through (TalvoranClock.ini, when no clock runs) change a file of the
 clock&apos;s. A file named &quot;-&quot; is reached as ./-.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la hora del día en el mundo de Talvoran en una pequeña ventana de reloj
+y hace sonar sus alarmas. Sin opciones, se inicia el reloj.
+
+  --status          muestra la hora del juego y cuándo suena cada alarma, y sale
+  --status --json   lo mismo como objeto JSON, para barras de estado y scripts
+  --import-alarms ARCHIVO  añade las alarmas de ARCHIVO a tus alarmas (un reloj
+                    en marcha las recoge al momento); no se borra nada
+  --import-alarms - lo mismo desde la entrada estándar: el JSON de una lista
+                    exportada, o una línea de alarmas copiada de un chat
+  --export-alarms ARCHIVO  escribe tus alarmas en ARCHIVO, para compartirlas
+  --export-alarms - las escribe en la salida estándar
+  --export-alarms --text [ARCHIVO|-]  las escribe como una línea de texto para
+                    pegarla en un chat (en la salida estándar sin ARCHIVO)
+  --click-through=off   el reloj vuelve a recibir clics (=on: los deja pasar
+                    a la ventana de debajo); un reloj en marcha cambia al
+                    momento; si no, el reloj se inicia así la próxima vez
+  --help            muestra esta ayuda y sale
+  --version         muestra la versión y sale
+
+Los ajustes se leen de TalvoranClock.cfg como los lee el reloj, y tus alarmas de
+TalvoranClock-alarms.json, a su lado; solo --import-alarms y --click-through
+(TalvoranClock.ini, cuando no hay ningún reloj en marcha) cambian un archivo del
+reloj. A un archivo llamado &quot;-&quot; se llega como ./-.
+</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Game time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora del juego %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in %1, at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>en %1, a las %2</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+12"/>
         <location line="+297"/>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>activado</translation>
     </message>
     <message>
         <location line="-309"/>
         <location line="+7"/>
         <location line="+302"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivado</translation>
     </message>
     <message>
         <location line="-307"/>
         <source>; in force for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; en curso, quedan %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>off (group %1 is off)</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivado (el grupo %1 está desactivado)</translation>
     </message>
     <message>
         <location line="+145"/>
@@ -529,7 +553,7 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
     <message>
         <location line="+9"/>
         <source>the running clock did not answer; nothing is imported</source>
-        <translation type="unfinished"></translation>
+        <translation>el reloj en marcha no ha respondido; no se importa nada</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -549,15 +573,15 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
     <message numerus="yes">
         <location line="+6"/>
         <source>%n alarm(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarma exportada a %1</numerusform>
+            <numerusform>%n alarmas exportadas a %1</numerusform>
         </translation>
     </message>
     <message>
         <location line="+22"/>
         <source>No clock is running: click-through is %1 when it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún reloj en marcha: «Dejar pasar clics» estará %1 al iniciarse</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -572,12 +596,12 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
     <message>
         <location line="+4"/>
         <source>Click-through is %1 in the running clock</source>
-        <translation type="unfinished"></translation>
+        <translation>«Dejar pasar clics» está %1 en el reloj en marcha</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the running clock did not answer; click-through is unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>el reloj en marcha no ha respondido; «Dejar pasar clics» sigue igual</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -589,7 +613,7 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
         <location line="+24"/>
         <location line="+9"/>
         <source>Try &apos;%1 --help&apos; for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba &apos;%1 --help&apos; para más información.</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -607,71 +631,71 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
     <message>
         <location filename="../core/Countdown.cpp" line="+21"/>
         <source>%1 h %2 min %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min %3 s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 in %2, at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2, a las %3</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: never</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nunca</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (silent)</source>
-        <translation type="unfinished"></translation>
+        <translation> (sin sonido)</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
         <location filename="../core/TickAdditions.cpp" line="+92"/>
         <source>+%n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%n más</numerusform>
+            <numerusform>+%n más</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Graveyard period: %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo del cementerio: quedan %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Brannoch Node hour: %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de Brannoch Node: quedan %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Silent: no sound; choose one in the Alarms panel (Sound)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sonido: elige uno en el panel Alarmas (Sonido)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No alarm is switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna alarma activada</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The system clock is not synchronised: alarms may come early or late</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj del sistema no está sincronizado: las alarmas pueden sonar antes o después de tiempo</translation>
     </message>
     <message>
         <location filename="../core/TickAdditions.cpp" line="+300"/>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciado</translation>
     </message>
 </context>
 <context>
@@ -679,22 +703,22 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
     <message>
         <location filename="../core/DayBand.cpp" line="+39"/>
         <source>in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>ahora</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Graveyard period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo del cementerio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brannoch Node hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de Brannoch Node</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -702,32 +726,40 @@ clock&apos;s. A file named &quot;-&quot; is reached as ./-.
 Game time %2
 Local time %3
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Hora del juego %2
+Hora local %3
+%4</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>
 Game time until %1
 Local time until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Hora del juego hasta las %1
+Hora local hasta las %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>
 Game time %1 to %2
 Local time %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Hora del juego de %1 a %2
+Hora local de %3 a %4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>
 Now, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ahora, quedan %1</translation>
     </message>
     <message>
         <location filename="../panels/DayBandPanel.cpp" line="+447"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
 </context>
 <context>
@@ -735,12 +767,12 @@ Now, %1 left</source>
     <message>
         <location line="+6"/>
         <source>Day band</source>
-        <translation type="unfinished"></translation>
+        <translation>Franja del día</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The next game day from now: the game hours, the graveyard period, the node hour and a mark for each alarm that is on</source>
-        <translation type="unfinished"></translation>
+        <translation>El próximo día del juego a partir de ahora: las horas del juego, el periodo del cementerio, la hora de Brannoch Node y una marca por cada alarma activada</translation>
     </message>
 </context>
 <context>
@@ -748,62 +780,62 @@ Now, %1 left</source>
     <message>
         <location filename="../panels/OwnAlarmsFind.cpp" line="+100"/>
         <source>Find by name or group (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar por nombre o grupo (Ctrl+F)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shows the alarms whose name or group holds every word typed; Escape empties it</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las alarmas cuyo nombre o grupo contiene todas las palabras escritas; Esc lo vacía</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy alarms as one line of text to paste into a chat (Ctrl+C copies the selected ones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar las alarmas como una línea de texto para pegarla en un chat (Ctrl+C copia las seleccionadas)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add the alarms of a line or a list copied to the clipboard; nothing is removed (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir las alarmas de una línea o una lista copiada en el portapapeles; no se quita nada (Ctrl+V)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The selected alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Las alarmas seleccionadas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The %1 shown alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Las %1 alarmas mostradas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole list</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda la lista</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo «%1»</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Nothing was copied: no alarm is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha copiado nada: no se muestra ninguna alarma.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
@@ -816,7 +848,7 @@ Now, %1 left</source>
     <message>
         <location line="+11"/>
         <source>Nothing was pasted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pegado nada: %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -850,12 +882,12 @@ Now, %1 left</source>
     <message>
         <location filename="../panels/OwnAlarmsPanel.cpp" line="+35"/>
         <source>Alarm lists (*.json)|*.json|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de alarmas (*.json)|*.json|Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation> (copia)</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -894,12 +926,12 @@ Now, %1 left</source>
     <message>
         <location line="+89"/>
         <source>The alarms could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar las alarmas: %1</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>%1 Not saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sin guardar: %2.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -910,12 +942,12 @@ Now, %1 left</source>
         <location line="+2"/>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="+143"/>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que deshacer</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>The alarm was not added</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha añadido la alarma</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -925,12 +957,12 @@ Now, %1 left</source>
     <message>
         <location line="+4"/>
         <source>Added &quot;%1&quot;; the filter hides it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha añadido «%1»; el filtro la oculta.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Nothing was changed: the values do not suit every alarm chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha cambiado nada: los valores no sirven para todas las alarmas elegidas</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -998,22 +1030,22 @@ Now, %1 left</source>
     <message>
         <location line="+11"/>
         <source>Wave files (*.wav)|*.WAV|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Wave (*.wav)|*.WAV|Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarm sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de la alarma</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar alarmas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha importado nada: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -1036,12 +1068,12 @@ Now, %1 left</source>
     <message>
         <location line="+26"/>
         <source>Export alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar alarmas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha exportado: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -1054,102 +1086,102 @@ Now, %1 left</source>
     <message>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-59"/>
         <source>My alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis alarmas</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new alarm, with the last one&apos;s sound, lead and group (Ctrl+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Una alarma nueva, con el sonido, la antelación y el grupo de la última (Ctrl+N)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit the selected alarms (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar las alarmas seleccionadas (Intro)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>D&amp;uplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplicar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A copy of each selected alarm (Ctrl+D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Una copia de cada alarma seleccionada (Ctrl+D)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>De&amp;lete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected alarms (Delete); Undo brings them back</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar las alarmas seleccionadas (Supr); Deshacer las recupera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>U&amp;ndo</source>
-        <translation type="unfinished"></translation>
+        <translation>Des&amp;hacer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add the alarms of a file; nothing is removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir las alarmas de un archivo; no se quita nada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xport</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the whole list, a group or the selected alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar toda la lista, un grupo o las alarmas seleccionadas</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupos:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A group&apos;s alarms go off only while it is checked (Space switches it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Las alarmas de un grupo solo suenan mientras está marcado (Espacio lo cambia)</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The %1 shown alarms...</source>
-        <translation type="unfinished"></translation>
+        <translation>Las %1 alarmas mostradas...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The whole list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda la lista...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The selected alarms...</source>
-        <translation type="unfinished"></translation>
+        <translation>Las alarmas seleccionadas...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Group &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo «%1»...</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1179,7 +1211,7 @@ Now, %1 left</source>
     <message>
         <location line="+3"/>
         <source>Switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivada</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1204,17 +1236,17 @@ Now, %1 left</source>
     <message>
         <location line="+19"/>
         <source>hourly</source>
-        <translation type="unfinished"></translation>
+        <translation>horaria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>diaria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, once</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 vez</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1224,47 +1256,47 @@ Now, %1 left</source>
     <message>
         <location line="+3"/>
         <source>group off</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo desactivado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Act.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante</translation>
     </message>
 </context>
 <context>
@@ -1272,36 +1304,37 @@ Now, %1 left</source>
     <message numerus="yes">
         <location filename="../core/TickAdditions.cpp" line="-371"/>
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
         </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>at %1, in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a las %1, en %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Game time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora del juego %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Falta su archivo de sonido %1: en su lugar ha sonado el sonido de alarma del escritorio.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> in %1</source>
-        <translation type="unfinished"></translation>
+        <translation> en %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (sound file %1 missing)</source>
-        <translation type="unfinished"></translation>
+        <translation> (falta el archivo de sonido %1)</translation>
     </message>
 </context>
 <context>
@@ -1309,42 +1342,42 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit2.cpp" line="+118"/>
         <source>See-through: the clock and its strip at this opacity, 20 to 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente: el reloj y su barra con esta opacidad, de 20 a 100 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>See-through: No effect here: the desktop has no compositor</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente: aquí no tiene efecto: el escritorio no tiene compositor</translation>
     </message>
     <message>
         <location filename="../ui/Unit2Form.cpp" line="+26"/>
         <source>Time adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de hora</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Swap Day/Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir día/noche</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>AM/PM display</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar AM/PM</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1362,42 +1395,42 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../core/OwnAlarms.cpp" line="+96"/>
         <source>the name is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre no es texto UTF-8 válido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the name must have 1 to %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre debe tener de 1 a %1 caracteres</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the time is not a game time from 0:00 to 23:59</source>
-        <translation type="unfinished"></translation>
+        <translation>la hora no es una hora del juego de 0:00 a 23:59</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the lead must be 0 to %1 seconds for an hourly alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>la antelación debe ser de 0 a %1 segundos en una alarma de cada hora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the lead must be 0 to %1 seconds for a daily alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>la antelación debe ser de 0 a %1 segundos en una alarma de cada día</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the group&apos;s name must be text of at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre del grupo debe ser un texto de %1 caracteres como máximo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the group&apos;s name is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre del grupo está vacío</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the sound&apos;s path is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>la ruta del sonido no es texto UTF-8 válido</translation>
     </message>
 </context>
 <context>
@@ -1405,42 +1438,42 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../panels/OwnAlarmsFind.cpp" line="-151"/>
         <source>Find alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar alarmas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Empty the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar la búsqueda</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>How many alarms the search finds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas alarmas encuentra la búsqueda</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanelForm.cpp" line="-153"/>
         <source>My alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis alarmas</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Las alarmas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space switches the selected alarms on or off, Enter edits them, Delete deletes them</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio activa o desactiva las alarmas seleccionadas, Intro las edita, Supr las borra</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>What the last action did</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que hizo la última acción</translation>
     </message>
 </context>
 <context>
@@ -1507,133 +1540,133 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../panels/RemindersPanel.cpp" line="-2"/>
         <source>Desktop&apos;s voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz del escritorio</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Desktop sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido del escritorio</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Hide speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar voz</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../panels/RemindersPanelForm.cpp" line="+104"/>
         <source>Speech...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz...</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>No speech: the sound plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin voz: solo sonido</translation>
     </message>
     <message>
         <location filename="../panels/RemindersPanelForm.cpp" line="-81"/>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos antes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hourly bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cementerio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brannoch Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma propia</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Seconds ahead of the alarm: 0 (no reminder) to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos antes de la alarma: de 0 (sin aviso) a %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Say Hourly bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Graveyard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cementerio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Brannoch Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Custom Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma propia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Said aloud instead of its sound, which plays when speech fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Se dice en voz alta en lugar de su sonido, que suena si la voz falla</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The voice</source>
-        <translation type="unfinished"></translation>
+        <translation>La voz</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Speaking rate: -%1 (slowest) to %1 (fastest), 0 = the voice&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de la voz: de -%1 (la más lenta) a %1 (la más rápida), 0 = la propia de la voz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Volume: 0 to %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen: de 0 a %1 %</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Say it</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar</translation>
     </message>
 </context>
 <context>
@@ -1641,47 +1674,47 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location line="-112"/>
         <source>Hourly bell reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de la campanada, segundos antes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Graveyard reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso del cementerio, segundos antes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Brannoch Node reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de Brannoch Node, segundos antes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Custom Alarm reminder, seconds ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de la alarma propia, segundos antes</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Reminder sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de los avisos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Desktop sound for reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido del escritorio para los avisos</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Speaking rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de la voz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Speech volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de la voz</translation>
     </message>
 </context>
 <context>
@@ -1689,41 +1722,41 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../core/SpokenWarnings.cpp" line="+9"/>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>ahora</translation>
     </message>
     <message numerus="yes">
         <location line="+12"/>
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ahora</translation>
     </message>
     <message>
         <location filename="../speech/Speech.cpp" line="+39"/>
@@ -1786,7 +1819,7 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit1Form.cpp" line="+8"/>
         <source>The clock: the Menu key or Shift+F10 opens its menu</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj: la tecla Menú o Mayús+F10 abre su menú</translation>
     </message>
 </context>
 <context>
@@ -1794,32 +1827,32 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit2Form.cpp" line="-102"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Time adjustment, hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de hora, horas</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time adjustment, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de hora, minutos</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Window colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la ventana</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>See-through</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia</translation>
     </message>
 </context>
 <context>
@@ -1827,62 +1860,62 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit3Form.cpp" line="-118"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmas</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Custom alarm, hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma propia, hora</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Custom alarm, minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma propia, minuto</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Whether the custom alarm&apos;s hour is before or after noon: press to switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la hora de la alarma propia es antes o después del mediodía: pulsa para cambiarlo</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Hourly bell sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de la campanada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graveyard sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido del cementerio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brannoch Node sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom alarm sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de la alarma propia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the hourly bell sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el sonido de la campanada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the graveyard sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el sonido del cementerio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the Brannoch Node sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el sonido de Brannoch Node</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play the custom alarm sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el sonido de la alarma propia</translation>
     </message>
 </context>
 <context>
@@ -1890,27 +1923,27 @@ Its sound file %1 is missing: the desktop&apos;s alarm sound played instead.</so
     <message>
         <location filename="../ui/Unit4Form.cpp" line="+24"/>
         <source>Alarm pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de las alarmas</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Graveyard period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo del cementerio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Brannoch Node hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de Brannoch Node</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An alarm has gone off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha sonado una alarma</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A click takes the mark away</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic quita la marca</translation>
     </message>
 </context>
 </TS>
