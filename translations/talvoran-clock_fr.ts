@@ -122,12 +122,12 @@
     <message>
         <location line="+39"/>
         <source>The game time &quot;%1&quot; is not a time of day such as 6:30 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure du jeu «&#xa0;%1&#xa0;» n&apos;est pas une heure de la journée comme 6:30 PM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The game time &quot;%1&quot; is not a time of day such as 18:30</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure du jeu «&#xa0;%1&#xa0;» n&apos;est pas une heure de la journée comme 18:30</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -152,12 +152,12 @@
     <message>
         <location line="+1"/>
         <source>A game time of day, such as 6:30 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Une heure du jeu, par exemple 6:30 PM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A game time of day, such as 18:30</source>
-        <translation type="unfinished"></translation>
+        <translation>Une heure du jeu, par exemple 18:30</translation>
     </message>
 </context>
 <context>
@@ -266,12 +266,12 @@ Préfixe Wine&#xa0;: %2</translation>
     <message>
         <location line="+109"/>
         <source>The clock was hidden when it ended last; it shows, since this desktop has no tray to show it again from.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;horloge était masquée à sa dernière fermeture&#xa0;; elle s&apos;affiche, car ce bureau n&apos;a pas de zone de notification d&apos;où l&apos;afficher de nouveau.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The clock was hidden when it ended last; it shows, since its tray icon is turned off ([Tray] Icon=false).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;horloge était masquée à sa dernière fermeture&#xa0;; elle s&apos;affiche, car son icône dans la zone de notification est désactivée ([Tray] Icon=false).</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -292,7 +292,7 @@ Préfixe Wine&#xa0;: %2</translation>
     <message>
         <location line="+73"/>
         <source>Could not keep the reminders given in %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de noter dans %1 les rappels déjà donnés (%2)</translation>
     </message>
     <message>
         <location line="+91"/>
@@ -357,57 +357,57 @@ Préfixe Wine&#xa0;: %2</translation>
     <message>
         <location filename="../ui/ClockTrayIcon.cpp" line="+134"/>
         <source>&amp;Show clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;&amp;horloge</translation>
     </message>
     <message>
         <location filename="../ui/FirstStartSearch.cpp" line="+31"/>
         <source>Skipped the Wine prefix %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe Wine %1 ignoré (%2)&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The game&apos;s sounds are in none of the Wine prefixes searched (the launchers&apos; folders of Lutris, Heroic, Bottles and Steam included): %1. The alarms stay silent until a sound is chosen in the Alarms panel; QT_LOGGING_RULES=&quot;talvoran.sounds.debug=true&quot; gives the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sons du jeu ne se trouvent dans aucun des préfixes Wine parcourus (dossiers des lanceurs Lutris, Heroic, Bottles et Steam compris)&#xa0;: %1. Les alarmes restent muettes tant qu&apos;aucun son n&apos;est choisi dans le panneau Alarmes&#xa0;; QT_LOGGING_RULES=&quot;talvoran.sounds.debug=true&quot; donne les détails</translation>
     </message>
     <message>
         <location filename="../vcl/X11Window.cpp" line="+36"/>
         <source>no X display is set (DISPLAY is empty): the clock needs a graphical desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage X n&apos;est défini (DISPLAY est vide)&#xa0;: l&apos;horloge a besoin d&apos;un bureau graphique</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the X display name &quot;%1&quot; (DISPLAY) is not one of the form :0 or host:0</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom d&apos;affichage X «&#xa0;%1&#xa0;» (DISPLAY) n&apos;a pas la forme :0 ou hôte:0</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the X display %1 has no such screen</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;affichage X %1 n&apos;a pas d&apos;écran de ce numéro</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>no X server runs on display %1 (DISPLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun serveur X ne tourne sur l&apos;affichage %1 (DISPLAY)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the X server on display %1 refused the connection: this user may not use it (check XAUTHORITY, or xhost on the desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur X de l&apos;affichage %1 a refusé la connexion&#xa0;: cet utilisateur n&apos;a pas le droit de s&apos;en servir (vérifiez XAUTHORITY, ou xhost sur le bureau)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>cannot connect to the X display %1 (DISPLAY): the server does not answer or refused the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de se connecter à l&apos;affichage X %1 (DISPLAY)&#xa0;: le serveur ne répond pas ou a refusé la connexion</translation>
     </message>
     <message>
         <location line="+588"/>
         <source>this desktop does not keep windows above others; the clock may be covered.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce bureau ne maintient pas les fenêtres au-dessus des autres&#xa0;; l&apos;horloge peut être recouverte.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>this desktop does not tell which window has the focus; the clock cannot follow a full-screen game and may be covered by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce bureau n&apos;indique pas quelle fenêtre a le focus&#xa0;; l&apos;horloge ne peut pas suivre un jeu en plein écran et peut être recouverte par lui.</translation>
     </message>
 </context>
 <context>
@@ -526,32 +526,32 @@ modifient un fichier de l&apos;horloge. Un fichier nommé «&#xa0;-&#xa0;» s&ap
     <message>
         <location line="+145"/>
         <source>it holds more than an alarms file may</source>
-        <translation type="unfinished"></translation>
+        <translation>elle contient plus que ne le permet un fichier d&apos;alarmes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n&apos;a pas pu être lue</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée standard</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;est importé de %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>nothing is imported: could not write %1 (%2); the file is left as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;est importé&#xa0;: impossible d&apos;écrire %1 (%2)&#xa0;; le fichier reste tel quel</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the running clock stopped before it answered; its list shows whether the alarms were added</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;horloge en cours s&apos;est arrêtée avant de répondre&#xa0;; sa liste montre si les alarmes ont été ajoutées</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -561,17 +561,17 @@ modifient un fichier de l&apos;horloge. Un fichier nommé «&#xa0;-&#xa0;» s&ap
     <message>
         <location line="+13"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>nothing is exported: standard output could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;est exporté&#xa0;: impossible d&apos;écrire sur la sortie standard</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>nothing is exported: could not write %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;est exporté&#xa0;: impossible d&apos;écrire %1 (%2)</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
@@ -589,12 +589,12 @@ modifient un fichier de l&apos;horloge. Un fichier nommé «&#xa0;-&#xa0;» s&ap
     <message>
         <location line="+11"/>
         <source>the running clock kept click-through on</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;horloge en cours a gardé le passage des clics activé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the running clock kept click-through off</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;horloge en cours a gardé le passage des clics désactivé</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -609,7 +609,7 @@ modifient un fichier de l&apos;horloge. Un fichier nommé «&#xa0;-&#xa0;» s&ap
     <message>
         <location line="+59"/>
         <source>%1 takes =on or =off and no other option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prend =on ou =off et aucune autre option</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -621,12 +621,12 @@ modifient un fichier de l&apos;horloge. Un fichier nommé «&#xa0;-&#xa0;» s&ap
     <message>
         <location line="-18"/>
         <source>%1 takes one file (or - for the standard input) and no other option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prend un fichier (ou - pour l&apos;entrée standard) et aucune autre option</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 takes one file (or - for the standard output) and no other option but --text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prend un fichier (ou - pour la sortie standard) et aucune autre option que --text</translation>
     </message>
 </context>
 <context>
@@ -843,9 +843,9 @@ En cours, encore %1</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Copied %n alarm(s) as a line of %1 characters: paste it into a chat, or into another clock&apos;s list with Paste (Ctrl+V).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme copiée en une ligne de %1 caractères&#xa0;: collez-la dans un chat, ou dans la liste d&apos;une autre horloge avec Coller (Ctrl+V).</numerusform>
+            <numerusform>%n alarmes copiées en une ligne de %1 caractères&#xa0;: collez-la dans un chat, ou dans la liste d&apos;une autre horloge avec Coller (Ctrl+V).</numerusform>
         </translation>
     </message>
     <message>
@@ -856,31 +856,31 @@ En cours, encore %1</translation>
     <message numerus="yes">
         <location line="+3"/>
         <source>Pasted %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme collée</numerusform>
+            <numerusform>%n alarmes collées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source> %n sound is not on this computer: its alarm plays the default sound.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n son n&apos;est pas sur cet ordinateur&#xa0;: son alarme joue le son par défaut.</numerusform>
+            <numerusform> %n sons ne sont pas sur cet ordinateur&#xa0;: leurs alarmes jouent le son par défaut.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source> %n sounds are not on this computer: those alarms play the default sound.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n son n&apos;est pas sur cet ordinateur&#xa0;: son alarme joue le son par défaut.</numerusform>
+            <numerusform> %n sons ne sont pas sur cet ordinateur&#xa0;: ces alarmes jouent le son par défaut.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> The filter may hide some of them.</source>
-        <translation type="unfinished"></translation>
+        <translation> Le filtre peut en masquer certaines.</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanel.cpp" line="+35"/>
@@ -895,36 +895,36 @@ En cours, encore %1</translation>
     <message>
         <location line="+12"/>
         <source>Undo: %1 (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler&#xa0;: %1 (Ctrl+Z)</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source> and %n group(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> et %n groupe</numerusform>
+            <numerusform> et %n groupes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>; %n was there already</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&#xa0;; %n y était déjà</numerusform>
+            <numerusform>&#xa0;; %n y étaient déjà</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>; %n were there already</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&#xa0;; %n y était déjà</numerusform>
+            <numerusform>&#xa0;; %n y étaient déjà</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, but not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, mais rien n&apos;est enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+89"/>
@@ -939,7 +939,7 @@ En cours, encore %1</translation>
     <message>
         <location line="+17"/>
         <source>Undone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -955,7 +955,7 @@ En cours, encore %1</translation>
     <message>
         <location line="+1"/>
         <source>Add &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ajout de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -970,64 +970,64 @@ En cours, encore %1</translation>
     <message>
         <location line="+2"/>
         <source>Edit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>modification de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Edit %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>modification de %n alarme</numerusform>
+            <numerusform>modification de %n alarmes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+31"/>
         <source>Duplicate %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>duplication de %n alarme</numerusform>
+            <numerusform>duplication de %n alarmes</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>suppression de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Delete %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>suppression de %n alarme</numerusform>
+            <numerusform>suppression de %n alarmes</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Deleted &quot;%1&quot;. Undo (Ctrl+Z) brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» supprimée. Annuler (Ctrl+Z) la rétablit.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Deleted %n alarm(s). Undo (Ctrl+Z) brings them back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme supprimée. Annuler (Ctrl+Z) la rétablit.</numerusform>
+            <numerusform>%n alarmes supprimées. Annuler (Ctrl+Z) les rétablit.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
         <source>Switch off %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>désactivation de %n alarme</numerusform>
+            <numerusform>désactivation de %n alarmes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Switch on %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>activation de %n alarme</numerusform>
+            <numerusform>activation de %n alarmes</numerusform>
         </translation>
     </message>
     <message>
@@ -1053,20 +1053,20 @@ En cours, encore %1</translation>
     <message numerus="yes">
         <location line="+3"/>
         <source>Imported %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme importée</numerusform>
+            <numerusform>%n alarmes importées</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source> Sound file missing: %1 (the desktop&apos;s alarm sound plays until it is put there).</source>
-        <translation type="unfinished"></translation>
+        <translation> Fichier son introuvable&#xa0;: %1 (le son d&apos;alarme du bureau est joué jusqu&apos;à ce qu&apos;il y soit placé).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Sound files missing: %1 (the desktop&apos;s alarm sound plays until they are put there).</source>
-        <translation type="unfinished"></translation>
+        <translation> Fichiers son introuvables&#xa0;: %1 (le son d&apos;alarme du bureau est joué jusqu&apos;à ce qu&apos;ils y soient placés).</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -1081,9 +1081,9 @@ En cours, encore %1</translation>
     <message numerus="yes">
         <location line="+2"/>
         <source>Exported %n alarm(s) to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme exportée vers %1</numerusform>
+            <numerusform>%n alarmes exportées vers %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1189,27 +1189,27 @@ En cours, encore %1</translation>
     <message>
         <location line="+27"/>
         <source>Switch group &quot;%1&quot; on</source>
-        <translation type="unfinished"></translation>
+        <translation>activation du groupe «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch group &quot;%1&quot; off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivation du groupe «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Switch on</source>
-        <translation type="unfinished"></translation>
+        <translation>activation de l&apos;alarme</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Switch off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivation de l&apos;alarme</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsTable.cpp" line="+122"/>
         <source>Its group &quot;%1&quot; is off: it stays silent until the group is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Son groupe «&#xa0;%1&#xa0;» est désactivé&#xa0;: elle reste muette tant que le groupe n&apos;est pas activé</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1219,22 +1219,22 @@ En cours, encore %1</translation>
     <message>
         <location line="+3"/>
         <source>Sound file missing: %1; the desktop&apos;s alarm sound plays instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier son introuvable&#xa0;: %1&#xa0;; le son d&apos;alarme du bureau est joué à la place</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the desktop&apos;s alert</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;alerte du bureau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Says its name; when speech fails, sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit son nom&#xa0;; si la voix échoue, son&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1254,7 +1254,7 @@ En cours, encore %1</translation>
     <message>
         <location line="+3"/>
         <source>%1 (off)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (désactivé)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1385,12 +1385,12 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
     <message>
         <location line="+31"/>
         <source>The clock&apos;s background colour. Every window the clock opens takes it, with text that reads on it; only the fields and buttons of Options and Alarms keep the desktop&apos;s colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur de fond de l&apos;horloge. Chaque fenêtre ouverte par l&apos;horloge la reprend, avec un texte lisible dessus&#xa0;; seuls les champs et les boutons des panneaux Options et Alarmes gardent les couleurs du bureau.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The clock&apos;s text colour. Every window the clock opens takes it where it reads on the background, else black or white.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur du texte de l&apos;horloge. Chaque fenêtre ouverte par l&apos;horloge la reprend là où elle se lit sur le fond, sinon du noir ou du blanc.</translation>
     </message>
 </context>
 <context>
@@ -1484,58 +1484,58 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
     <message>
         <location filename="../preferences/ClockPreferences.cpp" line="+84"/>
         <source>%1: [%2] %3=%4 is not %5; using %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: [%2] %3=%4 n&apos;est pas %5&#xa0;; valeur utilisée&#xa0;: %6</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ignored %1 (larger than 1 MiB): the clock uses its default preferences and leaves the file as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignoré (plus de 1 Mio)&#xa0;: l&apos;horloge utilise ses préférences par défaut et laisse le fichier tel quel</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Ignored %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignoré (%2)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>a whole number from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre entier de 0 à %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>0 (no reminder)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (pas de rappel)</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+12"/>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true ou false</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre entier de %1 à %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>low, normal or critical</source>
-        <translation type="unfinished"></translation>
+        <translation>low, normal ou critical</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>1, 1.25, 1.5, 2 or 3</source>
-        <translation type="unfinished"></translation>
+        <translation>1, 1.25, 1.5, 2 ou 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the desktop&apos;s scale</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;échelle du bureau</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Could not write %1 (%2): the changed preferences are lost and the file is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 (%2)&#xa0;: les préférences modifiées sont perdues et le fichier reste tel quel.</translation>
     </message>
 </context>
 <context>
@@ -1764,57 +1764,57 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
     <message>
         <location filename="../speech/Speech.cpp" line="+39"/>
         <source>the speech service does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le service de synthèse vocale ne répond pas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the speech did not start within 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>la voix n&apos;a pas démarré dans les 2 secondes</translation>
     </message>
     <message>
         <location line="+158"/>
         <source>%1 is no speech module</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un module de voix</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the speech module is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>le module de voix n&apos;est pas installé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the speech module is not installed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le module de voix n&apos;est pas installé (%1)</translation>
     </message>
     <message>
         <location filename="../speech/TextToSpeechEngine.cpp" line="+55"/>
         <source>no text-to-speech engine is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun moteur de synthèse vocale n&apos;est installé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no text-to-speech engine works (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun moteur de synthèse vocale ne fonctionne (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the speech did not end</source>
-        <translation type="unfinished"></translation>
+        <translation>la voix ne s&apos;est pas terminée</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>it reports an error</source>
-        <translation type="unfinished"></translation>
+        <translation>le moteur signale une erreur</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>the voice %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la voix %1 a échoué&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>the speech engine ended without saying it</source>
-        <translation type="unfinished"></translation>
+        <translation>le moteur de synthèse vocale s&apos;est arrêté sans rien dire</translation>
     </message>
 </context>
 <context>
