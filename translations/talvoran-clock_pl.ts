@@ -122,12 +122,12 @@
     <message>
         <location line="+39"/>
         <source>The game time &quot;%1&quot; is not a time of day such as 6:30 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas gry „%1” nie jest godziną dnia, taką jak 6:30 PM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The game time &quot;%1&quot; is not a time of day such as 18:30</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas gry „%1” nie jest godziną dnia, taką jak 18:30</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -152,12 +152,12 @@
     <message>
         <location line="+1"/>
         <source>A game time of day, such as 6:30 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina dnia gry, np. 6:30 PM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A game time of day, such as 18:30</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina dnia gry, np. 18:30</translation>
     </message>
 </context>
 <context>
@@ -266,12 +266,12 @@ Prefiks Wine: %2</translation>
     <message>
         <location line="+109"/>
         <source>The clock was hidden when it ended last; it shows, since this desktop has no tray to show it again from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar był ukryty, gdy ostatnio zakończył pracę; teraz się pokazuje, bo ten pulpit nie ma zasobnika, z którego można by go znów pokazać.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The clock was hidden when it ended last; it shows, since its tray icon is turned off ([Tray] Icon=false).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar był ukryty, gdy ostatnio zakończył pracę; teraz się pokazuje, bo jego ikona w zasobniku jest wyłączona ([Tray] Icon=false).</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -292,7 +292,7 @@ Prefiks Wine: %2</translation>
     <message>
         <location line="+73"/>
         <source>Could not keep the reminders given in %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać w %1, które przypomnienia już zabrzmiały (%2)</translation>
     </message>
     <message>
         <location line="+91"/>
@@ -357,57 +357,57 @@ Prefiks Wine: %2</translation>
     <message>
         <location filename="../ui/ClockTrayIcon.cpp" line="+134"/>
         <source>&amp;Show clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż ze&amp;gar</translation>
     </message>
     <message>
         <location filename="../ui/FirstStartSearch.cpp" line="+31"/>
         <source>Skipped the Wine prefix %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto prefiks Wine %1 (%2): %3</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The game&apos;s sounds are in none of the Wine prefixes searched (the launchers&apos; folders of Lutris, Heroic, Bottles and Steam included): %1. The alarms stay silent until a sound is chosen in the Alarms panel; QT_LOGGING_RULES=&quot;talvoran.sounds.debug=true&quot; gives the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięków gry nie ma w żadnym z przeszukanych prefiksów Wine (łącznie z folderami programów uruchamiających Lutris, Heroic, Bottles i Steam): %1. Alarmy milczą, dopóki w panelu Alarmy nie zostanie wybrany dźwięk; szczegóły podaje QT_LOGGING_RULES=&quot;talvoran.sounds.debug=true&quot;</translation>
     </message>
     <message>
         <location filename="../vcl/X11Window.cpp" line="+36"/>
         <source>no X display is set (DISPLAY is empty): the clock needs a graphical desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ustawiono ekranu X (DISPLAY jest puste): zegar potrzebuje pulpitu graficznego</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the X display name &quot;%1&quot; (DISPLAY) is not one of the form :0 or host:0</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa ekranu X „%1” (DISPLAY) nie ma postaci :0 ani host:0</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the X display %1 has no such screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran X %1 nie ma ekranu o takim numerze</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>no X server runs on display %1 (DISPLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>na ekranie %1 (DISPLAY) nie działa żaden serwer X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the X server on display %1 refused the connection: this user may not use it (check XAUTHORITY, or xhost on the desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer X na ekranie %1 odrzucił połączenie: ten użytkownik nie może z niego korzystać (sprawdź XAUTHORITY albo xhost na pulpicie)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>cannot connect to the X display %1 (DISPLAY): the server does not answer or refused the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można połączyć się z ekranem X %1 (DISPLAY): serwer nie odpowiada lub odrzucił połączenie</translation>
     </message>
     <message>
         <location line="+588"/>
         <source>this desktop does not keep windows above others; the clock may be covered.</source>
-        <translation type="unfinished"></translation>
+        <translation>ten pulpit nie utrzymuje okien nad innymi; zegar może zostać zasłonięty.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>this desktop does not tell which window has the focus; the clock cannot follow a full-screen game and may be covered by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ten pulpit nie podaje, które okno jest aktywne; zegar nie może śledzić gry na pełnym ekranie i może zostać przez nią zasłonięty.</translation>
     </message>
 </context>
 <context>
@@ -523,32 +523,32 @@ nie działa). Plik o nazwie &quot;-&quot; jest dostępny jako ./-.
     <message>
         <location line="+145"/>
         <source>it holds more than an alarms file may</source>
-        <translation type="unfinished"></translation>
+        <translation>zawiera więcej, niż może zawierać plik alarmów</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie dało się go odczytać</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>standardowe wejście</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zaimportowano alarmów (%1): %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>nothing is imported: could not write %1 (%2); the file is left as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie zaimportowano: nie udało się zapisać %1 (%2); plik pozostał bez zmian</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the running clock stopped before it answered; its list shows whether the alarms were added</source>
-        <translation type="unfinished"></translation>
+        <translation>działający zegar zakończył pracę, zanim odpowiedział; jego lista pokazuje, czy alarmy zostały dodane</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -558,17 +558,17 @@ nie działa). Plik o nazwie &quot;-&quot; jest dostępny jako ./-.
     <message>
         <location line="+13"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać %1: %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>nothing is exported: standard output could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie wyeksportowano: nie udało się pisać na standardowe wyjście</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>nothing is exported: could not write %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie wyeksportowano: nie udało się zapisać %1 (%2)</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
@@ -587,12 +587,12 @@ nie działa). Plik o nazwie &quot;-&quot; jest dostępny jako ./-.
     <message>
         <location line="+11"/>
         <source>the running clock kept click-through on</source>
-        <translation type="unfinished"></translation>
+        <translation>działający zegar pozostawił przepuszczanie kliknięć włączone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the running clock kept click-through off</source>
-        <translation type="unfinished"></translation>
+        <translation>działający zegar pozostawił przepuszczanie kliknięć wyłączone</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -607,7 +607,7 @@ nie działa). Plik o nazwie &quot;-&quot; jest dostępny jako ./-.
     <message>
         <location line="+59"/>
         <source>%1 takes =on or =off and no other option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje =on albo =off i żadnej innej opcji</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -619,12 +619,12 @@ nie działa). Plik o nazwie &quot;-&quot; jest dostępny jako ./-.
     <message>
         <location line="-18"/>
         <source>%1 takes one file (or - for the standard input) and no other option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje jeden plik (lub - dla standardowego wejścia) i żadnej innej opcji</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 takes one file (or - for the standard output) and no other option but --text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje jeden plik (lub - dla standardowego wyjścia) i żadnej innej opcji poza --text</translation>
     </message>
 </context>
 <context>
@@ -842,10 +842,10 @@ Teraz, zostało %1</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Copied %n alarm(s) as a line of %1 characters: paste it into a chat, or into another clock&apos;s list with Paste (Ctrl+V).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Skopiowano %n alarm jako wiersz o długości %1 znaków: wklej go na czacie albo do listy innego zegara przyciskiem Wklej (Ctrl+V).</numerusform>
+            <numerusform>Skopiowano %n alarmy jako wiersz o długości %1 znaków: wklej go na czacie albo do listy innego zegara przyciskiem Wklej (Ctrl+V).</numerusform>
+            <numerusform>Skopiowano %n alarmów jako wiersz o długości %1 znaków: wklej go na czacie albo do listy innego zegara przyciskiem Wklej (Ctrl+V).</numerusform>
         </translation>
     </message>
     <message>
@@ -856,34 +856,34 @@ Teraz, zostało %1</translation>
     <message numerus="yes">
         <location line="+3"/>
         <source>Pasted %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wklejono %n alarm</numerusform>
+            <numerusform>Wklejono %n alarmy</numerusform>
+            <numerusform>Wklejono %n alarmów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source> %n sound is not on this computer: its alarm plays the default sound.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Na tym komputerze brak %n dźwięku: jego alarm gra dźwięk domyślny.</numerusform>
+            <numerusform> Na tym komputerze brak %n dźwięków: te alarmy grają dźwięk domyślny.</numerusform>
+            <numerusform> Na tym komputerze brak %n dźwięków: te alarmy grają dźwięk domyślny.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source> %n sounds are not on this computer: those alarms play the default sound.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Na tym komputerze brak %n dźwięku: jego alarm gra dźwięk domyślny.</numerusform>
+            <numerusform> Na tym komputerze brak %n dźwięków: te alarmy grają dźwięk domyślny.</numerusform>
+            <numerusform> Na tym komputerze brak %n dźwięków: te alarmy grają dźwięk domyślny.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> The filter may hide some of them.</source>
-        <translation type="unfinished"></translation>
+        <translation> Filtr może ukrywać część z nich.</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanel.cpp" line="+35"/>
@@ -898,39 +898,39 @@ Teraz, zostało %1</translation>
     <message>
         <location line="+12"/>
         <source>Undo: %1 (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij: %1 (Ctrl+Z)</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source> and %n group(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> i %n grupę</numerusform>
+            <numerusform> i %n grupy</numerusform>
+            <numerusform> i %n grup</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>; %n was there already</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n był już na liście</numerusform>
+            <numerusform>; %n były już na liście</numerusform>
+            <numerusform>; %n było już na liście</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>; %n were there already</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n był już na liście</numerusform>
+            <numerusform>; %n były już na liście</numerusform>
+            <numerusform>; %n było już na liście</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, but not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, ale nie zapisano: %1</translation>
     </message>
     <message>
         <location line="+89"/>
@@ -945,7 +945,7 @@ Teraz, zostało %1</translation>
     <message>
         <location line="+17"/>
         <source>Undone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnięto: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -961,7 +961,7 @@ Teraz, zostało %1</translation>
     <message>
         <location line="+1"/>
         <source>Add &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>dodanie „%1”</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -976,70 +976,70 @@ Teraz, zostało %1</translation>
     <message>
         <location line="+2"/>
         <source>Edit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>edycja „%1”</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Edit %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>edycja %n alarmu</numerusform>
+            <numerusform>edycja %n alarmów</numerusform>
+            <numerusform>edycja %n alarmów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+31"/>
         <source>Duplicate %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>duplikowanie %n alarmu</numerusform>
+            <numerusform>duplikowanie %n alarmów</numerusform>
+            <numerusform>duplikowanie %n alarmów</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>usunięcie „%1”</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Delete %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>usunięcie %n alarmu</numerusform>
+            <numerusform>usunięcie %n alarmów</numerusform>
+            <numerusform>usunięcie %n alarmów</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Deleted &quot;%1&quot;. Undo (Ctrl+Z) brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto „%1”. Cofnij (Ctrl+Z) go przywraca.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Deleted %n alarm(s). Undo (Ctrl+Z) brings them back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Usunięto %n alarm. Cofnij (Ctrl+Z) go przywraca.</numerusform>
+            <numerusform>Usunięto %n alarmy. Cofnij (Ctrl+Z) je przywraca.</numerusform>
+            <numerusform>Usunięto %n alarmów. Cofnij (Ctrl+Z) je przywraca.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
         <source>Switch off %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>wyłączenie %n alarmu</numerusform>
+            <numerusform>wyłączenie %n alarmów</numerusform>
+            <numerusform>wyłączenie %n alarmów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Switch on %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>włączenie %n alarmu</numerusform>
+            <numerusform>włączenie %n alarmów</numerusform>
+            <numerusform>włączenie %n alarmów</numerusform>
         </translation>
     </message>
     <message>
@@ -1065,21 +1065,21 @@ Teraz, zostało %1</translation>
     <message numerus="yes">
         <location line="+3"/>
         <source>Imported %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zaimportowano %n alarm</numerusform>
+            <numerusform>Zaimportowano %n alarmy</numerusform>
+            <numerusform>Zaimportowano %n alarmów</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source> Sound file missing: %1 (the desktop&apos;s alarm sound plays until it is put there).</source>
-        <translation type="unfinished"></translation>
+        <translation> Brak pliku dźwięku: %1 (dopóki go tam nie będzie, gra dźwięk alarmu pulpitu).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Sound files missing: %1 (the desktop&apos;s alarm sound plays until they are put there).</source>
-        <translation type="unfinished"></translation>
+        <translation> Brak plików dźwięku: %1 (dopóki ich tam nie będzie, gra dźwięk alarmu pulpitu).</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -1094,10 +1094,10 @@ Teraz, zostało %1</translation>
     <message numerus="yes">
         <location line="+2"/>
         <source>Exported %n alarm(s) to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wyeksportowano %n alarm do %1</numerusform>
+            <numerusform>Wyeksportowano %n alarmy do %1</numerusform>
+            <numerusform>Wyeksportowano %n alarmów do %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1203,27 +1203,27 @@ Teraz, zostało %1</translation>
     <message>
         <location line="+27"/>
         <source>Switch group &quot;%1&quot; on</source>
-        <translation type="unfinished"></translation>
+        <translation>włączenie grupy „%1”</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch group &quot;%1&quot; off</source>
-        <translation type="unfinished"></translation>
+        <translation>wyłączenie grupy „%1”</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Switch on</source>
-        <translation type="unfinished"></translation>
+        <translation>włączenie alarmu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Switch off</source>
-        <translation type="unfinished"></translation>
+        <translation>wyłączenie alarmu</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsTable.cpp" line="+122"/>
         <source>Its group &quot;%1&quot; is off: it stays silent until the group is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Jego grupa „%1” jest wyłączona: alarm milczy, dopóki grupa nie zostanie włączona</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1233,22 +1233,22 @@ Teraz, zostało %1</translation>
     <message>
         <location line="+3"/>
         <source>Sound file missing: %1; the desktop&apos;s alarm sound plays instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pliku dźwięku: %1; zamiast niego gra dźwięk alarmu pulpitu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the desktop&apos;s alert</source>
-        <translation type="unfinished"></translation>
+        <translation>sygnał pulpitu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Says its name; when speech fails, sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypowiada swoją nazwę; gdy mowa zawiedzie, dźwięk: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk: %1</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1268,7 +1268,7 @@ Teraz, zostało %1</translation>
     <message>
         <location line="+3"/>
         <source>%1 (off)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (wył.)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1400,12 +1400,12 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
     <message>
         <location line="+31"/>
         <source>The clock&apos;s background colour. Every window the clock opens takes it, with text that reads on it; only the fields and buttons of Options and Alarms keep the desktop&apos;s colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tła zegara. Przyjmuje go każde okno otwierane przez zegar, z tekstem czytelnym na tym tle; tylko pola i przyciski okien Opcje i Alarmy zachowują kolory pulpitu.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The clock&apos;s text colour. Every window the clock opens takes it where it reads on the background, else black or white.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tekstu zegara. Przyjmuje go każde okno otwierane przez zegar tam, gdzie jest czytelny na tle; w przeciwnym razie tekst jest czarny lub biały.</translation>
     </message>
 </context>
 <context>
@@ -1499,58 +1499,58 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
     <message>
         <location filename="../preferences/ClockPreferences.cpp" line="+84"/>
         <source>%1: [%2] %3=%4 is not %5; using %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: [%2] %3=%4 to niedozwolona wartość (dozwolone: %5); przyjęto: %6</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ignored %1 (larger than 1 MiB): the clock uses its default preferences and leaves the file as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto %1 (większy niż 1 MiB): zegar używa ustawień domyślnych i pozostawia plik bez zmian</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Ignored %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto %1 (%2)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>a whole number from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba całkowita od 0 do %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>0 (no reminder)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (bez przypomnienia)</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+12"/>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true lub false</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba całkowita od %1 do %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>low, normal or critical</source>
-        <translation type="unfinished"></translation>
+        <translation>low, normal lub critical</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>1, 1.25, 1.5, 2 or 3</source>
-        <translation type="unfinished"></translation>
+        <translation>1, 1.25, 1.5, 2 lub 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the desktop&apos;s scale</source>
-        <translation type="unfinished"></translation>
+        <translation>skala pulpitu</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Could not write %1 (%2): the changed preferences are lost and the file is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać %1 (%2): zmienione ustawienia przepadły, a plik pozostał bez zmian.</translation>
     </message>
 </context>
 <context>
@@ -1782,57 +1782,57 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
     <message>
         <location filename="../speech/Speech.cpp" line="+39"/>
         <source>the speech service does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>usługa mowy nie odpowiada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the speech did not start within 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>mowa nie zaczęła się w ciągu 2 sekund</translation>
     </message>
     <message>
         <location line="+158"/>
         <source>%1 is no speech module</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest modułem mowy</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the speech module is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>moduł mowy nie jest zainstalowany</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the speech module is not installed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>moduł mowy nie jest zainstalowany (%1)</translation>
     </message>
     <message>
         <location filename="../speech/TextToSpeechEngine.cpp" line="+55"/>
         <source>no text-to-speech engine is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zainstalowano żadnego syntezatora mowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no text-to-speech engine works (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>żaden syntezator mowy nie działa (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the speech did not end</source>
-        <translation type="unfinished"></translation>
+        <translation>mowa się nie skończyła</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>it reports an error</source>
-        <translation type="unfinished"></translation>
+        <translation>zgłasza błąd</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>the voice %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>głos %1 zawiódł: %2</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>the speech engine ended without saying it</source>
-        <translation type="unfinished"></translation>
+        <translation>syntezator mowy zakończył, nie wypowiedziawszy tekstu</translation>
     </message>
 </context>
 <context>
