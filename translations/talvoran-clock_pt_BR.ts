@@ -122,12 +122,12 @@
     <message>
         <location line="+39"/>
         <source>The game time &quot;%1&quot; is not a time of day such as 6:30 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>A hora do jogo “%1” não é uma hora do dia como 6:30 PM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The game time &quot;%1&quot; is not a time of day such as 18:30</source>
-        <translation type="unfinished"></translation>
+        <translation>A hora do jogo “%1” não é uma hora do dia como 18:30</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -152,12 +152,12 @@
     <message>
         <location line="+1"/>
         <source>A game time of day, such as 6:30 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma hora do dia no jogo, como 6:30 PM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A game time of day, such as 18:30</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma hora do dia no jogo, como 18:30</translation>
     </message>
 </context>
 <context>
@@ -266,12 +266,12 @@ Prefixo do Wine: %2</translation>
     <message>
         <location line="+109"/>
         <source>The clock was hidden when it ended last; it shows, since this desktop has no tray to show it again from.</source>
-        <translation type="unfinished"></translation>
+        <translation>O relógio estava oculto quando foi fechado da última vez; ele aparece, já que esta área de trabalho não tem bandeja de onde mostrá-lo de novo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The clock was hidden when it ended last; it shows, since its tray icon is turned off ([Tray] Icon=false).</source>
-        <translation type="unfinished"></translation>
+        <translation>O relógio estava oculto quando foi fechado da última vez; ele aparece, já que o seu ícone na bandeja está desligado ([Tray] Icon=false).</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -292,7 +292,7 @@ Prefixo do Wine: %2</translation>
     <message>
         <location line="+73"/>
         <source>Could not keep the reminders given in %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível registrar em %1 os avisos já dados (%2)</translation>
     </message>
     <message>
         <location line="+91"/>
@@ -357,57 +357,57 @@ Prefixo do Wine: %2</translation>
     <message>
         <location filename="../ui/ClockTrayIcon.cpp" line="+134"/>
         <source>&amp;Show clock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exibir relógio</translation>
     </message>
     <message>
         <location filename="../ui/FirstStartSearch.cpp" line="+31"/>
         <source>Skipped the Wine prefix %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefixo do Wine %1 ignorado (%2): %3</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The game&apos;s sounds are in none of the Wine prefixes searched (the launchers&apos; folders of Lutris, Heroic, Bottles and Steam included): %1. The alarms stay silent until a sound is chosen in the Alarms panel; QT_LOGGING_RULES=&quot;talvoran.sounds.debug=true&quot; gives the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Os sons do jogo não estão em nenhum dos prefixos do Wine pesquisados (incluindo as pastas dos launchers Lutris, Heroic, Bottles e Steam): %1. Os alarmes ficam mudos até que um som seja escolhido no painel Alarmes; QT_LOGGING_RULES=&quot;talvoran.sounds.debug=true&quot; mostra os detalhes</translation>
     </message>
     <message>
         <location filename="../vcl/X11Window.cpp" line="+36"/>
         <source>no X display is set (DISPLAY is empty): the clock needs a graphical desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum display X está definido (DISPLAY está vazio): o relógio precisa de uma área de trabalho gráfica</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the X display name &quot;%1&quot; (DISPLAY) is not one of the form :0 or host:0</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome do display X “%1” (DISPLAY) não está no formato :0 ou host:0</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the X display %1 has no such screen</source>
-        <translation type="unfinished"></translation>
+        <translation>o display X %1 não tem essa tela</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>no X server runs on display %1 (DISPLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum servidor X está em execução no display %1 (DISPLAY)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the X server on display %1 refused the connection: this user may not use it (check XAUTHORITY, or xhost on the desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor X no display %1 recusou a conexão: este usuário não tem permissão para usá-lo (verifique XAUTHORITY, ou xhost na área de trabalho)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>cannot connect to the X display %1 (DISPLAY): the server does not answer or refused the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível conectar ao display X %1 (DISPLAY): o servidor não responde ou recusou a conexão</translation>
     </message>
     <message>
         <location line="+588"/>
         <source>this desktop does not keep windows above others; the clock may be covered.</source>
-        <translation type="unfinished"></translation>
+        <translation>esta área de trabalho não mantém janelas acima das outras; o relógio pode ficar encoberto.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>this desktop does not tell which window has the focus; the clock cannot follow a full-screen game and may be covered by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>esta área de trabalho não informa qual janela tem o foco; o relógio não consegue acompanhar um jogo em tela cheia e pode ficar encoberto por ele.</translation>
     </message>
 </context>
 <context>
@@ -523,32 +523,32 @@ alteram um arquivo do relógio. Um arquivo chamado &quot;-&quot; é acessado com
     <message>
         <location line="+145"/>
         <source>it holds more than an alarms file may</source>
-        <translation type="unfinished"></translation>
+        <translation>contém mais do que um arquivo de alarmes pode conter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>a leitura falhou</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>a entrada padrão</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível importar %1: %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>nothing is imported: could not write %1 (%2); the file is left as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>nada foi importado: não foi possível gravar %1 (%2); o arquivo ficou como estava</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the running clock stopped before it answered; its list shows whether the alarms were added</source>
-        <translation type="unfinished"></translation>
+        <translation>o relógio em execução parou antes de responder; a lista dele mostra se os alarmes foram adicionados</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -558,17 +558,17 @@ alteram um arquivo do relógio. Um arquivo chamado &quot;-&quot; é acessado com
     <message>
         <location line="+13"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler %1: %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>nothing is exported: standard output could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nada foi exportado: não foi possível gravar na saída padrão</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>nothing is exported: could not write %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nada foi exportado: não foi possível gravar %1 (%2)</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
@@ -586,12 +586,12 @@ alteram um arquivo do relógio. Um arquivo chamado &quot;-&quot; é acessado com
     <message>
         <location line="+11"/>
         <source>the running clock kept click-through on</source>
-        <translation type="unfinished"></translation>
+        <translation>o relógio em execução manteve “Deixar passar cliques” ligado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the running clock kept click-through off</source>
-        <translation type="unfinished"></translation>
+        <translation>o relógio em execução manteve “Deixar passar cliques” desligado</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -606,7 +606,7 @@ alteram um arquivo do relógio. Um arquivo chamado &quot;-&quot; é acessado com
     <message>
         <location line="+59"/>
         <source>%1 takes =on or =off and no other option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aceita =on ou =off e nenhuma outra opção</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -618,12 +618,12 @@ alteram um arquivo do relógio. Um arquivo chamado &quot;-&quot; é acessado com
     <message>
         <location line="-18"/>
         <source>%1 takes one file (or - for the standard input) and no other option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aceita um arquivo (ou - para a entrada padrão) e nenhuma outra opção</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 takes one file (or - for the standard output) and no other option but --text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aceita um arquivo (ou - para a saída padrão) e nenhuma outra opção além de --text</translation>
     </message>
 </context>
 <context>
@@ -840,9 +840,9 @@ Agora, termina em %1</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Copied %n alarm(s) as a line of %1 characters: paste it into a chat, or into another clock&apos;s list with Paste (Ctrl+V).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme copiado como uma linha de %1 caracteres: cole-a num chat ou na lista de outro relógio com Colar (Ctrl+V).</numerusform>
+            <numerusform>%n alarmes copiados como uma linha de %1 caracteres: cole-a num chat ou na lista de outro relógio com Colar (Ctrl+V).</numerusform>
         </translation>
     </message>
     <message>
@@ -853,31 +853,31 @@ Agora, termina em %1</translation>
     <message numerus="yes">
         <location line="+3"/>
         <source>Pasted %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme colado</numerusform>
+            <numerusform>%n alarmes colados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source> %n sound is not on this computer: its alarm plays the default sound.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n som não está neste computador: o seu alarme toca o som padrão.</numerusform>
+            <numerusform> %n sons não estão neste computador: os seus alarmes tocam o som padrão.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source> %n sounds are not on this computer: those alarms play the default sound.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n som não está neste computador: o seu alarme toca o som padrão.</numerusform>
+            <numerusform> %n sons não estão neste computador: os seus alarmes tocam o som padrão.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> The filter may hide some of them.</source>
-        <translation type="unfinished"></translation>
+        <translation> O filtro pode esconder alguns deles.</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanel.cpp" line="+35"/>
@@ -892,36 +892,36 @@ Agora, termina em %1</translation>
     <message>
         <location line="+12"/>
         <source>Undo: %1 (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer: %1 (Ctrl+Z)</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source> and %n group(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> e %n grupo</numerusform>
+            <numerusform> e %n grupos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>; %n was there already</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n já existia</numerusform>
+            <numerusform>; %n já existiam</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>; %n were there already</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n já existia</numerusform>
+            <numerusform>; %n já existiam</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, but not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, mas não foi possível salvar: %1</translation>
     </message>
     <message>
         <location line="+89"/>
@@ -936,7 +936,7 @@ Agora, termina em %1</translation>
     <message>
         <location line="+17"/>
         <source>Undone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfeito: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -952,7 +952,7 @@ Agora, termina em %1</translation>
     <message>
         <location line="+1"/>
         <source>Add &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar “%1”</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -967,64 +967,64 @@ Agora, termina em %1</translation>
     <message>
         <location line="+2"/>
         <source>Edit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar “%1”</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Edit %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Editar %n alarme</numerusform>
+            <numerusform>Editar %n alarmes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+31"/>
         <source>Duplicate %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Duplicar %n alarme</numerusform>
+            <numerusform>Duplicar %n alarmes</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir “%1”</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Delete %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Excluir %n alarme</numerusform>
+            <numerusform>Excluir %n alarmes</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Deleted &quot;%1&quot;. Undo (Ctrl+Z) brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” excluído. Desfazer (Ctrl+Z) o traz de volta.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Deleted %n alarm(s). Undo (Ctrl+Z) brings them back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme excluído. Desfazer (Ctrl+Z) o traz de volta.</numerusform>
+            <numerusform>%n alarmes excluídos. Desfazer (Ctrl+Z) os traz de volta.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
         <source>Switch off %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Desligar %n alarme</numerusform>
+            <numerusform>Desligar %n alarmes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Switch on %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ligar %n alarme</numerusform>
+            <numerusform>Ligar %n alarmes</numerusform>
         </translation>
     </message>
     <message>
@@ -1050,20 +1050,20 @@ Agora, termina em %1</translation>
     <message numerus="yes">
         <location line="+3"/>
         <source>Imported %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme importado</numerusform>
+            <numerusform>%n alarmes importados</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source> Sound file missing: %1 (the desktop&apos;s alarm sound plays until it is put there).</source>
-        <translation type="unfinished"></translation>
+        <translation> Arquivo de som não encontrado: %1 (o som de alarme do sistema toca até que ele seja colocado lá).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Sound files missing: %1 (the desktop&apos;s alarm sound plays until they are put there).</source>
-        <translation type="unfinished"></translation>
+        <translation> Arquivos de som não encontrados: %1 (o som de alarme do sistema toca até que eles sejam colocados lá).</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -1078,9 +1078,9 @@ Agora, termina em %1</translation>
     <message numerus="yes">
         <location line="+2"/>
         <source>Exported %n alarm(s) to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme exportado para %1</numerusform>
+            <numerusform>%n alarmes exportados para %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1186,27 +1186,27 @@ Agora, termina em %1</translation>
     <message>
         <location line="+27"/>
         <source>Switch group &quot;%1&quot; on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar o grupo “%1”</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch group &quot;%1&quot; off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar o grupo “%1”</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Switch on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Switch off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsTable.cpp" line="+122"/>
         <source>Its group &quot;%1&quot; is off: it stays silent until the group is on</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu grupo “%1” está desligado: o alarme fica mudo até o grupo ser ligado</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1216,22 +1216,22 @@ Agora, termina em %1</translation>
     <message>
         <location line="+3"/>
         <source>Sound file missing: %1; the desktop&apos;s alarm sound plays instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de som não encontrado: %1; toca o som de alarme do sistema no lugar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the desktop&apos;s alert</source>
-        <translation type="unfinished"></translation>
+        <translation>o alerta do sistema</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Says its name; when speech fails, sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fala o nome; quando a fala falha, som: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Som: %1</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1251,7 +1251,7 @@ Agora, termina em %1</translation>
     <message>
         <location line="+3"/>
         <source>%1 (off)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (desligado)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1382,12 +1382,12 @@ O arquivo de som %1 não existe: tocou o som de alarme do sistema no lugar.</tra
     <message>
         <location line="+31"/>
         <source>The clock&apos;s background colour. Every window the clock opens takes it, with text that reads on it; only the fields and buttons of Options and Alarms keep the desktop&apos;s colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cor de fundo do relógio. Todas as janelas que o relógio abre usam essa cor, com um texto legível sobre ela; só os campos e botões de Opções e Alarmes mantêm as cores da área de trabalho.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The clock&apos;s text colour. Every window the clock opens takes it where it reads on the background, else black or white.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cor do texto do relógio. Todas as janelas que o relógio abre usam essa cor onde ela fica legível sobre o fundo; senão, preto ou branco.</translation>
     </message>
 </context>
 <context>
@@ -1481,58 +1481,58 @@ O arquivo de som %1 não existe: tocou o som de alarme do sistema no lugar.</tra
     <message>
         <location filename="../preferences/ClockPreferences.cpp" line="+84"/>
         <source>%1: [%2] %3=%4 is not %5; using %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: [%2] %3=%4 não é %5; usando %6</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ignored %1 (larger than 1 MiB): the clock uses its default preferences and leaves the file as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorado (maior que 1 MiB): o relógio usa as preferências padrão e deixa o arquivo como está</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Ignored %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorado (%2)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>a whole number from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>um número inteiro de 0 a %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>0 (no reminder)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (sem aviso)</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+12"/>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true ou false</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>um número inteiro de %1 a %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>low, normal or critical</source>
-        <translation type="unfinished"></translation>
+        <translation>low, normal ou critical</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>1, 1.25, 1.5, 2 or 3</source>
-        <translation type="unfinished"></translation>
+        <translation>1, 1.25, 1.5, 2 ou 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the desktop&apos;s scale</source>
-        <translation type="unfinished"></translation>
+        <translation>a escala da área de trabalho</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Could not write %1 (%2): the changed preferences are lost and the file is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1 (%2): as preferências alteradas foram perdidas e o arquivo ficou como estava.</translation>
     </message>
 </context>
 <context>
@@ -1761,57 +1761,57 @@ O arquivo de som %1 não existe: tocou o som de alarme do sistema no lugar.</tra
     <message>
         <location filename="../speech/Speech.cpp" line="+39"/>
         <source>the speech service does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>o serviço de fala não responde</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the speech did not start within 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>a fala não começou em 2 segundos</translation>
     </message>
     <message>
         <location line="+158"/>
         <source>%1 is no speech module</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um módulo de fala</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the speech module is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>o módulo de fala não está instalado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the speech module is not installed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o módulo de fala não está instalado (%1)</translation>
     </message>
     <message>
         <location filename="../speech/TextToSpeechEngine.cpp" line="+55"/>
         <source>no text-to-speech engine is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum mecanismo de síntese de voz está instalado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no text-to-speech engine works (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum mecanismo de síntese de voz funciona (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the speech did not end</source>
-        <translation type="unfinished"></translation>
+        <translation>a fala não terminou</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>it reports an error</source>
-        <translation type="unfinished"></translation>
+        <translation>reporta um erro</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>the voice %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a voz %1 falhou: %2</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>the speech engine ended without saying it</source>
-        <translation type="unfinished"></translation>
+        <translation>o mecanismo de fala terminou sem falar o texto</translation>
     </message>
 </context>
 <context>
