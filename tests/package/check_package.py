@@ -58,6 +58,24 @@ def project_version():
     return found.group(1)
 
 
+# The translated manual pages: for each, its section headings and the words
+# for the game time in its language.
+TRANSLATED_PAGES = {
+    "de": ("ÜBERSICHT", "OPTIONEN", "DATEIEN", "UMGEBUNG", "Spielzeit"),
+    "es": ("NOMBRE", "SINOPSIS", "ARCHIVOS", "ENTORNO", "hora del juego"),
+    "fr": ("NOM", "FICHIERS", "ENVIRONNEMENT", "EXEMPLES", "heure du jeu"),
+    "pl": ("NAZWA", "SKŁADNIA", "PLIKI", "ŚRODOWISKO", "czas gry"),
+    "pt_BR": ("NOME", "SINOPSE", "ARQUIVOS", "AMBIENTE", "hora do jogo"),
+}
+
+
+def translated_pages_in_source():
+    """The languages of the manual pages beside the English one in the source (talvoran-clock.LANG.1.in)."""
+    folder = os.path.join(ARGS.source, "desktop")
+    return {name.split(".")[1] for name in os.listdir(folder)
+            if re.fullmatch(r"talvoran-clock\.[A-Za-z_]+\.1\.in", name)}
+
+
 def package_version():
     """The project's version with the suffix of the Debian release the package was built on (1.0+deb12)."""
     release = ""
@@ -137,11 +155,11 @@ class PackageContents(unittest.TestCase):
             "/usr/share/applications/talvoran-clock.desktop",
             "/usr/share/icons/hicolor/scalable/apps/talvoran-clock.svg",
             "/usr/share/man/man1/talvoran-clock.1.gz",
-            "/usr/share/man/de/man1/talvoran-clock.1.gz",
             "/usr/share/metainfo/" + metainfo[0],
             "/usr/share/doc/talvoran-clock/copyright",
             "/usr/share/doc/talvoran-clock/changelog.gz",
-        } | {f"/usr/share/icons/hicolor/{size}x{size}/apps/talvoran-clock.png" for size in ICON_SIZES}
+        } | {f"/usr/share/icons/hicolor/{size}x{size}/apps/talvoran-clock.png" for size in ICON_SIZES} | {
+            f"/usr/share/man/{language}/man1/talvoran-clock.1.gz" for language in translated_pages_in_source()}
         self.assertEqual(expected, files_below(self.root))
         self.assertTrue(os.stat(self.unpacked(PROGRAM)).st_mode & stat.S_IXOTH, "the program is not executable")
 
@@ -185,17 +203,21 @@ class PackageContents(unittest.TestCase):
             self.assertIn(expected, text)
         self.assertIn(project_version(), text.splitlines()[-1], "the page's footer names the version")
 
-    def test_german_manual_page_renders_cleanly_in_german(self):
-        page = self.unpacked("/usr/share/man/de/man1/talvoran-clock.1.gz")
-        self.assertTrue(os.path.exists(page), "no German manual page")
-        result = run("man", "--warnings", "-l", page, env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"))
-        self.assertEqual((0, ""), (result.returncode, result.stderr.strip()))
-        text = re.sub(r".\x08", "", result.stdout)
-        for expected in ("ÜBERSICHT", "OPTIONEN", "DATEIEN", "UMGEBUNG", "--status", "--json", "--help",
-                         "TalvoranClock.cfg", "Spielzeit"):
-            self.assertIn(expected, text)
-        self.assertNotIn("SYNOPSIS", text, "the German page still holds English sections")
-        self.assertIn(project_version(), text.splitlines()[-1], "the page's footer names the version")
+    def test_each_translated_manual_page_renders_cleanly_in_its_language(self):
+        self.assertEqual(set(TRANSLATED_PAGES), translated_pages_in_source(),
+                         "every translated page of the source is checked here")
+        for language, words in TRANSLATED_PAGES.items():
+            with self.subTest(language=language):
+                page = self.unpacked(f"/usr/share/man/{language}/man1/talvoran-clock.1.gz")
+                self.assertTrue(os.path.exists(page), f"no manual page in {language}")
+                result = run("man", "--warnings", "-l", page,
+                             env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"))
+                self.assertEqual((0, ""), (result.returncode, result.stderr.strip()))
+                text = re.sub(r".\x08", "", result.stdout)
+                for expected in words + ("--status", "--json", "--help", "TalvoranClock.cfg"):
+                    self.assertIn(expected, text)
+                self.assertNotIn("ENVIRONMENT", text, "the page still holds English sections")
+                self.assertIn(project_version(), text.splitlines()[-1], "the page's footer names the version")
 
     def test_lintian_finds_no_error_and_no_warning(self):
         result = run("lintian", "--no-tag-display-limit", ARGS.deb)
