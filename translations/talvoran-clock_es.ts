@@ -122,12 +122,12 @@
     <message>
         <location line="+39"/>
         <source>The game time &quot;%1&quot; is not a time of day such as 6:30 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>La hora del juego «%1» no es una hora del día como 6:30 PM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The game time &quot;%1&quot; is not a time of day such as 18:30</source>
-        <translation type="unfinished"></translation>
+        <translation>La hora del juego «%1» no es una hora del día como 18:30</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -152,12 +152,12 @@
     <message>
         <location line="+1"/>
         <source>A game time of day, such as 6:30 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Una hora del día del juego, como 6:30 PM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A game time of day, such as 18:30</source>
-        <translation type="unfinished"></translation>
+        <translation>Una hora del día del juego, como 18:30</translation>
     </message>
 </context>
 <context>
@@ -266,12 +266,12 @@ Prefijo de Wine: %2</translation>
     <message>
         <location line="+109"/>
         <source>The clock was hidden when it ended last; it shows, since this desktop has no tray to show it again from.</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj estaba oculto la última vez que se cerró; ahora se muestra, porque este escritorio no tiene bandeja desde la que volver a mostrarlo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The clock was hidden when it ended last; it shows, since its tray icon is turned off ([Tray] Icon=false).</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj estaba oculto la última vez que se cerró; ahora se muestra, porque su icono de la bandeja está desactivado ([Tray] Icon=false).</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -292,7 +292,7 @@ Prefijo de Wine: %2</translation>
     <message>
         <location line="+73"/>
         <source>Could not keep the reminders given in %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido registrar en %1 los avisos dados (%2)</translation>
     </message>
     <message>
         <location line="+91"/>
@@ -357,57 +357,57 @@ Prefijo de Wine: %2</translation>
     <message>
         <location filename="../ui/ClockTrayIcon.cpp" line="+134"/>
         <source>&amp;Show clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el &amp;reloj</translation>
     </message>
     <message>
         <location filename="../ui/FirstStartSearch.cpp" line="+31"/>
         <source>Skipped the Wine prefix %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha omitido el prefijo de Wine %1 (%2): %3</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The game&apos;s sounds are in none of the Wine prefixes searched (the launchers&apos; folders of Lutris, Heroic, Bottles and Steam included): %1. The alarms stay silent until a sound is chosen in the Alarms panel; QT_LOGGING_RULES=&quot;talvoran.sounds.debug=true&quot; gives the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sonidos del juego no están en ninguno de los prefijos de Wine buscados (incluidas las carpetas de los lanzadores Lutris, Heroic, Bottles y Steam): %1. Las alarmas no suenan hasta que se elija un sonido en el panel Alarmas; QT_LOGGING_RULES=&quot;talvoran.sounds.debug=true&quot; da los detalles</translation>
     </message>
     <message>
         <location filename="../vcl/X11Window.cpp" line="+36"/>
         <source>no X display is set (DISPLAY is empty): the clock needs a graphical desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna pantalla X indicada (DISPLAY está vacía): el reloj necesita un escritorio gráfico</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the X display name &quot;%1&quot; (DISPLAY) is not one of the form :0 or host:0</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de pantalla X «%1» (DISPLAY) no tiene la forma :0 ni host:0</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the X display %1 has no such screen</source>
-        <translation type="unfinished"></translation>
+        <translation>la pantalla X %1 no tiene el número de pantalla indicado</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>no X server runs on display %1 (DISPLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún servidor X en marcha en la pantalla %1 (DISPLAY)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the X server on display %1 refused the connection: this user may not use it (check XAUTHORITY, or xhost on the desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor X de la pantalla %1 ha rechazado la conexión: este usuario no tiene permiso para usarlo (revisa XAUTHORITY, o xhost en el escritorio)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>cannot connect to the X display %1 (DISPLAY): the server does not answer or refused the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede conectar con la pantalla X %1 (DISPLAY): el servidor no responde o ha rechazado la conexión</translation>
     </message>
     <message>
         <location line="+588"/>
         <source>this desktop does not keep windows above others; the clock may be covered.</source>
-        <translation type="unfinished"></translation>
+        <translation>este escritorio no mantiene ventanas por encima de las demás; el reloj puede quedar tapado.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>this desktop does not tell which window has the focus; the clock cannot follow a full-screen game and may be covered by it.</source>
-        <translation type="unfinished"></translation>
+        <translation>este escritorio no indica qué ventana tiene el foco; el reloj no puede seguir a un juego a pantalla completa y puede quedar tapado por él.</translation>
     </message>
 </context>
 <context>
@@ -523,32 +523,32 @@ reloj. A un archivo llamado &quot;-&quot; se llega como ./-.
     <message>
         <location line="+145"/>
         <source>it holds more than an alarms file may</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene más de lo que admite un archivo de alarmas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido leer</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada estándar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha importado %1: %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>nothing is imported: could not write %1 (%2); the file is left as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>no se importa nada: no se ha podido escribir %1 (%2); el archivo se queda como estaba</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the running clock stopped before it answered; its list shows whether the alarms were added</source>
-        <translation type="unfinished"></translation>
+        <translation>el reloj en marcha se ha cerrado antes de responder; su lista muestra si se han añadido las alarmas</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -558,17 +558,17 @@ reloj. A un archivo llamado &quot;-&quot; se llega como ./-.
     <message>
         <location line="+13"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>nothing is exported: standard output could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se exporta nada: no se ha podido escribir en la salida estándar</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>nothing is exported: could not write %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se exporta nada: no se ha podido escribir %1 (%2)</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
@@ -586,12 +586,12 @@ reloj. A un archivo llamado &quot;-&quot; se llega como ./-.
     <message>
         <location line="+11"/>
         <source>the running clock kept click-through on</source>
-        <translation type="unfinished"></translation>
+        <translation>el reloj en marcha ha mantenido «Dejar pasar clics» activado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the running clock kept click-through off</source>
-        <translation type="unfinished"></translation>
+        <translation>el reloj en marcha ha mantenido «Dejar pasar clics» desactivado</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -606,7 +606,7 @@ reloj. A un archivo llamado &quot;-&quot; se llega como ./-.
     <message>
         <location line="+59"/>
         <source>%1 takes =on or =off and no other option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite =on o =off y ninguna otra opción</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -618,12 +618,12 @@ reloj. A un archivo llamado &quot;-&quot; se llega como ./-.
     <message>
         <location line="-18"/>
         <source>%1 takes one file (or - for the standard input) and no other option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite un archivo (o - para la entrada estándar) y ninguna otra opción</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 takes one file (or - for the standard output) and no other option but --text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite un archivo (o - para la salida estándar) y ninguna otra opción salvo --text</translation>
     </message>
 </context>
 <context>
@@ -840,9 +840,9 @@ Ahora, quedan %1</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Copied %n alarm(s) as a line of %1 characters: paste it into a chat, or into another clock&apos;s list with Paste (Ctrl+V).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha copiado %n alarma como una línea de %1 caracteres: pégala en un chat, o en la lista de otro reloj con Pegar (Ctrl+V).</numerusform>
+            <numerusform>Se han copiado %n alarmas como una línea de %1 caracteres: pégala en un chat, o en la lista de otro reloj con Pegar (Ctrl+V).</numerusform>
         </translation>
     </message>
     <message>
@@ -853,31 +853,31 @@ Ahora, quedan %1</translation>
     <message numerus="yes">
         <location line="+3"/>
         <source>Pasted %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha pegado %n alarma</numerusform>
+            <numerusform>Se han pegado %n alarmas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source> %n sound is not on this computer: its alarm plays the default sound.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n sonido no está en este equipo: su alarma usa el sonido estándar.</numerusform>
+            <numerusform> %n sonidos no están en este equipo: sus alarmas usan el sonido estándar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source> %n sounds are not on this computer: those alarms play the default sound.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n sonido no está en este equipo: su alarma usa el sonido estándar.</numerusform>
+            <numerusform> %n sonidos no están en este equipo: esas alarmas usan el sonido estándar.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> The filter may hide some of them.</source>
-        <translation type="unfinished"></translation>
+        <translation> Puede que el filtro oculte algunas.</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsPanel.cpp" line="+35"/>
@@ -892,36 +892,36 @@ Ahora, quedan %1</translation>
     <message>
         <location line="+12"/>
         <source>Undo: %1 (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer: %1 (Ctrl+Z)</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source> and %n group(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> y %n grupo</numerusform>
+            <numerusform> y %n grupos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>; %n was there already</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n ya estaba</numerusform>
+            <numerusform>; %n ya estaban</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>; %n were there already</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n ya estaba</numerusform>
+            <numerusform>; %n ya estaban</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, but not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, pero no se han guardado: %1</translation>
     </message>
     <message>
         <location line="+89"/>
@@ -936,7 +936,7 @@ Ahora, quedan %1</translation>
     <message>
         <location line="+17"/>
         <source>Undone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshecho: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -952,7 +952,7 @@ Ahora, quedan %1</translation>
     <message>
         <location line="+1"/>
         <source>Add &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir «%1»</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -967,64 +967,64 @@ Ahora, quedan %1</translation>
     <message>
         <location line="+2"/>
         <source>Edit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar «%1»</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Edit %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Editar %n alarma</numerusform>
+            <numerusform>Editar %n alarmas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+31"/>
         <source>Duplicate %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Duplicar %n alarma</numerusform>
+            <numerusform>Duplicar %n alarmas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar «%1»</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Delete %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Borrar %n alarma</numerusform>
+            <numerusform>Borrar %n alarmas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Deleted &quot;%1&quot;. Undo (Ctrl+Z) brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha borrado «%1». Deshacer (Ctrl+Z) la recupera.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Deleted %n alarm(s). Undo (Ctrl+Z) brings them back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha borrado %n alarma. Deshacer (Ctrl+Z) la recupera.</numerusform>
+            <numerusform>Se han borrado %n alarmas. Deshacer (Ctrl+Z) las recupera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
         <source>Switch off %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Desactivar %n alarma</numerusform>
+            <numerusform>Desactivar %n alarmas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Switch on %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Activar %n alarma</numerusform>
+            <numerusform>Activar %n alarmas</numerusform>
         </translation>
     </message>
     <message>
@@ -1050,20 +1050,20 @@ Ahora, quedan %1</translation>
     <message numerus="yes">
         <location line="+3"/>
         <source>Imported %n alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha importado %n alarma</numerusform>
+            <numerusform>Se han importado %n alarmas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source> Sound file missing: %1 (the desktop&apos;s alarm sound plays until it is put there).</source>
-        <translation type="unfinished"></translation>
+        <translation> Falta el archivo de sonido %1 (suena el sonido de alarma del escritorio hasta que se coloque en su sitio).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Sound files missing: %1 (the desktop&apos;s alarm sound plays until they are put there).</source>
-        <translation type="unfinished"></translation>
+        <translation> Faltan los archivos de sonido %1 (suena el sonido de alarma del escritorio hasta que se coloquen en su sitio).</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -1078,9 +1078,9 @@ Ahora, quedan %1</translation>
     <message numerus="yes">
         <location line="+2"/>
         <source>Exported %n alarm(s) to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha exportado %n alarma a %1</numerusform>
+            <numerusform>Se han exportado %n alarmas a %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1186,27 +1186,27 @@ Ahora, quedan %1</translation>
     <message>
         <location line="+27"/>
         <source>Switch group &quot;%1&quot; on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el grupo «%1»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch group &quot;%1&quot; off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar el grupo «%1»</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Switch on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Switch off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <location filename="../panels/OwnAlarmsTable.cpp" line="+122"/>
         <source>Its group &quot;%1&quot; is off: it stays silent until the group is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Su grupo «%1» está desactivado: no suena hasta que se active el grupo</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1216,22 +1216,22 @@ Ahora, quedan %1</translation>
     <message>
         <location line="+3"/>
         <source>Sound file missing: %1; the desktop&apos;s alarm sound plays instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo de sonido %1; en su lugar suena el sonido de alarma del escritorio</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the desktop&apos;s alert</source>
-        <translation type="unfinished"></translation>
+        <translation>la alerta del escritorio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Says its name; when speech fails, sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dice su nombre; si la voz falla, sonido: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido: %1</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1251,7 +1251,7 @@ Ahora, quedan %1</translation>
     <message>
         <location line="+3"/>
         <source>%1 (off)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (desactivado)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1382,12 +1382,12 @@ Falta su archivo de sonido %1: en su lugar ha sonado el sonido de alarma del esc
     <message>
         <location line="+31"/>
         <source>The clock&apos;s background colour. Every window the clock opens takes it, with text that reads on it; only the fields and buttons of Options and Alarms keep the desktop&apos;s colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>El color de fondo del reloj. Todas las ventanas que abre el reloj lo usan, con un texto que se lee bien sobre él; solo los campos y botones de Opciones y Alarmas conservan los colores del escritorio.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The clock&apos;s text colour. Every window the clock opens takes it where it reads on the background, else black or white.</source>
-        <translation type="unfinished"></translation>
+        <translation>El color del texto del reloj. Todas las ventanas que abre el reloj lo usan donde se lee bien sobre el fondo; si no, negro o blanco.</translation>
     </message>
 </context>
 <context>
@@ -1481,58 +1481,58 @@ Falta su archivo de sonido %1: en su lugar ha sonado el sonido de alarma del esc
     <message>
         <location filename="../preferences/ClockPreferences.cpp" line="+84"/>
         <source>%1: [%2] %3=%4 is not %5; using %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: [%2] %3=%4 no es %5; se usa %6</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ignored %1 (larger than 1 MiB): the clock uses its default preferences and leaves the file as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha ignorado %1 (mayor de 1 MiB): el reloj usa sus preferencias predeterminadas y deja el archivo como está</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Ignored %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha ignorado %1 (%2)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>a whole number from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un número entero de 0 a %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>0 (no reminder)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (sin aviso)</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+12"/>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true o false</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un número entero de %1 a %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>low, normal or critical</source>
-        <translation type="unfinished"></translation>
+        <translation>low, normal o critical</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>1, 1.25, 1.5, 2 or 3</source>
-        <translation type="unfinished"></translation>
+        <translation>1, 1.25, 1.5, 2 o 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the desktop&apos;s scale</source>
-        <translation type="unfinished"></translation>
+        <translation>la escala del escritorio</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Could not write %1 (%2): the changed preferences are lost and the file is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir %1 (%2): los cambios de las preferencias se pierden y el archivo se queda como estaba.</translation>
     </message>
 </context>
 <context>
@@ -1761,57 +1761,57 @@ Falta su archivo de sonido %1: en su lugar ha sonado el sonido de alarma del esc
     <message>
         <location filename="../speech/Speech.cpp" line="+39"/>
         <source>the speech service does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>el servicio de voz no responde</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the speech did not start within 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>la voz no ha empezado en 2 segundos</translation>
     </message>
     <message>
         <location line="+158"/>
         <source>%1 is no speech module</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un módulo de voz</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the speech module is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>el módulo de voz no está instalado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the speech module is not installed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el módulo de voz no está instalado (%1)</translation>
     </message>
     <message>
         <location filename="../speech/TextToSpeechEngine.cpp" line="+55"/>
         <source>no text-to-speech engine is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún motor de síntesis de voz instalado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no text-to-speech engine works (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no funciona ningún motor de síntesis de voz (%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the speech did not end</source>
-        <translation type="unfinished"></translation>
+        <translation>la voz no ha terminado</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>it reports an error</source>
-        <translation type="unfinished"></translation>
+        <translation>informa de un error</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>the voice %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la voz %1 ha fallado: %2</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>the speech engine ended without saying it</source>
-        <translation type="unfinished"></translation>
+        <translation>el motor de voz ha terminado sin decirlo</translation>
     </message>
 </context>
 <context>
