@@ -14,6 +14,11 @@
 // Makes the label the clock's face for a screen reader.
 void MakeClockFaceAccessible(TLabel& Face);
 
+// Makes the clock's window read as its face: "Game time 7:05", while its
+// title, which the desktop shows, stays the bare game time. Like the face, the
+// window tells of no new game time.
+void MakeClockWindowAccessible(TForm& Window, const TLabel& Face);
+
 // The name a screen reader hears for the game time shown.
 QString ClockFaceName(const QString& GameTime);
 

@@ -93,7 +93,7 @@ TEST_F(ScreenReader, EveryWindowAndControlHasANameThatSaysWhatItIsFor) {
     }
     EXPECT_EQ(faults.join('\n').toStdString(), "");
     EXPECT_EQ(titles.join(", ").toStdString(),
-              Form1->Caption() + ", Options, Alarms, Alarm pictures, Reminders, Day, My alarms, New alarm");
+              "Game time " + Form1->Caption() + ", Options, Alarms, Alarm pictures, Reminders, Day, My alarms, New alarm");
     // The windows' own titles stay what the desktop has always seen.
     EXPECT_EQ(Form2->Caption(), "Form2");
     EXPECT_EQ(Form4->Caption(), "Form4");
