@@ -5,7 +5,9 @@
 // (the face's hint). Both are read when the screen reader asks. A new game
 // time comes every five seconds, and a screen reader told of each change
 // would speak them all: the face tells of none, unless the player asked for
-// it ([Display] AnnounceGameTime) and the tick calls AnnounceGameTime.
+// it ([Display] AnnounceGameTime) and the tick calls AnnounceGameTime. The
+// clock's window, whose title is the game time too, reads and keeps quiet as
+// the face does.
 
 #include "Vcl.h"
 
