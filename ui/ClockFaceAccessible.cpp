@@ -112,10 +112,6 @@ void MakeClockWindowAccessible(TForm& Window, const TLabel& Face) {
     ClockWindows()[widget] = &Face;
     QObject::connect(widget, &QObject::destroyed, [widget] { ClockWindows().erase(widget); });
     ForgetPlainInterface<ClockWindowInterface>(widget);
-    // A window without a name of its own tells of every change of its title
-    // (the game time, every five seconds): as with the face, this name only
-    // keeps it quiet.
-    widget->setAccessibleName(ClockFaceName(QString()).trimmed());
 }
 
 void AnnounceGameTime(TLabel& Face) {
