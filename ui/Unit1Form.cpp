@@ -34,6 +34,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Label1 = new TLabel(this);
     Label1->SetName("Label1");
     MakeClockFaceAccessible(*Label1);
+    MakeClockWindowAccessible(*this, *Label1);
     Label1->SetAutoSize(false);
     Label1->SetBounds(1, 1, 126, 30);
     Label1->SetAlignment(taCenter);

@@ -107,13 +107,21 @@ def find(tree, role=None, name=None):
             and (name is None or node["name"] == name)]
 
 
+def _role(accessible):
+    """The accessible's role by pyatspi's own names ("push button"): the
+    names at-spi2-core gives changed across its releases (2.56 says "button")."""
+    import pyatspi
+    role = accessible.getRole()
+    return pyatspi.role.ROLE_NAMES.get(role) or accessible.getRoleName()
+
+
 def _read_tree(pid):
     """Runs in an interpreter with pyatspi."""
     import pyatspi
 
     def node(accessible, depth):
         states = accessible.getState()
-        item = {"role": accessible.getRoleName(), "name": accessible.name or "",
+        item = {"role": _role(accessible), "name": accessible.name or "",
                 "description": accessible.description or "",
                 "states": sorted(pyatspi.stateToString(state) for state in states.getStates()),
                 "children": []}
@@ -147,7 +155,7 @@ def _listen(pid, seconds, kinds):
             if event.host_application is None or event.host_application.get_process_id() != pid:
                 return
             source = event.source
-            heard.append({"type": event.type, "role": source.getRoleName(), "name": source.name or "",
+            heard.append({"type": event.type, "role": _role(source), "name": source.name or "",
                           "value": event.any_data if isinstance(event.any_data, (str, int)) else None})
         except Exception:   # a source that is gone already
             pass

@@ -94,15 +94,15 @@ class ScreenReader(ClockTestCase):
                            ("push button", "Play the graveyard sound"), ("filler", "Day band")):
             self.assertTrue(find(tree, role, name), f"no {role} {name!r}")
 
-        # The face reads the game time, as the status report gives it; the
-        # desktop still sees the windows' own titles.
+        # The face and the clock's window read the game time, as the status
+        # report gives it; the desktop still sees the windows' own titles.
         status = subprocess.run([clock.executable, "--status", "--json"], cwd=clock.home, capture_output=True,
                                 text=True, timeout=30,
                                 env=dict(clock.environment(), **faketime_environment(EVENING, 0, True)))
         game_time = json.loads(status.stdout)["game_time"]
         self.assertEqual("18:30", game_time)
         self.assertEqual(f"Game time {game_time}", self.face(accessibility, clock)["name"])
-        self.assertIn(game_time, names)
+        self.assertIn(f"Game time {game_time}", names)
         self.assertEqual(game_time, clock.title())
         self.assertEqual("Form4", clock.strip().title)
 

@@ -21,13 +21,17 @@ QString Said(QWidget* widget, QAccessible::Text kind) {
 
 // Whether it tells of a new game time is seen on the desktop's accessibility
 // bus only (Qt raises no such event where no screen reader listens).
-TEST_F(ScreenReader, TheFaceReadsTheGameTimeAndTheCountdown) {
+TEST_F(ScreenReader, TheFaceAndTheClocksWindowReadTheGameTimeAndTheCountdown) {
     StartClock();
     QWidget* face = Form1->Label1->Widget();
-    for (const auto& [second, name] : {std::pair{25, "Game time 13:05"}, std::pair{35, "Game time 13:07"}}) {
+    for (const auto& [second, gameTime] : {std::pair{25, "13:05"}, std::pair{35, "13:07"}}) {
         SetLocalTime(13, 5, static_cast<std::uint16_t>(second));
         Form1->Timer1Timer(Form1->Timer1);
-        EXPECT_EQ(Said(face, QAccessible::Name), name);
+        const std::string name = std::string("Game time ") + gameTime;
+        EXPECT_EQ(Said(face, QAccessible::Name).toStdString(), name);
+        // The window's title stays the bare game time, which the desktop shows.
+        EXPECT_EQ(Said(Form1->Widget(), QAccessible::Name).toStdString(), name);
+        EXPECT_EQ(Form1->Caption(), gameTime);
         EXPECT_NE(Form1->Label1->Hint(), "");
         EXPECT_EQ(Said(face, QAccessible::Description).toStdString(), Form1->Label1->Hint());
     }
@@ -93,7 +97,8 @@ TEST_F(ScreenReader, EveryWindowAndControlHasANameThatSaysWhatItIsFor) {
     }
     EXPECT_EQ(faults.join('\n').toStdString(), "");
     EXPECT_EQ(titles.join(", ").toStdString(),
-              Form1->Caption() + ", Options, Alarms, Alarm pictures, Reminders, Day, My alarms, New alarm");
+              "Game time " + Form1->Caption() +
+                  ", Options, Alarms, Alarm pictures, Reminders, Day, My alarms, New alarm");
     // The windows' own titles stay what the desktop has always seen.
     EXPECT_EQ(Form2->Caption(), "Form2");
     EXPECT_EQ(Form4->Caption(), "Form4");
