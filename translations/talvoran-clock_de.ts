@@ -51,7 +51,7 @@
     <message>
         <location line="+2"/>
         <source>&amp;Desktop alert</source>
-        <translation>&amp;Desktop-Signal</translation>
+        <translation>&amp;Desktop-Ton</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1352,7 +1352,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
     <message>
         <location line="+24"/>
         <source>Swap Day/Night</source>
-        <translation>Tag/Nacht tauschen</translation>
+        <translation>Tag/Nacht-Tausch</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1530,7 +1530,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
     <message>
         <location filename="../panels/RemindersPanel.cpp" line="-2"/>
         <source>Desktop&apos;s voice</source>
-        <translation>Stimme des Desktops</translation>
+        <translation>Desktop-Stimme</translation>
     </message>
     <message>
         <location line="+109"/>
@@ -1601,27 +1601,27 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
     <message>
         <location line="+33"/>
         <source>Say Hourly bell</source>
-        <translation>Stundenglocke sagen</translation>
+        <translation>Stundenglocke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Graveyard</source>
-        <translation>Friedhof sagen</translation>
+        <translation>Friedhof</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Brannoch Node</source>
-        <translation>Brannoch Node sagen</translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Custom Alarm</source>
-        <translation>Eigenen Alarm sagen</translation>
+        <translation>Eigener Alarm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say reminders</source>
-        <translation>Vorwarnungen sagen</translation>
+        <translation>Vorwarnungen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1636,7 +1636,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
     <message>
         <location line="+27"/>
         <source>Rate</source>
-        <translation>Tempo</translation>
+        <translation>Takt</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1646,7 +1646,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
     <message>
         <location line="+3"/>
         <source>Vol.</source>
-        <translation>Lautst.</translation>
+        <translation>Vol.</translation>
     </message>
     <message>
         <location line="+2"/>
