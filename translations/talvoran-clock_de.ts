@@ -409,6 +409,41 @@ Wine-Präfix: %2</translation>
         <source>this desktop does not tell which window has the focus; the clock cannot follow a full-screen game and may be covered by it.</source>
         <translation>dieser Desktop meldet nicht, welches Fenster den Fokus hat; die Uhr kann einem Spiel im Vollbild nicht folgen und von ihm verdeckt werden.</translation>
     </message>
+    <message>
+        <location filename="../app/SingleInstance.cpp" line="+287"/>
+        <source>the list is larger than an alarms file may be</source>
+        <translation>die Liste ist größer, als eine Alarmdatei sein darf</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>the alarms sent could not be read</source>
+        <translation>die gesendeten Alarme konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>The runtime folder %1 is not this user&apos;s alone: it is not used to find a running clock</source>
+        <translation>Der Laufzeitordner %1 gehört nicht diesem Benutzer allein: er wird nicht verwendet, um eine laufende Uhr zu finden</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The folder %1 is not this user&apos;s alone: no running clock is looked for</source>
+        <translation>Der Ordner %1 gehört nicht diesem Benutzer allein: es wird keine laufende Uhr gesucht</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Cannot listen for later starts: %1</source>
+        <translation>Spätere Starts können nicht empfangen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the socket&apos;s path is too long</source>
+        <translation>der Pfad des Sockets ist zu lang</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>the alarms sent could not be read: %1</source>
+        <translation>die gesendeten Alarme konnten nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ClockFace</name>
@@ -1326,6 +1361,16 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <source> (sound file %1 missing)</source>
         <translation> (Tondatei %1 fehlt)</translation>
     </message>
+    <message>
+        <location filename="../notifications/DesktopNotifications.cpp" line="+73"/>
+        <source>no session bus: %1</source>
+        <translation>kein Sitzungsbus: %1</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Desktop notifications are not shown:</source>
+        <translation>Desktop-Benachrichtigungen werden nicht angezeigt:</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1599,7 +1644,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Say Hourly bell</source>
         <translation>Stundenglocke</translation>
     </message>
@@ -1662,7 +1707,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
 <context>
     <name>RemindersPanel</name>
     <message>
-        <location line="-112"/>
+        <location line="-114"/>
         <source>Hourly bell reminder, seconds ahead</source>
         <translation>Vorwarnung Stundenglocke, Sekunden vorher</translation>
     </message>
@@ -1692,7 +1737,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <translation>Desktop-Ton für Vorwarnungen</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Voice</source>
         <translation>Stimme</translation>
     </message>
