@@ -1,5 +1,6 @@
 #include "SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -282,7 +283,9 @@ private:
                 return;
             }
             if (size > MaxAlarmsBytes) {
-                Reply(ImportRefused("the list is larger than an alarms file may be"));
+                Reply(ImportRefused(
+                    QCoreApplication::translate("Clock", "the list is larger than an alarms file may be")
+                        .toStdString()));
                 return;
             }
             stage_ = Stage::Sending;
@@ -315,7 +318,9 @@ private:
 
     void Import() {
         const ImportStep step = std::move(step_);
-        Reply(step ? step() : ImportRefused("the alarms sent could not be read"));
+        Reply(step ? step()
+                   : ImportRefused(QCoreApplication::translate("Clock", "the alarms sent could not be read")
+                                       .toStdString()));
     }
 
     void Reply(const ImportReply& reply) { Reply(ImportReplyLine(reply) + "\n"); }
@@ -392,8 +397,11 @@ std::string SingleInstance::ChannelFolder(bool Create) {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
         if (IsPrivateFolder(runtime))
             return runtime;
-        qCWarning(lcInstance).noquote() << "The runtime folder" << runtime
-                                        << "is not this user's alone: it is not used to find a running clock";
+        qCWarning(lcInstance).noquote()
+            << QCoreApplication::translate(
+                   "Clock",
+                   "The runtime folder %1 is not this user's alone: it is not used to find a running clock")
+                   .arg(QString::fromLocal8Bit(runtime));
     }
     const char* temporary = std::getenv("TMPDIR");
     const std::string own = std::string(temporary && *temporary == '/' ? temporary : "/tmp") +
@@ -404,8 +412,10 @@ std::string SingleInstance::ChannelFolder(bool Create) {
         return {};
     if (IsPrivateFolder(own))
         return own;
-    qCWarning(lcInstance).noquote() << "The folder" << QString::fromStdString(own)
-                                    << "is not this user's alone: no running clock is looked for";
+    qCWarning(lcInstance).noquote()
+        << QCoreApplication::translate(
+               "Clock", "The folder %1 is not this user's alone: no running clock is looked for")
+               .arg(QString::fromStdString(own));
     return {};
 }
 
@@ -461,21 +471,22 @@ SingleInstance::~SingleInstance() {
 bool SingleInstance::Listen() {
     // Ours: a socket left by a clock that died is stale.
     unlink(socketPath_.c_str());
-    const auto refused = [this](const char* why) {
-        qCWarning(lcInstance).noquote() << "Cannot listen for later starts:" << why;
+    const auto refused = [this](const QString& why) {
+        qCWarning(lcInstance).noquote()
+            << QCoreApplication::translate("Clock", "Cannot listen for later starts: %1").arg(why);
         if (listener_ >= 0)
             close(listener_);
         listener_ = -1;
         return false;
     };
     if (!FitsAnAddress(socketPath_))
-        return refused("the socket's path is too long");
+        return refused(QCoreApplication::translate("Clock", "the socket's path is too long"));
     listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const sockaddr_un address = AddressOf(socketPath_);
     // The folder is the user's alone: the socket needs no mode of its own.
     if (listener_ < 0 || bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         listen(listener_, ListenBacklog) != 0)
-        return refused(std::strerror(errno));
+        return refused(QString::fromLocal8Bit(std::strerror(errno)));
     listening_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
     QObject::connect(listening_.get(), &QSocketNotifier::activated, &channel_, [this] { Answer(); });
     return true;
@@ -558,7 +569,10 @@ void SingleInstance::Read(Caller* caller, std::string alarms) {
             step = read(alarms);
         } catch (const std::exception& E) {
             step = [why = std::string(E.what())] {
-                return ImportRefused("the alarms sent could not be read: " + why);
+                return ImportRefused(
+                    QCoreApplication::translate("Clock", "the alarms sent could not be read: %1")
+                        .arg(QString::fromStdString(why))
+                        .toStdString());
             };
         }
         QMetaObject::invokeMethod(

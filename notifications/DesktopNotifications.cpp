@@ -70,7 +70,8 @@ void DesktopNotifier::SendWaiting() {
     if (!bus.isConnected()) {
         waiting_.reset();
         waitingAlone_.clear();
-        Failed(QStringLiteral("no session bus: %1").arg(bus.lastError().message()));
+        Failed(QCoreApplication::translate("Notifications", "no session bus: %1")
+                   .arg(bus.lastError().message()));
         return;
     }
     if (bodyMarkup_)
@@ -152,7 +153,10 @@ void DesktopNotifier::Failed(const QString& why) {
         return;
     }
     failureReported_ = true;
-    qCWarning(lcNotifications) << "Desktop notifications are not shown:" << why;
+    // The reason quoted, as it comes from the bus.
+    qCWarning(lcNotifications) << qUtf8Printable(QCoreApplication::translate(
+                                      "Notifications", "Desktop notifications are not shown:"))
+                               << why;
 }
 
 namespace {

@@ -108,7 +108,9 @@ void RemindersPanel::DescribeSpeechPart() {
     const auto check = [this](const char* name, int top, const std::string& caption, int tabOrder) {
         auto* box = new TCheckBox(this);
         box->SetName(name);
-        box->SetBounds(8, top, 112, 17);
+        // Three pixels left of the other controls: "Say Brannoch Node" needs
+        // all of the room up to the right margin, which the others keep too.
+        box->SetBounds(5, top, 115, 17);
         box->SetCaption(caption);
         SetPanelFont(box->Font(), -11, 0);
         box->SetTabOrder(tabOrder);

@@ -12,4 +12,5 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target TalvoranClock
 
 python3 scripts/screenshots.py build/app/TalvoranClock "$OUT"
-exec python3 scripts/screenshots_own_alarms.py build/app/TalvoranClock "$OUT"
+python3 scripts/screenshots_own_alarms.py build/app/TalvoranClock "$OUT"
+exec python3 scripts/screenshots_languages.py build/app/TalvoranClock "$OUT"

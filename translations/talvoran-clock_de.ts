@@ -51,7 +51,7 @@
     <message>
         <location line="+2"/>
         <source>&amp;Desktop alert</source>
-        <translation>&amp;Desktop-Signal</translation>
+        <translation>&amp;Desktop-Ton</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -408,6 +408,41 @@ Wine-Präfix: %2</translation>
         <location line="+9"/>
         <source>this desktop does not tell which window has the focus; the clock cannot follow a full-screen game and may be covered by it.</source>
         <translation>dieser Desktop meldet nicht, welches Fenster den Fokus hat; die Uhr kann einem Spiel im Vollbild nicht folgen und von ihm verdeckt werden.</translation>
+    </message>
+    <message>
+        <location filename="../app/SingleInstance.cpp" line="+287"/>
+        <source>the list is larger than an alarms file may be</source>
+        <translation>die Liste ist größer, als eine Alarmdatei sein darf</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>the alarms sent could not be read</source>
+        <translation>die gesendeten Alarme konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>The runtime folder %1 is not this user&apos;s alone: it is not used to find a running clock</source>
+        <translation>Der Laufzeitordner %1 gehört nicht diesem Benutzer allein: er wird nicht verwendet, um eine laufende Uhr zu finden</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The folder %1 is not this user&apos;s alone: no running clock is looked for</source>
+        <translation>Der Ordner %1 gehört nicht diesem Benutzer allein: es wird keine laufende Uhr gesucht</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Cannot listen for later starts: %1</source>
+        <translation>Spätere Starts können nicht empfangen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the socket&apos;s path is too long</source>
+        <translation>der Pfad des Sockets ist zu lang</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>the alarms sent could not be read: %1</source>
+        <translation>die gesendeten Alarme konnten nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1371,16 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <source> (sound file %1 missing)</source>
         <translation> (Tondatei %1 fehlt)</translation>
     </message>
+    <message>
+        <location filename="../notifications/DesktopNotifications.cpp" line="+73"/>
+        <source>no session bus: %1</source>
+        <translation>kein Sitzungsbus: %1</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Desktop notifications are not shown:</source>
+        <translation>Desktop-Benachrichtigungen werden nicht angezeigt:</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1362,7 +1407,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
     <message>
         <location line="+24"/>
         <source>Swap Day/Night</source>
-        <translation>Tag/Nacht tauschen</translation>
+        <translation>Tag/Nacht-Tausch</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1540,7 +1585,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
     <message>
         <location filename="../panels/RemindersPanel.cpp" line="-2"/>
         <source>Desktop&apos;s voice</source>
-        <translation>Stimme des Desktops</translation>
+        <translation>Desktop-Stimme</translation>
     </message>
     <message>
         <location line="+109"/>
@@ -1609,29 +1654,29 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Say Hourly bell</source>
-        <translation>Stundenglocke sagen</translation>
+        <translation>Stundenglocke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Graveyard</source>
-        <translation>Friedhof sagen</translation>
+        <translation>Friedhof</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Brannoch Node</source>
-        <translation>Brannoch Node sagen</translation>
+        <translation>Brannoch Node</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say Custom Alarm</source>
-        <translation>Eigenen Alarm sagen</translation>
+        <translation>Eigener Alarm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Say reminders</source>
-        <translation>Vorwarnungen sagen</translation>
+        <translation>Vorwarnungen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1646,7 +1691,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
     <message>
         <location line="+27"/>
         <source>Rate</source>
-        <translation>Tempo</translation>
+        <translation>Takt</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1656,7 +1701,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
     <message>
         <location line="+3"/>
         <source>Vol.</source>
-        <translation>Lautst.</translation>
+        <translation>Vol.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1672,7 +1717,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
 <context>
     <name>RemindersPanel</name>
     <message>
-        <location line="-112"/>
+        <location line="-114"/>
         <source>Hourly bell reminder, seconds ahead</source>
         <translation>Vorwarnung Stundenglocke, Sekunden vorher</translation>
     </message>
@@ -1702,7 +1747,7 @@ Seine Tondatei %1 fehlt: stattdessen spielte der Alarmton des Desktops.</transla
         <translation>Desktop-Ton für Vorwarnungen</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Voice</source>
         <translation>Stimme</translation>
     </message>

@@ -409,6 +409,41 @@ Prefijo de Wine: %2</translation>
         <source>this desktop does not tell which window has the focus; the clock cannot follow a full-screen game and may be covered by it.</source>
         <translation>este escritorio no indica qué ventana tiene el foco; el reloj no puede seguir a un juego a pantalla completa y puede quedar tapado por él.</translation>
     </message>
+    <message>
+        <location filename="../app/SingleInstance.cpp" line="+287"/>
+        <source>the list is larger than an alarms file may be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>the alarms sent could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>The runtime folder %1 is not this user&apos;s alone: it is not used to find a running clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The folder %1 is not this user&apos;s alone: no running clock is looked for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Cannot listen for later starts: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the socket&apos;s path is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>the alarms sent could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClockFace</name>
@@ -1336,6 +1371,16 @@ Falta su archivo de sonido %1: en su lugar ha sonado el sonido de alarma del esc
         <source> (sound file %1 missing)</source>
         <translation> (falta el archivo de sonido %1)</translation>
     </message>
+    <message>
+        <location filename="../notifications/DesktopNotifications.cpp" line="+73"/>
+        <source>no session bus: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Desktop notifications are not shown:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1609,7 +1654,7 @@ Falta su archivo de sonido %1: en su lugar ha sonado el sonido de alarma del esc
         <translation>Estándar</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Say Hourly bell</source>
         <translation>Campanada</translation>
     </message>
@@ -1672,7 +1717,7 @@ Falta su archivo de sonido %1: en su lugar ha sonado el sonido de alarma del esc
 <context>
     <name>RemindersPanel</name>
     <message>
-        <location line="-112"/>
+        <location line="-114"/>
         <source>Hourly bell reminder, seconds ahead</source>
         <translation>Aviso de la campanada, segundos antes</translation>
     </message>
@@ -1702,7 +1747,7 @@ Falta su archivo de sonido %1: en su lugar ha sonado el sonido de alarma del esc
         <translation>Sonido del escritorio para los avisos</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Voice</source>
         <translation>Voz</translation>
     </message>

@@ -409,6 +409,41 @@ Préfixe Wine&#xa0;: %2</translation>
         <source>this desktop does not tell which window has the focus; the clock cannot follow a full-screen game and may be covered by it.</source>
         <translation>ce bureau n&apos;indique pas quelle fenêtre a le focus&#xa0;; l&apos;horloge ne peut pas suivre un jeu en plein écran et peut être recouverte par lui.</translation>
     </message>
+    <message>
+        <location filename="../app/SingleInstance.cpp" line="+287"/>
+        <source>the list is larger than an alarms file may be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>the alarms sent could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>The runtime folder %1 is not this user&apos;s alone: it is not used to find a running clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The folder %1 is not this user&apos;s alone: no running clock is looked for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Cannot listen for later starts: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the socket&apos;s path is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>the alarms sent could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClockFace</name>
@@ -1339,6 +1374,16 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
         <source> (sound file %1 missing)</source>
         <translation> (fichier son %1 introuvable)</translation>
     </message>
+    <message>
+        <location filename="../notifications/DesktopNotifications.cpp" line="+73"/>
+        <source>no session bus: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Desktop notifications are not shown:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1612,7 +1657,7 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
         <translation>Par défaut</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Say Hourly bell</source>
         <translation>Carillon horaire</translation>
     </message>
@@ -1675,7 +1720,7 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
 <context>
     <name>RemindersPanel</name>
     <message>
-        <location line="-112"/>
+        <location line="-114"/>
         <source>Hourly bell reminder, seconds ahead</source>
         <translation>Rappel du carillon horaire, secondes avant</translation>
     </message>
@@ -1705,7 +1750,7 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
         <translation>Son du bureau pour les rappels</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Voice</source>
         <translation>Voix</translation>
     </message>

@@ -409,6 +409,41 @@ Prefiks Wine: %2</translation>
         <source>this desktop does not tell which window has the focus; the clock cannot follow a full-screen game and may be covered by it.</source>
         <translation>ten pulpit nie podaje, które okno jest aktywne; zegar nie może śledzić gry na pełnym ekranie i może zostać przez nią zasłonięty.</translation>
     </message>
+    <message>
+        <location filename="../app/SingleInstance.cpp" line="+287"/>
+        <source>the list is larger than an alarms file may be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>the alarms sent could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>The runtime folder %1 is not this user&apos;s alone: it is not used to find a running clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The folder %1 is not this user&apos;s alone: no running clock is looked for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Cannot listen for later starts: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the socket&apos;s path is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>the alarms sent could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClockFace</name>
@@ -1354,6 +1389,16 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
         <source> (sound file %1 missing)</source>
         <translation> (brak pliku dźwięku %1)</translation>
     </message>
+    <message>
+        <location filename="../notifications/DesktopNotifications.cpp" line="+73"/>
+        <source>no session bus: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Desktop notifications are not shown:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1627,7 +1672,7 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
         <translation>Domyślny</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Say Hourly bell</source>
         <translation>Pełna godzina</translation>
     </message>
@@ -1690,7 +1735,7 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
 <context>
     <name>RemindersPanel</name>
     <message>
-        <location line="-112"/>
+        <location line="-114"/>
         <source>Hourly bell reminder, seconds ahead</source>
         <translation>Przypomnienie: Pełna godzina, sekundy wcześniej</translation>
     </message>
@@ -1720,7 +1765,7 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
         <translation>Dźwięk pulpitu dla przypomnień</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Voice</source>
         <translation>Głos</translation>
     </message>

@@ -409,6 +409,41 @@ Prefixo do Wine: %2</translation>
         <source>this desktop does not tell which window has the focus; the clock cannot follow a full-screen game and may be covered by it.</source>
         <translation>esta área de trabalho não informa qual janela tem o foco; o relógio não consegue acompanhar um jogo em tela cheia e pode ficar encoberto por ele.</translation>
     </message>
+    <message>
+        <location filename="../app/SingleInstance.cpp" line="+287"/>
+        <source>the list is larger than an alarms file may be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>the alarms sent could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>The runtime folder %1 is not this user&apos;s alone: it is not used to find a running clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The folder %1 is not this user&apos;s alone: no running clock is looked for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Cannot listen for later starts: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the socket&apos;s path is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>the alarms sent could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClockFace</name>
@@ -1336,6 +1371,16 @@ O arquivo de som %1 não existe: tocou o som de alarme do sistema no lugar.</tra
         <source> (sound file %1 missing)</source>
         <translation> (arquivo de som %1 não encontrado)</translation>
     </message>
+    <message>
+        <location filename="../notifications/DesktopNotifications.cpp" line="+73"/>
+        <source>no session bus: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Desktop notifications are not shown:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1609,7 +1654,7 @@ O arquivo de som %1 não existe: tocou o som de alarme do sistema no lugar.</tra
         <translation>Padrão</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Say Hourly bell</source>
         <translation>Ler Sino das horas</translation>
     </message>
@@ -1672,7 +1717,7 @@ O arquivo de som %1 não existe: tocou o som de alarme do sistema no lugar.</tra
 <context>
     <name>RemindersPanel</name>
     <message>
-        <location line="-112"/>
+        <location line="-114"/>
         <source>Hourly bell reminder, seconds ahead</source>
         <translation>Aviso do Sino das horas, segundos antes</translation>
     </message>
@@ -1702,7 +1747,7 @@ O arquivo de som %1 não existe: tocou o som de alarme do sistema no lugar.</tra
         <translation>Som do sistema para os avisos</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Voice</source>
         <translation>Voz</translation>
     </message>
