@@ -305,7 +305,7 @@ Wine-Präfix: %2</translation>
         <translation>Talvoran-Zeit</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>&amp;Alarms</source>
         <translation>&amp;Alarme</translation>
     </message>
@@ -448,7 +448,7 @@ Wine-Präfix: %2</translation>
 <context>
     <name>ClockFace</name>
     <message>
-        <location filename="../ui/ClockFaceAccessible.cpp" line="+47"/>
+        <location filename="../ui/ClockFaceAccessible.cpp" line="+90"/>
         <source>Game time %1</source>
         <translation>Spielzeit %1</translation>
     </message>

@@ -305,7 +305,7 @@ Prefijo de Wine: %2</translation>
         <translation>Hora de Talvoran</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>&amp;Alarms</source>
         <translation>&amp;Alarmas</translation>
     </message>
@@ -412,43 +412,43 @@ Prefijo de Wine: %2</translation>
     <message>
         <location filename="../app/SingleInstance.cpp" line="+287"/>
         <source>the list is larger than an alarms file may be</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista es mayor de lo que puede ser un archivo de alarmas</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>the alarms sent could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se han podido leer las alarmas enviadas</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>The runtime folder %1 is not this user&apos;s alone: it is not used to find a running clock</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de ejecución %1 no es solo de este usuario: no se usa para buscar un reloj en marcha</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The folder %1 is not this user&apos;s alone: no running clock is looked for</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 no es solo de este usuario: no se busca ningún reloj en marcha</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Cannot listen for later starts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden atender los inicios posteriores: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the socket&apos;s path is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>la ruta del socket es demasiado larga</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>the alarms sent could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se han podido leer las alarmas enviadas: %1</translation>
     </message>
 </context>
 <context>
     <name>ClockFace</name>
     <message>
-        <location filename="../ui/ClockFaceAccessible.cpp" line="+47"/>
+        <location filename="../ui/ClockFaceAccessible.cpp" line="+90"/>
         <source>Game time %1</source>
         <translation>Hora del juego %1</translation>
     </message>
@@ -1374,12 +1374,12 @@ Falta su archivo de sonido %1: en su lugar ha sonado el sonido de alarma del esc
     <message>
         <location filename="../notifications/DesktopNotifications.cpp" line="+73"/>
         <source>no session bus: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay bus de sesión: %1</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Desktop notifications are not shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>Las notificaciones del escritorio no se muestran:</translation>
     </message>
 </context>
 <context>

@@ -305,7 +305,7 @@ Préfixe Wine&#xa0;: %2</translation>
         <translation>Heure de Talvoran</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>&amp;Alarms</source>
         <translation>&amp;Alarmes</translation>
     </message>
@@ -412,43 +412,43 @@ Préfixe Wine&#xa0;: %2</translation>
     <message>
         <location filename="../app/SingleInstance.cpp" line="+287"/>
         <source>the list is larger than an alarms file may be</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste dépasse la taille permise pour un fichier d&apos;alarmes</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>the alarms sent could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>les alarmes envoyées n&apos;ont pas pu être lues</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>The runtime folder %1 is not this user&apos;s alone: it is not used to find a running clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d&apos;exécution %1 n&apos;appartient pas à cet utilisateur seul&#xa0;: il ne sert pas à trouver une horloge en cours</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The folder %1 is not this user&apos;s alone: no running clock is looked for</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;appartient pas à cet utilisateur seul&#xa0;: aucune horloge en cours n&apos;est recherchée</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Cannot listen for later starts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écouter les démarrages suivants&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the socket&apos;s path is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>le chemin du socket est trop long</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>the alarms sent could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les alarmes envoyées n&apos;ont pas pu être lues&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>ClockFace</name>
     <message>
-        <location filename="../ui/ClockFaceAccessible.cpp" line="+47"/>
+        <location filename="../ui/ClockFaceAccessible.cpp" line="+90"/>
         <source>Game time %1</source>
         <translation>Heure du jeu %1</translation>
     </message>
@@ -1377,12 +1377,12 @@ Son fichier son %1 est introuvable&#xa0;: le son d&apos;alarme du bureau a été
     <message>
         <location filename="../notifications/DesktopNotifications.cpp" line="+73"/>
         <source>no session bus: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de bus de session&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Desktop notifications are not shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notifications du bureau ne sont pas affichées&#xa0;:</translation>
     </message>
 </context>
 <context>

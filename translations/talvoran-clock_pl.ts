@@ -305,7 +305,7 @@ Prefiks Wine: %2</translation>
         <translation>Czas Talvoran</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>&amp;Alarms</source>
         <translation>&amp;Alarmy</translation>
     </message>
@@ -412,43 +412,43 @@ Prefiks Wine: %2</translation>
     <message>
         <location filename="../app/SingleInstance.cpp" line="+287"/>
         <source>the list is larger than an alarms file may be</source>
-        <translation type="unfinished"></translation>
+        <translation>lista jest większa, niż może być plik alarmów</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>the alarms sent could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać wysłanych alarmów</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>The runtime folder %1 is not this user&apos;s alone: it is not used to find a running clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog uruchomieniowy %1 nie należy wyłącznie do tego użytkownika: nie służy do szukania działającego zegara</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The folder %1 is not this user&apos;s alone: no running clock is looked for</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog %1 nie należy wyłącznie do tego użytkownika: działający zegar nie jest szukany</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Cannot listen for later starts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można nasłuchiwać kolejnych uruchomień: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the socket&apos;s path is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ścieżka gniazda jest za długa</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>the alarms sent could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać wysłanych alarmów: %1</translation>
     </message>
 </context>
 <context>
     <name>ClockFace</name>
     <message>
-        <location filename="../ui/ClockFaceAccessible.cpp" line="+47"/>
+        <location filename="../ui/ClockFaceAccessible.cpp" line="+90"/>
         <source>Game time %1</source>
         <translation>Czas gry %1</translation>
     </message>
@@ -1392,12 +1392,12 @@ Brak jego pliku dźwięku %1: zamiast niego zagrał dźwięk alarmu pulpitu.</tr
     <message>
         <location filename="../notifications/DesktopNotifications.cpp" line="+73"/>
         <source>no session bus: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>brak magistrali sesji: %1</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Desktop notifications are not shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienia pulpitu nie są wyświetlane:</translation>
     </message>
 </context>
 <context>

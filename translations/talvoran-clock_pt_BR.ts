@@ -305,7 +305,7 @@ Prefixo do Wine: %2</translation>
         <translation>Hora de Talvoran</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>&amp;Alarms</source>
         <translation>&amp;Alarmes</translation>
     </message>
@@ -412,43 +412,43 @@ Prefixo do Wine: %2</translation>
     <message>
         <location filename="../app/SingleInstance.cpp" line="+287"/>
         <source>the list is larger than an alarms file may be</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista é maior do que um arquivo de alarmes pode ser</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>the alarms sent could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler os alarmes enviados</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>The runtime folder %1 is not this user&apos;s alone: it is not used to find a running clock</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de execução %1 não é só deste usuário: ela não é usada para encontrar um relógio em execução</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The folder %1 is not this user&apos;s alone: no running clock is looked for</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 não é só deste usuário: nenhum relógio em execução é procurado</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Cannot listen for later starts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível atender às próximas inicializações: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the socket&apos;s path is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>o caminho do socket é longo demais</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>the alarms sent could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler os alarmes enviados: %1</translation>
     </message>
 </context>
 <context>
     <name>ClockFace</name>
     <message>
-        <location filename="../ui/ClockFaceAccessible.cpp" line="+47"/>
+        <location filename="../ui/ClockFaceAccessible.cpp" line="+90"/>
         <source>Game time %1</source>
         <translation>Hora do jogo %1</translation>
     </message>
@@ -1374,12 +1374,12 @@ O arquivo de som %1 não existe: tocou o som de alarme do sistema no lugar.</tra
     <message>
         <location filename="../notifications/DesktopNotifications.cpp" line="+73"/>
         <source>no session bus: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sem barramento de sessão: %1</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Desktop notifications are not shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>As notificações da área de trabalho não são exibidas:</translation>
     </message>
 </context>
 <context>
