@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <QValidator>
 
 #include <algorithm>
@@ -145,11 +146,16 @@ OwnAlarmEditor::OwnAlarmEditor(QWidget* parent, const std::vector<std::string>& 
     // Enter in any field presses OK, never these.
     chooseSoundButton_->setAutoDefault(false);
     desktopSoundButton_->setAutoDefault(false);
-    soundRow->addWidget(soundName_, 1);
+    // The sound's name above its two buttons: in some languages the three
+    // side by side are wider than a screen at 200 % leaves the editor.
+    auto* soundRows = new QVBoxLayout;
+    soundRows->addWidget(soundName_);
     soundRow->addWidget(chooseSoundButton_);
     soundRow->addWidget(desktopSoundButton_);
+    soundRow->addStretch(1);
+    soundRows->addLayout(soundRow);
     form->addRow(label(QCoreApplication::translate("AlarmEditor", "Sound"), QStringLiteral("Sound"), nullptr),
-                 soundRow);
+                 soundRows);
 
     speak_ = new QCheckBox(QCoreApplication::translate("AlarmEditor", "Spea&k its name"), this);
     speak_->setObjectName(QStringLiteral("Speak"));
