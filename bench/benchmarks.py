@@ -27,7 +27,8 @@ with a null sink and a recorder on its monitor. Nothing is left running.
             against the same start with a registry of a few keys
 
 --tray runs every clock on a session bus of its own with a tray host on it
-(the host there first), so that the clock has its tray icon throughout.
+(the host there first), so that the clock has its tray icon throughout;
+--see-through makes every clock see-through (Opacity=60).
 """
 
 import argparse
@@ -71,6 +72,8 @@ def install_clock(args, desktop, sink, work, name):
     game installed."""
     clock = Clock(desktop, sink, os.path.join(work, name), args.clock, os.path.join(work, "no-game"))
     clock.write_settings(settings_bytes())
+    if args.see_through:
+        clock.write_preferences("[Overlay]\nOpacity=60\n")
     clock.extra_env = dict(args.session_env)
     return clock
 
@@ -664,6 +667,8 @@ def main():
     parser.add_argument("--own-ticks", type=int, default=0,
                         help="ticks timed in the ownalarms benchmark (default: 5000, fewer for a long list)")
     parser.add_argument("--prefixes", type=int, default=12, help="other games' prefixes in the first start's search")
+    parser.add_argument("--see-through", action="store_true",
+                        help="every clock see-through ([Overlay] Opacity=60)")
     parser.add_argument("--tray", action="store_true",
                         help="a session bus with a tray host on it for every clock: the clock with its tray icon")
     parser.add_argument("--realtime", action="store_true",
