@@ -1,5 +1,7 @@
 #include "WindowManager.h"
 
+#include "X11Connection.h"
+
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
@@ -10,16 +12,6 @@
 #include <cstring>
 
 namespace {
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
 
 // The window a property of type WINDOW names; none when it is missing.
 xcb_window_t WindowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
@@ -46,23 +38,20 @@ std::string TextProperty(xcb_connection_t* connection, xcb_window_t window, xcb_
 }
 
 std::string ReadWindowManagerName() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return {};
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (!connection)
         return {};
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen)
         return {};
-    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t check = InternAtom(connection, "_NET_SUPPORTING_WM_CHECK");
     const xcb_window_t root = screen->root;
     const xcb_window_t announcer = WindowProperty(connection, root, check);
     // A window manager that has gone leaves the root's property behind; the
     // window it names names itself only while the manager lives.
     if (announcer == XCB_WINDOW_NONE || WindowProperty(connection, announcer, check) != announcer)
         return {};
-    return TextProperty(connection, announcer, Atom(connection, "_NET_WM_NAME"));
+    return TextProperty(connection, announcer, InternAtom(connection, "_NET_WM_NAME"));
 }
 
 } // namespace

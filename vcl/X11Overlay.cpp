@@ -1,5 +1,7 @@
 #include "X11Overlay.h"
 
+#include "X11Connection.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
@@ -21,13 +23,6 @@ struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
 template <class Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
-
-xcb_connection_t* X11Connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 // The screen the connection was opened on, as $DISPLAY names it (":0.1").
 int DisplayScreen() {
@@ -153,14 +148,12 @@ bool DesktopHasCompositor() {
     if (!connection)
         return false;
     const std::string name = "_NET_WM_CM_S" + std::to_string(DisplayScreen());
-    const ReplyPtr<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.c_str()),
-        nullptr));
     // An atom nobody has made yet is a selection nobody owns.
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    const xcb_atom_t atom = InternAtom(connection, name.c_str(), true);
+    if (atom == XCB_ATOM_NONE)
         return false;
     const ReplyPtr<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr));
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom), nullptr));
     return owner && owner->owner != XCB_WINDOW_NONE;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Translation.h"
 #include "WindowManager.h"
+#include "X11Connection.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -70,27 +71,6 @@ std::string X11DisplayProblem(const char* X11Display) {
                             "or refused the connection"),
                   {name});
 }
-
-namespace {
-
-xcb_connection_t* X11Connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
-} // namespace
 
 bool LegacyTrayPresent() {
     xcb_connection_t* connection = X11Connection();

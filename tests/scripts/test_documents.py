@@ -11,9 +11,9 @@ ROOT = Path(__file__).resolve().parents[2]
 
 
 def load_converter():
-    spec = importlib.util.spec_from_file_location("manual_to_markdown", ROOT / "scripts" / "manual-to-markdown.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("manual_to_markdown", ROOT / "scripts" / "manual-to-markdown.py")
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
